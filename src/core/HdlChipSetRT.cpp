@@ -1,6 +1,13 @@
 // Reset of the chip state and the chip set-up after a catalogue choice.
 #include "core/HdlChipSetRT.h"
 
+#include <cctype>
+
+#include "core/FamilyDefaults.h"
+#include "core/HdlPIC32xxChipS.h"
+#include "core/PicComRout.h"
+#include "platform/Format.h"
+
 namespace kalmen {
 
 void InitChipDefaults(State& s, IRandom& rng) {
@@ -63,6 +70,142 @@ void InitChipDefaults(State& s, IRandom& rng) {
 
     s.ChanOkCount.fill(0);
     s.ChanNgCount.fill(0);
+}
+
+}  // namespace kalmen
+
+namespace kalmen {
+
+bool IsLowVoltageName(const std::string& name) {
+    size_t i = 0;
+    while (i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])))
+        ++i;
+    const size_t digits = i;
+    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])))
+        ++i;
+    return i > digits && i + 1 < name.size() && name[i] == 'L' && name[i + 1] == 'F';
+}
+
+void ApplyChipSelection(State& s, ChipPanelView& v) {
+    s.PartitionMode = 0;
+    s.FamilyClass = 0;
+
+    s.CfgWords.fill(0x3FFF);
+    s.CfgWordsExt.fill(0xFFFF);
+    s.CfgWordsExt2.fill(0xFFFF);
+    s.CfgMask.fill(0);
+    s.CfgMaskExt.fill(0);
+    s.CfgMaskExt2.fill(0);
+
+    s.DualBootChip = 0;
+    s.ChipSelected = 1;
+    s.ImageStart = 0;
+    s.ImageBase = 0;
+
+    s.BootImage.fill(0, 128, 0);
+
+    s.UserId.fill(0xFF);
+    s.UserIdHi.fill(0x3F);
+    s.IdBytes.fill(0xFF);
+
+    s.ChipOptions2 &= 0x7C;
+
+    const bool pic32 = s.ChipFamily >= 0xF0;
+    v.PanelUID.Visible = !pic32;
+    v.RadioGpVolt.Enabled = true;
+    v.ChkBoxVolPrg.Checked = false;
+    v.ChkBoxVolPrg.Enabled = true;
+    v.ChkBoxVolPrg.Visible = false;
+    v.SpdBtnWrtCfgByte.Enabled = true;
+    v.WriteConfigByte1.Enabled = true;
+    v.RadioGrpPIF.Visible = pic32;
+
+    v.LabelCID.Caption = Format("Chip ID:0x%0.3x", s.ChipID);
+    v.LabelCID.Visible = s.ChipID != 0;
+
+    if (pic32) {
+        s.FamilyClass = 0x80;
+        v.PanelUID.Visible = false;
+        s.ImageBase = 0x1D000000;
+        s.Pic24CfgPageAddr = 0x1D000000 + static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
+        s.ImageStart = s.ImageBase;
+        s.ImageEnd = s.Pic24CfgPageAddr;
+    }
+}
+
+void SelectConfigDefaults(State& s) {
+    switch (s.ChipFamily) {
+        case 0xF0:
+            SetPic32MKDefaultCfg(s);
+            ClearCfgArea(s);
+            return;
+        case 0xF1:
+            SetPic32MMDefaultCfg(s);
+            ClearCfgArea(s);
+            return;
+        case 0xF2:
+            SetPic32MXDefaultCfg(s);
+            InitCfgAreaPic32MX(s);
+            return;
+        case 0xF4:
+            SetPic32MZDefaultCfg(s);
+            ClearCfgArea(s);
+            return;
+        default:
+            if (FamilyDefaultRoutine r = FindFamilyDefault(s.ChipFamily)) r(s);
+            return;
+    }
+}
+
+void ShowMemoryInfo(State& s, ChipPanelView& v) {
+    const uint8_t fam = s.ChipFamily;
+    if (fam < 0xA0) {
+        v.RadioGpVolt.ItemIndex = IsLowVoltageName(v.MCUNameEdit) ? 0 : 1;
+        if (fam == 0x89 || (fam == 0x8A && s.JSeries > 0)) v.RadioGpVolt.ItemIndex = 0;
+    }
+
+    auto eepLabel = [&] {
+        return s.EepDataSize ? Format("Data EEP:%d Bytes", s.EepDataSize)
+                             : std::string("Data EEP:NILL");
+    };
+    if (fam >= 0xE0 && fam <= 0xEF) {
+        v.TabSheetEEP.Visible = false;
+        v.lbEEPSize.Caption = "Data EEP:NILL";
+    } else {
+        if (fam == 0xB0) s.EepBaseAddr = 0x800000u - s.EepDataSize;
+        v.lbEEPSize.Caption = eepLabel();
+    }
+
+    const uint32_t words = static_cast<uint32_t>(s.FlashSizeK) * 1024 + s.FlashSize256 * 256u;
+    if (fam < 0xA0) {
+        s.ImageBase = 0;
+        s.Pic24CfgPageAddr = words - 1;
+        s.ImageStart = 0;
+        s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1;
+        if (fam < 0x80) {
+            SetPic16ImageMap(s, fam);
+            v.lbFlashSize.Caption = s.FlashSizeK
+                                        ? Format("Flash Memory: %d KW.", s.FlashSizeK)
+                                        : Format("Flash Memory: %d Word.", s.FlashSize256 * 256);
+        } else {
+            SetPic18ImageMap(s);
+            v.lbFlashSize.Caption = Format("Flash Memory: %d KW.", s.FlashSizeK);
+        }
+    } else if (fam < 0xF0) {
+        s.ImageBase = 0;
+        s.Pic24CfgPageAddr = static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
+        v.RadioGpVolt.ItemIndex = 0;
+        s.ImageStart = 0;
+        s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1 + (s.FlashSize256 ? 0x400 : 0);
+        v.lbFlashSize.Caption = s.FlashSize256 ? Format("Flash Memory: %d.5 KW.", s.FlashSizeK)
+                                               : Format("Flash Memory: %d KW.", s.FlashSizeK);
+    } else {
+        v.RadioGpVolt.ItemIndex = 0;
+        v.TabSheetBTF.Visible = (s.Pic32ParamB & 0x02) != 0;
+        s.ImageStart = 0x1D000000;
+        s.ImageEnd = s.Pic24CfgPageAddr;
+        v.lbFlashSize.Caption = Format("Flash Memory: %dKB.", s.MainFlashKB);
+    }
 }
 
 }  // namespace kalmen

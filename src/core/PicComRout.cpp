@@ -1,0 +1,240 @@
+// Image maps and extraction of IDs, configuration and EEP data from loaded images. Addresses
+// are used as they are, never folded into the first megabyte: the extended maps keep IDs and
+// configuration at 0x200000 and 0x210000, and a fold would return program bytes there.
+#include "core/PicComRout.h"
+
+#include <algorithm>
+
+namespace kalmen {
+
+namespace {
+
+uint16_t W(const State& s, uint32_t a) {
+    return s.MainImage.get16(a);
+}
+
+}  // namespace
+
+void SetPic16ImageMap(State& s, uint8_t family) {
+    uint32_t id = 0x4000, cfg = 0x400E, eep = 0x4200;
+    switch (family) {
+        case 0x10:
+            if (s.ChipType >= 16) {
+                id = 0x4000;
+                cfg = 0x400E;
+            } else {
+                id = static_cast<uint32_t>(s.FlashSizeK) * 256 + s.FlashSize256 * 512u;
+                cfg = 2 * id - 2;
+            }
+            eep = 0x0FFF;
+            break;
+        case 0x16:
+            id = 0x0880, cfg = 0x1FFE, eep = 0x0800;
+            break;
+        case 0x18:
+            id = 0x0800, cfg = 0x1FFE, eep = 0;
+            break;
+        case 0x38:
+            id = 0x1000, cfg = 0x1FFE, eep = 0;
+            break;
+        case 0x1A:
+        case 0x1C:
+        case 0x1D:
+        case 0x20:
+        case 0x23:
+        case 0x25:
+        case 0x30:
+        case 0x33:
+        case 0x34:
+        case 0x35:
+        case 0x3A:
+            id = 0x10000, cfg = 0x1000E, eep = 0x1E000;
+            break;
+        case 0x7D:
+            id = 0x4000, cfg = 0x400E, eep = 0;
+            break;
+        default:
+            break;
+    }
+    s.IdImageAddr = id;
+    s.CfgImageAddr = cfg;
+    s.EepBaseAddr = eep;
+}
+
+void SetPic18ImageMap(State& s) {
+    if (s.ChipFamily >= 0x90) {
+        s.IdImageAddr = 0x200000, s.CfgImageAddr = 0x300000, s.EepBaseAddr = 0x380000;
+    } else if (s.UidMode) {
+        s.IdImageAddr = 0x200000, s.CfgImageAddr = 0x300000, s.EepBaseAddr = 0x310000;
+    } else {
+        s.IdImageAddr = 0x20000, s.CfgImageAddr = 0x30000, s.EepBaseAddr = 0xF0000;
+    }
+}
+
+void ExtractIdAndConfig(State& s, uint32_t idAddr, uint32_t cfgAddr) {
+    if (!s.DataLoaded) return;
+    ReadIdFromImage(s, idAddr);
+    ReadConfigFromImage(s, cfgAddr);
+}
+
+void ReadIdFromImage(State& s, uint32_t a) {
+    for (uint32_t i = 0; i < 4; ++i) {
+        const uint8_t lo = s.MainImage.get(a + 2 * i);
+        s.UserId[i] = lo;
+        if (s.UidMode) {
+            const uint8_t hi = s.MainImage.get(a + 2 * i + 1);
+            s.IdBytes[2 * i] = lo;
+            s.IdBytes[2 * i + 1] = hi;
+            s.UserIdHi[i] = hi;
+        } else {
+            s.UserId[i] &= static_cast<uint8_t>(s.IdMask);
+        }
+    }
+}
+
+void ReadConfigFromImage(State& s, uint32_t a) {
+    auto& w = s.CfgWords;
+    const auto& m = s.CfgMask;
+    const uint32_t c = s.CfgImageAddr;
+    const uint8_t fam = s.ChipFamily;
+    if ((fam == 0x10 && s.ChipType < 16) || fam == 0x16 || fam == 0x18) {
+        w[0] = (W(s, 0x1FFE) | m[0]) & 0x0FFF;
+    } else if (fam == 0x38) {
+        w[0] = (W(s, 0x1FFE) | 0x0FF0) & 0x0FFF;
+    } else if (fam == 0x41) {
+        w[0] = W(s, 0x400E) | m[0];
+    } else if (fam == 0x1C || fam == 0x34) {
+        for (uint32_t i = 0; i < 5; ++i)
+            w[i] = W(s, c + 2 * i);
+        if (fam == 0x34)
+            for (int i = 0; i < 5; ++i)
+                w[i] |= static_cast<uint16_t>(~m[i] & 0x3FFF);
+    } else if (fam == 0x33) {
+        for (uint32_t i = 0; i < 4; ++i)
+            w[i] = (W(s, c + 2 * i) & 0x3FFF) | m[i];
+    } else {
+        w[0] = W(s, a) & 0x3FFF;
+        if (fam == 0x40) w[0] |= 0x2000;
+        switch (fam) {
+            case 0x10:
+            case 0x25:
+            case 0x35:
+            case 0x3A:
+            case 0x43:
+            case 0x50:
+            case 0x7D:
+                w[0] |= m[0];
+                break;
+            default:
+                break;
+        }
+        w[1] = (W(s, a + 2) & 0x3FFF) | m[1];
+        if (s.CfgWordCount > 2) w[2] = (W(s, a + 4) & 0x3FFF) | m[2];
+        if (s.CfgWordCount > 3) w[3] = (W(s, a + 6) & 0x3FFF) | m[3];
+        if (fam == 0x1A || fam == 0x20) {
+            w[0] |= m[0];
+            w[1] |= m[1];
+        }
+    }
+    if (s.CfgLayout == 4) w[0] &= m[0];
+}
+
+void ReadPic18CfgFromImage(State& s) {
+    if (!s.DataLoaded) return;
+    s.CfgUpdated = 1;
+    s.MainImage.read(0x20000, s.IdBytes.data(), 16);
+    auto& w = s.CfgWords;
+    const auto& m = s.CfgMask;
+    const uint8_t fam = s.ChipFamily;
+    const uint32_t e = 16 * ((static_cast<uint32_t>(s.FlashSizeK) * 2048 - 8) / 16) + 8;
+    if (fam == 0x87) {
+        for (uint32_t i = 0; i < 4; ++i)
+            w[i] = (W(s, e + 2 * i) | 0xF000) & m[i];
+    } else if (fam == 0x8A) {
+        for (uint32_t i = 0; i < 4; ++i)
+            w[i] = W(s, e + 2 * i) | m[i];
+        if (s.JSeries != 0) w[0] &= 0xF7FF;
+    } else if (fam == 0x8B || s.UidMode) {
+        for (uint32_t i = 0; i < 6; ++i)
+            w[i] = W(s, 0x30000 + 2 * i);
+    } else {
+        for (uint32_t i = 0; i < 7; ++i)
+            w[i] = W(s, 0x30000 + 2 * i) & m[i];
+        if (fam == 0x88 && s.ChipType < 0x40) {
+            if (s.ChipType & 0x08)
+                w[1] &= 0xFFDF;
+            else
+                w[1] |= 0x20;
+        }
+    }
+}
+
+void ReadPic24CfgFromImage(State& s) {
+    if (!s.DataLoaded) return;
+    for (uint32_t i = 0; i < 8; ++i)
+        s.CfgWords[i] = W(s, 0xF0000 + 4 * i);
+    // The user IDs follow the eight registers in the folded configuration space; program flash
+    // at 0x30020 holds user code, which must never be taken for IDs.
+    for (uint32_t i = 0; i < 4; ++i)
+        s.UserId[i] = s.MainImage.get(0xF0020 + 4 * i);
+    for (int i = 0; i < 8; ++i)
+        s.CfgWords[i] &= s.CfgMask[i];
+}
+
+void CopyIdAreaFromImage(State& s) {
+    if (s.ChipFamily < 0x90) {
+        s.MainImage.read(0x200000, s.IdBytes.data(), 16);
+        for (uint32_t i = 0; i < 6; ++i)
+            s.CfgWords[i] = W(s, 0x210000 + 2 * i);
+        return;
+    }
+    s.MainImage.read(0x200000, s.IdBytes.data(), 32);
+    // CfgWordCount + 1 bytes, kept inside the area.
+    const size_t n = std::min<size_t>(static_cast<size_t>(s.CfgWordCount) + 1, s.CfgArea.size());
+    s.MainImage.read(0x210000, s.CfgArea.data(), n);
+    for (size_t i = 0; i < s.CfgWordCount && 0x50 + i < s.CfgArea.size(); ++i)
+        s.CfgArea[i] = static_cast<uint8_t>(s.CfgArea[i] | ~s.CfgArea[0x50 + i]);
+}
+
+// When the EEP base lies outside the main image (extended maps), the reader has stored the EEP
+// data in the EEP image directly; there is nothing to copy, and erasing would lose it.
+void CopyEepFromImage8(State& s) {
+    const uint32_t b = s.EepBaseAddr & ~0xFu;
+    if (!s.MainImage.contains(b)) return;
+    s.EEPImage.fill(0, 2048, 0xFF);
+    if (s.EepDataSize == 0) return;
+    for (uint32_t i = 0; i < 1024; ++i)
+        s.EEPImage.set(i, s.MainImage.get(b + i));
+}
+
+void CopyEepFromImage16(State& s) {
+    const uint32_t b = s.EepBaseAddr & ~0xFu;
+    if (!s.MainImage.contains(b)) return;
+    s.EEPImage.fill(0, 2048, 0xFF);
+    if (s.EepDataSize == 0) return;
+    for (uint32_t i = 0; i < 1024; ++i)
+        s.EEPImage.set(i, s.MainImage.get(b + 2 * i));
+}
+
+void CopyEepFromImage24(State& s) {
+    s.EEPImage.fill(0, 4096, 0xFF);
+    if (s.EepDataSize == 0) return;
+    const uint64_t src = 2ull * s.EepBaseAddr;
+    if (src < 0xF10000) return;  // no dsPIC30F EEPROM window in the image
+    const uint64_t base = src - 0xF10000;
+    for (uint64_t i = 0; i < 1024; ++i) {
+        s.EEPImage.set(2 * i, s.MainImage.get(base + 4 * i));
+        s.EEPImage.set(2 * i + 1, s.MainImage.get(base + 4 * i + 1));
+    }
+}
+
+void CopyCfgAreaFromBoot(State& s) {
+    const uint32_t p = s.CfgBaseAddr & 0xFF00;
+    s.BootImage.read(p, s.CfgArea.data(), 256);
+    if (s.ChipFamily == 0xF4) return;
+    s.CfgArea[255] &= 0x7F;
+    s.BootImage.fill(p, 256, 0xFF);
+    s.BootImage.set(p + 255, s.BootImage.get(p + 255) & 0x7F);
+}
+
+}  // namespace kalmen
