@@ -2,16 +2,11 @@
 #include "platform/WireComm.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 
 namespace kalmen {
 
-namespace {
-std::atomic<intptr_t> gNextHandle{0x100};
-}
-
-WireComm::WireComm(IWireDevice* device) : handle_(gNextHandle++) {
+WireComm::WireComm(IWireDevice* device) {
     SetDevice(device);
 }
 

@@ -25,7 +25,8 @@ class WireComm final : public TComm {
     WireComm(const WireComm&) = delete;
     WireComm& operator=(const WireComm&) = delete;
 
-    // The device at the far end; nullptr unplugs it (OpenPort then fails).
+    // The device at the far end; nullptr unplugs it (OpenPort then fails). A device must stay
+    // alive while it is plugged in.
     void SetDevice(IWireDevice* device);
     // Makes OpenPort fail as for a port held by another program.
     void SetOpenRefused(bool refused) { openRefused_ = refused; }
@@ -33,7 +34,7 @@ class WireComm final : public TComm {
     void OpenPort() override;
     void ClosePort() override;
     bool WritePortData(const uint8_t* data, size_t len) override;
-    intptr_t PortHandle() const override { return open_ ? handle_ : 0; }
+    intptr_t PortHandle() const override { return open_ ? reinterpret_cast<intptr_t>(this) : 0; }
 
     // One round: queued writes go to the device, then every event waiting when the round began
     // is delivered. Safe to call from inside an event handler. Returns the events delivered.
@@ -58,7 +59,6 @@ class WireComm final : public TComm {
     IWireDevice* device_ = nullptr;
     bool open_ = false;
     bool openRefused_ = false;
-    intptr_t handle_;
     std::deque<std::vector<uint8_t>> outbox_;
     std::deque<Event> events_;
     // Cleared when the device is replaced, so a stale sink call of the old device is dropped.

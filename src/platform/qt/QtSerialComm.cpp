@@ -4,6 +4,9 @@
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <QByteArray>
 #include <QSerialPort>
 #include <QString>
@@ -37,8 +40,12 @@ QtSerialComm::~QtSerialComm() {
 void QtSerialComm::OpenPort() {
     if (port_->isOpen()) return;
     configuring_ = true;
-    port_->setPortName(QString::fromStdString(CommName));
-    // QSerialPort locks the device and marks it exclusive, so a second opener is refused.
+    // QSerialPort locks the device by its name and marks it exclusive, so a second opener is
+    // refused; the resolved path makes every alias of a port (a by-id link, a simulator link)
+    // take the same lock.
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(CommName, ec);
+    port_->setPortName(QString::fromStdString(ec ? CommName : real.string()));
     const bool ok = port_->open(QIODevice::ReadWrite) && port_->setBaudRate(kBaudRate) &&
                     port_->setDataBits(QSerialPort::Data8) &&
                     port_->setParity(QSerialPort::NoParity) &&

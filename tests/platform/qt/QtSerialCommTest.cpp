@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,7 +96,13 @@ TEST(QtSerialComm, WorksOnAPty) {
         port.ClosePort();
     };
     port.OnReceiveError = [&](uint32_t) { ++errors; };
-    port.CommName = pty.path();
+    // Opened through a link, as the simulated units are listed.
+    const std::string link =
+        (std::filesystem::temp_directory_path() / ("kalmen_unit_" + std::to_string(::getpid())))
+            .string();
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(pty.path().c_str(), link.c_str()), 0);
+    port.CommName = link;
     EXPECT_EQ(port.PortHandle(), 0);
     port.OpenPort();  // DTR/RTS refused by the pty must not fail the open
     ASSERT_NE(port.PortHandle(), 0);
@@ -111,7 +118,7 @@ TEST(QtSerialComm, WorksOnAPty) {
     EXPECT_FALSE(t.c_cflag & CRTSCTS);
     EXPECT_FALSE(t.c_iflag & (IXON | IXOFF));
 
-    // Exclusive: a second opener is refused, and the message names the port.
+    // Exclusive, whatever name the second opener uses; the message names the port.
     QtSerialComm second;
     second.CommName = pty.path();
     try {
@@ -150,6 +157,7 @@ TEST(QtSerialComm, WorksOnAPty) {
     pty.CloseMaster();
     EXPECT_TRUE(SpinUntil([&] { return hangups > 0; }));
     EXPECT_EQ(port.PortHandle(), 0);
+    ::unlink(link.c_str());
 }
 
 TEST(QtSerialComm, OpenFailureNamesThePort) {
