@@ -55,7 +55,16 @@ TChipSelForm::TChipSelForm(State& s, QWidget* parent)
 void TChipSelForm::BuildMenu() {
     ItemNamer name;
     const auto series = catalog::SeriesTable();
-    size_t entryIndex = 0;
+    size_t entryIndex = 0;  // entries are added in catalogue order
+
+    // One action per part entry; its data is the entry's catalogue index.
+    const auto addPart = [&](QMenu* menu, const catalog::Entry& e) {
+        QAction* item = menu->addAction(QString::fromLatin1(e.name));
+        item->setObjectName(name(e.name));
+        const size_t index = entryIndex++;
+        item->setData(QVariant::fromValue<qulonglong>(index));
+        connect(item, &QAction::triggered, this, [this, index] { MenuItemClick(index); });
+    };
 
     const auto addSeries = [&](QMenu* parent, size_t row) {
         const catalog::Series& ser = series[row];
@@ -63,14 +72,10 @@ void TChipSelForm::BuildMenu() {
         menu->setObjectName(name(ser.caption));
         menu->menuAction()->setObjectName(menu->objectName());
         for (const catalog::Entry& e : ser.items) {
-            if (!e.name) {
+            if (e.name)
+                addPart(menu, e);
+            else
                 menu->addSeparator();
-                continue;
-            }
-            QAction* item = menu->addAction(QString::fromLatin1(e.name));
-            item->setObjectName(name(e.name));
-            const size_t index = entryIndex++;
-            connect(item, &QAction::triggered, this, [this, index] { MenuItemClick(index); });
         }
         if (ser.rule == catalog::Rule::Pic18F6xJ)
             connect(menu, &QMenu::aboutToShow, this, [this] { PIC18F6xJxx1Click(s_); });
@@ -85,14 +90,9 @@ void TChipSelForm::BuildMenu() {
             case catalog::TopKind::Separator:
                 popupMenuPIC_->addSeparator();
                 break;
-            case catalog::TopKind::Part: {
-                const catalog::Entry& e = series[top.firstSeries].items[0];
-                QAction* item = popupMenuPIC_->addAction(QString::fromLatin1(e.name));
-                item->setObjectName(name(e.name));
-                const size_t index = entryIndex++;
-                connect(item, &QAction::triggered, this, [this, index] { MenuItemClick(index); });
+            case catalog::TopKind::Part:
+                addPart(popupMenuPIC_, series[top.firstSeries].items[0]);
                 break;
-            }
             case catalog::TopKind::Series: {
                 QMenu* menu = addSeries(popupMenuPIC_, top.firstSeries);
                 if (pic32) pic32Menus_.push_back(menu->menuAction());
@@ -141,11 +141,13 @@ void TChipSelForm::FormClick() {
 void TChipSelForm::MenuItemClick(size_t entryIndex) {
     SelectCatalogEntry(s_, entryIndex);
     chosen_ = true;
+    shown_.reset();
     accept();
 }
 
 void TChipSelForm::reject() {
-    if (!chosen_) RestoreChipDescriptor(s_, shown_);
+    if (shown_ && !chosen_) RestoreChipDescriptor(s_, *shown_);
+    shown_.reset();
     QDialog::reject();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "core/ChipSelPIC.h"
@@ -12,8 +13,10 @@ class QMenu;
 
 namespace kalmen {
 
-// Show it modally with exec(): the result is Accepted when a part was chosen, Rejected when the
-// form was closed without a choice; then the descriptor is back as it was when the form was shown.
+// Shown modally with exec(), it returns Accepted when a part was chosen (the descriptor holds it)
+// and Rejected when the form was closed without a choice; the descriptor is then back as the
+// showing found it. A caller that changes the descriptor before showing saves it first
+// (SaveChipDescriptor) and puts it back on Rejected.
 class TChipSelForm : public QDialog {
     Q_OBJECT
 
@@ -49,7 +52,7 @@ class TChipSelForm : public QDialog {
     int popupX_ = 0;
     int popupY_ = 0;
     bool chosen_ = false;
-    ChipDescriptor shown_{};
+    std::optional<ChipDescriptor> shown_;  // the descriptor as the current showing found it
 };
 
 }  // namespace kalmen

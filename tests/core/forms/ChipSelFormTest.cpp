@@ -47,6 +47,10 @@ TEST_F(ChipSelFormTest, MenuTreeIsBuiltFromTheCatalogue) {
         if (a->isSeparator() || a->menu() || a->objectName().isEmpty()) continue;
         ++parts;
         names.insert(a->objectName());
+        // The action selects the entry it shows.
+        const auto index = a->data().toULongLong();
+        ASSERT_LT(index, catalog::EntryCount());
+        EXPECT_EQ(a->text(), catalog::EntryAt(index).entry->name);
     }
     EXPECT_EQ(parts, 1251);
     EXPECT_EQ(names.size(), 1251);
@@ -107,6 +111,13 @@ TEST_F(ChipSelFormTest, ClosingWithoutAChoiceKeepsThePreviousChip) {
     EXPECT_EQ(s.ChipOptions3, 0x40);
     EXPECT_EQ(s.FamilyClass, 0x20);
     EXPECT_EQ(s.JPartFlags, before.JPartFlags);
+}
+
+TEST_F(ChipSelFormTest, RejectOutsideAShowingChangesNothing) {
+    Exec([&] { Item("PIC12F6291")->trigger(); });
+    form.reject();
+    EXPECT_EQ(s.ChipName, "PIC12F629");
+    EXPECT_EQ(s.CalWordMode, 1);
 }
 
 TEST_F(ChipSelFormTest, LabelClickReopensTheMenu) {
