@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -134,6 +135,7 @@ struct PtyServer::Port {
     std::unique_ptr<SimUnit> unit;
     std::deque<std::vector<uint8_t>> out;
     bool closed = false;
+    uint64_t hungUpAtMs = 0;
 
     void Close() {
         if (master >= 0) ::close(master);
@@ -242,10 +244,20 @@ void PtyServer::Serve() {
         fds.push_back({g_signalPipe[0], POLLIN, 0});
         for (auto& p : ports_) {
             if (p->closed) continue;
-            // A unit that hung up still gets its last reply out, then its line goes away.
+            // A unit that hung up still gets its last reply to the host, then its line goes
+            // away (closing the pty drops what the host has not read yet).
             if (p->unit->HungUp() && p->out.empty()) {
-                p->Close();
-                continue;
+                if (p->hungUpAtMs == 0) p->hungUpAtMs = advancedMs + 1;
+                int unread = 0;
+                if (ioctl(p->slave, FIONREAD, &unread) != 0) unread = 0;
+                // The pty hands bytes on a moment after they were written: give them that
+                // moment before trusting an empty queue.
+                const uint64_t waited = advancedMs + 1 - p->hungUpAtMs;
+                if ((unread == 0 && waited >= 50) || waited > 2000) {
+                    p->Close();
+                    continue;
+                }
+                timeoutMs = std::min(timeoutMs, 10);
             }
             if (auto next = p->unit->NextEventUs()) {
                 const uint64_t dueMs = (*next + 999) / 1000;
