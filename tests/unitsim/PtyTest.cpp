@@ -78,6 +78,8 @@ class UnitsimProcess {
         return {};
     }
 
+    void Signal(int sig) { kill(pid_, sig); }
+
     // Sends `sig` and returns the exit status, -1 when the program did not end normally.
     int Stop(int sig) {
         kill(pid_, sig);
@@ -103,34 +105,46 @@ int OpenPort(const fs::path& link) {
     return fd;
 }
 
-// Reads until one complete frame came and decodes it; false on time-out, end or error.
-bool ReadReply(int fd, Bytes& packet) {
+// The host's reading end of one port: frames cut from what arrived, in order.
+struct PortReader {
+    int fd;
     Bytes rx;
-    const auto end = Clock::now() + kPatience;
-    while (Clock::now() < end) {
-        size_t start = 0;
-        while (start < rx.size() && rx[start] != 0xC0)
-            ++start;
-        size_t stop = start + 1;
-        while (stop < rx.size() && (rx[stop] != 0xC0 || stop == start + 1))
-            ++stop;
-        if (stop < rx.size()) {
-            Bytes frame(rx.begin() + static_cast<long>(start), rx.begin() + static_cast<long>(stop) + 1);
-            size_t len = frame.size(), decoded = 0;
-            packet.assign(8192, 0);
-            if (DecodeSlipFrame(frame, len, packet, decoded) != kDecodeOk) return false;
-            packet.resize(decoded);
-            return true;
+
+    // The next complete frame, decoded; false on time-out, end of the line or a bad frame.
+    bool Next(Bytes& packet) {
+        const auto end = Clock::now() + kPatience;
+        while (Clock::now() < end) {
+            size_t start = 0;
+            while (start < rx.size() && rx[start] != 0xC0)
+                ++start;
+            size_t stop = start + 1;
+            while (stop < rx.size() && (rx[stop] != 0xC0 || stop == start + 1))
+                ++stop;
+            if (stop < rx.size()) {
+                Bytes frame(rx.begin() + static_cast<long>(start),
+                            rx.begin() + static_cast<long>(stop) + 1);
+                rx.erase(rx.begin(), rx.begin() + static_cast<long>(stop) + 1);
+                size_t len = frame.size(), decoded = 0;
+                packet.assign(8192, 0);
+                if (DecodeSlipFrame(frame, len, packet, decoded) != kDecodeOk) return false;
+                packet.resize(decoded);
+                return true;
+            }
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 100) > 0) {
+                uint8_t b[4096];
+                const ssize_t n = read(fd, b, sizeof b);
+                if (n <= 0) return false;
+                rx.insert(rx.end(), b, b + n);
+            }
         }
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 100) > 0) {
-            uint8_t b[4096];
-            const ssize_t n = read(fd, b, sizeof b);
-            if (n <= 0) return false;
-            rx.insert(rx.end(), b, b + n);
-        }
+        return false;
     }
-    return false;
+};
+
+bool ReadReply(int fd, Bytes& packet) {
+    PortReader r{fd, {}};
+    return r.Next(packet);
 }
 
 bool Write(int fd, const Bytes& bytes) {
@@ -197,6 +211,40 @@ TEST(UnitsimProgram, ServesUnitsOverPtys) {
     EXPECT_EQ(proc.Stop(SIGTERM), 0);
     EXPECT_FALSE(fs::is_symlink(dir / "unit1"));
     close(u1);
+    fs::remove_all(dir);
+}
+
+// A download over the pty, then SIGUSR1: the unit runs stand-alone and reports its phases.
+TEST(UnitsimProgram, SignalStartsAStandAloneRun) {
+    const fs::path dir = fs::temp_directory_path() / ("unitsim_run_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    UnitsimProcess proc({"--units", "1", "--dir", dir.string()});
+    ASSERT_TRUE(proc.Running());
+    ASSERT_NE(proc.Line(), "");
+    const int fd = OpenPort(dir / "unit1");
+    ASSERT_GE(fd, 0);
+    PortReader port{fd, {}};
+    TestSettings s;
+    s.chip.flashSizeK = 2;
+    Bytes r;
+    ASSERT_TRUE(Write(fd, Frame(s.Packet(0x1357, {}))));
+    ASSERT_TRUE(port.Next(r));
+    EXPECT_EQ(StatusOf(r), 6);
+    ASSERT_TRUE(Write(fd, Frame(Packet(0x55, 0, s.chip.family, 0, Bytes(4096, 0x66)))));
+    ASSERT_TRUE(port.Next(r));
+    EXPECT_EQ(StatusOf(r), 6);
+    proc.Signal(SIGUSR1);
+    std::vector<uint8_t> phases;
+    while (phases.empty() || phases.back() < 0xF0) {
+        ASSERT_TRUE(port.Next(r));
+        ASSERT_EQ(r.size(), 8u);
+        ASSERT_EQ(r[0], 0xFD);
+        phases.push_back(r[1]);
+    }
+    EXPECT_EQ(phases, (std::vector<uint8_t>{0x10, 0x30, 0x40, 0x40, 0x70, 0xA0, 0xF0}));
+    EXPECT_EQ(r[2], 6);
+    EXPECT_EQ(proc.Stop(SIGINT), 0);
+    close(fd);
     fs::remove_all(dir);
 }
 
