@@ -13,7 +13,9 @@ bool AllErased(std::span<const uint8_t> m) {
 }
 }  // namespace
 
-ChipModel::ChipModel() { Erase(); }
+ChipModel::ChipModel() {
+    Erase();
+}
 
 bool ChipModel::Configure(const ChipParams& p) {
     Geometry g;
@@ -111,7 +113,9 @@ bool ChipModel::MainBlank() const {
     return AllErased(std::span(main_).first(cal)) && AllErased(std::span(main_).subspan(cal + 2));
 }
 
-bool ChipModel::EepBlank() const { return AllErased(eep_); }
+bool ChipModel::EepBlank() const {
+    return AllErased(eep_);
+}
 
 bool ChipModel::ConfigBlank() const {
     const uint16_t erased = ErasedWord();

@@ -59,7 +59,8 @@ uint32_t ChipParams::MainBytes() const {
 uint32_t ChipParams::BootBytes() const {
     if (!IsPic32()) return 0;
     // Low byte in the options byte, the next two in the second identity pair.
-    const uint32_t bytes = chipOptions4 | (uint32_t{idField[2]} << 8) | (uint32_t{idField[3]} << 16);
+    const uint32_t bytes =
+        chipOptions4 | (uint32_t{idField[2]} << 8) | (uint32_t{idField[3]} << 16);
     return std::min(bytes, kBootCapacity);
 }
 

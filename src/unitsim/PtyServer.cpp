@@ -3,8 +3,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,8 +48,7 @@ uint64_t MonotonicUs() {
 
 }  // namespace
 
-bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out,
-                     std::string& error) {
+bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
     std::vector<std::string> faults;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -106,7 +105,7 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out,
     for (const std::string& f : faults) {
         int unit = 0;
         std::string_view switches;
-        if (!SplitUnitSpec(f, unit, switches, error)) return false;
+        if (!SplitUnitArg(f, unit, switches, error)) return false;
         if (unit > out.units) {
             error = "no unit " + std::to_string(unit) + " in " + f;
             return false;
@@ -121,8 +120,8 @@ std::string PortListText(const std::string& dir, int units) {
     std::string t = "; ports of the simulated programmer units\n[Connection]\n";
     t += "TOTDEV=" + std::to_string(units) + "\n";
     for (int k = 1; k <= units; ++k)
-        t += "DEV" + std::to_string(k) + "=" + (fs::path(dir) / ("unit" + std::to_string(k))).string() +
-             "\n";
+        t += "DEV" + std::to_string(k) + "=" +
+             (fs::path(dir) / ("unit" + std::to_string(k))).string() + "\n";
     return t;
 }
 
@@ -151,7 +150,9 @@ struct PtyServer::Port {
 
 PtyServer::PtyServer(ServerOptions options) : opt_(std::move(options)) {}
 
-PtyServer::~PtyServer() { Stop(); }
+PtyServer::~PtyServer() {
+    Stop();
+}
 
 bool PtyServer::Start(std::string& error) {
     std::error_code ec;
@@ -261,12 +262,11 @@ void PtyServer::Serve() {
             }
             if (auto next = p->unit->NextEventUs()) {
                 const uint64_t dueMs = (*next + 999) / 1000;
-                timeoutMs = std::min<int>(timeoutMs, dueMs > advancedMs
-                                                         ? static_cast<int>(dueMs - advancedMs)
-                                                         : 0);
+                timeoutMs = std::min<int>(
+                    timeoutMs, dueMs > advancedMs ? static_cast<int>(dueMs - advancedMs) : 0);
             }
-            fds.push_back({p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)),
-                           0});
+            fds.push_back(
+                {p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)), 0});
         }
         if (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) break;
         if (fds[0].revents & POLLIN) {

@@ -32,7 +32,9 @@ const MatchValue* FirstHit(const std::vector<MatchValue>& list, uint8_t cmd, uin
 
 SimUnit::SimUnit(UnitConfig config, MaskKeys keys) : config_(std::move(config)), keys_(keys) {}
 
-void SimUnit::Attach(Sink toHost) { sink_ = std::move(toHost); }
+void SimUnit::Attach(Sink toHost) {
+    sink_ = std::move(toHost);
+}
 
 void SimUnit::Receive(std::span<const uint8_t> bytes) {
     if (hungUp_) return;
@@ -429,7 +431,8 @@ void SimUnit::ApplyConfig(const ChipParams& p, std::span<const uint8_t> idBytes,
                           std::span<const uint8_t> cfgArea) {
     auto& ids = chip_.Ids();
     if (!cfgArea.empty() && (p.IsPic32() || p.family == 0x90))
-        std::copy_n(cfgArea.begin(), std::min<size_t>(cfgArea.size(), 256), chip_.CfgArea().begin());
+        std::copy_n(cfgArea.begin(), std::min<size_t>(cfgArea.size(), 256),
+                    chip_.CfgArea().begin());
     if (p.IsPic32()) return;
     if (p.family == 0x90) {
         std::copy_n(idBytes.begin(), std::min<size_t>(idBytes.size(), 32), ids.begin());
@@ -517,8 +520,7 @@ void SimUnit::ReadConfigReply(const Request& rq, const ChipParams& p) {
 
 void SimUnit::DoSettings(const Request& rq) {
     DownloadStore next;
-    const uint8_t st =
-        DecodeSettingsPacket(rq.packet, keys_, next.block, next.eep, next.settings);
+    const uint8_t st = DecodeSettingsPacket(rq.packet, keys_, next.block, next.eep, next.settings);
     if (st != 0) {
         ReplyStatus(rq, st);
         return;
@@ -589,8 +591,9 @@ void SimUnit::RecordChip() {
 
 void SimUnit::RecordRegion(Mem mem, uint32_t offset, uint32_t length) {
     if (!recorder_) return;
-    const std::vector<uint8_t>& m =
-        mem == Mem::Main ? chip_.Main() : mem == Mem::Boot ? chip_.Boot() : chip_.Aux();
+    const std::vector<uint8_t>& m = mem == Mem::Main   ? chip_.Main()
+                                    : mem == Mem::Boot ? chip_.Boot()
+                                                       : chip_.Aux();
     if (offset >= m.size()) return;
     const char* file = mem == Mem::Main   ? "chip/program.bin"
                        : mem == Mem::Boot ? "chip/boot.bin"

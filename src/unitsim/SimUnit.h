@@ -74,9 +74,7 @@ class SimUnit final : public IWireDevice {
         EvKind kind;
         uint32_t gen;
         std::vector<uint8_t> bytes;
-        bool operator>(const Event& o) const {
-            return due != o.due ? due > o.due : seq > o.seq;
-        }
+        bool operator>(const Event& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct Request {
         uint8_t cmd = 0;

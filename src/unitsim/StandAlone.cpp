@@ -11,7 +11,8 @@ namespace {
 
 // The serial number goes where the host would put it: PIC24 and up as four consecutive flash
 // bytes; below that into the low bytes of consecutive words, or into EEP data.
-void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main, std::vector<uint8_t>& eep) {
+void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main,
+                  std::vector<uint8_t>& eep) {
     if (s.snMode != 15 && s.snMode != 31) return;
     const int n = (s.snSize >= 1 && s.snSize <= 4) ? s.snSize : 4;
     const bool bigEndian = (s.params.chipOptions2 & 0x04) != 0;
@@ -70,7 +71,8 @@ void SimUnit::BeginRun() {
     run_.aux.assign(p.eepDataCount != 0 ? chip_.Aux().size() : 0, kErased);
     download_.Get(kAuxBase, run_.aux);
     const uint32_t eepCount =
-        p.HasAux() ? 0 : std::min<uint32_t>(p.eepDataCount, static_cast<uint32_t>(kSettingsEepBytes));
+        p.HasAux() ? 0
+                   : std::min<uint32_t>(p.eepDataCount, static_cast<uint32_t>(kSettingsEepBytes));
     run_.eep.assign(download_.eep.begin(), download_.eep.begin() + eepCount);
     InsertSerial(s, run_.main, run_.eep);
     run_.blocks.clear();
@@ -95,7 +97,8 @@ void SimUnit::RunStep() {
         case Step::Start: {
             BeginRun();
             SendProgress(phase::Start, 0, 0, 0);
-            const bool limited = s.countLimitOn == 15 && s.countLimit >= 0 && runsOk_ >= s.countLimit;
+            const bool limited =
+                s.countLimitOn == 15 && s.countLimit >= 0 && runsOk_ >= s.countLimit;
             const MatchValue* forced = nullptr;
             for (const MatchValue& mv : config_.faults.status)
                 if (mv.match.command == cmd::Progress && !forced) forced = &mv;
@@ -130,8 +133,9 @@ void SimUnit::RunStep() {
             return;
         case Step::ProgramBlock: {
             const auto [mem, off] = run_.blocks[run_.nextBlock++];
-            const std::vector<uint8_t>& from =
-                mem == Mem::Main ? run_.main : mem == Mem::Boot ? run_.boot : run_.aux;
+            const std::vector<uint8_t>& from = mem == Mem::Main   ? run_.main
+                                               : mem == Mem::Boot ? run_.boot
+                                                                  : run_.aux;
             const auto data =
                 std::span(from).subspan(off, std::min<size_t>(kBlockSize, from.size() - off));
             if (mem == Mem::Main)
@@ -140,8 +144,7 @@ void SimUnit::RunStep() {
                 ChipModel::Write(mem == Mem::Boot ? chip_.Boot() : chip_.Aux(), off, data);
             SendProgress(phase::Program, 0, static_cast<uint16_t>(run_.nextBlock * 4),
                          progressMax());
-            NextStep(run_.nextBlock < run_.blocks.size() ? Step::ProgramBlock : Step::Eep,
-                     blockUs);
+            NextStep(run_.nextBlock < run_.blocks.size() ? Step::ProgramBlock : Step::Eep, blockUs);
             return;
         }
         case Step::Eep:

@@ -98,17 +98,17 @@ bool ApplyUnitSwitches(std::string_view list, UnitConfig& cfg, std::string& erro
     return true;
 }
 
-bool SplitUnitSpec(std::string_view spec, int& unit, std::string_view& switches,
+bool SplitUnitArg(std::string_view arg, int& unit, std::string_view& switches,
                    std::string& error) {
-    const size_t colon = spec.find(':');
+    const size_t colon = arg.find(':');
     uint32_t k = 0;
-    if (spec.substr(0, 4) != "unit" || colon == std::string_view::npos ||
-        !ParseNumber(spec.substr(4, colon - 4), k) || k == 0 || k > 64) {
-        error = "expected unitK:switches, got " + std::string(spec);
+    if (arg.substr(0, 4) != "unit" || colon == std::string_view::npos ||
+        !ParseNumber(arg.substr(4, colon - 4), k) || k == 0 || k > 64) {
+        error = "expected unitK:switches, got " + std::string(arg);
         return false;
     }
     unit = static_cast<int>(k);
-    switches = spec.substr(colon + 1);
+    switches = arg.substr(colon + 1);
     return true;
 }
 

@@ -16,7 +16,9 @@ Bytes RandomBlock(uint32_t seed, size_t n = 4096) {
     return b;
 }
 
-Bytes Data(const Bytes& reply) { return Bytes(reply.begin() + 8, reply.end() - 2); }
+Bytes Data(const Bytes& reply) {
+    return Bytes(reply.begin() + 8, reply.end() - 2);
+}
 
 TEST(UnitIdentity, AnswersTheQueryWithItsName) {
     Line line;
@@ -258,9 +260,9 @@ TEST(UnitConfigMemory, ReadBackLayoutsByFamily) {
         const char* name;
         uint8_t family;
         uint8_t chipOptions;
-        size_t idAt;  // where the ID bytes appear (0: not shown)
+        size_t idAt;                                // where the ID bytes appear (0: not shown)
         std::vector<std::pair<size_t, int>> words;  // reply offset, word index
-        size_t devIdAt;  // 0: not shown
+        size_t devIdAt;                             // 0: not shown
     };
     auto seq = [](size_t from, size_t step, int first, int count) {
         std::vector<std::pair<size_t, int>> v;

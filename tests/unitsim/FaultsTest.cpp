@@ -57,10 +57,10 @@ TEST(UnitSwitches, Parse) {
 TEST(UnitSwitches, ServerArguments) {
     ServerOptions o;
     std::string err;
-    ASSERT_TRUE(ParseServerArgs({"--units", "3", "--dir", "/tmp/x", "--pace", "--block-ms", "7",
-                                 "--name", "N", "--version", "V", "--fault", "unit2:noreply=0x95",
-                                 "--fault", "unit3:name=Q"},
-                                o, err))
+    ASSERT_TRUE(ParseServerArgs(
+        {"--units", "3", "--dir", "/tmp/x", "--pace", "--block-ms", "7", "--name", "N", "--version",
+         "V", "--fault", "unit2:noreply=0x95", "--fault", "unit3:name=Q"},
+        o, err))
         << err;
     ASSERT_EQ(o.perUnit.size(), 3u);
     EXPECT_TRUE(o.perUnit[0].pace.enabled);
@@ -240,7 +240,8 @@ Bytes ReadBytes(const fs::path& p) {
 }
 
 TEST(UnitRecord, FilesFollowWhatTheUnitHolds) {
-    const fs::path dir = fs::temp_directory_path() / ("unitsim_record_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("unitsim_record_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     Line line;
     line.unit.SetRecorder(std::make_unique<Recorder>(dir.string()));

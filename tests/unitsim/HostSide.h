@@ -215,7 +215,9 @@ struct Line {
         });
     }
     void Send(const Bytes& packet) { unit.Receive(Frame(packet)); }
-    void SendIdentityQuery() { unit.Receive(Bytes{0xC0, 0xA3, 0xA5, 0x35, 0xC0, 0xFF, 0xFF, 0xFF}); }
+    void SendIdentityQuery() {
+        unit.Receive(Bytes{0xC0, 0xA3, 0xA5, 0x35, 0xC0, 0xFF, 0xFF, 0xFF});
+    }
 
     struct Decoded {
         uint8_t result;
@@ -239,7 +241,8 @@ struct Line {
                 p = start;
                 break;
             }
-            Bytes frame(rx.begin() + static_cast<long>(start), rx.begin() + static_cast<long>(p) + 1);
+            Bytes frame(rx.begin() + static_cast<long>(start),
+                        rx.begin() + static_cast<long>(p) + 1);
             ++p;
             size_t len = frame.size(), decoded = 0;
             Bytes pkt(8192);
@@ -264,7 +267,8 @@ struct Line {
 
 // True when the reply's check word holds over the rest.
 inline bool CheckWordOk(const Bytes& r) {
-    return r.size() >= 10 && PktCrc16(r, 0, static_cast<uint32_t>(r.size() - 3)) == Get16(r, r.size() - 2);
+    return r.size() >= 10 &&
+           PktCrc16(r, 0, static_cast<uint32_t>(r.size() - 3)) == Get16(r, r.size() - 2);
 }
 inline int StatusOf(const Bytes& r) {
     return (r.size() == 11 && Get16(r, 6) == 1) ? r[8] : -1;

@@ -164,8 +164,8 @@ bool WaitGone(const fs::path& p) {
 TEST(UnitsimProgram, ServesUnitsOverPtys) {
     const fs::path dir = fs::temp_directory_path() / ("unitsim_pty_" + std::to_string(getpid()));
     fs::remove_all(dir);
-    UnitsimProcess proc({"--units", "2", "--dir", dir.string(), "--record",
-                         (dir / "rec").string(), "--fault", "unit2:hangup=1,version=V7.1"});
+    UnitsimProcess proc({"--units", "2", "--dir", dir.string(), "--record", (dir / "rec").string(),
+                         "--fault", "unit2:hangup=1,version=V7.1"});
     ASSERT_TRUE(proc.Running());
     const std::string l1 = proc.Line(), l2 = proc.Line();
     ASSERT_EQ(l1.rfind("unit1 /dev/pts/", 0), 0u) << l1;
