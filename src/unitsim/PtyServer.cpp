@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A signal handler can only reach a global; it turns signals into bytes for the poll loop.
 int g_signalPipe[2] = {-1, -1};
 
 void OnSignal(int sig) {
