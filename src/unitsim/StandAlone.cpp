@@ -62,8 +62,8 @@ void SimUnit::BeginRun() {
     const ChipParams& p = s.params;
     run_.params = p;
     run_.result = status::Ack;
-    if (chip_.Configure(p)) RecordChip();
     lastParams_ = p;
+    if (chip_.Configure(p)) RecordChip();
     run_.main.assign(chip_.Main().size(), kErased);
     download_.Get(0, run_.main);
     run_.boot.assign(chip_.Boot().size(), kErased);
