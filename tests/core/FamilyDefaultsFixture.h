@@ -28,8 +28,8 @@ constexpr Words8 Pad(V... v) {
 }
 
 // Values held before a routine runs, so that "left as it was" can be told from a write.
-constexpr uint16_t kWordBefore = 0x0000;
-constexpr uint16_t kMaskBefore = 0x0000;
+constexpr uint16_t kWordBefore = 0x1111;
+constexpr uint16_t kMaskBefore = 0x5A5A;
 constexpr uint16_t kWords2Before = 0x1234;
 constexpr uint8_t kLatchBefore = 99;
 constexpr uint8_t kCalBefore = 7;

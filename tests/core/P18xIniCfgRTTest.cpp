@@ -368,7 +368,7 @@ TEST(P18xFamilyDefaults, TwoChipsInARow) {
     // A family-0x88 part of codes 0x20 to 0x3F takes the selection's words and zero masks, and
     // copies those words.
     Choose(s, {0x88, 0x25, 16, "PIC18F2455"});
-    EXPECT_EQ(s.CfgMask, M());
+    EXPECT_EQ(s.CfgMask, Pad<0>());
     EXPECT_EQ(s.CfgWords, Pad<0x3FFF>());
     EXPECT_EQ(s.CfgWords2, Pad<0x3FFF>());
 
