@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/DefDIVo4In1.h"
 #include "core/FamilyDefaults.h"
@@ -78,6 +79,14 @@ struct OptionBytes {
     }
     bool operator==(const OptionBytes&) const = default;
 };
+
+// Option byte values a case expects, in order (a later value of the same byte wins).
+using Changes = std::vector<std::pair<B, uint8_t>>;
+
+inline Changes operator+(Changes a, const Changes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 inline void PrintTo(const OptionBytes& o, std::ostream* os) {
     static const char* names[] = {"ChipOptions",  "ChipOptions2", "ChipOptions3", "ChipOptions4",

@@ -13,13 +13,6 @@ namespace {
 
 using namespace kalmen::testing;
 
-using Changes = std::vector<std::pair<B, uint8_t>>;
-
-Changes operator+(Changes a, const Changes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Option groups as absolute values; before the routine ChipOptions is 0x25 (see OptionBytes).
 const Changes P{{B::Opt4, 0x80}, {B::ParamA, 0xA8}, {B::ParamB, 0xA6}, {B::Opt6, 0}};
 const Changes Q{{B::Opt4, 0x87}, {B::ParamA, 0xA8}, {B::ParamB, 0xA6}, {B::Opt6, 0x11}};
