@@ -249,7 +249,7 @@ int64_t LastPageBase(const State& s) {
 }
 
 // Bits of words 2 and 3 that the reader clears in the image after taking them.
-void ClearPageProtectBits(State& s, int64_t base) {
+void ClearPageBitsAfterRead(State& s, int64_t base) {
     ClearBits(s, base + PageSlotOffset(2) + 1, 0x80);
     ClearBits(s, base + PageSlotOffset(3) + 1, 0x03);
 }
@@ -257,7 +257,7 @@ void ClearPageProtectBits(State& s, int64_t base) {
 void ReadFlashCfgPageA6A7(State& s, bool masked) {
     const int64_t b = LastPageBase(s);
     ReadPageSlots(s, b, 9, masked);
-    ClearPageProtectBits(s, b);
+    ClearPageBitsAfterRead(s, b);
 }
 
 // Configuration row of families 0xE0 and 0xE2: the low byte of each word is kept (masked, with
@@ -473,7 +473,7 @@ void ReadFlashCfgFamA8(State& s) {
 void ReadFlashCfgFamAC(State& s) {
     const int64_t b = LastPageBase(s);
     ReadPageSlots(s, b, 14, true);
-    ClearPageProtectBits(s, b);
+    ClearPageBitsAfterRead(s, b);
     s.CfgWords[0] |= 0x7010;
     s.CfgWords[1] |= 0xE000;
     s.CfgWords[2] &= 0x7FFF;
