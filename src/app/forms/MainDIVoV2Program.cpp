@@ -2,6 +2,9 @@
 #include "app/forms/MainDIVoV2Program.h"
 
 #include <QApplication>
+#include <cstdlib>
+
+#include "app/forms/MainDIVoV2Driver.h"
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtSerialComm.h"
@@ -28,15 +31,20 @@ int RunKalmenProgram(int argc, char** argv, Edition edition) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
 
-    QtMessageBox msg;
-    QtFileDialog files;
+    // An end-to-end test names a script that drives the window; its boxes and file dialogs
+    // are then answered from that script instead of being shown.
+    const char* script = std::getenv("KALMEN_TEST_DRIVER");
+    QtMessageBox qtMsg;
+    QtFileDialog qtFiles;
+    ScriptedMessageBox scriptedMsg;
+    ScriptedFileDialog scriptedFiles;
     SystemClock clock;
     SeededRandom rnd;
     SysfsPortScanner scanner;
 
     MainServices svc;
-    svc.msg = &msg;
-    svc.files = &files;
+    svc.msg = script ? static_cast<IMessageBox*>(&scriptedMsg) : &qtMsg;
+    svc.files = script ? static_cast<IFileDialog*>(&scriptedFiles) : &qtFiles;
     svc.clock = &clock;
     svc.rnd = &rnd;
     svc.scanner = &scanner;
@@ -46,10 +54,17 @@ int RunKalmenProgram(int argc, char** argv, Edition edition) {
         svc.args.emplace_back(argv[i]);
 
     TProgramBlock program(edition, std::move(svc));
-    msg.SetParent(&program.MainForm());
-    files.SetParent(&program.MainForm());
+    qtMsg.SetParent(&program.MainForm());
+    qtFiles.SetParent(&program.MainForm());
+    std::unique_ptr<TWindowDriver> driver;
+    if (script) {
+        driver = std::make_unique<TWindowDriver>(program.MainForm(), scriptedMsg, scriptedFiles,
+                                                 TWindowDriver::ReadScript(script));
+        driver->Start();
+    }
     program.MainForm().show();
-    return app.exec();
+    const int code = app.exec();
+    return driver && driver->Failed() ? TWindowDriver::kFailed : code;
 }
 
 }  // namespace kalmen
