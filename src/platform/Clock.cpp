@@ -31,21 +31,21 @@ WallTime MakeLocalTime(int year, int month, int day, int hour, int minute, int s
 
 std::string TimeText(WallTime t) {
     const std::tm tm = Local(t);
-    char buf[16];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
 }
 
 std::string DateText(WallTime t) {
     const std::tm tm = Local(t);
-    char buf[16];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return buf;
 }
 
 std::string DateTimeStamp(WallTime t) {
     const std::tm tm = Local(t);
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d_%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;

@@ -1,0 +1,57 @@
+// Which serial ports belong to programmer units: the ports named in ConfigKlg.ini in the
+// program folder when that file exists, else the FTDI ports of the machine that can be opened.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/DefDIVo4In1.h"
+#include "platform/SerialPortScan.h"
+
+namespace kalmen {
+
+constexpr const char* kPortListFile = "ConfigKlg.ini";
+constexpr const char* kNoDeviceText = "No Device";
+constexpr const char* kConnectDeviceText = "Please Connect Device.......";
+
+// The main window's port combo box as discovery sees it.
+class IPortCombo {
+  public:
+    virtual ~IPortCombo() = default;
+    virtual void ClearItems() = 0;
+    virtual void SetSorted(bool sorted) = 0;
+    virtual void AddItem(const std::string& port) = 0;
+    virtual size_t ItemCount() const = 0;
+    virtual std::string Item(size_t index) const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// A combo box held in memory.
+class PortCombo final : public IPortCombo {
+  public:
+    std::vector<std::string> items;
+    std::string text;
+    bool sorted = true;
+
+    void ClearItems() override { items.clear(); }
+    void SetSorted(bool s) override { sorted = s; }
+    void AddItem(const std::string& port) override { items.push_back(port); }
+    size_t ItemCount() const override { return items.size(); }
+    std::string Item(size_t index) const override { return items.at(index); }
+    void SetText(const std::string& t) override { text = t; }
+};
+
+// Lists the ports of `fileName`'s "[Connection]" section (file order, first four), sets the
+// combo's text and ComPortCount. Throws std::system_error when the file cannot be read.
+void ReadIniPorts(State& s, const std::string& fileName, IPortCombo& combo);
+// Adds the openable FTDI ports (name order, up to four listed in all), sets the combo's text and
+// ComPortCount. Does not clear the combo.
+void ScanVcpPorts(State& s, IPortCombo& combo, IPortScanner& scanner);
+// ReadIniPorts when AppPath + ConfigKlg.ini exists (even if it lists nothing), else ScanVcpPorts.
+void FillComPortList(State& s, IPortCombo& combo, IPortScanner& scanner);
+
+// The port name of one line of the section, or nothing when the line lists no port.
+bool IniPortFromLine(const std::string& line, std::string& port);
+
+}  // namespace kalmen

@@ -1,0 +1,119 @@
+// The chip catalogue as data: the top-level menu, every series menu and every part entry with the
+// values it writes into the selected-chip descriptor.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace kalmen::catalog {
+
+// An Extras value that leaves its descriptor field as it is.
+inline constexpr int32_t kKeep = -1;
+
+// How an entry fills the descriptor: from its own constants, or through a routine that a whole
+// series shares.
+enum class Rule : uint8_t {
+    Series,  // in an entry: the rule of its series menu
+    Plain,
+    Pic18Fxxxx,
+    Pic18K40,
+    Pic18K83,
+    Pic18K42,
+    Pic16F153,
+    Pic16F152,
+    Pic16F188,
+    Pic16F184,
+    Pic16F180,
+    Pic18F6xJ,
+    Pic18F8xJ,
+    Pic18F2xJ,
+    Pic18F4xJ,
+    Pic24FJGx6,
+    Pic32MK,
+    Pic32MM,
+    Pic32MX,
+    Pic32MZ,
+};
+
+// Descriptor values beyond the three constants that every entry carries. A series row holds what
+// all its entries store; an entry's own value replaces the series value.
+struct Extras {
+    int32_t family = kKeep;  // ChipFamily when it is not the series menu's tag
+    int32_t flash256 = kKeep;
+    int32_t latch = kKeep;
+    int32_t calWord = kKeep;
+    int32_t fam80 = kKeep;
+    int32_t fam81 = kKeep;
+    int32_t cfg30 = kKeep;
+    int32_t cfg33F = kKeep;      // Cfg33FFeatures bytes 0, 2 and 3 as flags at bits 0, 2 and 3
+    int32_t jPartFlags = kKeep;  // stored before the series routine runs
+    int32_t optOr = kKeep;       // ChipOptions |= value
+    int32_t optSet = kKeep;      // ChipOptions := value
+    int32_t uidMode = kKeep;
+    int32_t cfgBase = kKeep;
+    int32_t eepBase = kKeep;
+};
+
+// One item of a series menu. Entries served by a shared routine hold only what the routine takes
+// (FlashK of the K42 and J routines); the routine works out the rest.
+struct Entry {
+    const char* name;  // menu caption and ChipName; nullptr for a separator
+    uint8_t tag;       // variant code, or the position the index-taking routines receive
+    uint16_t flashK;   // FlashSizeK
+    uint16_t eep;      // EepDataSize
+    uint16_t chipId;   // ChipID
+    Extras x{};
+    Rule rule = Rule::Series;
+};
+
+inline constexpr Entry kSep{};
+
+struct Series {
+    const char* caption;
+    uint8_t tag;  // as a rule the family code of its parts
+    Rule rule;
+    Extras common;
+    std::span<const Entry> items;  // menu order, separators included
+};
+
+enum class TopKind : uint8_t { Part, Group, Series, Separator };
+
+struct TopItem {
+    TopKind kind;
+    const char* caption;  // nullptr for a separator
+    uint8_t tag;
+    uint8_t firstSeries;  // Part, Series: its row of SeriesTable(); Group: its first series
+    uint8_t seriesCount;  // Group: how many series menus it holds
+};
+
+// The 19 items of the top-level menu in order.
+std::span<const TopItem> TopMenu();
+
+// Row 0 holds the single part entry of the top level; rows 1 to 94 are the series menus in menu
+// order.
+std::span<const Series> SeriesTable();
+
+struct EntryRef {
+    const Series* series;
+    const Entry* entry;
+    uint16_t seriesRow;
+    uint16_t position;  // in its series menu, separators counted
+};
+
+// Part entries in menu order (separators left out).
+size_t EntryCount();
+const EntryRef& EntryAt(size_t index);
+
+// The occurrence-th (from 0) entry captioned `name`, in menu order.
+std::optional<size_t> FindEntry(std::string_view name, int occurrence = 0);
+
+// The series menu served by an index-taking routine (K42, J series, PIC24FJxxGx6xx).
+const Series& SeriesOfRule(Rule rule);
+
+// The rule an entry follows: its own, or its series menu's.
+Rule RuleOf(const EntryRef& ref);
+
+}  // namespace kalmen::catalog

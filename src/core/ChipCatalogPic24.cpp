@@ -1,0 +1,520 @@
+// Catalogue part entries of the PIC24 and dsPIC series menus.
+#include "core/ChipCatalogTables.h"
+
+namespace kalmen::catalog {
+
+// One entry per line.
+// clang-format off
+
+// "PIC24FJxxDAxxx"
+const Entry kPIC24FJxxDAxxx[8] = {
+    {"PIC24FJ128DA106", 0, 86, 0, 0x4109},
+    {"PIC24FJ128DA110", 1, 86, 0, 0x410B},
+    {"PIC24FJ128DA206", 2, 86, 0, 0x4108},
+    {"PIC24FJ128DA210", 3, 86, 0, 0x410A},
+    {"PIC24FJ256DA106", 4, 171, 0, 0x410D},
+    {"PIC24FJ256DA110", 5, 171, 0, 0x410F},
+    {"PIC24FJ256DA206", 6, 171, 0, 0x410C},
+    {"PIC24FJ256DA210", 7, 171, 0, 0x410E},
+};
+
+// "PIC24Fxx(FVxx)KAxx"
+const Entry kPIC24FxxFVxxKAxx[18] = {
+    {"PIC24F08KA101", 0, 5, 512, 0xD08, {.flash256 = 2}},
+    {"PIC24F08KA102", 1, 5, 512, 0xD0A, {.flash256 = 2}},
+    {"PIC24F16KA101", 2, 11, 512, 0xD01},
+    {"PIC24F16KA102", 3, 11, 512, 0xD03},
+    kSep,
+    {"PIC24F16KA301", 4, 11, 512, 0x4508},
+    {"PIC24F16KA302", 5, 11, 512, 0x4502},
+    {"PIC24F16KA304", 6, 11, 512, 0x4506},
+    {"PIC24F32KA301", 7, 22, 512, 0x4518},
+    {"PIC24F32KA302", 8, 22, 512, 0x4512},
+    {"PIC24F32KA304", 9, 22, 512, 0x4516},
+    kSep,
+    {"PIC24FV16KA301", 4, 11, 512, 0x4509},
+    {"PIC24FV16KA302", 17, 11, 512, 0x4503},
+    {"PIC24FV16KA304", 18, 11, 512, 0x4507},
+    {"PIC24FV32KA301", 19, 22, 512, 0x4519},
+    {"PIC24FV32KA302", 20, 22, 512, 0x4513},
+    {"PIC24FV32KA304", 21, 22, 512, 0x4517},
+};
+
+// "PIC24FJxxGA0xxx"
+const Entry kPIC24FJxxGA0xxx[18] = {
+    {"PIC24FJ16GA002", 0, 11, 0, 0x444},
+    {"PIC24FJ16GA004", 1, 11, 0, 0x44C},
+    {"PIC24FJ32GA002", 2, 22, 0, 0x445},
+    {"PIC24FJ32GA004", 3, 22, 0, 0x44D},
+    {"PIC24FJ48GA002", 4, 33, 0, 0x446},
+    {"PIC24FJ48GA004", 5, 33, 0, 0x44E},
+    {"PIC24FJ64GA002", 6, 43, 0, 0x447},
+    {"PIC24FJ64GA004", 7, 43, 0, 0x44F},
+    kSep,
+    {"PIC24FJ64GA006", 32, 43, 0, 0x405},
+    {"PIC24FJ64GA008", 33, 43, 0, 0x408},
+    {"PIC24FJ64GA010", 34, 43, 0, 0x40B},
+    {"PIC24FJ96GA006", 35, 64, 0, 0x406},
+    {"PIC24FJ96GA008", 36, 64, 0, 0x409},
+    {"PIC24FJ96GA010", 37, 64, 0, 0x40C},
+    {"PIC24FJ128GA006", 38, 86, 0, 0x407},
+    {"PIC24FJ128GA008", 39, 86, 0, 0x40A},
+    {"PIC24FJ128GA010", 40, 86, 0, 0x40D},
+};
+
+// "PIC24FJxxGx1xx"
+const Entry kPIC24FJxxGx1xx[25] = {
+    {"PIC24FJ64GA106", 0, 43, 0, 0x1000},
+    {"PIC24FJ64GA108", 1, 43, 0, 0x1002},
+    {"PIC24FJ64GA110", 2, 43, 0, 0x1006},
+    {"PIC24FJ128GA106", 3, 86, 0, 0x1008},
+    {"PIC24FJ128GA108", 4, 86, 0, 0x100A},
+    {"PIC24FJ128GA110", 5, 86, 0, 0x100E},
+    {"PIC24FJ192GA106", 6, 131, 0, 0x1010},
+    {"PIC24FJ192GA108", 7, 131, 0, 0x1012},
+    {"PIC24FJ192GA110", 8, 131, 0, 0x1016},
+    {"PIC24FJ256GA106", 9, 171, 0, 0x1018},
+    {"PIC24FJ256GA108", 10, 171, 0, 0x101A},
+    {"PIC24FJ256GA110", 11, 171, 0, 0x101E},
+    kSep,
+    {"PIC24FJ64GB106", 32, 43, 0, 0x1001},
+    {"PIC24FJ64GB108", 33, 43, 0, 0x1003},
+    {"PIC24FJ64GB110", 34, 43, 0, 0x1007},
+    {"PIC24FJ128GB106", 35, 86, 0, 0x1009},
+    {"PIC24FJ128GB108", 36, 86, 0, 0x100B},
+    {"PIC24FJ128GB110", 37, 86, 0, 0x100F},
+    {"PIC24FJ192GB106", 38, 131, 0, 0x1011},
+    {"PIC24FJ192GB108", 39, 131, 0, 0x1013},
+    {"PIC24FJ192GB110", 40, 131, 0, 0x1017},
+    {"PIC24FJ256GB106", 41, 171, 0, 0x1019},
+    {"PIC24FJ256GB108", 42, 171, 0, 0x101B},
+    {"PIC24FJ256GB110", 43, 171, 0, 0x101F},
+};
+
+// "PIC24FJxxGx2xx"
+const Entry kPIC24FJxxGx2xx[13] = {
+    {"PIC24FJ64GA202", 0, 43, 0, 0x4C50},
+    {"PIC24FJ64GA204", 0, 43, 0, 0x4C51},
+    {"PIC24FJ64GB202", 0, 43, 0, 0x4C58},
+    {"PIC24FJ64GB204", 0, 43, 0, 0x4C59},
+    {"PIC24FJ128GA202", 0, 86, 0, 0x4C52},
+    {"PIC24FJ128GA204", 0, 86, 0, 0x4C53},
+    {"PIC24FJ128GB202", 0, 86, 0, 0x4C5A},
+    {"PIC24FJ128GB204", 0, 86, 0, 0x4C5B},
+    kSep,
+    {"PIC24FJ128GB206", 35, 86, 0, 0x4100, {.family = 165}},
+    {"PIC24FJ128GB210", 17, 86, 0, 0x4102, {.family = 165}},
+    {"PIC24FJ256GB206", 18, 171, 0, 0x4104, {.family = 165}},
+    {"PIC24FJ256GB210", 19, 171, 0, 0x4106, {.family = 165}},
+};
+
+// "PIC24FJxxGx3xx"
+const Entry kPIC24FJxxGx3xx[6] = {
+    {"PIC24FJ64GA306", 32, 43, 0, 0x46C0},
+    {"PIC24FJ64GA308", 33, 43, 0, 0x46C4},
+    {"PIC24FJ64GA310", 34, 43, 0, 0x46C8},
+    {"PIC24FJ128GA306", 35, 86, 0, 0x46C2},
+    {"PIC24FJ128GA308", 36, 86, 0, 0x46C6},
+    {"PIC24FJ128GA310", 37, 86, 0, 0x46CA},
+};
+
+// "PIC24FJxxGx6xx"
+const Entry kPIC24FJxxGx6xx[17] = {
+    {"PIC24FJ128GA606", 0, 0, 0, 0x000},
+    {"PIC24FJ128GB606", 1, 0, 0, 0x000},
+    {"PIC24FJ256GA606", 2, 0, 0, 0x000},
+    {"PIC24FJ256GB606", 3, 0, 0, 0x000},
+    {"PIC24FJ512GA606", 4, 0, 0, 0x000},
+    {"PIC24FJ512GB606", 5, 0, 0, 0x000},
+    {"PIC24FJ1024GA606", 6, 0, 0, 0x000},
+    {"PIC24FJ1024GB606", 7, 0, 0, 0x000},
+    kSep,
+    {"PIC24FJ128GA610", 9, 0, 0, 0x000},
+    {"PIC24FJ128GB610", 10, 0, 0, 0x000},
+    {"PIC24FJ256GA610", 11, 0, 0, 0x000},
+    {"PIC24FJ256GB610", 12, 0, 0, 0x000},
+    {"PIC24FJ512GA610", 13, 0, 0, 0x000},
+    {"PIC24FJ512GB610", 14, 0, 0, 0x000},
+    {"PIC24FJ1024GA610", 15, 0, 0, 0x000},
+    {"PIC24FJ1024GB610", 16, 0, 0, 0x000},
+};
+
+// "PIC24FJxxGx7xx"
+const Entry kPIC24FJxxGx7xx[9] = {
+    {"PIC24FJ64GA702", 128, 44, 0, 0x7506},
+    {"PIC24FJ64GA704", 129, 44, 0, 0x7505},
+    {"PIC24FJ64GA705", 130, 44, 0, 0x7507},
+    {"PIC24FJ128GA702", 131, 88, 0, 0x750A},
+    {"PIC24FJ128GA704", 132, 88, 0, 0x7509},
+    {"PIC24FJ128GA705", 133, 88, 0, 0x750B},
+    {"PIC24FJ256GA702", 134, 172, 0, 0x750E},
+    {"PIC24FJ256GA704", 135, 172, 0, 0x750D},
+    {"PIC24FJ256GA705", 136, 172, 0, 0x750F},
+};
+
+// "PIC24FJxxGCxxx"
+const Entry kPIC24FJxxGCxxx[6] = {
+    {"PIC24FJ64GC006", 48, 43, 0, 0x4888},
+    {"PIC24FJ64GC008", 49, 43, 0, 0x488A},
+    {"PIC24FJ64GC010", 50, 43, 0, 0x4884},
+    {"PIC24FJ128GC006", 51, 86, 0, 0x4889},
+    {"PIC24FJ128GC008", 52, 86, 0, 0x488B},
+    {"PIC24FJ128GC010", 53, 86, 0, 0x4885},
+};
+
+// "PIC24FJxxMCxxx"
+const Entry kPIC24FJxxMCxxx[5] = {
+    {"PIC24FJ16MC101", 0, 11, 0, 0x206},
+    {"PIC24FJ16MC102", 0, 11, 0, 0x207},
+    {"PIC24FJ32MC101", 0, 22, 0, 0xA0C},
+    {"PIC24FJ32MC102", 0, 22, 0, 0xA0D},
+    {"PIC24FJ32MC104", 0, 22, 0, 0xA0F},
+};
+
+// "PIC24FJGPxx/GUxx"
+const Entry kPIC24FJGPxxGUxx[13] = {
+    {"PIC24FJ32GP202", 16, 22, 0, 0x9A00},
+    {"PIC24FJ32GU202", 17, 22, 0, 0x9A01},
+    {"PIC24FJ32GP203", 18, 22, 0, 0x9A04},
+    {"PIC24FJ32GU203", 19, 22, 0, 0x9A05},
+    {"PIC24FJ32GP205", 20, 22, 0, 0x9A08},
+    {"PIC24FJ32GU205", 21, 22, 0, 0x9A09},
+    kSep,
+    {"PIC24FJ64GP202", 16, 44, 0, 0x9A10},
+    {"PIC24FJ64GU202", 17, 44, 0, 0x9A11},
+    {"PIC24FJ64GP203", 18, 44, 0, 0x9A14},
+    {"PIC24FJ64GU203", 19, 44, 0, 0x9A15},
+    {"PIC24FJ64GP205", 20, 44, 0, 0x9A18},
+    {"PIC24FJ64GU205", 21, 44, 0, 0x9A19},
+};
+
+// "PIC24HJxxx"
+const Entry kPIC24HJxxx[28] = {
+    {"PIC24HJ12GP201", 128, 8, 0, 0x80A, {.cfg33F = 0b0001}},
+    {"PIC24HJ12GP202", 129, 8, 0, 0x80B, {.cfg33F = 0b0001}},
+    {"PIC24HJ16GP304", 0, 11, 0, 0xF17, {.cfg33F = 0b0001}},
+    {"PIC24HJ32GP202", 1, 22, 0, 0xF1D, {.cfg33F = 0b0001}},
+    {"PIC24HJ32GP204", 2, 22, 0, 0xF1F, {.cfg33F = 0b0001}},
+    {"PIC24HJ32GP302", 3, 22, 0, 0x645},
+    {"PIC24HJ32GP304", 4, 22, 0, 0x647},
+    {"PIC24HJ64GP202", 5, 43, 0, 0x655, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP204", 6, 43, 0, 0x657, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP206", 7, 43, 0, 0x041, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP210", 8, 43, 0, 0x047, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP502", 9, 43, 0, 0x675, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP504", 10, 43, 0, 0x677, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP506", 11, 43, 0, 0x049, {.cfg33F = 0b0100}},
+    {"PIC24HJ64GP510", 12, 43, 0, 0x04B, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP202", 130, 86, 0, 0x665, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP204", 131, 86, 0, 0x667, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP206", 16, 86, 0, 0x05D, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP210", 17, 86, 0, 0x05F, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP306", 18, 86, 0, 0x065, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP310", 19, 86, 0, 0x067, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP502", 137, 86, 0, 0x67D, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP504", 136, 86, 0, 0x67F, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP506", 22, 86, 0, 0x061, {.cfg33F = 0b0100}},
+    {"PIC24HJ128GP510", 23, 86, 0, 0x063, {.cfg33F = 0b0100}},
+    {"PIC24HJ256GP206", 32, 171, 0, 0x071, {.cfg33F = 0b0100}},
+    {"PIC24HJ256GP210", 33, 171, 0, 0x073, {.cfg33F = 0b0100}},
+    {"PIC24HJ256GP610", 34, 171, 0, 0x07B, {.cfg33F = 0b0100}},
+};
+
+// "PIC24EPxxxGPxxx"
+const Entry kPIC24EPxxxGPxxx[16] = {
+    {"PIC24EP32GP202", 0, 22, 0, 0x1C19},
+    {"PIC24EP64GP202", 0, 44, 0, 0x1D39},
+    {"PIC24EP128GP202", 0, 86, 0, 0x1E59},
+    {"PIC24EP256GP202", 0, 172, 0, 0x1F79},
+    {"PIC24EP512GP202", 0, 342, 0, 0x1799},
+    {"PIC24EP32GP203", 0, 22, 0, 0x1C1A},
+    {"PIC24EP64GP203", 0, 44, 0, 0x1D3A},
+    {"PIC24EP32GP204", 0, 22, 0, 0x1C18},
+    {"PIC24EP64GP204", 0, 44, 0, 0x1D38},
+    {"PIC24EP128GP204", 0, 86, 0, 0x1E58},
+    {"PIC24EP256GP204", 0, 172, 0, 0x1F78},
+    {"PIC24EP512GP204", 0, 342, 0, 0x1798},
+    {"PIC24EP64GP206", 0, 44, 0, 0x1D3B},
+    {"PIC24EP128GP206", 0, 86, 0, 0x1E5B},
+    {"PIC24EP256GP206", 0, 172, 0, 0x1F7B},
+    {"PIC24EP512GP206", 0, 342, 0, 0x179B},
+};
+
+// "PIC24EPxxxGUxxx"
+const Entry kPIC24EPxxxGUxxx[5] = {
+    {"PIC24EP256GU810", 0, 171, 32768, 0x1826},
+    {"PIC24EP256GU814", 0, 171, 32768, 0x1827},
+    {"PIC24EP512GU806", 0, 342, 32768, 0x183D},
+    {"PIC24EP512GU810", 0, 342, 32768, 0x1836},
+    {"PIC24EP512GU814", 0, 342, 32768, 0x1837},
+};
+
+// "PIC24EPxxxMCxxx"
+const Entry kPIC24EPxxxMCxxx[16] = {
+    {"PIC24EP32MC202", 0, 22, 0, 0x1C11},
+    {"PIC24EP64MC202", 0, 44, 0, 0x1D31},
+    {"PIC24EP128MC202", 0, 86, 0, 0x1E51},
+    {"PIC24EP256MC202", 0, 172, 0, 0x1F71},
+    {"PIC24EP512MC202", 0, 342, 0, 0x1791},
+    {"PIC24EP32MC203", 0, 22, 0, 0x1C12},
+    {"PIC24EP64MC203", 0, 44, 0, 0x1D32},
+    {"PIC24EP32MC204", 0, 22, 0, 0x1C10},
+    {"PIC24EP64MC204", 0, 44, 0, 0x1D30},
+    {"PIC24EP128MC204", 0, 86, 0, 0x1E50},
+    {"PIC24EP256MC204", 0, 172, 0, 0x1F70},
+    {"PIC24EP512MC204", 0, 342, 0, 0x1790},
+    {"PIC24EP64MC206", 0, 44, 0, 0x1D33},
+    {"PIC24EP128MC206", 0, 86, 0, 0x1E53},
+    {"PIC24EP256MC206", 0, 172, 0, 0x1F73},
+    {"PIC24EP512MC206", 0, 342, 0, 0x1793},
+};
+
+// "dsPIC30Fxxx"
+const Entry kdsPIC30Fxxx[29] = {
+    {"dsPIC30F1010", 0, 4, 0, 0x404, {.cfg30 = 28}},
+    {"dsPIC30F2020", 0, 8, 0, 0x400, {.cfg30 = 28}},
+    {"dsPIC30F2023", 0, 8, 0, 0x403, {.cfg30 = 28}},
+    {"dsPIC30F2010", 0, 8, 0, 0x040, {.cfg30 = 28}},
+    {"dsPIC30F2011", 1, 8, 0, 0x240, {.cfg30 = 128}},
+    {"dsPIC30F2012", 2, 8, 0, 0x241, {.cfg30 = 128}},
+    {"dsPIC30F3010", 3, 16, 1024, 0x1C0, {.cfg30 = 12}},
+    {"dsPIC30F3011", 4, 16, 1024, 0x1C1, {.cfg30 = 12}},
+    {"dsPIC30F3012", 5, 16, 1024, 0x0C1, {.cfg30 = 12}},
+    {"dsPIC30F3013", 6, 16, 1024, 0x0C3, {.cfg30 = 12}},
+    {"dsPIC30F3014", 7, 16, 1024, 0x160, {.cfg30 = 12}},
+    {"dsPIC30F4011", 8, 32, 1024, 0x101, {.cfg30 = 28}},
+    {"dsPIC30F4012", 9, 32, 1024, 0x100, {.cfg30 = 28}},
+    {"dsPIC30F4013", 10, 32, 1024, 0x141, {.cfg30 = 12}},
+    {"dsPIC30F5011", 11, 44, 1024, 0x080, {.cfg30 = 19}},
+    {"dsPIC30F5013", 12, 44, 1024, 0x081, {.cfg30 = 19}},
+    {"dsPIC30F5015", 13, 44, 1024, 0x200, {.cfg30 = 12}},
+    {"dsPIC30F5016", 14, 44, 1024, 0x201, {.cfg30 = 12}},
+    {"dsPIC30F6010", 15, 96, 4096, 0x188, {.cfg30 = 28}},
+    {"dsPIC30F6011", 16, 88, 2048, 0x192, {.cfg30 = 28}},
+    {"dsPIC30F6012", 17, 96, 4096, 0x193, {.cfg30 = 28}},
+    {"dsPIC30F6013", 18, 88, 2048, 0x197, {.cfg30 = 28}},
+    {"dsPIC30F6014", 19, 96, 4096, 0x198, {.cfg30 = 28}},
+    {"dsPIC30F6015", 20, 96, 4096, 0x280, {.cfg30 = 11}},
+    {"dsPIC30F6010A", 21, 96, 4096, 0x281, {.cfg30 = 11}},
+    {"dsPIC30F6011A", 22, 88, 2048, 0x2C0, {.cfg30 = 11}},
+    {"dsPIC30F6012A", 23, 96, 4096, 0x2C2, {.cfg30 = 11}},
+    {"dsPIC30F6013A", 24, 88, 2048, 0x2C1, {.cfg30 = 11}},
+    {"dsPIC30F6014A", 25, 96, 4096, 0x2C3, {.cfg30 = 11}},
+};
+
+// "dsPIC33FJ0x/1x/3x"
+const Entry kdsPIC33FJ0x1x3x[21] = {
+    {"dsPIC33FJ06GS101", 0, 4, 0, 0xC00, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ06GS102", 0, 4, 0, 0xC01, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ06GS202", 0, 4, 0, 0xC02, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ12GP201", 48, 8, 0, 0x802, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ12GP202", 49, 8, 0, 0x803, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ12MC201", 50, 8, 0, 0x800, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ12MC202", 51, 8, 0, 0x801, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ16GS402", 16, 11, 0, 0xC04, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ16GS404", 17, 11, 0, 0xC06, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ16GS502", 18, 11, 0, 0xC03, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ16GS504", 19, 11, 0, 0xC05, {.cfg33F = 0b1000}},
+    {"dsPIC33FJ16GP304", 20, 11, 0, 0xF07, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ16MC304", 21, 11, 0, 0xF03, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ32GP202", 32, 22, 0, 0xF0D, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ32GP204", 33, 22, 0, 0xF0F, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ32GP302", 34, 22, 0, 0x605},
+    {"dsPIC33FJ32GP304", 35, 22, 0, 0x607},
+    {"dsPIC33FJ32MC202", 36, 22, 0, 0xF09, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ32MC204", 37, 22, 0, 0xF0B, {.cfg33F = 0b0001}},
+    {"dsPIC33FJ32MC302", 0, 22, 0, 0x601},
+    {"dsPIC33FJ32MC304", 38, 22, 0, 0x603},
+};
+
+// "dsPIC33FJ64xx"
+const Entry kdsPIC33FJ64xx[19] = {
+    {"dsPIC33FJ64GP202", 128, 43, 0, 0x615, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP204", 129, 43, 0, 0x617, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP206", 0, 43, 0, 0x0C1, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP306", 1, 43, 0, 0x0CD, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP310", 2, 43, 0, 0x0CF, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP706", 3, 43, 0, 0x0D5, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP708", 4, 43, 0, 0x0D6, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP710", 5, 43, 0, 0x0D7, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP802", 135, 43, 0, 0x61D, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64GP804", 136, 43, 0, 0x61F, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC202", 130, 43, 0, 0x611, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC204", 131, 43, 0, 0x613, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC506", 16, 43, 0, 0x089, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC508", 17, 43, 0, 0x08A, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC510", 18, 43, 0, 0x08B, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC706", 19, 43, 0, 0x091, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC710", 20, 43, 0, 0x097, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC802", 132, 43, 0, 0x619, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ64MC804", 133, 43, 0, 0x61B, {.cfg33F = 0b0100}},
+};
+
+// "dsPIC33FJ128xx"
+const Entry kdsPIC33FJ128xx[19] = {
+    {"dsPIC33FJ128GP202", 128, 86, 0, 0x625, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP204", 129, 86, 0, 0x627, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP206", 130, 86, 0, 0x0D9, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP306", 131, 86, 0, 0x0E5, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP310", 132, 86, 0, 0x0E7, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP706", 133, 86, 0, 0x0ED, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP708", 134, 86, 0, 0x0EE, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP710", 135, 86, 0, 0x0EF, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP802", 136, 86, 0, 0x62D, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128GP804", 137, 86, 0, 0x62F, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC202", 132, 86, 0, 0x621, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC204", 133, 86, 0, 0x623, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC506", 6, 86, 0, 0x0A1, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC510", 7, 86, 0, 0x0A3, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC706", 8, 86, 0, 0x0A9, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC708", 9, 86, 0, 0x0AE, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC710", 10, 86, 0, 0x0AF, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC802", 134, 86, 0, 0x629, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ128MC804", 135, 86, 0, 0x62B, {.cfg33F = 0b0100}},
+};
+
+// "dsPIC33FJ256xx"
+const Entry kdsPIC33FJ256xx[5] = {
+    {"dsPIC33FJ256GP506", 0, 171, 0, 0x0F5, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ256GP510", 1, 171, 0, 0x0F7, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ256GP710", 2, 171, 0, 0x0FF, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ256MC510", 3, 171, 0, 0x0B7, {.cfg33F = 0b0100}},
+    {"dsPIC33FJ256MC710", 4, 171, 0, 0x0BF, {.cfg33F = 0b0100}},
+};
+
+// "dsPIC33EPxxxGMxxx"
+const Entry kdsPIC33EPxxxGMxxx[18] = {
+    {"dsPIC33EP128GM304", 0, 86, 0, 0x1B40},
+    {"dsPIC33EP128GM604", 0, 86, 0, 0x1B48},
+    {"dsPIC33EP128GM306", 0, 86, 0, 0x1B43},
+    {"dsPIC33EP128GM706", 0, 86, 0, 0x1B4B},
+    {"dsPIC33EP128GM310", 0, 86, 0, 0x1B47},
+    {"dsPIC33EP128GM710", 0, 86, 0, 0x1B4F},
+    {"dsPIC33EP256GM304", 0, 172, 0, 0x1B80},
+    {"dsPIC33EP256GM604", 0, 172, 0, 0x1B88},
+    {"dsPIC33EP256GM306", 0, 172, 0, 0x1B83},
+    {"dsPIC33EP256GM706", 0, 172, 0, 0x1B8B},
+    {"dsPIC33EP256GM310", 0, 172, 0, 0x1B87},
+    {"dsPIC33EP256GM710", 0, 172, 0, 0x1B8F},
+    {"dsPIC33EP512GM304", 0, 342, 0, 0x1BC0},
+    {"dsPIC33EP512GM604", 0, 342, 0, 0x1BC8},
+    {"dsPIC33EP512GM306", 0, 342, 0, 0x1BC3},
+    {"dsPIC33EP512GM706", 0, 342, 0, 0x1BCB},
+    {"dsPIC33EP512GM310", 0, 342, 0, 0x1BC7},
+    {"dsPIC33EP512GM710", 0, 342, 0, 0x1BCF},
+};
+
+// "dsPIC33EPxxxGPxxx"
+const Entry kdsPIC33EPxxxGPxxx[16] = {
+    {"dsPIC33EP32GP502", 0, 22, 0, 0x1C0D},
+    {"dsPIC33EP64GP502", 0, 44, 0, 0x1D2D},
+    {"dsPIC33EP128GP502", 0, 86, 0, 0x1E4D},
+    {"dsPIC33EP256GP502", 0, 172, 0, 0x1F6D},
+    {"dsPIC33EP512GP502", 0, 342, 0, 0x178D},
+    {"dsPIC33EP32GP503", 0, 22, 0, 0x1C0E},
+    {"dsPIC33EP64GP503", 0, 44, 0, 0x1D2E},
+    {"dsPIC33EP32GP504", 0, 22, 0, 0x1C0C},
+    {"dsPIC33EP64GP504", 0, 44, 0, 0x1D2C},
+    {"dsPIC33EP128GP504", 0, 86, 0, 0x1E4C},
+    {"dsPIC33EP256GP504", 0, 172, 0, 0x1F6C},
+    {"dsPIC33EP512GP504", 0, 342, 0, 0x178C},
+    {"dsPIC33EP32GP506", 0, 22, 0, 0xD08},
+    {"dsPIC33EP128GP506", 0, 86, 0, 0x1E4F},
+    {"dsPIC33EP256GP506", 0, 172, 0, 0x1F6F},
+    {"dsPIC33EP512GP506", 0, 342, 0, 0x178F},
+};
+
+// "dsPIC33EPxxxGSxxx"
+const Entry kdsPIC33EPxxxGSxxx[28] = {
+    {"dsPIC33EP16GS202", 0, 11, 0, 0x6D01},
+    {"dsPIC33EP32GS202", 0, 22, 0, 0x6D11},
+    {"dsPIC33EP16GS502", 32, 11, 0, 0x4E01},
+    {"dsPIC33EP32GS502", 33, 22, 0, 0x4E11},
+    {"dsPIC33EP64GS502", 34, 44, 0, 0x4E21},
+    {"dsPIC33EP16GS504", 35, 11, 0, 0x4E02},
+    {"dsPIC33EP32GS504", 36, 22, 0, 0x4E12},
+    {"dsPIC33EP64GS504", 37, 44, 0, 0x4E22},
+    {"dsPIC33EP16GS505", 38, 11, 0, 0x4E02},
+    {"dsPIC33EP32GS505", 39, 22, 0, 0x4E12},
+    {"dsPIC33EP64GS505", 40, 44, 0, 0x4E22},
+    {"dsPIC33EP16GS506", 41, 11, 0, 0x4E03},
+    {"dsPIC33EP32GS506", 42, 22, 0, 0x4E13},
+    {"dsPIC33EP64GS506", 43, 44, 0, 0x4E23},
+    {"dsPIC33EP64GS708", 128, 44, 0, 0x4E23},
+    {"dsPIC33EP64GS804", 129, 44, 0, 0x4E23},
+    {"dsPIC33EP64GS805", 130, 44, 0, 0x4E23},
+    {"dsPIC33EP64GS806", 131, 44, 0, 0x4E23},
+    {"dsPIC33EP64GS808", 132, 44, 0, 0x4E23},
+    {"dsPIC33EP128GS702", 160, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS704", 161, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS705", 162, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS706", 163, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS708", 164, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS804", 165, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS805", 166, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS806", 167, 86, 0, 0x4E23},
+    {"dsPIC33EP128GS808", 168, 86, 0, 0x4E23},
+};
+
+// "dsPIC33EPxxxMCxxx"
+const Entry kdsPIC33EPxxxMCxxx[32] = {
+    {"dsPIC33EP32MC202", 0, 22, 0, 0x1C01},
+    {"dsPIC33EP64MC202", 0, 44, 0, 0x1D21},
+    {"dsPIC33EP128MC202", 0, 86, 0, 0x1E41},
+    {"dsPIC33EP256MC202", 0, 172, 0, 0x1F61},
+    {"dsPIC33EP512MC202", 0, 342, 0, 0x1781},
+    {"dsPIC33EP32MC203", 0, 22, 0, 0x1C02},
+    {"dsPIC33EP64MC203", 0, 44, 0, 0x1D22},
+    {"dsPIC33EP32MC204", 0, 22, 0, 0x1C00},
+    {"dsPIC33EP64MC204", 0, 44, 0, 0x1D20},
+    {"dsPIC33EP128MC204", 0, 86, 0, 0x1E40},
+    {"dsPIC33EP256MC204", 0, 172, 0, 0x1F60},
+    {"dsPIC33EP512MC204", 0, 342, 0, 0x1780},
+    {"dsPIC33EP64MC206", 0, 44, 0, 0x1D23},
+    {"dsPIC33EP128MC206", 0, 86, 0, 0x1E43},
+    {"dsPIC33EP256MC206", 0, 172, 0, 0x1F63},
+    {"dsPIC33EP512MC206", 0, 342, 0, 0x1783},
+    {"dsPIC33EP32MC502", 0, 22, 0, 0x1C05},
+    {"dsPIC33EP64MC502", 0, 44, 0, 0x1D25},
+    {"dsPIC33EP128MC502", 0, 86, 0, 0x1E45},
+    {"dsPIC33EP256MC502", 0, 172, 0, 0x1F65},
+    {"dsPIC33EP512MC502", 0, 342, 0, 0x1785},
+    {"dsPIC33EP32MC503", 0, 22, 0, 0x1C06},
+    {"dsPIC33EP64MC503", 0, 44, 0, 0x1D26},
+    {"dsPIC33EP32MC504", 0, 22, 0, 0x1C04},
+    {"dsPIC33EP64MC504", 0, 44, 0, 0x1D24},
+    {"dsPIC33EP128MC504", 0, 86, 0, 0x1E44},
+    {"dsPIC33EP256MC504", 0, 172, 0, 0x1F64},
+    {"dsPIC33EP512MC504", 0, 342, 0, 0x1784},
+    {"dsPIC33EP64MC506", 0, 44, 0, 0x1D27},
+    {"dsPIC33EP128MC506", 0, 86, 0, 0x1E47},
+    {"dsPIC33EP256MC506", 0, 172, 0, 0x1F67},
+    {"dsPIC33EP512MC506", 0, 342, 0, 0x1787},
+};
+
+// "dsPIC33EPxxxMx8xx/GP8xx"
+const Entry kdsPIC33EPxxxMx8xxGP8xx[7] = {
+    {"dsPIC33EP256MU806", 0, 171, 32768, 0x1861},
+    {"dsPIC33EP256MU810", 0, 171, 32768, 0x1862},
+    {"dsPIC33EP256MU814", 0, 171, 32768, 0x1863},
+    {"dsPIC33EP512MU810", 0, 342, 32768, 0x1872},
+    {"dsPIC33EP512MU814", 0, 342, 32768, 0x1873},
+    {"dsPIC33EP512MC806", 0, 342, 0, 0x1879},
+    {"dsPIC33EP512GP806", 0, 342, 32768, 0x187D},
+};
+
+// "dsPIC33EVxxxx"
+const Entry kdsPIC33EVxxxx[8] = {
+    {"dsPIC33EV32GM0xx", 0, 22, 0, 0x5D01},
+    {"dsPIC33EV32GM1xx", 1, 22, 0, 0x5D09},
+    {"dsPIC33EV64GM0xx", 2, 43, 0, 0x5D11},
+    {"dsPIC33EV64GM1xx", 3, 43, 0, 0x5D19},
+    {"dsPIC33EV128GM0xx", 4, 86, 0, 0x5D21},
+    {"dsPIC33EV128GM1xx", 5, 86, 0, 0x5D29},
+    {"dsPIC33EV256GM0xx", 6, 171, 0, 0x5D31},
+    {"dsPIC33EV256GM1xx", 7, 171, 0, 0x5D39},
+};
+
+// clang-format on
+
+}  // namespace kalmen::catalog
