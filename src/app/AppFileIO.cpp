@@ -47,7 +47,8 @@ FileBytes ReadFileBytes(const std::string& path, size_t limit) {
     if (S_ISDIR(st.st_mode)) Fail("Cannot open file", path, EISDIR);
     FileBytes out;
     if (S_ISREG(st.st_mode))
-        out.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), limit)));
+        out.reserve(
+            static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), limit)));
     uint8_t buf[65536];
     while (out.size() < limit) {
         const size_t want = std::min(sizeof buf, limit - out.size());
@@ -64,7 +65,8 @@ FileBytes ReadFileBytes(const std::string& path, size_t limit) {
 
 void WriteFileReplace(const std::string& path, const uint8_t* data, size_t size) {
     const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const std::string dir =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     std::string tmpl = (slash == std::string::npos ? std::string() : dir) + "." +
                        ExtractFileName(path) + ".XXXXXX";
     Fd fd(::mkstemp(tmpl.data()));
@@ -130,7 +132,8 @@ std::string DialogFilter(const std::string& pairs) {
     size_t from = 0;
     for (;;) {
         const size_t bar = pairs.find('|', from);
-        parts.push_back(pairs.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        parts.push_back(
+            pairs.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
         if (bar == std::string::npos) break;
         from = bar + 1;
     }
@@ -147,7 +150,8 @@ std::string DialogFilter(const std::string& pairs) {
         const std::string& list = parts[i + 1];
         for (;;) {
             const size_t semi = list.find(';', p);
-            std::string pat = list.substr(p, semi == std::string::npos ? std::string::npos : semi - p);
+            std::string pat =
+                list.substr(p, semi == std::string::npos ? std::string::npos : semi - p);
             if (pat == "*.*") pat = "*";
             if (!pat.empty()) pats += (pats.empty() ? "" : " ") + pat;
             if (semi == std::string::npos) break;

@@ -177,8 +177,8 @@ void UpdateHexView(State& s, IAppView& v, uint32_t start, uint32_t end) {
     // Every row that holds a byte of the range, within the image.
     const uint64_t index = uint64_t{(start - s.ImageBase) / 16} * 16;
     if (index >= s.MainImage.size()) return;
-    const uint64_t rows = std::min<uint64_t>(uint64_t{end / 16} - start / 16 + 1,
-                                             (s.MainImage.size() - index) / 16);
+    const uint64_t rows =
+        std::min<uint64_t>(uint64_t{end / 16} - start / 16 + 1, (s.MainImage.size() - index) / 16);
     g.AppendRows(s.MainImage, index, start & ~0xFu, static_cast<uint32_t>(rows),
                  HexGrid::AddrFormat::Hex6);
 }
@@ -272,6 +272,28 @@ void ShowBootFlashView(State& s, IAppView& v) {
         offset += s.Pic32BootLen[k];
     }
     g.headerFixed = regions > 0;
+}
+
+namespace {
+
+// PENDING-ISSUE3: family writers.
+void WriteFamilyCfg(State& s, IAppView& v) {
+    (void)s;
+    (void)v;
+}
+
+}  // namespace
+
+void ApplyConfigToImage(State& s, IAppView& v) {
+    WriteFamilyCfg(s, v);
+    UpdateHexView(s, v, s.ImageStart, s.ImageEnd);
+    const uint32_t first = s.ImageStart - s.ImageBase, last = s.ImageEnd - s.ImageBase;
+    s.MainCrc = ImageCrc16(s.MainImage, first, last);
+    s.MainSum = Lo16(ByteSum32(s.MainImage, first, last));
+    v.AddMemoLine(kDots);
+    v.AddInfoLine(Format(kMainAcc(s.AppEdition), s.MainSum));
+    v.AddInfoLine(Format(kMainCrc(s.AppEdition), s.MainCrc));
+    v.AddMemoLine(kDots);
 }
 
 void SaveBinFile(const std::string& path, const ImageBuf& buf, int64_t first, int64_t last) {

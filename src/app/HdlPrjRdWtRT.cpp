@@ -5,6 +5,7 @@
 
 #include "app/HdlImageRT.h"
 #include "app/KlxParsFilePIC.h"
+#include "channels/SettingsBlock.h"
 #include "core/HdlChipSetRT.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "platform/Format.h"
@@ -202,10 +203,10 @@ FileBytes BuildProjectBytes(const State& s, IRandom& rng, uint8_t productCode,
     w.zeros(4);
     w.u8(0);
     w.u8(s.ChipOptions);
-    for (uint32_t v : {uint32_t{s.MainSum}, uint32_t{s.MainCrc}, uint32_t{s.EepSum},
-                       uint32_t{s.EepCrc}, uint32_t{s.BootSum}, uint32_t{s.BootCrc},
-                       s.Pic32CfgAddrs[2], s.Pic32CfgAddrs[3], s.Pic32CfgAddrs[2],
-                       s.Pic32CfgAddrs[4], s.Pic32CfgAddrs[5]})
+    for (uint32_t v :
+         {uint32_t{s.MainSum}, uint32_t{s.MainCrc}, uint32_t{s.EepSum}, uint32_t{s.EepCrc},
+          uint32_t{s.BootSum}, uint32_t{s.BootCrc}, s.Pic32CfgAddrs[2], s.Pic32CfgAddrs[3],
+          s.Pic32CfgAddrs[2], s.Pic32CfgAddrs[4], s.Pic32CfgAddrs[5]})
         w.u32(v);
     w.zeros(4);
     w.out.insert(w.out.end(), w.pad.begin(), w.pad.end());
@@ -243,6 +244,16 @@ FileBytes BuildProjectBytes(const State& s, IRandom& rng, uint8_t productCode,
     for (int i = 0; i < 256; ++i)
         w.u8(w.random());
     return std::move(w.out);
+}
+
+void WriteProject(AppCtx& c, const std::string& path, uint8_t productCode) {
+    BuildSettingsBlock(c.s, c.rng, 1);
+    const FileBytes bytes =
+        BuildProjectBytes(c.s, c.rng, productCode, c.s.TxPkt[0].data() + kSettingsBlockOffset);
+    WriteFileReplace(path, bytes);
+    const std::string text = "Created Project File : " + path;
+    c.view.AddInfoLine(text);
+    c.box.ShowMessage(text);
 }
 
 // ---- reader ----

@@ -13,7 +13,7 @@ namespace kalmen {
 
 class HexGrid {
   public:
-    static constexpr int kColumns = 18;  // address, 16 bytes, text
+    static constexpr int kColumns = 18;    // address, 16 bytes, text
     enum class AddrFormat { Hex4, Hex6 };  // "0x%0.4x", "0x%0.6x"
 
     // `digitHeader`: header cells 1 to 16 read "  0" to "  F".

@@ -46,7 +46,8 @@ void FillRows16(ImageBuf& buf, uint32_t lastRow, uint8_t value);
 class ObjLineParser {
   public:
     // `target` and `base` serve the relative readers; the others place data by the family map.
-    ObjLineParser(State& s, ImageBuf& target, uint32_t base) : s_(s), target_(target), base0_(base) {}
+    ObjLineParser(State& s, ImageBuf& target, uint32_t base)
+        : s_(s), target_(target), base0_(base) {}
 
     int Parse(ObjReader kind, std::string_view line);
     int ParseHexLine18(std::string_view line);

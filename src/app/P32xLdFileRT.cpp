@@ -9,7 +9,8 @@ P32Place Pic32Place(const State& s, uint64_t addr) {
     uint64_t before = s.Pic32BootLen[0];
     for (size_t k = 1; k < s.Pic32BootLen.size(); ++k) {
         const uint64_t base = s.Pic32BootBase[k], len = s.Pic32BootLen[k];
-        if (len && addr >= base && addr < base + len) return {P32Dest::Boot, before + (addr - base)};
+        if (len && addr >= base && addr < base + len)
+            return {P32Dest::Boot, before + (addr - base)};
         before += len;
     }
     const uint64_t window = s.CfgBaseAddr & 0xFFFF0000u;
