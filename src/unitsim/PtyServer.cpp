@@ -1,0 +1,315 @@
+// Pty serving of simulated units.
+#include "unitsim/PtyServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+namespace kalmen::unitsim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A signal handler can only reach a global; it turns signals into bytes for the poll loop.
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int sig) {
+    const char c = static_cast<char>(sig);
+    const int saved = errno;
+    if (g_signalPipe[1] >= 0) (void)!write(g_signalPipe[1], &c, 1);
+    errno = saved;
+}
+
+bool ParseCount(const std::string& t, uint32_t& out) {
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(t.c_str(), &end, 10);
+    if (t.empty() || *end != '\0' || v > 1000000) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+uint64_t MonotonicUs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        uint32_t n = 0;
+        if (a == "--units") {
+            if (!value(v) || !ParseCount(v, n) || n < 1 || n > 64) {
+                if (error.empty()) error = "--units takes 1 to 64";
+                return false;
+            }
+            out.units = static_cast<int>(n);
+        } else if (a == "--dir") {
+            if (!value(out.dir)) return false;
+        } else if (a == "--record") {
+            if (!value(out.recordDir)) return false;
+        } else if (a == "--pace") {
+            out.pace.enabled = true;
+        } else if (a == "--block-ms") {
+            if (!value(v) || !ParseCount(v, n)) {
+                if (error.empty()) error = "--block-ms takes a number of milliseconds";
+                return false;
+            }
+            out.pace.blockMs = n;
+        } else if (a == "--name") {
+            if (!value(out.name)) return false;
+        } else if (a == "--version") {
+            if (!value(out.version)) return false;
+        } else if (a == "--fault") {
+            if (!value(v)) return false;
+            faults.push_back(v);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (out.dir.empty()) {
+        error = "--dir is required";
+        return false;
+    }
+    out.perUnit.assign(static_cast<size_t>(out.units), UnitConfig{});
+    for (UnitConfig& u : out.perUnit) {
+        u.name = out.name;
+        u.version = out.version;
+        u.pace = out.pace;
+    }
+    for (const std::string& f : faults) {
+        int unit = 0;
+        std::string_view switches;
+        if (!SplitUnitArg(f, unit, switches, error)) return false;
+        if (unit > out.units) {
+            error = "no unit " + std::to_string(unit) + " in " + f;
+            return false;
+        }
+        if (!ApplyUnitSwitches(switches, out.perUnit[static_cast<size_t>(unit - 1)], error))
+            return false;
+    }
+    return true;
+}
+
+std::string PortListText(const std::string& dir, int units) {
+    std::string t = "; ports of the simulated programmer units\n[Connection]\n";
+    t += "TOTDEV=" + std::to_string(units) + "\n";
+    for (int k = 1; k <= units; ++k)
+        t += "DEV" + std::to_string(k) + "=" +
+             (fs::path(dir) / ("unit" + std::to_string(k))).string() + "\n";
+    return t;
+}
+
+struct PtyServer::Port {
+    int index = 0;
+    int master = -1;
+    int slave = -1;  // kept open so the line stays up while no host has it open
+    std::string ptyPath;
+    std::string link;
+    std::unique_ptr<SimUnit> unit;
+    std::deque<std::vector<uint8_t>> out;
+    bool closed = false;
+    uint64_t hungUpAtMs = 0;
+
+    void Close() {
+        if (master >= 0) ::close(master);
+        if (slave >= 0) ::close(slave);
+        master = slave = -1;
+        out.clear();
+        closed = true;
+        std::error_code ec;
+        if (!link.empty() && fs::is_symlink(link, ec) && fs::read_symlink(link, ec) == ptyPath)
+            fs::remove(link, ec);
+    }
+};
+
+PtyServer::PtyServer(ServerOptions options) : opt_(std::move(options)) {}
+
+PtyServer::~PtyServer() {
+    Stop();
+}
+
+bool PtyServer::Start(std::string& error) {
+    std::error_code ec;
+    const fs::path dir = fs::absolute(opt_.dir, ec);
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot create " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    for (int k = 1; k <= opt_.units; ++k) {
+        auto p = std::make_unique<Port>();
+        p->index = k;
+        p->master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (p->master < 0 || grantpt(p->master) != 0 || unlockpt(p->master) != 0) {
+            error = std::string("cannot make a pty: ") + std::strerror(errno);
+            p->Close();
+            return false;
+        }
+        const char* name = ptsname(p->master);
+        p->ptyPath = name ? name : "";
+        p->slave = ::open(p->ptyPath.c_str(), O_RDWR | O_NOCTTY);
+        termios tio{};
+        if (p->slave < 0 || tcgetattr(p->slave, &tio) != 0) {
+            error = "cannot open " + p->ptyPath;
+            p->Close();
+            return false;
+        }
+        cfmakeraw(&tio);
+        tcsetattr(p->slave, TCSANOW, &tio);
+        fcntl(p->master, F_SETFL, fcntl(p->master, F_GETFL) | O_NONBLOCK);
+        p->link = (dir / ("unit" + std::to_string(k))).string();
+        fs::remove(p->link, ec);
+        fs::create_symlink(p->ptyPath, p->link, ec);
+        if (ec) {
+            error = "cannot link " + p->link + ": " + ec.message();
+            p->Close();
+            return false;
+        }
+        p->unit = std::make_unique<SimUnit>(opt_.perUnit[static_cast<size_t>(k - 1)]);
+        Port* raw = p.get();
+        p->unit->Attach([raw](std::span<const uint8_t> bytes) {
+            raw->out.emplace_back(bytes.begin(), bytes.end());
+        });
+        if (!opt_.recordDir.empty())
+            p->unit->SetRecorder(std::make_unique<Recorder>(
+                (fs::absolute(opt_.recordDir, ec) / ("unit" + std::to_string(k))).string()));
+        ports_.push_back(std::move(p));
+    }
+    std::ofstream ini(dir / "ConfigKlg.ini", std::ios::trunc);
+    ini << PortListText(dir.string(), opt_.units);
+    if (!ini) {
+        error = "cannot write " + (dir / "ConfigKlg.ini").string();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> PtyServer::PortLines() const {
+    std::vector<std::string> lines;
+    for (const auto& p : ports_)
+        lines.push_back("unit" + std::to_string(p->index) + " " + p->ptyPath + " " + p->link);
+    return lines;
+}
+
+void PtyServer::Serve() {
+    if (pipe(g_signalPipe) != 0) return;
+    for (int fd : g_signalPipe)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGUSR1})
+        sigaction(sig, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    const uint64_t startUs = MonotonicUs();
+    uint64_t advancedMs = 0;
+    bool running = true;
+    std::vector<uint8_t> buf(4096);
+    while (running) {
+        // Virtual time follows the wall clock in whole milliseconds.
+        const uint64_t nowMs = (MonotonicUs() - startUs) / 1000;
+        if (nowMs > advancedMs) {
+            for (auto& p : ports_)
+                if (!p->closed) p->unit->Advance(static_cast<uint32_t>(nowMs - advancedMs));
+            advancedMs = nowMs;
+        }
+        int timeoutMs = 1000;
+        std::vector<pollfd> fds;
+        fds.push_back({g_signalPipe[0], POLLIN, 0});
+        for (auto& p : ports_) {
+            if (p->closed) continue;
+            // A unit that hung up still gets its last reply to the host, then its line goes
+            // away (closing the pty drops what the host has not read yet).
+            if (p->unit->HungUp() && p->out.empty()) {
+                if (p->hungUpAtMs == 0) p->hungUpAtMs = advancedMs + 1;
+                int unread = 0;
+                if (ioctl(p->slave, FIONREAD, &unread) != 0) unread = 0;
+                // The pty hands bytes on a moment after they were written: give them that
+                // moment before trusting an empty queue.
+                const uint64_t waited = advancedMs + 1 - p->hungUpAtMs;
+                if ((unread == 0 && waited >= 50) || waited > 2000) {
+                    p->Close();
+                    continue;
+                }
+                timeoutMs = std::min(timeoutMs, 10);
+            }
+            if (auto next = p->unit->NextEventUs()) {
+                const uint64_t dueMs = (*next + 999) / 1000;
+                timeoutMs = std::min<int>(
+                    timeoutMs, dueMs > advancedMs ? static_cast<int>(dueMs - advancedMs) : 0);
+            }
+            fds.push_back(
+                {p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)), 0});
+        }
+        if (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) break;
+        if (fds[0].revents & POLLIN) {
+            char sig;
+            while (read(g_signalPipe[0], &sig, 1) == 1) {
+                if (sig == SIGUSR1) {
+                    for (auto& p : ports_)
+                        if (!p->closed) p->unit->StartStandAlone(1);
+                } else {
+                    running = false;
+                }
+            }
+        }
+        size_t f = 1;
+        for (auto& p : ports_) {
+            if (p->closed) continue;
+            const pollfd& pf = fds[f++];
+            if (pf.revents & POLLIN) {
+                const ssize_t n = read(p->master, buf.data(), buf.size());
+                if (n > 0) p->unit->Receive(std::span(buf.data(), static_cast<size_t>(n)));
+            }
+            while (!p->out.empty()) {
+                std::vector<uint8_t>& front = p->out.front();
+                const ssize_t n = write(p->master, front.data(), front.size());
+                if (n < 0) break;
+                front.erase(front.begin(), front.begin() + n);
+                if (!front.empty()) break;
+                p->out.pop_front();
+                // Separate outputs reach the host as separate reads.
+                if (!p->out.empty()) break;
+            }
+        }
+    }
+    for (int& fd : g_signalPipe) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void PtyServer::Stop() {
+    for (auto& p : ports_)
+        if (!p->closed) p->Close();
+}
+
+}  // namespace kalmen::unitsim

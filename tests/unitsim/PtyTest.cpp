@@ -1,0 +1,259 @@
+// The unitsim program as a second process, spoken to over its ptys.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "HostSide.h"
+#include "unitsim/PtyServer.h"
+
+extern char** environ;
+
+namespace kalmen::unitsim::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Generous bounds for a loaded machine; they only stop a hung test, they measure nothing.
+constexpr auto kPatience = std::chrono::seconds(20);
+
+class UnitsimProcess {
+  public:
+    explicit UnitsimProcess(const std::vector<std::string>& args) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        std::vector<std::string> all = {UNITSIM_EXE};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, UNITSIM_EXE, &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        close(out[1]);
+        stdout_ = out[0];
+    }
+    ~UnitsimProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (stdout_ >= 0) close(stdout_);
+    }
+    bool Running() const { return pid_ > 0; }
+
+    // The next line the program printed, or "" when none came in time.
+    std::string Line() {
+        const auto end = Clock::now() + kPatience;
+        while (Clock::now() < end) {
+            const size_t nl = buf_.find('\n');
+            if (nl != std::string::npos) {
+                std::string l = buf_.substr(0, nl);
+                buf_.erase(0, nl + 1);
+                return l;
+            }
+            pollfd p{stdout_, POLLIN, 0};
+            if (poll(&p, 1, 100) > 0) {
+                char c[256];
+                const ssize_t n = read(stdout_, c, sizeof c);
+                if (n <= 0) break;
+                buf_.append(c, static_cast<size_t>(n));
+            }
+        }
+        return {};
+    }
+
+    void Signal(int sig) { kill(pid_, sig); }
+
+    // Sends `sig` and returns the exit status, -1 when the program did not end normally.
+    int Stop(int sig) {
+        kill(pid_, sig);
+        int st = 0;
+        const pid_t r = waitpid(pid_, &st, 0);
+        pid_ = -1;
+        return (r > 0 && WIFEXITED(st)) ? WEXITSTATUS(st) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+    std::string buf_;
+};
+
+int OpenPort(const fs::path& link) {
+    const int fd = open(link.c_str(), O_RDWR | O_NOCTTY);
+    if (fd < 0) return fd;
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    return fd;
+}
+
+// The host's reading end of one port: frames cut from what arrived, in order.
+struct PortReader {
+    int fd;
+    Bytes rx;
+
+    // The next complete frame, decoded; false on time-out, end of the line or a bad frame.
+    bool Next(Bytes& packet) {
+        const auto end = Clock::now() + kPatience;
+        while (Clock::now() < end) {
+            size_t start = 0;
+            while (start < rx.size() && rx[start] != 0xC0)
+                ++start;
+            size_t stop = start + 1;
+            while (stop < rx.size() && (rx[stop] != 0xC0 || stop == start + 1))
+                ++stop;
+            if (stop < rx.size()) {
+                Bytes frame(rx.begin() + static_cast<long>(start),
+                            rx.begin() + static_cast<long>(stop) + 1);
+                rx.erase(rx.begin(), rx.begin() + static_cast<long>(stop) + 1);
+                size_t len = frame.size(), decoded = 0;
+                packet.assign(8192, 0);
+                if (DecodeSlipFrame(frame, len, packet, decoded) != kDecodeOk) return false;
+                packet.resize(decoded);
+                return true;
+            }
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 100) > 0) {
+                uint8_t b[4096];
+                const ssize_t n = read(fd, b, sizeof b);
+                if (n <= 0) return false;
+                rx.insert(rx.end(), b, b + n);
+            }
+        }
+        return false;
+    }
+};
+
+bool ReadReply(int fd, Bytes& packet) {
+    PortReader r{fd, {}};
+    return r.Next(packet);
+}
+
+bool Write(int fd, const Bytes& bytes) {
+    return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+bool WaitGone(const fs::path& p) {
+    const auto end = Clock::now() + kPatience;
+    std::error_code ec;
+    while (Clock::now() < end) {
+        if (!fs::is_symlink(p, ec)) return true;
+        usleep(20000);
+    }
+    return false;
+}
+
+TEST(UnitsimProgram, ServesUnitsOverPtys) {
+    const fs::path dir = fs::temp_directory_path() / ("unitsim_pty_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    UnitsimProcess proc({"--units", "2", "--dir", dir.string(), "--record", (dir / "rec").string(),
+                         "--fault", "unit2:hangup=1,version=V7.1"});
+    ASSERT_TRUE(proc.Running());
+    const std::string l1 = proc.Line(), l2 = proc.Line();
+    ASSERT_EQ(l1.rfind("unit1 /dev/pts/", 0), 0u) << l1;
+    ASSERT_EQ(l2.rfind("unit2 /dev/pts/", 0), 0u) << l2;
+    EXPECT_EQ(l1.substr(l1.rfind(' ') + 1), (dir / "unit1").string());
+
+    std::ifstream ini(dir / "ConfigKlg.ini");
+    std::stringstream text;
+    text << ini.rdbuf();
+    EXPECT_EQ(text.str(), PortListText(dir.string(), 2));
+
+    const int u1 = OpenPort(dir / "unit1");
+    ASSERT_GE(u1, 0);
+    ASSERT_TRUE(Write(u1, Bytes{0xC0, 0xA3, 0xA5, 0x35, 0xC0, 0xFF, 0xFF, 0xFF}));
+    Bytes r;
+    ASSERT_TRUE(ReadReply(u1, r));
+    ASSERT_GE(r.size(), 30u);
+    EXPECT_EQ(std::string(r.begin() + 26, r.begin() + 26 + r[3] + 1), "Kalmen200Pic V3.0");
+
+    TestChip c;
+    c.flashSizeK = 2;
+    const Bytes block(4096, 0x5C);
+    ASSERT_TRUE(Write(u1, Frame(ChipCmd(0x95, 0, c, block))));
+    ASSERT_TRUE(ReadReply(u1, r));
+    EXPECT_EQ(StatusOf(r), 6);
+    ASSERT_TRUE(Write(u1, Frame(ChipCmd(0x9B, 0, c, Bytes(32)))));
+    ASSERT_TRUE(ReadReply(u1, r));
+    ASSERT_EQ(r.size(), 4106u);
+    EXPECT_EQ(Bytes(r.begin() + 8, r.end() - 2), block);
+    std::ifstream rec(dir / "rec/unit1/chip/program.bin", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(rec), {}), block);
+
+    // Unit 2 answers one packet, then its line goes away with its link.
+    const int u2 = OpenPort(dir / "unit2");
+    ASSERT_GE(u2, 0);
+    ASSERT_TRUE(Write(u2, Bytes{0xC0, 0xA3, 0xA5, 0x35, 0xC0, 0xFF, 0xFF, 0xFF}));
+    ASSERT_TRUE(ReadReply(u2, r));
+    EXPECT_EQ(std::string(r.begin() + 26, r.begin() + 26 + r[3] + 1), "Kalmen200Pic V7.1");
+    EXPECT_TRUE(WaitGone(dir / "unit2"));
+    EXPECT_FALSE(ReadReply(u2, r));
+    close(u2);
+
+    EXPECT_EQ(proc.Stop(SIGTERM), 0);
+    EXPECT_FALSE(fs::is_symlink(dir / "unit1"));
+    close(u1);
+    fs::remove_all(dir);
+}
+
+// A download over the pty, then SIGUSR1: the unit runs stand-alone and reports its phases.
+TEST(UnitsimProgram, SignalStartsAStandAloneRun) {
+    const fs::path dir = fs::temp_directory_path() / ("unitsim_run_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    UnitsimProcess proc({"--units", "1", "--dir", dir.string()});
+    ASSERT_TRUE(proc.Running());
+    ASSERT_NE(proc.Line(), "");
+    const int fd = OpenPort(dir / "unit1");
+    ASSERT_GE(fd, 0);
+    PortReader port{fd, {}};
+    TestSettings s;
+    s.chip.flashSizeK = 2;
+    Bytes r;
+    ASSERT_TRUE(Write(fd, Frame(s.Packet(0x1357, {}))));
+    ASSERT_TRUE(port.Next(r));
+    EXPECT_EQ(StatusOf(r), 6);
+    ASSERT_TRUE(Write(fd, Frame(Packet(0x55, 0, s.chip.family, 0, Bytes(4096, 0x66)))));
+    ASSERT_TRUE(port.Next(r));
+    EXPECT_EQ(StatusOf(r), 6);
+    proc.Signal(SIGUSR1);
+    std::vector<uint8_t> phases;
+    while (phases.empty() || phases.back() < 0xF0) {
+        ASSERT_TRUE(port.Next(r));
+        ASSERT_EQ(r.size(), 8u);
+        ASSERT_EQ(r[0], 0xFD);
+        phases.push_back(r[1]);
+    }
+    EXPECT_EQ(phases, (std::vector<uint8_t>{0x10, 0x30, 0x40, 0x40, 0x70, 0xA0, 0xF0}));
+    EXPECT_EQ(r[2], 6);
+    EXPECT_EQ(proc.Stop(SIGINT), 0);
+    close(fd);
+    fs::remove_all(dir);
+}
+
+TEST(UnitsimProgram, RefusesBadArguments) {
+    UnitsimProcess proc({"--units", "2"});
+    ASSERT_TRUE(proc.Running());
+    EXPECT_EQ(proc.Line(), "");
+    EXPECT_EQ(proc.Stop(0), 2);
+}
+
+}  // namespace
+}  // namespace kalmen::unitsim::test
