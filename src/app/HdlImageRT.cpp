@@ -6,6 +6,7 @@
 #include "app/AppFileIO.h"
 #include "app/KlxParsFilePIC.h"
 #include "channels/link/SlipLink.h"
+#include "core/P2xxIniCfgRT.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -276,10 +277,35 @@ void ShowBootFlashView(State& s, IAppView& v) {
 
 namespace {
 
-// PENDING-ISSUE3: family writers.
+// The family's writer of configuration words kept in flash.
 void WriteFamilyCfg(State& s, IAppView& v) {
-    (void)s;
-    (void)v;
+    switch (s.ChipFamily) {
+        case 0xE2:
+            WriteFlashCfgFamE2(s);
+            return;
+        case 0xA4:
+            WriteFlashCfgFamA4(s);
+            return;
+        case 0xA6:
+        case 0xA7:
+            NoFlashCfg(s);
+            return;
+        case 0xE1:
+            WriteFlashCfgFamE1(s);
+            return;
+        case 0xAC:
+            WriteFlashCfgFamAC(s);
+            return;
+        case 0xE0:
+            WriteFlashCfgFamE0(s);
+            return;
+        default:
+            break;
+    }
+    if (s.ChipFamily < 0xE0) {
+        WriteCfgToFlashEnd(s);
+        UpdateHexViewRows(s, v, static_cast<uint32_t>(s.FlashSizeK) * 2048 - 16);
+    }
 }
 
 }  // namespace

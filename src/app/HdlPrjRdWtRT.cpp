@@ -369,6 +369,10 @@ void UnpackSettingsBlock(State& s) {
     if (fam >= 0x80 && fam <= 0x8F) {
         for (size_t i = 0; i < 8; ++i)
             s.IdBytes[i] = b[28 + i];
+    } else if (fam == 0xE4) {
+        // These parts carry their four further configuration words here, and nowhere else.
+        for (size_t i = 0; i < 4; ++i)
+            s.CfgWordsExt[i] = w16(28 + 2 * i);
     } else if (fam == 0x3A) {
         for (size_t n = 0; n < 4; ++n)
             s.UserId[n] = b[28 + 2 * n] & 0x7F;
@@ -443,6 +447,10 @@ int ReadProjectBytes(AppCtx& c, const FileBytes& data, ProjectContent& out) {
     return code;
 }
 
+void Put(ImageBuf& img, uint64_t at, const std::vector<uint8_t>& bytes) {
+    if (!bytes.empty()) img.write(at, bytes.data(), bytes.size());
+}
+
 void CommitProject(State& s, IRandom& rng, const ProjectContent& p, bool reset) {
     if (reset) InitChipDefaults(s, rng);
     s.MainImage.fillAll(0xFF);
@@ -478,12 +486,12 @@ void CommitProject(State& s, IRandom& rng, const ProjectContent& p, bool reset) 
     s.BootCrc = static_cast<uint16_t>(p.sums[5]);
     std::copy(p.settings.begin(), p.settings.end(), s.SettingsBlockIn.begin());
     s.CfgArea = p.cfgArea;
-    s.MainImage.write(0, p.main.data(), p.main.size());
+    Put(s.MainImage, 0, p.main);
     if (AuxFamily(p.settings[8]))
-        s.MainImage.write(kAuxImage, p.eep.data(), p.eep.size());
+        Put(s.MainImage, kAuxImage, p.eep);
     else
-        s.EEPImage.write(0, p.eep.data(), p.eep.size());
-    s.BootImage.write(0, p.boot.data(), p.boot.size());
+        Put(s.EEPImage, 0, p.eep);
+    Put(s.BootImage, 0, p.boot);
     // A new chip: no partition mode until the project's settings say so.
     s.PartitionMode = 0;
 }

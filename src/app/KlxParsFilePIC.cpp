@@ -385,7 +385,7 @@ size_t BinLoadLimit(const ImageBuf& target) {
 
 void LoadBinFile(const FileBytes& data, ImageBuf& target, uint32_t& last, uint32_t& sum) {
     const size_t n = std::min(data.size(), BinLoadLimit(target));
-    target.write(0, data.data(), n);
+    if (n) target.write(0, data.data(), n);
     sum = 0;
     for (size_t i = 0; i < n; ++i)
         sum += data[i];
