@@ -41,6 +41,18 @@ bool AuxFamily(uint8_t family) {
     return family >= 0xE0 && family <= 0xEF;
 }
 
+// Bytes of main flash a project stores: the chip's whole main range, as the views show it.
+// Parts below 1 K words and the PIC24 parts with a further half K hold more than
+// FlashSizeK x 2,048 bytes; PIC32 sizes count in KB and keep FlashSizeK x 2,048. The reader
+// takes FlashSizeK as N / 2,048 and the settings block restores both sizes, so files stay
+// readable either way.
+uint32_t MainSectionBytes(const State& s) {
+    const uint32_t n = static_cast<uint32_t>(s.FlashSizeK) * 2048;
+    if (s.ChipFamily >= 0xF0) return n;
+    if (s.ChipFamily >= 0xA0) return n + (s.FlashSize256 ? 0x400 : 0);
+    return n + s.FlashSize256 * 512u;
+}
+
 class Writer {
   public:
     explicit Writer(IRandom& rng) : rng_(rng) {}
@@ -171,7 +183,7 @@ FileBytes BuildProjectBytes(const State& s, IRandom& rng, uint8_t productCode,
     Writer w(rng);
     for (uint8_t& b : w.pad)
         b = w.random();
-    const uint32_t n = static_cast<uint32_t>(s.FlashSizeK) * 2048;
+    const uint32_t n = MainSectionBytes(s);
     w.out.reserve(3700 + n + n / 1024 + s.EepDataSize + kBootCount + kBootCount / 1024 + 300);
 
     for (char ch : std::string("Tobrel"))

@@ -40,7 +40,9 @@ struct Session {
         s.MainImage.fillAll(0xFF);
         s.EEPImage.fillAll(0xFF);
         s.BootImage.fillAll(0xFF);
-        const uint64_t n = std::min<uint64_t>(uint64_t{s.FlashSizeK} * 2048, s.MainImage.size());
+        const uint64_t n = std::min<uint64_t>(
+            s.ChipFamily >= 0xF0 ? uint64_t{s.FlashSizeK} * 1024 : s.ImageEnd - s.ImageStart + 1,
+            s.MainImage.size());
         for (uint64_t i = 0; i < n; i += 7)
             s.MainImage.set(i, static_cast<uint8_t>(i * 13 + 1));
         for (uint32_t i = 0; i < s.EepDataSize; i += 3)
@@ -289,7 +291,10 @@ void ExpectSameChip(const State& a, const State& b) {
     EXPECT_EQ(b.ChipSelected, 1);
     EXPECT_EQ(b.DataLoaded, 1);
     EXPECT_EQ(b.FileInfoValid, 1);
-    const uint64_t n = std::min<uint64_t>(uint64_t{a.FlashSizeK} * 2048, a.MainImage.size());
+    // The main range the views show: all of it travels (PIC32: the flash, inside the image).
+    const uint64_t n = a.ChipFamily >= 0xF0
+                           ? std::min<uint64_t>(uint64_t{a.FlashSizeK} * 1024, a.MainImage.size())
+                           : a.ImageEnd - a.ImageStart + 1;
     EXPECT_EQ(std::memcmp(a.MainImage.data(), b.MainImage.data(), n), 0);
     if (a.ChipFamily >= 0xE0 && a.ChipFamily <= 0xEF) {
         EXPECT_EQ(
