@@ -83,7 +83,8 @@ int ObjLineParser::DecodeHex(std::string_view line) {
 int ObjLineParser::DecodeS19(std::string_view line) {
     if (line.empty() || line[0] != 'S') return 1;
     const char t = line.size() > 1 ? line[1] : '\0';
-    if (t == '0' || t == '5' || t == '7' || t == '8' || t == '9') return 0;
+    // S6 is the record count of files with more than 65,535 records, as S5 is of smaller ones.
+    if (t == '0' || t == '5' || t == '6' || t == '7' || t == '8' || t == '9') return 0;
     if (t != '1' && t != '2' && t != '3') return 2;
     const uint32_t alen = static_cast<uint32_t>(t - '1') + 2;
     if (line.size() < 4) return 4;

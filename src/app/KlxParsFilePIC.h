@@ -40,7 +40,7 @@ uint8_t HexPairToByte(char hi, char lo);
 void FillRows16(ImageBuf& buf, uint32_t lastRow, uint8_t value);
 
 // The line parsers of one file. Each returns 0 for a line accepted or ignored, 1 when it does not
-// start with the record mark, 2 for an unknown S-record type, 3 for an address record with a
+// start with the record mark, 2 for an unknown S-record type (S4), 3 for an address record with a
 // non-zero address field, 4 for a checksum error (or a record cut short), 5 for an unknown HEX
 // record type.
 class ObjLineParser {

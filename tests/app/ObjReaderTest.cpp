@@ -308,7 +308,9 @@ TEST_F(SrecCat, MotorolaRecordsOfEachAddressLength) {
 
 TEST_F(SrecCat, Pic32FileFromSrecCat) {
     const std::string hex = Convert(0x1D000000, "-intel -obs=16", "p32.hex");
-    const std::string srec = Convert(0x1D000000, "-motorola -obs=32", "p32.s19");
+    // Two bytes a record: over 65,535 records, so the count record is an S6.
+    const std::string srec = Convert(0x1D000000, "-motorola -obs=2", "p32.s19");
+    EXPECT_NE(srec.find("\nS6"), std::string::npos);
     for (ObjReader r : {ObjReader::Hex32, ObjReader::S19_32}) {
         State s;
         RecordingView v(s);
