@@ -128,7 +128,7 @@ class TPicProgrammer::PortComboAdapter final : public IPortCombo {
 };
 
 TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
-    : QMainWindow(parent), s_(s), svc_(std::move(services)), controls_(this) {
+    : QMainWindow(parent), s_(s), svc_(std::move(services)), controls_(this, viewCtl_, panel_) {
     setObjectName(QStringLiteral("PicProgrammer"));
     setWindowTitle(QStringLiteral("Kalmen200PIC Programmer Wizard"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -154,6 +154,8 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     column->addLayout(body, 1);
     setCentralWidget(central);
     BuildStatusBar();
+    controls_.Adopt();
+    BindAppView();
 
     timer1_ = Named(new QTimer(this), "Timer1");
     timer1_->setInterval(10);
@@ -254,7 +256,7 @@ void TPicProgrammer::BuildMenus() {
 }
 
 void TPicProgrammer::ConnectAction(const char* name, void (TPicProgrammer::*handler)()) {
-    QObject* o = controls_.Find(name);
+    QObject* o = controls_.Widgets().Find(name);
     if (auto* a = qobject_cast<QAction*>(o)) {
         connect(a, &QAction::triggered, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
@@ -586,8 +588,7 @@ void TPicProgrammer::BuildStatusBar() {
 }
 
 void TPicProgrammer::SetStatusPanel(int index, const std::string& text) {
-    if (index >= 0 && index < 3)
-        statusPanels_[static_cast<size_t>(index)]->setText(QString::fromStdString(text));
+    if (index >= 0 && index < 3) controls_.SetText("StatusBarXPanel" + std::to_string(index), text);
 }
 
 std::string TPicProgrammer::StatusPanel(int index) const {
@@ -605,14 +606,16 @@ void TPicProgrammer::SetEnglishCaptions() {
 }
 
 void TPicProgrammer::SetupGrids() {
-    QStringList digits;
-    digits << QString();
-    for (int c = 1; c <= 16; ++c)
-        digits << QStringLiteral("  %1").arg(c - 1, 0, 16);
-    for (QTableView* v : {hexViewer_, eepDataView_, btFlashView_}) {
-        v->setColumnWidth(0, 73);
-        v->setColumnWidth(17, 130);
-        if (v != btFlashView_) GridModel(v)->SetHeader(digits);
+    const std::array<const HexGrid*, 3> grids{&viewCtl_.HexViewer, &viewCtl_.EEPDataView,
+                                              &viewCtl_.BTFlashView};
+    const std::array<QTableView*, 3> views{hexViewer_, eepDataView_, btFlashView_};
+    for (size_t i = 0; i < views.size(); ++i) {
+        QStringList header;
+        for (int c = 0; c < HexGrid::kColumns; ++c)
+            header << QString::fromStdString(grids[i]->Cell(0, c));
+        GridModel(views[i])->SetHeader(header);
+        views[i]->setColumnWidth(0, 73);
+        views[i]->setColumnWidth(17, 130);
     }
 }
 
@@ -632,8 +635,10 @@ void TPicProgrammer::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
+        Publish();
         svc_.msg->MessageDlg(e.what(), MsgType::Error, MsgButtons::Ok);
     }
+    Publish();
 }
 
 }  // namespace kalmen

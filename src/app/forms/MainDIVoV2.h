@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppView.h"
+#include "app/forms/MainDIVoV2Bind.h"
 #include "channels/PortDiscovery.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/Clock.h"
@@ -19,7 +21,6 @@
 #include "platform/Random.h"
 #include "platform/SerialPortScan.h"
 #include "platform/TComm.h"
-#include "platform/qt/QtFormControls.h"
 
 class QAction;
 class QComboBox;
@@ -85,6 +86,13 @@ class TPicProgrammer : public QMainWindow {
 
     State& S() { return s_; }
     IFormControls& Controls() { return controls_; }
+    // The window as the file, image and project routines see it.
+    IAppView& AppView() { return *appView_; }
+    AppCtx& Ctx() { return *ctx_; }
+    ImageViewControls& ViewControls() { return viewCtl_; }
+    ChipPanelView& Panel() { return panel_; }
+    // Shows on the widgets what the routines wrote into the view state.
+    void Publish();
     TInfoMemo& InfoMemo() { return *infoMemo_; }
     TGauge& Gauge(int device) { return *gauges_.at(static_cast<size_t>(device - 1)); }
     TComm& Comm(int device) { return *comms_.at(static_cast<size_t>(device - 1)); }
@@ -107,6 +115,7 @@ class TPicProgrammer : public QMainWindow {
     std::function<void()> ShowConfigDialogHook;
     std::function<void()> BatchTimerHook;
     std::function<void()> BatchTickHook;
+    std::function<void(const std::string&)> ReportBatchErrorHook;
 
     // Start-up, the first time the window is shown.
     void FormShow();
@@ -131,6 +140,20 @@ class TPicProgrammer : public QMainWindow {
 
     // Chip panel and configuration.
     void BitBtnCFGClick();
+    // `MCUNameEdit` := name; runs the chip-name handling when the text changes.
+    bool ShowChipName(const std::string& name);
+    void MCUNameEditChange();
+    void ShowConfigWords();
+    void ShowCfgAfterLoad();
+    void ShowCfgPic18();
+    void ShowCfgPic18Area();
+    void ShowUserIdArea();
+
+    // Options.
+    void CollectSettings();
+    void ApplySettingsToUI();
+    void CheckBoxCtrlClick();
+    void ChkBoxAutoClick();
 
     // Gauge layout for the number of listed ports.
     void LayoutGauges(int portCount);
@@ -141,6 +164,7 @@ class TPicProgrammer : public QMainWindow {
 
   private:
     class PortComboAdapter;
+    class TMainAppView;
 
     void BuildMenus();
     void BuildToolButtons(QWidget* bar);
@@ -153,6 +177,11 @@ class TPicProgrammer : public QMainWindow {
     void SetFormCaptions();
     void SetEnglishCaptions();
     void SetupGrids();
+    void BindAppView();
+    void ApplySNSettingsStep();
+    void ReadUserIdEditsStep();
+    void ShowBootFlashViewStep();
+    void CheckBoxSNClickStep();
     static THexGridModel* GridModel(QTableView* view);
     void ReadCommandLine();
     void ClosePorts();
@@ -160,6 +189,11 @@ class TPicProgrammer : public QMainWindow {
     void DispatchFrame(int device, uint16_t frameLen);
     void BindPorts();
     void ConnectAction(const char* name, void (TPicProgrammer::*handler)());
+    // Binds a button or menu item to a file, image or project command.
+    void ConnectAppCommand(const char* name, void (*command)(AppCtx&));
+    void SyncGrids();
+    int SpinValue(const char* name) const;
+    void SetSpinValue(const char* name, int value);
     // Runs a command; a file or conversion error it raises is shown in the default error box.
     void Guarded(const std::function<void()>& command);
     QAction* NewAction(QMenu* menu, const char* name, const char* caption,
@@ -168,7 +202,12 @@ class TPicProgrammer : public QMainWindow {
     State& s_;
     MainServices svc_;
     MainForms forms_;
-    QtFormControls controls_;
+    ImageViewControls viewCtl_;
+    ChipPanelView panel_;
+    TBoundControls controls_;
+    std::unique_ptr<IAppView> appView_;
+    std::unique_ptr<AppCtx> ctx_;
+    std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
 
     TInfoMemo* infoMemo_ = nullptr;

@@ -106,12 +106,15 @@ bool TWindowDriver::Run(const std::string& line) {
     }
     if (cmd == "answer") {
         static const std::map<std::string, MsgResult> kButtons = {
-            {"Ok", MsgResult::Ok},       {"Cancel", MsgResult::Cancel}, {"Yes", MsgResult::Yes},
-            {"No", MsgResult::No},       {"Abort", MsgResult::Abort},   {"Retry", MsgResult::Retry},
+            {"Ok", MsgResult::Ok},        {"Cancel", MsgResult::Cancel},
+            {"Yes", MsgResult::Yes},      {"No", MsgResult::No},
+            {"Abort", MsgResult::Abort},  {"Retry", MsgResult::Retry},
             {"Ignore", MsgResult::Ignore}};
         const auto it = kButtons.find(rest);
-        if (it == kButtons.end()) Fail("unknown button " + rest);
-        else msg_.answers.push_back(it->second);
+        if (it == kButtons.end())
+            Fail("unknown button " + rest);
+        else
+            msg_.answers.push_back(it->second);
         return true;
     }
     if (cmd == "wait") {
