@@ -85,6 +85,16 @@ struct DefaultRow {
     int32_t layout = kKeep;  // CfgLayout
     OptionList options;
 
+  private:
+    // Defined ahead of its callers: clang evaluates the constant rows only then.
+    template <class T>
+    constexpr DefaultRow With(T DefaultRow::*field, const T& v) const {
+        DefaultRow r = *this;
+        r.*field = v;
+        return r;
+    }
+
+  public:
     constexpr DefaultRow Count(int32_t v) const { return With(&DefaultRow::count, v); }
     constexpr DefaultRow Masks(const Entries& v) const { return With(&DefaultRow::masks, v); }
     constexpr DefaultRow Words(const Entries& v) const { return With(&DefaultRow::words, v); }
@@ -95,13 +105,6 @@ struct DefaultRow {
         return With(&DefaultRow::options, v);
     }
 
-  private:
-    template <class T>
-    constexpr DefaultRow With(T DefaultRow::*field, const T& v) const {
-        DefaultRow r = *this;
-        r.*field = v;
-        return r;
-    }
 };
 
 void ApplyEntries(std::array<uint16_t, 8>& dst, const Entries& e);
