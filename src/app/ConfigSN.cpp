@@ -1,8 +1,8 @@
 // Serial-number settings, insertion and increment, and the fixed data of the S/N page.
 #include "app/ConfigSN.h"
 
+#include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
-#include "channels/link/SlipLink.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -17,22 +17,6 @@ std::string SnText(uint32_t value, bool decimal) {
 // or more stays readable.
 uint32_t ReadSnValue(const IFormControls& ui) {
     return static_cast<uint32_t>(StrToInt64(ui.Text("SNEdit")));
-}
-
-// Byte sum and check word of the shown main range, as the views compute them.
-void RecomputeMainSums(State& s) {
-    const uint32_t first = s.ImageStart - s.ImageBase;
-    const uint32_t last = s.ImageEnd - s.ImageBase;
-    uint32_t sum = 0;
-    if (first <= 0xFFFFFF && last <= 0xFFFFFF && first <= last && last < s.MainImage.size()) {
-        const uint8_t* p = s.MainImage.data();
-        for (uint32_t i = first; i <= last; ++i)
-            sum += p[i];
-    }
-    s.MainSum32 = sum;
-    s.MainSum = static_cast<uint16_t>(sum);
-    s.MainCrc =
-        PktCrc16(std::span<const uint8_t>(s.MainImage.data(), s.MainImage.size()), first, last);
 }
 
 bool IsHexDigit(char32_t c) {
@@ -83,9 +67,9 @@ void IncrementSN(State& s, IFormControls& ui) {
     ui.SetText("SNEdit", SnText(s.SnValue, ui.Checked("ChkBoxSNDP")));
 }
 
-void InsertSNIntoImage(State& s, const IFormControls& ui, IInfoMemo& memo, const IClock& clock,
-                       ISnImageView& view) {
+void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v) {
     const uint8_t fam = s.ChipFamily;
+    ImageViewControls& views = v.Controls();
     // Every family whose data EEPROM the EEP image holds takes the number there; the address
     // runs round within the part's EEPROM (256 bytes when it has none).
     const bool toEep =
@@ -94,9 +78,8 @@ void InsertSNIntoImage(State& s, const IFormControls& ui, IInfoMemo& memo, const
         const uint64_t span = s.EepDataSize ? s.EepDataSize : 256;
         for (uint32_t i = 0; i < 4; ++i) {
             const auto index = static_cast<uint32_t>((uint64_t{s.SnAddr} + i) % span);
-            const auto b = static_cast<uint8_t>(s.SnValue >> (8 * i));
-            s.EEPImage.set(index, b);
-            view.ShowEepCell(index, b);
+            s.EEPImage.set(index, static_cast<uint8_t>(s.SnValue >> (8 * i)));
+            views.EEPDataView.RefreshImageRows(s.EEPImage, index / 16, 1);
         }
         return;
     }
@@ -106,14 +89,17 @@ void InsertSNIntoImage(State& s, const IFormControls& ui, IInfoMemo& memo, const
         // Below PIC24 the bytes go into the low bytes of four consecutive words.
         const uint32_t index = (s.SnAddr + (fam >= 0xA0 ? i : 2 * i)) & 0xFFFFF;
         if (i == 0) first = index;
-        const auto b = static_cast<uint8_t>(s.SnValue >> (8 * i));
-        s.MainImage.set(index, b);
-        view.ShowMainCell(index, b);
+        s.MainImage.set(index, static_cast<uint8_t>(s.SnValue >> (8 * i)));
+        views.HexViewer.RefreshImageRows(s.MainImage, index / 16, 1);
     }
-    RecomputeMainSums(s);
-    view.UpdateHexViewRows(first & ~0xFu);
-    AddInfoLine(memo, clock, Format("主 Flash CheckSum  = 0x%0.8x", s.MainSum));
-    view.SetStatusPanel(1, Format("芯片校验和：0x%0.8x", s.MainSum));
+    // The sums of the shown range, kept together as everywhere else.
+    const uint32_t lo = s.ImageStart - s.ImageBase, hi = s.ImageEnd - s.ImageBase;
+    s.MainSum32 = ByteSum32(s.MainImage, lo, hi);
+    s.MainSum = static_cast<uint16_t>(s.MainSum32);
+    s.MainCrc = ImageCrc16(s.MainImage, lo, hi);
+    UpdateHexViewRows(s, v, first & ~0xFu);
+    v.AddInfoLine(Format("主 Flash CheckSum  = 0x%0.8x", s.MainSum));
+    views.StatusBarX[1] = Format("芯片校验和：0x%0.8x", s.MainSum);
 }
 
 void CheckBoxSNClick(IFormControls& ui) {
@@ -180,6 +166,20 @@ void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data) {
     const uint32_t base = static_cast<uint16_t>(addr);
     for (uint32_t i = 0; i < data.size(); ++i)
         s.EEPImage.set(base + i, data[i]);
+}
+
+}  // namespace kalmen
+
+namespace kalmen {
+
+void RefreshAfterFixedData(State& s, IAppView& v) {
+    if (s.SnFormShown) {
+        ShowEEPChecksums(s, v);
+        ShowEEPView(s, v);
+    } else {
+        ShowImageChecksums(s, v, s.ImageStart, s.ImageEnd);
+        UpdateHexView(s, v, s.ImageStart, s.ImageEnd);
+    }
 }
 
 }  // namespace kalmen

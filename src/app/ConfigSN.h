@@ -9,26 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppView.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/Clock.h"
 #include "platform/FormControls.h"
 #include "platform/InfoMemo.h"
 
 namespace kalmen {
-
-// What the serial-number insertion needs of the main window besides its named controls.
-class ISnImageView {
-  public:
-    virtual ~ISnImageView() = default;
-    // The byte now at `index` of MainImage (or EEPImage) into its cell of `HexViewer` (or
-    // `EEPDataView`): row index / 16 + 1, column (index AND 0xF) + 1.
-    virtual void ShowMainCell(uint32_t index, uint8_t value) = 0;
-    virtual void ShowEepCell(uint32_t index, uint8_t value) = 0;
-    // Redraws the `HexViewer` rows of image rows address / 16 and the next one.
-    virtual void UpdateHexViewRows(uint32_t address) = 0;
-    // `StatusBarX` panel `panel` := text.
-    virtual void SetStatusPanel(int panel, const std::string& text) = 0;
-};
 
 // The S/N controls into the serial-number state (from the option collection). Throws
 // EConvertError, with the state unchanged, when a number text is not a number.
@@ -38,9 +25,9 @@ void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock&
 // is unticked.
 void IncrementSN(State& s, IFormControls& ui);
 
-// The current number into the image at the serial-number address (before Program and Auto).
-void InsertSNIntoImage(State& s, const IFormControls& ui, IInfoMemo& memo, const IClock& clock,
-                       ISnImageView& view);
+// The current number into the image at the serial-number address (before Program and Auto),
+// with the views and, for flash, the main checksum refreshed.
+void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v);
 
 // Handlers of the S/N page.
 void CheckBoxSNClick(IFormControls& ui);
@@ -70,5 +57,9 @@ std::vector<uint8_t> ParseFixedData(std::string_view text);
 void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data);
 // The bytes into EEPImage from the 16-bit address `addr`.
 void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data);
+
+// After the fixed-data dialog stored its bytes: checksums and view of the image that took them
+// (`SnFormShown` 1: EEP data, else flash).
+void RefreshAfterFixedData(State& s, IAppView& v);
 
 }  // namespace kalmen

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kAppendHeader = "Tobrel Log File!";
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int err) {
-    throw ELogFileError(Format("%s \"%s\". %s", what, path, std::strerror(err)));
+    throw EFileError(Format("%s \"%s\". %s", what, path, std::strerror(err)));
 }
 
 bool FileExists(const std::string& path) {
@@ -68,7 +68,7 @@ ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string
         if (lines.size() <= 6) return ExitLogResult::TooShort;
         try {
             SaveLinesToFile(AutoLogPath(appPath, clock.Now()), lines);
-        } catch (const ELogFileError&) {
+        } catch (const EFileError&) {
             box.ShowMessage("Write Log File error!");
             return ExitLogResult::Failed;
         }

@@ -2,20 +2,14 @@
 // automatically named file in `Log/` under the program folder, or the operator's own file.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/AppFileIO.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 namespace kalmen {
-
-// A log file could not be created, opened or written; its text names the file and the reason.
-class ELogFileError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // How the operator's own log file is written.
 enum class LogWriteMode { CreateNew = 0, Overwrite = 1, Append = 2 };
@@ -31,11 +25,11 @@ struct LogSettings {
 // every '-' and ':' of the date and time turned into '_'.
 std::string AutoLogPath(const std::string& appPath, WallTime now);
 
-// Creates or replaces `path` with the lines, each ended by CR LF. Throws ELogFileError.
+// Creates or replaces `path` with the lines, each ended by CR LF. Throws EFileError.
 void SaveLinesToFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Appends the lines, each ended by CR LF; a file that does not exist yet is first created with
-// the line "Tobrel Log File!". Throws ELogFileError.
+// the line "Tobrel Log File!". Throws EFileError.
 void AppendLinesToFile(const std::string& path, const std::vector<std::string>& lines);
 
 enum class ExitLogResult {
@@ -46,7 +40,7 @@ enum class ExitLogResult {
 };
 
 // Writes the memo lines at program end. A failure with the automatic name is shown in a box and
-// ends here; a failure with the operator's file throws ELogFileError for the caller's error box.
+// ends here; a failure with the operator's file throws EFileError for the caller's error box.
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
                            const std::string& appPath, const IClock& clock, IMessageBox& box);
 

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "AppTestSupport.h"
 #include "app/ConfigSN.h"
+#include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
 #include "channels/link/SlipLink.h"
 #include "platform/Format.h"
@@ -12,22 +14,12 @@
 namespace kalmen {
 namespace {
 
-struct View final : ISnImageView {
-    std::vector<std::pair<uint32_t, uint8_t>> mainCells, eepCells;
-    std::vector<uint32_t> rows;
-    std::vector<std::pair<int, std::string>> status;
-    void ShowMainCell(uint32_t i, uint8_t v) override { mainCells.emplace_back(i, v); }
-    void ShowEepCell(uint32_t i, uint8_t v) override { eepCells.emplace_back(i, v); }
-    void UpdateHexViewRows(uint32_t a) override { rows.push_back(a); }
-    void SetStatusPanel(int p, const std::string& t) override { status.emplace_back(p, t); }
-};
-
 struct Fixture {
     State s;
     MemoryFormControls ui;
     MemoryInfoMemo memo;
     FixedClock clock{MakeLocalTime(2024, 1, 2, 3, 4, 5)};
-    View view;
+    test::RecordingView view{s};
     Fixture() {
         ui.SetText("SNEdit", "0x00000000");
         ui.SetText("GainEdit", "0x01");
@@ -41,10 +33,17 @@ struct Fixture {
         ui.SetText("SNEdit", value);
         ui.SetText("AddrEdit", addr);
     }
+    // Settings from the page, the views filled as after a load, then the insertion.
     void Insert() {
         ApplySNSettings(s, ui, memo, clock);
-        memo.Clear();
-        InsertSNIntoImage(s, ui, memo, clock, view);
+        UpdateHexView(s, view, s.ImageStart, s.ImageEnd);
+        ShowEEPView(s, view);
+        view.memo.clear();
+        InsertSNIntoImage(s, ui, view);
+    }
+    // The text of the cell that shows image byte `index` in a grid that starts at image 0.
+    static std::string Cell(const HexGrid& g, uint32_t index) {
+        return g.Cell(static_cast<int>(index / 16 + 1), static_cast<int>(index % 16 + 1));
     }
 };
 
@@ -165,18 +164,18 @@ TEST(InsertSNIntoImage, Pic16NumberInTheLowBytesOfFourWords) {
     EXPECT_EQ(f.s.MainImage.get(0x1FFE4), 0x34);
     EXPECT_EQ(f.s.MainImage.get(0x1FFE6), 0x12);
     EXPECT_EQ(f.s.MainImage.get(0x1FFE1), 0xFF);
-    EXPECT_EQ(f.view.mainCells,
-              (std::vector<std::pair<uint32_t, uint8_t>>{
-                  {0x1FFE0, 0x78}, {0x1FFE2, 0x56}, {0x1FFE4, 0x34}, {0x1FFE6, 0x12}}));
-    EXPECT_EQ(f.view.rows, std::vector<uint32_t>{0x1FFE0});
+    // The cells of the written bytes show them; the high bytes between them are untouched.
+    const HexGrid& grid = f.view.controls.HexViewer;
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE0), "78");
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE2), "56");
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE6), "12");
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE1), "FF");
     ExpectMainSums(f.s);
     const uint32_t sum = 0x1FFFC * 0xFF + 0x78 + 0x56 + 0x34 + 0x12;
-    EXPECT_EQ(f.memo.Lines(), std::vector<std::string>{
-                                  Format("> 03:04:05 主 Flash CheckSum  = 0x%0.8x", sum & 0xFFFF)});
-    ASSERT_EQ(f.view.status.size(), 1u);
-    EXPECT_EQ(f.view.status[0].first, 1);
-    EXPECT_EQ(f.view.status[0].second, Format("芯片校验和：0x%0.8x", sum & 0xFFFF));
-    EXPECT_TRUE(f.view.eepCells.empty());
+    EXPECT_EQ(f.view.memo,
+              std::vector<std::string>{Format("> 主 Flash CheckSum  = 0x%0.8x", sum & 0xFFFF)});
+    EXPECT_EQ(f.view.controls.StatusBarX[1], Format("芯片校验和：0x%0.8x", sum & 0xFFFF));
+    EXPECT_EQ(f.s.EEPImage.get(0xE0), 0xFF);
 }
 
 TEST(InsertSNIntoImage, Pic24AndUpInFourConsecutiveBytes) {
@@ -188,6 +187,7 @@ TEST(InsertSNIntoImage, Pic24AndUpInFourConsecutiveBytes) {
     for (uint32_t i = 0; i < 4; ++i)
         EXPECT_EQ(f.s.MainImage.get(0x1FFE0 + i), (0x12345678u >> (8 * i)) & 0xFF);
     EXPECT_EQ(f.s.MainImage.get(0x1FFE4), 0xFF);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x1FFE3), "12");
     ExpectMainSums(f.s);
 
     // A PIC32 image starts at its own base; the sums cover the shown range.
@@ -199,6 +199,7 @@ TEST(InsertSNIntoImage, Pic24AndUpInFourConsecutiveBytes) {
     p.SnOn("0xA1B2C3D4", "0x100");
     p.Insert();
     EXPECT_EQ(p.s.MainImage.get32(0x200), 0xA1B2C3D4u);
+    EXPECT_EQ(Fixture::Cell(p.view.controls.HexViewer, 0x203), "A1");
     uint32_t sum = 0;
     for (uint32_t i = 0; i <= 0x1FFFF; ++i)
         sum += p.s.MainImage.get(i);
@@ -234,12 +235,14 @@ TEST(InsertSNIntoImage, EepNumberRunsRoundWithinThePartsEeprom) {
         f.Insert();
         for (uint32_t i = 0; i < 4; ++i)
             EXPECT_EQ(f.s.EEPImage.get(c.at[i]), 0x11 * (i + 1)) << i;
-        ASSERT_EQ(f.view.eepCells.size(), 4u);
-        EXPECT_EQ(f.view.eepCells[3], std::make_pair(c.at[3], uint8_t{0x44}));
+        if (c.eepSize != 0) {
+            for (uint32_t i = 0; i < 4; ++i)
+                EXPECT_EQ(Fixture::Cell(f.view.controls.EEPDataView, c.at[i]),
+                          Format("%0.2x", 0x11 * (i + 1)));
+        }
         // Nothing of flash changes: no flash bytes, sums or lines.
-        EXPECT_TRUE(f.view.mainCells.empty());
-        EXPECT_TRUE(f.view.rows.empty());
-        EXPECT_TRUE(f.memo.Lines().empty());
+        EXPECT_TRUE(f.view.memo.empty());
+        EXPECT_TRUE(f.view.controls.StatusBarX[1].empty());
         EXPECT_EQ(f.s.MainSum, mainSum);
         for (uint32_t a = 0; a < 0x100; ++a)
             ASSERT_EQ(f.s.MainImage.get(a), 0xFF) << a;
@@ -256,7 +259,8 @@ TEST(InsertSNIntoImage, FamiliesWithoutAnEepImageKeepTheNumberInFlash) {
         f.SnOn("0x44332211", "0x40", true);
         f.Insert();
         EXPECT_EQ(f.s.MainImage.get32(0x40), 0x44332211u) << family;
-        EXPECT_EQ(f.view.mainCells.size(), 4u);
+        EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x40), "11");
+        EXPECT_EQ(f.view.memo.size(), 1u);
     }
 }
 
@@ -271,6 +275,7 @@ TEST(InsertSNIntoImage, FlashAddressesStayInTheFirstMegabyte) {
     EXPECT_EQ(f.s.MainImage.get(0x00000), 0x33);
     EXPECT_EQ(f.s.MainImage.get(0x00001), 0x44);
     EXPECT_EQ(f.s.MainImage.get(0x100000), 0xFF);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x00001), "44");
 }
 
 TEST(SnPageHandlers, EnableCheckAndDisplay) {
@@ -381,6 +386,28 @@ TEST(StoreFixedData, FlashByFamilyAndEepFromA16BitAddress) {
     StoreFixedDataEep(eep, 0x1FFFF, data);  // the address keeps 16 bits
     EXPECT_EQ(eep.EEPImage.get(0xFFFF), 0x11);
     EXPECT_EQ(eep.EEPImage.get(0x10001), 0x33);
+}
+
+TEST(RefreshAfterFixedData, ChecksumsAndViewOfTheImageThatTookTheBytes) {
+    Fixture f;
+    f.s.ChipFamily = 0x84;
+    f.s.ImageEnd = 0x7FFF;
+    f.s.EepDataSize = 256;
+    f.s.SnFormShown = 0;
+    const std::vector<uint8_t> data{0xAB};
+    StoreFixedDataFlash(f.s, 0x8, data);
+    RefreshAfterFixedData(f.s, f.view);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x10), "AB");
+    EXPECT_EQ(f.s.MainSum32, 0x7FFF * 0xFFu + 0xAB);
+    EXPECT_TRUE(f.view.HasLine(Format("> Chip CheckSum = 0x%0.8x", 0x7FFF * 0xFFu + 0xAB)));
+    EXPECT_EQ(f.view.controls.EEPDataView.RowCount(), 1);
+
+    f.view.memo.clear();
+    f.s.SnFormShown = 1;
+    StoreFixedDataEep(f.s, 0x20, data);
+    RefreshAfterFixedData(f.s, f.view);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.EEPDataView, 0x20), "AB");
+    EXPECT_TRUE(f.view.HasLine(Format("> EEP Data ACC CheckSum  = 0x%0.4x", 255 * 0xFF + 0xAB)));
 }
 
 }  // namespace

@@ -139,18 +139,18 @@ TEST_F(ExitLogTest, OwnFileFailuresRaiseForTheErrorBox) {
         try {
             WriteExitLog(cfg, Memo(1), appPath, clock, box);
             ADD_FAILURE() << "no error";
-        } catch (const ELogFileError& e) {
+        } catch (const EFileError& e) {
             EXPECT_NE(std::string(e.what()).find(cfg.fileName), std::string::npos) << e.what();
         }
         cfg.fileName.clear();
-        EXPECT_THROW(WriteExitLog(cfg, Memo(1), appPath, clock, box), ELogFileError);
+        EXPECT_THROW(WriteExitLog(cfg, Memo(1), appPath, clock, box), EFileError);
     }
     EXPECT_TRUE(box.shown.empty());
 }
 
 TEST_F(ExitLogTest, WriteErrorsAreNotReportedAsSuccess) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    EXPECT_THROW(SaveLinesToFile("/dev/full", Memo(2000)), ELogFileError);
+    EXPECT_THROW(SaveLinesToFile("/dev/full", Memo(2000)), EFileError);
 }
 
 }  // namespace

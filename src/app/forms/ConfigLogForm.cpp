@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/AppFileIO.h"
+
 namespace kalmen {
 
 namespace {
@@ -130,7 +132,7 @@ void TLogCfgForm::RadioGrpCreatClick() {
 }
 
 void TLogCfgForm::SpeedButtonOPClick() {
-    auto name = files_.OpenFile("", "All Log Files(*.Log,*.Txt) (*.log *.Txt)");
+    auto name = files_.OpenFile("", DialogFilter("All Log Files(*.Log,*.Txt)|*.log;*.Txt"));
     if (!name || name->empty()) return;
     // A name typed without extension gets the dialog's default one.
     const size_t base = name->find_last_of('/');
