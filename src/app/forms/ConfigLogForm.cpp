@@ -142,7 +142,10 @@ void TLogCfgForm::SpeedButtonOPClick() {
 }
 
 bool TLogCfgForm::CheckName() {
-    if (creatButtons_->checkedId() != 1 || !editLogName_->text().isEmpty()) return true;
+    // With logging off nothing is written, and the name field cannot even be reached.
+    if (!checkBoxLog_->isChecked() || creatButtons_->checkedId() != 1 ||
+        !editLogName_->text().isEmpty())
+        return true;
     box_.ShowMessage("请输入有效的Log文件名称！");
     editLogName_->setFocus();
     return false;

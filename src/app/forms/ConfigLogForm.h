@@ -18,7 +18,8 @@ class QPushButton;
 namespace kalmen {
 
 // Lives for the whole run; the settings stay in its controls between showings. The dialog does
-// not close, by OK or otherwise, while the operator's own file is chosen without a name.
+// not close, by OK or otherwise, while logging to the operator's own file is chosen without a
+// name.
 class TLogCfgForm : public QDialog {
     Q_OBJECT
 
@@ -40,8 +41,8 @@ class TLogCfgForm : public QDialog {
     void done(int result) override;
 
   private:
-    // Shows the box and moves the focus to the name field when no name was given for the
-    // operator's own file; true when the dialog may close.
+    // Shows the box and moves the focus to the name field when the log would go to the
+    // operator's own file and no name was given; true when the dialog may close.
     bool CheckName();
 
     IMessageBox& box_;

@@ -141,7 +141,13 @@ TEST_F(ConfigLogFormTest, OtherwiseAnyCloseKeepsTheControls) {
     EXPECT_FALSE(form.LogAutoName());
     EXPECT_TRUE(box.shown.empty());
 
-    // The automatic name needs none.
+    // With logging off no name is needed, nor with the automatic name.
+    Find<QLineEdit>("EditLogName")->clear();
+    Find<QCheckBox>("CheckBoxLog")->click();
+    EXPECT_EQ(Exec([&] { Find<QPushButton>("OK")->click(); }), QDialog::Accepted);
+    Find<QCheckBox>("CheckBoxLog")->click();
+    EXPECT_TRUE(box.shown.empty());
+
     Item("RadioGrpCreat", 0)->click();
     EXPECT_EQ(Exec([&] { Find<QPushButton>("OK")->click(); }), QDialog::Accepted);
     EXPECT_TRUE(box.shown.empty());
