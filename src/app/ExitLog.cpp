@@ -24,11 +24,10 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Opens `path` with `mode`, writes the lines and closes it; any failure throws.
-void WriteLines(const std::string& path, const char* mode, const char* failText,
-                const std::vector<std::string>& lines) {
-    std::FILE* f = std::fopen(path.c_str(), mode);
-    if (!f) Fail(failText, path, errno);
+// Appends the lines to the end of `path`; any failure throws.
+void AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) Fail("Cannot open file", path, errno);
     bool ok = true;
     for (const std::string& line : lines) {
         ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
@@ -52,12 +51,15 @@ std::string AutoLogPath(const std::string& appPath, WallTime now) {
 }
 
 void SaveLinesToFile(const std::string& path, const std::vector<std::string>& lines) {
-    WriteLines(path, "wb", "Cannot create file", lines);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    WriteFileReplace(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 void AppendLinesToFile(const std::string& path, const std::vector<std::string>& lines) {
-    if (!FileExists(path)) WriteLines(path, "wb", "Cannot create file", {kAppendHeader});
-    WriteLines(path, "ab", "Cannot open file", lines);
+    if (!FileExists(path)) SaveLinesToFile(path, {kAppendHeader});
+    AppendLines(path, lines);
 }
 
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,

@@ -25,7 +25,8 @@ struct LogSettings {
 // every '-' and ':' of the date and time turned into '_'.
 std::string AutoLogPath(const std::string& appPath, WallTime now);
 
-// Creates or replaces `path` with the lines, each ended by CR LF. Throws EFileError.
+// Creates or replaces `path` with the lines, each ended by CR LF; a failed write leaves an
+// earlier file as it was. Throws EFileError.
 void SaveLinesToFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Appends the lines, each ended by CR LF; a file that does not exist yet is first created with

@@ -150,7 +150,7 @@ TEST_F(ExitLogTest, OwnFileFailuresRaiseForTheErrorBox) {
 
 TEST_F(ExitLogTest, WriteErrorsAreNotReportedAsSuccess) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    EXPECT_THROW(SaveLinesToFile("/dev/full", Memo(2000)), EFileError);
+    EXPECT_THROW(AppendLinesToFile("/dev/full", Memo(2000)), EFileError);
 }
 
 }  // namespace
