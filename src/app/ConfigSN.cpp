@@ -168,10 +168,6 @@ void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data) {
         s.EEPImage.set(base + i, data[i]);
 }
 
-}  // namespace kalmen
-
-namespace kalmen {
-
 void RefreshAfterFixedData(State& s, IAppView& v) {
     if (s.SnFormShown) {
         ShowEEPChecksums(s, v);
