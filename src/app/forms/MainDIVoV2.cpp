@@ -156,6 +156,7 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     BuildStatusBar();
     controls_.Adopt();
     BindAppView();
+    BindChipPanel();
 
     timer1_ = Named(new QTimer(this), "Timer1");
     timer1_->setInterval(10);

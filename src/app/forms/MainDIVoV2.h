@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppView.h"
+#include "app/ChipPanel.h"
 #include "app/forms/MainDIVoV2Bind.h"
 #include "channels/PortDiscovery.h"
 #include "core/DefDIVo4In1.h"
@@ -35,6 +36,8 @@ namespace kalmen {
 
 class TGauge;
 class TChipSelForm;
+class TConfigSNForm;
+class TLogCfgForm;
 class THexGridModel;
 
 // The message memo: read-only lines, with the lines kept beside the widget for the log writers.
@@ -71,8 +74,8 @@ struct MainServices {
 // The windows the program block creates beside the main window and keeps for the whole run.
 struct MainForms {
     TChipSelForm* chipSel = nullptr;
-    QDialog* configSN = nullptr;
-    QDialog* logCfg = nullptr;
+    TConfigSNForm* configSN = nullptr;
+    TLogCfgForm* logCfg = nullptr;
 };
 
 class TPicProgrammer : public QMainWindow {
@@ -138,8 +141,11 @@ class TPicProgrammer : public QMainWindow {
     void Timer1Timer();
     void Timer2Timer();
 
-    // Chip panel and configuration.
+    // Chip panel, serial numbers and configuration.
+    void DevButtonClick();
     void BitBtnCFGClick();
+    void BtnSetFixSnClick();
+    void IncrementSN();
     // `MCUNameEdit` := name; runs the chip-name handling when the text changes.
     bool ShowChipName(const std::string& name);
     void MCUNameEditChange();
@@ -165,6 +171,8 @@ class TPicProgrammer : public QMainWindow {
   private:
     class PortComboAdapter;
     class TMainAppView;
+    class TChipHost;
+    class TSnEditFilter;
 
     void BuildMenus();
     void BuildToolButtons(QWidget* bar);
@@ -178,10 +186,8 @@ class TPicProgrammer : public QMainWindow {
     void SetEnglishCaptions();
     void SetupGrids();
     void BindAppView();
-    void ApplySNSettingsStep();
-    void ReadUserIdEditsStep();
-    void ShowBootFlashViewStep();
-    void CheckBoxSNClickStep();
+    void BindChipPanel();
+    ChipPanelCtx ChipCtx();
     static THexGridModel* GridModel(QTableView* view);
     void ReadCommandLine();
     void ClosePorts();
@@ -207,6 +213,7 @@ class TPicProgrammer : public QMainWindow {
     TBoundControls controls_;
     std::unique_ptr<IAppView> appView_;
     std::unique_ptr<AppCtx> ctx_;
+    std::unique_ptr<IChipPanelHost> chipHost_;
     std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
 

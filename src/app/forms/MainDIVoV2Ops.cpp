@@ -3,6 +3,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "app/ConfigSN.h"
+#include "app/HdlImageRT.h"
+#include "app/HdlUIDxxRT.h"
 #include "app/forms/MainDIVoV2.h"
 #include "app/forms/MainDIVoV2Texts.h"
 #include "core/HdlPIC32xxChipS.h"
@@ -73,15 +76,15 @@ void TPicProgrammer::CollectSettings() {
     s_.PowerUpTime = static_cast<uint8_t>(SpinValue("SpinEditPow") / 10);
     s_.CountLimit = c.Checked("CheckBoxCtrl") ? SpinValue("SpinEditNum") : -1;
 
-    ApplySNSettingsStep();
-    ReadUserIdEditsStep();
+    ApplySNSettings(s_, controls_, *infoMemo_, *svc_.clock);
+    ReadUserIdEdits(s_, controls_);
 
     if (fam >= 0xF0) {
         s_.ChipOptions3 = static_cast<uint8_t>((s_.ChipOptions3 & ~0x10) |
                                                (c.ItemIndex("RadioGrpPIF") == 1 ? 0x10 : 0));
         if (c.Checked("ChkBoxUsePE")) s_.ChipOptions3 |= 0x80;
         Pic32CfgToWords(s_);
-        if (s_.Pic32BootRegions > 0) ShowBootFlashViewStep();
+        if (s_.Pic32BootRegions > 0) ShowBootFlashView(s_, *appView_);
     } else {
         s_.BootPresent = 0;
     }
@@ -130,7 +133,8 @@ void TPicProgrammer::ApplySettingsToUI() {
     c.SetText("GainEdit", Format("%d", s_.SnStep));
     c.SetChecked("CheckBoxSN", s_.SnMode != 0);
     c.SetChecked("ChkBoxSNEP", s_.SnMode == 31);
-    CheckBoxSNClickStep();
+    kalmen::CheckBoxSNClick(c);
+    if (s_.SnMode == 31) ChkBoxSNEPClick(c);
     if (s_.SnMode == 0)
         c.SetText("AddrEdit", "0x0000FFF0");
     else if (s_.SnMode == 31)

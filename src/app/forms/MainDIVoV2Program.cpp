@@ -14,17 +14,21 @@ namespace kalmen {
 TProgramBlock::TProgramBlock(Edition edition, MainServices services)
     : state_(std::make_unique<State>()) {
     state_->AppEdition = edition;
+    IMessageBox& msg = *services.msg;
+    IFileDialog& files = *services.files;
     main_ = std::make_unique<TPicProgrammer>(*state_, std::move(services));
     chipSel_ = std::make_unique<TChipSelForm>(*state_);
-    MainForms forms;
-    forms.chipSel = chipSel_.get();
-    main_->SetForms(forms);
+    configSN_ = std::make_unique<TConfigSNForm>(*state_, msg);
+    logCfg_ = std::make_unique<TLogCfgForm>(msg, files);
+    main_->SetForms({chipSel_.get(), configSN_.get(), logCfg_.get()});
 }
 
 TProgramBlock::~TProgramBlock() {
-    // The dialogs may refer to the main window; they go first.
-    chipSel_.reset();
+    // The main window refers to the dialogs; it goes first.
     main_.reset();
+    logCfg_.reset();
+    configSN_.reset();
+    chipSel_.reset();
 }
 
 int RunKalmenProgram(int argc, char** argv, Edition edition) {

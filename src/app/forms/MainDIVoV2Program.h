@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "app/forms/ConfigLogForm.h"
+#include "app/forms/ConfigSNForm.h"
 #include "app/forms/MainDIVoV2.h"
 #include "core/forms/ChipSelForm.h"
 
@@ -23,11 +25,15 @@ class TProgramBlock {
     State& S() { return *state_; }
     TPicProgrammer& MainForm() { return *main_; }
     TChipSelForm& ChipSelForm() { return *chipSel_; }
+    TConfigSNForm& ConfigSNForm() { return *configSN_; }
+    TLogCfgForm& LogCfgForm() { return *logCfg_; }
 
   private:
     std::unique_ptr<State> state_;
     std::unique_ptr<TPicProgrammer> main_;
     std::unique_ptr<TChipSelForm> chipSel_;
+    std::unique_ptr<TConfigSNForm> configSN_;
+    std::unique_ptr<TLogCfgForm> logCfg_;
 };
 
 // Runs the application of the given edition with the real dialogs, clock and serial ports;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/ExitLog.h"
+#include "app/forms/ConfigLogForm.h"
 #include "app/forms/MainDIVoV2.h"
 #include "app/forms/MainDIVoV2Texts.h"
 #include "core/HdlChipSetRT.h"
@@ -136,9 +138,13 @@ void TPicProgrammer::SaveInformationtoFile1Click() {
     if (!out) throw std::system_error(errno, std::generic_category(), "Write error on " + *name);
 }
 
-void TPicProgrammer::BitBtnCFGClick() {
-    if (!s_.ChipSelected) return;
-    if (ShowConfigDialogHook) ShowConfigDialogHook();
+bool TPicProgrammer::FormClose() {
+    ClosePorts();
+    if (!forms_.logCfg) return true;
+    // A failure with the operator's own file raises its error box and keeps the window open, so
+    // the settings can be changed and the window closed again.
+    WriteExitLog(forms_.logCfg->Settings(), infoMemo_->Lines(), s_.AppPath, *svc_.clock, *svc_.msg);
+    return true;
 }
 
 }  // namespace kalmen

@@ -93,11 +93,4 @@ void TPicProgrammer::SyncGrids() {
     }
 }
 
-bool TPicProgrammer::ShowChipName(const std::string& name) {
-    if (controls_.Text("MCUNameEdit") == name) return false;
-    controls_.SetText("MCUNameEdit", name);
-    MCUNameEditChange();
-    return true;
-}
-
 }  // namespace kalmen
