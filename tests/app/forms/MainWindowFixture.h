@@ -4,20 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/forms/MainDIVoV2Program.h"
+#include "platform/Format.h"
 #include "platform/WireComm.h"
 #include "platform/qt/Gauge.h"
 #include "unitsim/SimUnit.h"
@@ -144,6 +151,69 @@ class MainWindowTest : public ::testing::Test {
             Main().Timer1Timer();
             Pump();
         }
+    }
+
+    // Presses a button or menu item of any window by its name.
+    void Click(const char* name) {
+        const QString n = QString::fromLatin1(name);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QObject* o = top->objectName() == n ? top : top->findChild<QObject*>(n);
+            if (auto* a = qobject_cast<QAction*>(o)) return a->trigger();
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->click();
+        }
+        ADD_FAILURE() << "no control " << name;
+    }
+
+    // Runs `whileOpen` inside the next modal loop that opens (a dialog shown with exec()).
+    void WhileModal(std::function<void()> whileOpen) {
+        QTimer::singleShot(0, &Main(), std::move(whileOpen));
+    }
+
+    // The chip button, choosing `part` from the catalogue.
+    void ChooseChip(const std::string& part) {
+        WhileModal([this, part] {
+            for (QAction* a : program->ChipSelForm().findChildren<QAction*>())
+                if (!a->menu() && a->text().toStdString() == part) return a->trigger();
+            ADD_FAILURE() << "no catalogue part " << part;
+            program->ChipSelForm().reject();
+        });
+        Click("DevButton");
+    }
+
+    // An Intel HEX file with data records of at most 16 bytes from each start address.
+    fs::path WriteHex(const std::string& name,
+                      const std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& blocks) {
+        const fs::path path = dir / name;
+        std::ofstream out(path);
+        uint32_t upper = 0;
+        const auto record = [&](uint8_t type, uint16_t addr, const uint8_t* d, size_t n) {
+            uint8_t sum = static_cast<uint8_t>(n + (addr >> 8) + (addr & 0xFF) + type);
+            char buf[16];
+            std::snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<unsigned>(n), addr, type);
+            out << buf;
+            for (size_t i = 0; i < n; ++i) {
+                std::snprintf(buf, sizeof buf, "%02X", d[i]);
+                out << buf;
+                sum = static_cast<uint8_t>(sum + d[i]);
+            }
+            std::snprintf(buf, sizeof buf, "%02X", static_cast<uint8_t>(-sum) & 0xFF);
+            out << buf << "\n";
+        };
+        for (const auto& [start, bytes] : blocks) {
+            for (size_t off = 0; off < bytes.size(); off += 16) {
+                const uint32_t a = start + static_cast<uint32_t>(off);
+                if ((a >> 16) != upper) {
+                    upper = a >> 16;
+                    const uint8_t ext[2] = {static_cast<uint8_t>(upper >> 8),
+                                            static_cast<uint8_t>(upper)};
+                    record(4, 0, ext, 2);
+                }
+                const size_t n = std::min<size_t>(16, bytes.size() - off);
+                record(0, static_cast<uint16_t>(a), bytes.data() + off, n);
+            }
+        }
+        out << ":00000001FF\n";
+        return path;
     }
 
     TPicProgrammer& Main() { return program->MainForm(); }
