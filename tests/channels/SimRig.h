@@ -12,6 +12,7 @@
 #include "channels/CommDivo.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/RecordingHost.h"
+#include "channels/link/SlipLink.h"
 #include "core/ChipCatalog.h"
 #include "core/ChipSelPIC.h"
 #include "core/HdlChipSetRT.h"
@@ -160,6 +161,38 @@ struct SimRig {
         return false;
     }
 };
+
+using Bytes = std::vector<uint8_t>;
+
+// A reply frame as a unit sends it: header, payload, check word (spoilt on request), framing.
+inline Bytes ReplyFrame(uint8_t cmd, uint16_t param, const Bytes& payload, bool goodCheck = true) {
+    Bytes p(10 + payload.size(), 0);
+    p[0] = cmd;
+    p[1] = static_cast<uint8_t>(param);
+    p[2] = static_cast<uint8_t>(param >> 8);
+    p[3] = 9;
+    p[6] = static_cast<uint8_t>(payload.size());
+    p[7] = static_cast<uint8_t>(payload.size() >> 8);
+    std::copy(payload.begin(), payload.end(), p.begin() + 8);
+    uint16_t crc = PktCrc16(p, 0, static_cast<uint32_t>(p.size() - 3));
+    if (!goodCheck) crc ^= 0x5A5A;
+    p[p.size() - 2] = static_cast<uint8_t>(crc);
+    p[p.size() - 1] = static_cast<uint8_t>(crc >> 8);
+    Bytes f(SlipFrameMax(p.size(), 0));
+    f.resize(EncodeSlipFrame(p, f, 0));
+    return f;
+}
+
+// A frame of raw packet bytes (progress packets carry no check word).
+inline Bytes RawFrame(const Bytes& packet) {
+    Bytes f(SlipFrameMax(packet.size(), 0));
+    f.resize(EncodeSlipFrame(packet, f, 0));
+    return f;
+}
+
+inline void Feed(KalmenCmdChk& c, const Bytes& bytes) {
+    c.OnReceiveData(bytes.data(), bytes.size());
+}
 
 // Fills `count` bytes of `image` from `at` with a pattern that differs per seed.
 inline void FillPattern(ImageBuf& image, uint64_t at, uint64_t count, uint32_t seed) {
