@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-serialport-dev libftdi1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei xvfb xauth socat
+    srecord clang libclang-rt-14-dev
 )
 
 ensure_packages() {
@@ -37,7 +38,13 @@ cmd=${1:-}
 case "$cmd" in
 test)
     ensure_packages
-    build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKALMEN_SANITIZE=ON
+    # The fuzz targets need clang's libFuzzer: a configure of their own; the test run below runs
+    # each of them for a few seconds.
+    cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALMEN_FUZZ=ON \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    cmake --build "$ROOT/build/fuzz" -j "$(nproc)" --target fuzz_hex fuzz_srec fuzz_project
+    build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKALMEN_SANITIZE=ON \
+        -DKALMEN_FUZZ_BIN_DIR="$ROOT/build/fuzz/fuzz"
     cd "$ROOT/build/asan"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
     ;;

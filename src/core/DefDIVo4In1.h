@@ -210,6 +210,16 @@ struct DefDIVo4In1 {
     std::array<std::vector<uint8_t>, kDeviceCount> RxFrame;
     std::array<std::vector<uint8_t>, kDeviceCount> ChanRxBuf;
 
+    // Main-window controls that the chip set-up fixes for the chosen family (the window mirrors
+    // them after the set-up): the low-voltage check box `ChkBoxVolPrg`, the interface-level group
+    // `RadioGpVolt` (item 0 3.3 V, 1 5.0 V), and the write-configuration button
+    // `SpdBtnWrtCfgByte` with its menu item `WriteConfigByte1`.
+    uint8_t VolPrgChecked = 0;
+    uint8_t VolPrgEnabled = 1;
+    uint8_t VoltItem = 1;
+    uint8_t VoltEnabled = 1;
+    uint8_t WrtCfgByteEnabled = 1;
+
     // Run-wide values.
     std::string AppPath;
     std::string BatchPrjFile;

@@ -110,6 +110,12 @@ void ApplyChipSelection(State& s, ChipPanelView& v) {
 
     s.ChipOptions2 &= 0x7C;
 
+    // Controls a family routine may lock again (families 0x87 and 0x8A).
+    s.VolPrgChecked = 0;
+    s.VolPrgEnabled = 1;
+    s.VoltEnabled = 1;
+    s.WrtCfgByteEnabled = 1;
+
     const bool pic32 = s.ChipFamily >= 0xF0;
     v.PanelUID.Visible = !pic32;
     v.RadioGpVolt.Enabled = true;
@@ -161,7 +167,17 @@ void ShowMemoryInfo(State& s, ChipPanelView& v) {
     const uint8_t fam = s.ChipFamily;
     if (fam < 0xA0) {
         v.RadioGpVolt.ItemIndex = IsLowVoltageName(v.MCUNameEdit) ? 0 : 1;
-        if (fam == 0x89 || (fam == 0x8A && s.JSeries > 0)) v.RadioGpVolt.ItemIndex = 0;
+        // Family 0x87 locks the 3.3 V level too; a name test would pick 5.0 V for its parts.
+        if (fam == 0x87 || fam == 0x89 || (fam == 0x8A && s.JSeries > 0))
+            v.RadioGpVolt.ItemIndex = 0;
+    }
+    if (!s.VolPrgEnabled || !s.VoltEnabled || !s.WrtCfgByteEnabled) {
+        v.ChkBoxVolPrg.Checked = s.VolPrgChecked != 0;
+        v.ChkBoxVolPrg.Enabled = s.VolPrgEnabled != 0;
+        if (!s.VoltEnabled) v.RadioGpVolt.ItemIndex = s.VoltItem;
+        v.RadioGpVolt.Enabled = s.VoltEnabled != 0;
+        v.SpdBtnWrtCfgByte.Enabled = s.WrtCfgByteEnabled != 0;
+        v.WriteConfigByte1.Enabled = s.WrtCfgByteEnabled != 0;
     }
 
     auto eepLabel = [&] {

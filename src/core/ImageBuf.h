@@ -33,18 +33,19 @@ class ImageBuf {
     }
     // Little-endian 16- and 32-bit values built from single bytes, each bounds-checked.
     uint16_t get16(uint64_t addr) const {
-        return static_cast<uint16_t>(get(addr) | (get(addr + 1) << 8));
+        return static_cast<uint16_t>(get(addr) | (get(After(addr, 1)) << 8));
     }
     uint32_t get32(uint64_t addr) const {
-        return static_cast<uint32_t>(get16(addr)) | (static_cast<uint32_t>(get16(addr + 2)) << 16);
+        return static_cast<uint32_t>(get16(addr)) |
+               (static_cast<uint32_t>(get16(After(addr, 2))) << 16);
     }
     void set16(uint64_t addr, uint16_t v) {
         set(addr, static_cast<uint8_t>(v));
-        set(addr + 1, static_cast<uint8_t>(v >> 8));
+        set(After(addr, 1), static_cast<uint8_t>(v >> 8));
     }
     void set32(uint64_t addr, uint32_t v) {
         set16(addr, static_cast<uint16_t>(v));
-        set16(addr + 2, static_cast<uint16_t>(v >> 16));
+        set16(After(addr, 2), static_cast<uint16_t>(v >> 16));
     }
 
     // Fills [addr, addr + count) clipped to the image.
@@ -76,6 +77,9 @@ class ImageBuf {
     uint8_t* data() { return data_.get(); }
 
   private:
+    // addr + n, staying outside the image instead of wrapping around to its start.
+    static uint64_t After(uint64_t addr, uint64_t n) { return addr + n < addr ? ~0ull : addr + n; }
+
     size_t size_;
     std::unique_ptr<uint8_t[]> data_;
 };

@@ -9,6 +9,7 @@ MsgResult FirstButton(MsgButtons b) {
     switch (b) {
         case MsgButtons::Ok:
         case MsgButtons::OkCancel:
+        case MsgButtons::OkAbort:
             return MsgResult::Ok;
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -16,6 +17,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+
+#include "unitsim/boot/BootUnit.h"
 
 namespace kalmen::unitsim {
 
@@ -88,6 +91,12 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, s
         } else if (a == "--fault") {
             if (!value(v)) return false;
             faults.push_back(v);
+        } else if (a == "--boot") {
+            if (!value(v) || !ParseCount(v, n) || n < 1) {
+                if (error.empty()) error = "--boot takes a unit number";
+                return false;
+            }
+            out.bootUnits.push_back(static_cast<int>(n));
         } else {
             error = "unknown option " + a;
             return false;
@@ -96,6 +105,12 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, s
     if (out.dir.empty()) {
         error = "--dir is required";
         return false;
+    }
+    for (int k : out.bootUnits) {
+        if (k > out.units) {
+            error = "no unit " + std::to_string(k) + " to run in boot mode";
+            return false;
+        }
     }
     out.perUnit.assign(static_cast<size_t>(out.units), UnitConfig{});
     for (UnitConfig& u : out.perUnit) {
@@ -132,7 +147,9 @@ struct PtyServer::Port {
     int slave = -1;  // kept open so the line stays up while no host has it open
     std::string ptyPath;
     std::string link;
-    std::unique_ptr<SimUnit> unit;
+    std::unique_ptr<SimUnit> unit;       // the unit in normal mode,
+    std::unique_ptr<BootUnit> bootUnit;  // or in boot mode
+    IWireDevice* device = nullptr;       // whichever of the two it is
     std::deque<std::vector<uint8_t>> out;
     bool closed = false;
     uint64_t hungUpAtMs = 0;
@@ -192,12 +209,20 @@ bool PtyServer::Start(std::string& error) {
             p->Close();
             return false;
         }
-        p->unit = std::make_unique<SimUnit>(opt_.perUnit[static_cast<size_t>(k - 1)]);
+        const bool boot =
+            std::find(opt_.bootUnits.begin(), opt_.bootUnits.end(), k) != opt_.bootUnits.end();
+        if (boot) {
+            p->bootUnit = std::make_unique<BootUnit>();
+            p->device = p->bootUnit.get();
+        } else {
+            p->unit = std::make_unique<SimUnit>(opt_.perUnit[static_cast<size_t>(k - 1)]);
+            p->device = p->unit.get();
+        }
         Port* raw = p.get();
-        p->unit->Attach([raw](std::span<const uint8_t> bytes) {
+        p->device->Attach([raw](std::span<const uint8_t> bytes) {
             raw->out.emplace_back(bytes.begin(), bytes.end());
         });
-        if (!opt_.recordDir.empty())
+        if (p->unit && !opt_.recordDir.empty())
             p->unit->SetRecorder(std::make_unique<Recorder>(
                 (fs::absolute(opt_.recordDir, ec) / ("unit" + std::to_string(k))).string()));
         ports_.push_back(std::move(p));
@@ -238,7 +263,7 @@ void PtyServer::Serve() {
         const uint64_t nowMs = (MonotonicUs() - startUs) / 1000;
         if (nowMs > advancedMs) {
             for (auto& p : ports_)
-                if (!p->closed) p->unit->Advance(static_cast<uint32_t>(nowMs - advancedMs));
+                if (!p->closed) p->device->Advance(static_cast<uint32_t>(nowMs - advancedMs));
             advancedMs = nowMs;
         }
         int timeoutMs = 1000;
@@ -248,7 +273,7 @@ void PtyServer::Serve() {
             if (p->closed) continue;
             // A unit that hung up still gets its last reply to the host, then its line goes
             // away (closing the pty drops what the host has not read yet).
-            if (p->unit->HungUp() && p->out.empty()) {
+            if (p->unit && p->unit->HungUp() && p->out.empty()) {
                 if (p->hungUpAtMs == 0) p->hungUpAtMs = advancedMs + 1;
                 int unread = 0;
                 if (ioctl(p->slave, FIONREAD, &unread) != 0) unread = 0;
@@ -261,7 +286,7 @@ void PtyServer::Serve() {
                 }
                 timeoutMs = std::min(timeoutMs, 10);
             }
-            if (auto next = p->unit->NextEventUs()) {
+            if (auto next = p->unit ? p->unit->NextEventUs() : std::nullopt) {
                 const uint64_t dueMs = (*next + 999) / 1000;
                 timeoutMs = std::min<int>(
                     timeoutMs, dueMs > advancedMs ? static_cast<int>(dueMs - advancedMs) : 0);
@@ -275,7 +300,7 @@ void PtyServer::Serve() {
             while (read(g_signalPipe[0], &sig, 1) == 1) {
                 if (sig == SIGUSR1) {
                     for (auto& p : ports_)
-                        if (!p->closed) p->unit->StartStandAlone(1);
+                        if (!p->closed && p->unit) p->unit->StartStandAlone(1);
                 } else {
                     running = false;
                 }
@@ -287,7 +312,7 @@ void PtyServer::Serve() {
             const pollfd& pf = fds[f++];
             if (pf.revents & POLLIN) {
                 const ssize_t n = read(p->master, buf.data(), buf.size());
-                if (n > 0) p->unit->Receive(std::span(buf.data(), static_cast<size_t>(n)));
+                if (n > 0) p->device->Receive(std::span(buf.data(), static_cast<size_t>(n)));
             }
             while (!p->out.empty()) {
                 std::vector<uint8_t>& front = p->out.front();

@@ -19,6 +19,7 @@ struct ServerOptions {
     std::string name = "Kalmen200Pic";
     std::string version = "V3.0";
     std::vector<UnitConfig> perUnit;  // filled by ParseServerArgs, one per unit
+    std::vector<int> bootUnits;       // units (1-based) that run their boot mode instead
 };
 
 // Reads the command line of `unitsim`. Returns false with a message in `error` (usage errors).

@@ -162,3 +162,28 @@ TEST(LowVoltageName, Cases) {
 
 }  // namespace
 }  // namespace kalmen
+
+namespace kalmen {
+namespace {
+
+// Families that keep their configuration in the last flash page lock the voltage choices and
+// the configuration-write command until another part is chosen.
+TEST(ChipSetup, LastPageFamiliesLockControlsUntilTheNextChoice) {
+    Fixture f;
+    f.Choose("PIC18F66J60", 0x87, 32);
+    EXPECT_EQ(f.v.RadioGpVolt.ItemIndex, 0);
+    EXPECT_FALSE(f.v.RadioGpVolt.Enabled);
+    EXPECT_TRUE(f.v.ChkBoxVolPrg.Checked);
+    EXPECT_FALSE(f.v.ChkBoxVolPrg.Enabled);
+    EXPECT_FALSE(f.v.SpdBtnWrtCfgByte.Enabled);
+    EXPECT_FALSE(f.v.WriteConfigByte1.Enabled);
+
+    f.Choose("PIC18F4550", 0x86, 16);
+    EXPECT_EQ(f.v.RadioGpVolt.ItemIndex, 1);
+    EXPECT_TRUE(f.v.RadioGpVolt.Enabled);
+    EXPECT_FALSE(f.v.ChkBoxVolPrg.Checked);
+    EXPECT_TRUE(f.v.SpdBtnWrtCfgByte.Enabled);
+}
+
+}  // namespace
+}  // namespace kalmen

@@ -1,0 +1,166 @@
+// Whole-file reads and replace-by-rename writes.
+#include "app/AppFileIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Format.h"
+
+namespace kalmen {
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& path, int err) {
+    throw EFileError(Format("%s \"%s\". %s", what, path, std::strerror(err)));
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        const int f = fd_;
+        fd_ = -1;
+        return f;
+    }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& path, size_t limit) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) Fail("Cannot open file", path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) Fail("Cannot read file", path, errno);
+    if (S_ISDIR(st.st_mode)) Fail("Cannot open file", path, EISDIR);
+    FileBytes out;
+    if (S_ISREG(st.st_mode))
+        out.reserve(
+            static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), limit)));
+    uint8_t buf[65536];
+    while (out.size() < limit) {
+        const size_t want = std::min(sizeof buf, limit - out.size());
+        const ssize_t n = ::read(fd.get(), buf, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot read file", path, errno);
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    return out;
+}
+
+void WriteFileReplace(const std::string& path, const uint8_t* data, size_t size) {
+    const size_t slash = path.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    std::string tmpl = (slash == std::string::npos ? std::string() : dir) + "." +
+                       ExtractFileName(path) + ".XXXXXX";
+    Fd fd(::mkstemp(tmpl.data()));
+    if (fd.get() < 0) Fail("Cannot create file", path, errno);
+    const std::string tmp = tmpl;
+    auto abandon = [&](int err) {
+        ::close(fd.release());
+        ::unlink(tmp.c_str());
+        Fail("Cannot write file", path, err);
+    };
+    // Keep the permissions of a file being replaced; a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd.get(), mode) != 0) abandon(errno);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd.get(), data + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            abandon(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) abandon(errno);
+    if (::close(fd.release()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        Fail("Cannot write file", path, err);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        Fail("Cannot create file", path, err);
+    }
+}
+
+std::string ExtractFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+    const std::string name = ExtractFileName(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string UpperCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string DialogFilter(const std::string& pairs) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t bar = pairs.find('|', from);
+        parts.push_back(
+            pairs.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string text = parts[i];
+        // The text usually repeats the patterns in brackets; the dialog takes them from there.
+        const size_t open = text.rfind('(');
+        if (open != std::string::npos && text.back() == ')') text.erase(open);
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        std::string pats;
+        size_t p = 0;
+        const std::string& list = parts[i + 1];
+        for (;;) {
+            const size_t semi = list.find(';', p);
+            std::string pat =
+                list.substr(p, semi == std::string::npos ? std::string::npos : semi - p);
+            if (pat == "*.*") pat = "*";
+            if (!pat.empty()) pats += (pats.empty() ? "" : " ") + pat;
+            if (semi == std::string::npos) break;
+            p = semi + 1;
+        }
+        if (!out.empty()) out += ";;";
+        out += text + " (" + pats + ")";
+    }
+    return out;
+}
+
+}  // namespace kalmen

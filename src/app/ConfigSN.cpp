@@ -1,0 +1,181 @@
+// Serial-number settings, insertion and increment, and the fixed data of the S/N page.
+#include "app/ConfigSN.h"
+
+#include "app/HdlImageRT.h"
+#include "app/OperatorNumber.h"
+#include "platform/Format.h"
+
+namespace kalmen {
+
+namespace {
+
+std::string SnText(uint32_t value, bool decimal) {
+    return decimal ? Format("%u", value) : Format("0x%0.8x", value);
+}
+
+// The number texts are read the way the decimal display writes them: a decimal number of 2^31
+// or more stays readable.
+uint32_t ReadSnValue(const IFormControls& ui) {
+    return static_cast<uint32_t>(StrToInt64(ui.Text("SNEdit")));
+}
+
+bool IsHexDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+char32_t NumberKey(char32_t key) {
+    if (key < 32 || IsHexDigit(key) || key == 'x' || key == 'X') return key;
+    return kRejectedKey;
+}
+
+}  // namespace
+
+void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock& clock) {
+    const auto step = static_cast<uint16_t>(StrToInt(ui.Text("GainEdit")));
+    if (!ui.Checked("CheckBoxSN")) {
+        s.SnSize = 4;
+        s.SnStep = step;
+        s.SnMode = 0;
+        s.SnValue = 0;
+        s.SnAddr = 0xFFFFFFFF;
+        AddInfoLine(memo, clock, "Serial No function is not used!");
+        return;
+    }
+    const uint32_t value = ReadSnValue(ui);
+    const auto addr = static_cast<uint32_t>(StrToInt(ui.Text("AddrEdit")));
+
+    s.SnSize = 4;
+    s.SnStep = step;
+    s.SnValue = value;
+    if (ui.Checked("ChkBoxSNEP")) {
+        s.SnMode = 31;
+        s.EepDataCount = s.EepDataSize;
+        s.SnAddr = addr;
+        ui.SetChecked("EnWrtEep", true);
+    } else {
+        s.SnMode = 15;
+        s.SnAddr = 2 * addr;  // word address to image byte address
+    }
+    AddInfoLine(memo, clock, "Serial No. function is used : ");
+    AddInfoLine(memo, clock,
+                Format("SN Address is 0x%0.6x,Current SN is 0x%0.8x.", s.SnAddr, s.SnValue));
+}
+
+void IncrementSN(State& s, IFormControls& ui) {
+    if (!ui.Checked("CheckBoxSN")) return;
+    s.SnValue += s.SnStep;
+    ui.SetText("SNEdit", SnText(s.SnValue, ui.Checked("ChkBoxSNDP")));
+}
+
+void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v) {
+    const uint8_t fam = s.ChipFamily;
+    ImageViewControls& views = v.Controls();
+    // Every family whose data EEPROM the EEP image holds takes the number there; the address
+    // runs round within the part's EEPROM (256 bytes when it has none).
+    const bool toEep =
+        ui.Checked("ChkBoxSNEP") && (fam < 0xA0 || (fam < 0xE0 && s.EepDataSize != 0));
+    if (toEep) {
+        const uint64_t span = s.EepDataSize ? s.EepDataSize : 256;
+        for (uint32_t i = 0; i < 4; ++i) {
+            const auto index = static_cast<uint32_t>((uint64_t{s.SnAddr} + i) % span);
+            s.EEPImage.set(index, static_cast<uint8_t>(s.SnValue >> (8 * i)));
+            views.EEPDataView.RefreshImageRows(s.EEPImage, index / 16, 1);
+        }
+        return;
+    }
+
+    uint32_t first = 0;
+    for (uint32_t i = 0; i < 4; ++i) {
+        // Below PIC24 the bytes go into the low bytes of four consecutive words.
+        const uint32_t index = (s.SnAddr + (fam >= 0xA0 ? i : 2 * i)) & 0xFFFFF;
+        if (i == 0) first = index;
+        s.MainImage.set(index, static_cast<uint8_t>(s.SnValue >> (8 * i)));
+        views.HexViewer.RefreshImageRows(s.MainImage, index / 16, 1);
+    }
+    // The sums of the shown range, kept together as everywhere else.
+    const uint32_t lo = s.ImageStart - s.ImageBase, hi = s.ImageEnd - s.ImageBase;
+    s.MainSum32 = ByteSum32(s.MainImage, lo, hi);
+    s.MainSum = static_cast<uint16_t>(s.MainSum32);
+    s.MainCrc = ImageCrc16(s.MainImage, lo, hi);
+    UpdateHexViewRows(s, v, first & ~0xFu);
+    v.AddInfoLine(Format("主 Flash CheckSum  = 0x%0.8x", s.MainSum));
+    views.StatusBarX[1] = Format("芯片校验和：0x%0.8x", s.MainSum);
+}
+
+void CheckBoxSNClick(IFormControls& ui) {
+    const bool on = ui.Checked("CheckBoxSN");
+    for (const char* name :
+         {"AddrEdit", "SNEdit", "GainEdit", "ChkBoxEndian", "ChkBoxSNDP", "ChkBoxSNEP"})
+        ui.SetEnabled(name, on);
+}
+
+void ChkBoxSNEPClick(IFormControls& ui) {
+    if (ui.Checked("ChkBoxSNEP")) ui.SetChecked("EnWrtEep", true);
+}
+
+void ChkBoxSNDPClick(IFormControls& ui) {
+    ui.SetText("SNEdit", SnText(ReadSnValue(ui), ui.Checked("ChkBoxSNDP")));
+}
+
+char32_t SNEditKeyPress(char32_t key) {
+    return NumberKey(key);
+}
+
+char32_t EditKey1KeyPress(char32_t key) {
+    return NumberKey(key);
+}
+
+bool NextHexToken(std::string_view text, size_t& pos, uint8_t& value) {
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    value = 0;
+    while (pos < text.size() && text[pos] != ' ') {
+        const char c = text[pos++];
+        int d = 0;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        value = static_cast<uint8_t>((value << 4) + d);
+    }
+    return pos >= text.size();
+}
+
+std::vector<uint8_t> ParseFixedData(std::string_view text) {
+    std::vector<uint8_t> out;
+    size_t pos = 0;
+    bool end = false;
+    while (!end && out.size() < kFixedDataMax) {
+        uint8_t b = 0;
+        end = NextHexToken(text, pos, b);
+        out.push_back(b);
+    }
+    return out;
+}
+
+void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data) {
+    const uint32_t base = 2 * static_cast<uint32_t>(wordAddr);
+    const uint32_t stride = s.ChipFamily >= 0x80 ? 1 : 2;
+    for (uint32_t i = 0; i < data.size(); ++i)
+        s.MainImage.set((base + stride * i) & 0xFFFFF, data[i]);
+}
+
+void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data) {
+    const uint32_t base = static_cast<uint16_t>(addr);
+    for (uint32_t i = 0; i < data.size(); ++i)
+        s.EEPImage.set(base + i, data[i]);
+}
+
+void RefreshAfterFixedData(State& s, IAppView& v) {
+    if (s.SnFormShown) {
+        ShowEEPChecksums(s, v);
+        ShowEEPView(s, v);
+    } else {
+        ShowImageChecksums(s, v, s.ImageStart, s.ImageEnd);
+        UpdateHexView(s, v, s.ImageStart, s.ImageEnd);
+    }
+}
+
+}  // namespace kalmen

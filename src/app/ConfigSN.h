@@ -1,0 +1,65 @@
+// Serial numbers and fixed data: the S/N page of the main window, the number written into the
+// image before programming and advanced after each programmed chip, and the fixed bytes the
+// operator stores at an address of the flash or EEP image.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppView.h"
+#include "core/DefDIVo4In1.h"
+#include "platform/Clock.h"
+#include "platform/FormControls.h"
+#include "platform/InfoMemo.h"
+
+namespace kalmen {
+
+// The S/N controls into the serial-number state (from the option collection). Throws
+// EConvertError, with the state unchanged, when a number text is not a number.
+void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock& clock);
+
+// After a chip was programmed: the next number, shown in `SNEdit`. Nothing while `CheckBoxSN`
+// is unticked.
+void IncrementSN(State& s, IFormControls& ui);
+
+// The current number into the image at the serial-number address (before Program and Auto),
+// with the views and, for flash, the main checksum refreshed.
+void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v);
+
+// Handlers of the S/N page.
+void CheckBoxSNClick(IFormControls& ui);
+void ChkBoxSNEPClick(IFormControls& ui);
+// Throws EConvertError when `SNEdit` is not a number.
+void ChkBoxSNDPClick(IFormControls& ui);
+
+// Key filters of `SNEdit` and `AddrEdit`: the key itself when it may be typed, else the bell
+// character 7 (the key is dropped).
+constexpr char32_t kRejectedKey = 7;
+char32_t SNEditKeyPress(char32_t key);
+char32_t EditKey1KeyPress(char32_t key);
+
+// Fixed data: at most this many bytes.
+constexpr size_t kFixedDataMax = 255;
+
+// Reads one token from `pos`: blanks skipped, then every character up to the next blank or the
+// end shifts the byte left by four bits and adds its hexadecimal value (0 for a character that
+// is not a digit). Returns true when the token reached the end of the text.
+bool NextHexToken(std::string_view text, size_t& pos, uint8_t& value);
+
+// The bytes of a fixed-data text, one per token; a text that ends in blanks adds a final 0.
+std::vector<uint8_t> ParseFixedData(std::string_view text);
+
+// The bytes into MainImage from word address `wordAddr`: PIC18 and up in consecutive bytes,
+// PIC10/12/16 into the low bytes of consecutive words.
+void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data);
+// The bytes into EEPImage from the 16-bit address `addr`.
+void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data);
+
+// After the fixed-data dialog stored its bytes: checksums and view of the image that took them
+// (`SnFormShown` 1: EEP data, else flash).
+void RefreshAfterFixedData(State& s, IAppView& v);
+
+}  // namespace kalmen

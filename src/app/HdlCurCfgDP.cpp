@@ -1,0 +1,408 @@
+// Configuration boxes of the chip panel, per family layout.
+#include "app/HdlCurCfgDP.h"
+
+#include <initializer_list>
+
+#include "core/P2xxIniCfgRT.h"
+#include "core/PicComRout.h"
+#include "platform/Format.h"
+
+namespace kalmen {
+
+namespace {
+
+constexpr const char* kBoxEdits[16] = {"P2xEditCFG1", "P2xEditCFG2", "P2xEditCFG3", "P2xEditCFG4",
+                                       "P2xEditCFG5", "P2xEditCFG6", "P2xEditCFG7", "P2xEditCFG8",
+                                       "P2xEditCFG9", "P2xEditCFGA", "P2xEditCFGB", "P2xEditCFGC",
+                                       "P2xEditCFGD", "P2xEditCFGE", "P2xEditCFGF", "P2xEditCFGG"};
+constexpr const char* kBoxLabels[16] = {"Label2xCFG1", "Label2xCFG2", "Label2xCFG3", "Label2xCFG4",
+                                        "Label2xCFG5", "Label2xCFG6", "Label2xCFG7", "Label2xCFG8",
+                                        "LabelC9",     "LabelC10",    "LabelC11",    "LabelC12",
+                                        "Label7",      "Label8",      "LabelC15",    "LabelC16"};
+
+constexpr const char* kHex2 = "0x%0.2x";
+constexpr const char* kHex4 = "0x%0.4x";
+
+void ShowPair(IFormControls& ui, int k, bool on) {
+    ui.SetVisible(kBoxEdits[k - 1], on);
+    ui.SetVisible(kBoxLabels[k - 1], on);
+}
+
+void SetBox(IFormControls& ui, int k, const std::string& text) {
+    ui.SetText(kBoxEdits[k - 1], text);
+}
+
+// Where a box takes its value from: a configuration word, an extension word or a word of the
+// second extension bank.
+enum class Bank { Word, Ext, Ext2 };
+struct Src {
+    Bank bank;
+    int index;
+};
+
+uint16_t Value(const State& s, Src src) {
+    switch (src.bank) {
+        case Bank::Ext:
+            return s.CfgWordsExt[src.index];
+        case Bank::Ext2:
+            return s.CfgWordsExt2[src.index];
+        case Bank::Word:
+            break;
+    }
+    return s.CfgWords[src.index];
+}
+
+constexpr Src W(int i) {
+    return {Bank::Word, i};
+}
+constexpr Src X(int i) {
+    return {Bank::Ext, i};
+}
+constexpr Src X2(int i) {
+    return {Bank::Ext2, i};
+}
+
+// Boxes 1.. in order from `boxes`, shown; the boxes after them up to `last` hidden.
+void ShowBoxes(const State& s, IFormControls& ui, const char* fmt, std::initializer_list<Src> boxes,
+               int last) {
+    int k = 1;
+    for (const Src src : boxes) {
+        SetBox(ui, k, Format(fmt, Value(s, src)));
+        ShowPair(ui, k, true);
+        ++k;
+    }
+    for (; k <= last; ++k)
+        ShowPair(ui, k, false);
+}
+
+// Boxes 3 to 8 of the five-word PIC16 and the PIC18 layouts: shown as far as the word count goes.
+void WordCountVisibility(const State& s, IFormControls& ui) {
+    for (int k = 1; k <= 3; ++k)
+        ShowPair(ui, k, true);
+    for (int k = 4; k <= 7; ++k)
+        ShowPair(ui, k, s.CfgWordCount > k - 1);
+    ShowPair(ui, 8, false);
+}
+
+void ShowPic1xxWords(const State& s, IFormControls& ui) {
+    for (int k = 1; k <= 4; ++k)
+        ui.SetText(Format("EditCfg%d", k), Format(kHex4, s.CfgWords[k - 1]));
+}
+
+void ShowUidBytes(const State& s, IFormControls& ui) {
+    for (int n = 1; n <= 4; ++n)
+        ui.SetText(Format("EditUID%d", n), Format(kHex2, s.UserId[n - 1]));
+}
+
+uint32_t CfgAreaWord(const State& s, unsigned at) {
+    uint32_t v = 0;
+    for (unsigned j = 0; j < 4; ++j)
+        v |= static_cast<uint32_t>(s.CfgArea[(at + j) & 0xFF]) << (8 * j);
+    return v;
+}
+
+// The display routine of a PIC24/dsPIC family; nothing for a family without one.
+void ShowPic24Family(const State& s, IFormControls& ui) {
+    switch (s.ChipFamily) {
+        case 0xA0:
+            return ShowCfgPic24(s, ui);
+        case 0xA3:
+            return ShowCfgPic24FJGx1(s, ui);
+        case 0xA1:
+        case 0xA4:
+        case 0xA5:
+            return ShowCfgPic24FJGx2(s, ui);
+        case 0xA6:
+        case 0xA7:
+            return ShowCfgPic24FJ66(s, ui);
+        case 0xAC:
+            return ShowCfgPic24FJGPU(s, ui);
+        case 0xA8:
+            return ShowCfgPic24FKA(s, ui);
+        case 0xB0:
+            return ShowCfgDsPic30(s, ui);
+        case 0xC0:
+        case 0xD0:
+            return ShowCfgPic24HJ(s, ui);
+        case 0xE0:
+        case 0xE2:
+            return ShowCfgPic24E(s, ui);
+        case 0xE8:
+            return ShowCfgPic24EP81x(s, ui);
+        case 0xE4:
+            return ShowCfgDsPic33EPGS(s, ui);
+        case 0xE1:
+            return ShowCfgDsPic33EV(s, ui);
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+const char* CfgBoxEdit(int k) {
+    return kBoxEdits[k - 1];
+}
+
+const char* CfgBoxLabel(int k) {
+    return kBoxLabels[k - 1];
+}
+
+void ShowCfgPic16(const State& s, IFormControls& ui) {
+    for (int k = 1; k <= 5; ++k)
+        SetBox(ui, k, Format(kHex4, s.CfgWords[k - 1]));
+    WordCountVisibility(s, ui);
+}
+
+void ShowCfgPic18(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelPIC2xx", true);
+    ui.SetVisible("PanelPIC32xx", false);
+    ui.SetVisible("PanelPIC1xx", false);
+    ui.SetVisible("ChkBoxVolPrg", true);
+    for (int k = 1; k <= 7; ++k)
+        SetBox(ui, k, Format(kHex4, s.CfgWords[k - 1]));
+    WordCountVisibility(s, ui);
+}
+
+void ShowCfgPic18Area(const State& s, IFormControls& ui, IInfoMemo& memo) {
+    ui.SetVisible("PanelPIC2xx", true);
+    ui.SetVisible("PanelCFGx", true);
+    ui.SetVisible("PanelUID", false);
+    ui.SetVisible("PanelCFG4", false);
+    ui.SetVisible("PanelPIC32xx", false);
+    ui.SetVisible("PanelPIC1xx", false);
+    ui.SetVisible("ChkBoxVolPrg", true);
+    ui.SetEnabled("ChkBoxVolPrg", false);
+    for (int k = 1; k <= 8; ++k)
+        ShowPair(ui, k, true);
+    for (int k = 9; k <= 12; ++k)
+        ShowPair(ui, k, s.CfgWordCount > k - 1);
+    for (int k = 1; k <= 11; ++k)
+        SetBox(ui, k, Format(kHex2, s.CfgArea[k - 1]));
+    SetBox(ui, 12, "---");
+
+    memo.AddLine("------------------ Other Config Data is ---------------------");
+    static constexpr const char* kCrcLines[6] = {"   CRC Boot Polynomial is : 0x%0.4x%0.4x.",
+                                                 "   CRC Boot Seed is : 0x%0.4x%0.4x.",
+                                                 "   CRC Boot Expected is : 0x%0.4x%0.4x.",
+                                                 "   CRC Polynomial is : 0x%0.4x%0.4x.",
+                                                 "   CRC Seed is : 0x%0.4x%0.4x.",
+                                                 "   CRC Expected is : 0x%0.4x%0.4x."};
+    for (unsigned i = 0; i < 6; ++i) {
+        const uint32_t v = CfgAreaWord(s, 11 + 4 * i);
+        memo.AddLine(Format(kCrcLines[i], v >> 16, v & 0xFFFF));
+    }
+}
+
+void ShowCfgPic24(const State& s, IFormControls& ui) {
+    ShowBoxes(s, ui, kHex4, {W(1), W(0)}, 8);
+}
+
+void ShowCfgPic24FJGx1(const State& s, IFormControls& ui) {
+    ShowBoxes(s, ui, kHex4, {W(2), W(1), W(0)}, 8);
+}
+
+void ShowCfgPic24FJGx2(const State& s, IFormControls& ui) {
+    if (s.ChipFamily == 0xA4 || s.ChipType >= 32)
+        ShowBoxes(s, ui, kHex4, {W(3), W(2), W(1), W(0)}, 8);
+    else
+        ShowBoxes(s, ui, kHex4, {W(3), W(2), W(1)}, 8);
+}
+
+void ShowCfgPic24FJ66(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelCFGx", true);
+    ui.SetVisible("PanelCFG4", false);
+    ui.SetVisible("PanelUID", false);
+    ShowBoxes(s, ui, kHex4, {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7), X(0)}, 12);
+}
+
+void ShowCfgPic24FJGPU(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelCFGx", true);
+    ui.SetVisible("PanelCFG4", true);
+    ui.SetVisible("PanelUID", false);
+    ShowBoxes(
+        s, ui, kHex4,
+        {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7), X(0), X(1), X(2), X(3), X2(0), X2(1)}, 16);
+}
+
+void ShowCfgPic24FKA(const State& s, IFormControls& ui) {
+    ShowBoxes(s, ui, kHex2, {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7)}, 8);
+}
+
+void ShowCfgDsPic30(const State& s, IFormControls& ui) {
+    ShowBoxes(s, ui, kHex4, {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7)}, 8);
+}
+
+void ShowCfgPic24HJ(const State& s, IFormControls& ui) {
+    ShowBoxes(s, ui, kHex2, {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7)}, 8);
+}
+
+void ShowCfgPic24E(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelUID", true);
+    ShowBoxes(s, ui, kHex2, {W(0), W(1), W(2), W(3), W(4), W(5)}, 8);
+}
+
+void ShowCfgPic24EP81x(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelUID", false);
+    ShowBoxes(s, ui, kHex2, {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7)}, 8);
+}
+
+void ShowCfgDsPic33EPGS(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelCFGx", true);
+    ui.SetVisible("PanelUID", false);
+    ShowBoxes(s, ui, kHex4,
+              {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7), X(0), X(1), X(2), X(3)}, 12);
+}
+
+void ShowCfgDsPic33EV(const State& s, IFormControls& ui) {
+    ShowCfgDsPic33EPGS(s, ui);
+    ui.SetVisible("PanelCFG4", true);
+    for (int k = 13; k <= 16; ++k) {
+        SetBox(ui, k, Format(kHex4, s.CfgWordsExt2[k - 13]));
+        ShowPair(ui, k, true);
+    }
+}
+
+void ShowCfgPic32(const State& s, IFormControls& ui) {
+    ui.SetVisible("PanelPIC1xx", false);
+    ui.SetVisible("PanelPIC2xx", false);
+    ui.SetVisible("PanelPIC32xx", true);
+    ui.SetVisible("ChkBoxVolPrg", false);
+    ui.SetVisible("ChkBoxUsePE", false);
+    static constexpr const char* kEdits[4] = {"P32xEditCfg3", "P32xEditCfg2", "P32xEditCfg1",
+                                              "P32xEditCfg0"};
+    // DEVCFG3 lies lowest; every word from the fourth on lands in the last box.
+    const unsigned base = s.CfgBaseAddr & 0xFF;
+    for (unsigned k = 0; k < s.CfgWordCount; ++k)
+        ui.SetText(kEdits[k < 3 ? k : 3], Format("0x%0.8x", CfgAreaWord(s, base + 4 * k)));
+}
+
+void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
+    const uint8_t fam = s.ChipFamily;
+    if (fam < 0x80) {
+        ui.SetVisible("PanelPIC32xx", false);
+        if (s.ChipOptions & 0x08) {
+            ui.SetVisible("ChkBoxVolPrg", true);
+            ui.SetVisible("PanelPIC2xx", true);
+            ui.SetVisible("PanelPIC1xx", false);
+            ShowCfgPic16(s, ui);
+        } else {
+            ui.SetVisible("PanelPIC1xx", true);
+            ui.SetVisible("PanelPIC2xx", false);
+            ui.SetVisible("ChkBoxVolPrg", false);
+            for (int k = 2; k <= 4; ++k) {
+                ui.SetVisible(Format("EditCfg%d", k), s.CfgWordCount > k - 1);
+                ui.SetVisible(Format("LabelCfg%d", k), s.CfgWordCount > k - 1);
+            }
+            ShowPic1xxWords(s, ui);
+        }
+    } else if (fam < 0x90) {
+        ShowCfgPic18(s, ui);
+    } else if (fam < 0xA0) {
+        ShowCfgPic18Area(s, ui, memo);
+    } else if (fam >= 0xF0) {
+        ShowCfgPic32(s, ui);
+    } else {
+        ui.SetVisible("PanelPIC1xx", false);
+        ui.SetVisible("PanelPIC32xx", false);
+        ui.SetVisible("PanelPIC2xx", true);
+        ShowPic24Family(s, ui);
+    }
+}
+
+void ShowConfigWords(State& s, IFormControls& ui) {
+    const uint8_t fam = s.ChipFamily;
+    if (fam < 0x80) {
+        CopyEepFromImage16(s);
+        ExtractIdAndConfig(s, s.IdImageAddr, s.CfgImageAddr);
+        if (s.ChipOptions & 0x08)
+            ShowCfgPic16(s, ui);
+        else
+            ShowPic1xxWords(s, ui);
+        return;
+    }
+    if (fam < 0xA0) {
+        CopyEepFromImage8(s);
+        ReadPic18CfgFromImage(s);
+        ShowCfgPic18(s, ui);
+        return;
+    }
+    if (fam >= 0xF0) {
+        CopyCfgAreaFromBoot(s);
+        ShowCfgPic32(s, ui);
+        return;
+    }
+    switch (fam) {
+        case 0xA0:
+            ReadFlashCfgFamA0(s);
+            ShowCfgPic24(s, ui);
+            break;
+        case 0xA3:
+            ReadFlashCfgFamA3(s);
+            ShowCfgPic24FJGx1(s, ui);
+            break;
+        case 0xA1:
+        case 0xA4:
+        case 0xA5:
+            if (fam == 0xA1)
+                ReadFlashCfgFamA1(s);
+            else if (fam == 0xA4)
+                ReadFlashCfgFamA4(s);
+            else
+                ReadFlashCfgFamA5(s);
+            ShowCfgPic24FJGx2(s, ui);
+            break;
+        case 0xA6:
+        case 0xA7:
+            if (fam == 0xA6)
+                ReadFlashCfgFamA6(s);
+            else
+                ReadFlashCfgFamA7(s);
+            ShowCfgPic24FJ66(s, ui);
+            break;
+        case 0xAC:
+            ReadFlashCfgFamAC(s);
+            ShowCfgPic24FJGPU(s, ui);
+            break;
+        case 0xA8:
+            CopyEepFromImage24(s);
+            ReadFlashCfgFamA8(s);
+            ShowCfgPic24FKA(s, ui);
+            break;
+        case 0xB0:
+            ReadPic24CfgFromImage(s);
+            ShowCfgDsPic30(s, ui);
+            CopyEepFromImage24(s);
+            break;
+        case 0xE0:
+        case 0xE2:
+            if (fam == 0xE0)
+                ReadFlashCfgFamE0(s);
+            else
+                ReadFlashCfgFamE2(s);
+            ShowCfgPic24E(s, ui);
+            break;
+        case 0xE1:
+            ReadFlashCfgFamE1(s);
+            ShowCfgDsPic33EV(s, ui);
+            break;
+        case 0xE4: {
+            ReadFlashCfgFamE4(s);
+            const int64_t at = int64_t{s.FlashSizeK} * 2048 - 215;
+            if (at >= 0) s.MainImage.set(at, s.MainImage.get(at) & 0x7F);
+            ShowCfgDsPic33EPGS(s, ui);
+            break;
+        }
+        case 0xE8:
+            ReadFlashCfgFamE8(s);
+            ShowCfgPic24EP81x(s, ui);
+            break;
+        default:
+            if (s.HighImage) ReadPic24CfgFromImage(s);
+            if (fam == 0xC0 || fam == 0xD0) ShowCfgPic24HJ(s, ui);
+            break;
+    }
+    ShowUidBytes(s, ui);
+}
+
+}  // namespace kalmen

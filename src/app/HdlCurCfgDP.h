@@ -1,0 +1,40 @@
+// The configuration boxes of the chip panel: which box set a family uses, the words in it, and
+// the display after an object file was read (words taken out of the images first).
+#pragma once
+
+#include "core/DefDIVo4In1.h"
+#include "platform/FormControls.h"
+#include "platform/InfoMemo.h"
+
+namespace kalmen {
+
+// The box set and display routine of the chip's family, from the words in the state.
+void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo);
+
+// After an object file was read: user IDs, configuration words and EEP data out of the images
+// into the state, then shown.
+void ShowConfigWords(State& s, IFormControls& ui);
+
+// One routine per family layout.
+void ShowCfgPic16(const State& s, IFormControls& ui);
+void ShowCfgPic18(const State& s, IFormControls& ui);
+void ShowCfgPic18Area(const State& s, IFormControls& ui, IInfoMemo& memo);
+void ShowCfgPic24(const State& s, IFormControls& ui);
+void ShowCfgPic24FJGx1(const State& s, IFormControls& ui);
+void ShowCfgPic24FJGx2(const State& s, IFormControls& ui);
+void ShowCfgPic24FJ66(const State& s, IFormControls& ui);
+void ShowCfgPic24FJGPU(const State& s, IFormControls& ui);
+void ShowCfgPic24FKA(const State& s, IFormControls& ui);
+void ShowCfgDsPic30(const State& s, IFormControls& ui);
+void ShowCfgPic24HJ(const State& s, IFormControls& ui);
+void ShowCfgPic24E(const State& s, IFormControls& ui);
+void ShowCfgPic24EP81x(const State& s, IFormControls& ui);
+void ShowCfgDsPic33EPGS(const State& s, IFormControls& ui);
+void ShowCfgDsPic33EV(const State& s, IFormControls& ui);
+void ShowCfgPic32(const State& s, IFormControls& ui);
+
+// Names of the boxes of the word panels, k = 1 to 16 (CFG1 .. CFG16): the edit and its label.
+const char* CfgBoxEdit(int k);
+const char* CfgBoxLabel(int k);
+
+}  // namespace kalmen

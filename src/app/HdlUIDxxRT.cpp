@@ -1,0 +1,146 @@
+// User-ID masks, display and read-back.
+#include "app/HdlUIDxxRT.h"
+
+#include <array>
+
+#include "app/OperatorNumber.h"
+#include "platform/Format.h"
+
+namespace kalmen {
+
+namespace {
+
+constexpr const char* kUidEdits[4] = {"EditUID1", "EditUID2", "EditUID3", "EditUID4"};
+
+void SetUidBit(State& s, bool on) {
+    s.ChipOptions2 = static_cast<uint8_t>(on ? (s.ChipOptions2 | 0x10) : (s.ChipOptions2 & ~0x10));
+}
+
+bool AnyIdByteWritten(const State& s, int count) {
+    for (int i = 0; i < count; ++i)
+        if (s.IdBytes[i] != 0xFF) return true;
+    return false;
+}
+
+// The extended-map pairs of ID bytes as 14-bit words.
+void ShowIdBytePairs14(const State& s, IFormControls& ui) {
+    for (int n = 0; n < 4; ++n)
+        ui.SetText(kUidEdits[n],
+                   Format("0x%0.4x", ((s.IdBytes[2 * n + 1] << 8) & 0x3FFF) | s.IdBytes[2 * n]));
+}
+
+void ShowUserIdBytes(const State& s, IFormControls& ui) {
+    for (int n = 0; n < 4; ++n)
+        ui.SetText(kUidEdits[n], Format("0x%0.2x", s.UserId[n]));
+}
+
+std::string HexBytes(const State& s, int from, int to) {
+    std::string out;
+    for (int i = from; i <= to; ++i)
+        out += Format(" %0.2x", s.IdBytes[i]);
+    return out;
+}
+
+}  // namespace
+
+void SetUserIdMask(State& s) {
+    const uint8_t fam = s.ChipFamily;
+    uint16_t lo = 0x7F, hi = 0x3F80;
+    if (fam == 16 && s.ChipType < 16) {
+        lo = 0x0F;
+        hi = 0x0F80;
+    } else if (fam == 22 || fam == 56) {
+        lo = 0x0F;
+        hi = 0x0FF0;
+    } else if (fam == 80 || (fam == 64 && s.ChipType >= 16 && s.ChipType <= 31)) {
+        lo = 0x0F;
+        hi = 0x3F80;
+    } else if (fam == 28 || fam == 29 || fam == 48 || fam == 51 || fam == 52) {
+        lo = 0x3FFF;
+        hi = 0;
+    } else if ((fam >= 0x80 && fam <= 0x8D) || fam >= 0x90) {
+        lo = 0xFF;
+        hi = 0xFFFF;
+    }
+    s.IdMask = lo;
+    s.IdMaskHi = hi;
+}
+
+void ShowUserIdArea(State& s, IFormControls& ui, IInfoMemo& memo) {
+    const uint8_t fam = s.ChipFamily;
+    ui.SetVisible("PanelUID", true);
+    if (fam >= 0xF0) {
+        ui.SetVisible("PanelUID", false);
+    } else if (fam >= 0xA0) {
+        ui.SetVisible("PanelUID", fam >= 0xB0 && fam <= 0xDF);
+        ShowUserIdBytes(s, ui);
+    } else if (fam >= 0x90) {
+        ui.SetVisible("PanelUID", false);
+        memo.AddLine("------------------ Chip User ID Data is ---------------------");
+        memo.AddLine("   UID0-15  :" + HexBytes(s, 0, 15));
+        memo.AddLine("   UID16-31 :" + HexBytes(s, 16, 31));
+        memo.AddLine("-------------------------------------------------------------");
+    } else if (fam >= 0x80) {
+        if (s.UidMode) {
+            ShowIdBytePairs14(s, ui);
+        } else {
+            for (int n = 0; n < 4; ++n)
+                ui.SetText(kUidEdits[n],
+                           Format("0x%0.4x", s.IdBytes[2 * n] | (s.IdBytes[2 * n + 1] << 8)));
+        }
+    } else if (s.UidMode) {
+        ShowIdBytePairs14(s, ui);
+    } else {
+        for (uint8_t& id : s.UserId)
+            id &= static_cast<uint8_t>(s.IdMask);
+        ShowUserIdBytes(s, ui);
+    }
+}
+
+void ReadUserIdEdits(State& s, const IFormControls& ui) {
+    const uint8_t fam = s.ChipFamily;
+    if (fam >= 0xF0) return;
+    if (fam >= 0x90 && fam <= 0x9F) {
+        SetUidBit(s, AnyIdByteWritten(s, 32));
+        return;
+    }
+    std::array<uint32_t, 4> v{};
+    for (int n = 0; n < 4; ++n)
+        v[n] = static_cast<uint32_t>(StrToInt(ui.Text(kUidEdits[n])));
+
+    if (fam >= 0xA0) {
+        bool allErased = true;
+        for (int n = 0; n < 4; ++n) {
+            s.UserId[n] = static_cast<uint8_t>(v[n]);
+            allErased = allErased && s.UserId[n] == 0xFF;
+        }
+        SetUidBit(s, !allErased);
+    } else if (fam >= 0x80) {
+        for (int n = 0; n < 4; ++n) {
+            s.IdBytes[2 * n] = static_cast<uint8_t>(v[n] & 0x0F);
+            s.IdBytes[2 * n + 1] = static_cast<uint8_t>((v[n] & 0xFFFF) >> 4);
+        }
+        SetUidBit(s, AnyIdByteWritten(s, 8));
+    } else if (s.UidMode) {
+        for (int n = 0; n < 4; ++n) {
+            s.UserId[n] = static_cast<uint8_t>(v[n]);
+            s.UserIdHi[n] = static_cast<uint8_t>(v[n] >> 8);
+            s.IdBytes[2 * n] = s.UserId[n];
+            s.IdBytes[2 * n + 1] = s.UserIdHi[n];
+        }
+        SetUidBit(s, AnyIdByteWritten(s, 8));
+    } else {
+        // Only the low byte of an ID is tested against the mask, so a 14-bit mask always marks
+        // the IDs as written.
+        bool written = false;
+        for (int n = 0; n < 4; ++n) {
+            const uint32_t w = (v[n] & s.IdMask) | s.IdMaskHi;
+            s.UserId[n] = static_cast<uint8_t>(w);
+            s.UserIdHi[n] = static_cast<uint8_t>(w >> 8);
+            written = written || (s.UserId[n] & s.IdMask) != s.IdMask;
+        }
+        SetUidBit(s, written);
+    }
+}
+
+}  // namespace kalmen

@@ -1,0 +1,44 @@
+// PIC32 readers and address map.
+#include "app/P32xLdFileRT.h"
+
+#include "app/KlxParsFilePIC.h"
+
+namespace kalmen {
+
+P32Place Pic32Place(const State& s, uint64_t addr) {
+    uint64_t before = s.Pic32BootLen[0];
+    for (size_t k = 1; k < s.Pic32BootLen.size(); ++k) {
+        const uint64_t base = s.Pic32BootBase[k], len = s.Pic32BootLen[k];
+        if (len && addr >= base && addr < base + len)
+            return {P32Dest::Boot, before + (addr - base)};
+        before += len;
+    }
+    const uint64_t window = s.CfgBaseAddr & 0xFFFF0000u;
+    const uint64_t boot = s.Pic32BootBase[0] ? s.Pic32BootBase[0] : (window ? window : UINT64_MAX);
+    if (addr >= boot) return {P32Dest::Boot, addr - boot};
+    if (window && window < boot && addr >= window) return {P32Dest::Boot, addr - window};
+    if (addr >= s.ImageBase) return {P32Dest::Main, addr - s.ImageBase};
+    return {P32Dest::Drop, 0};
+}
+
+namespace {
+
+void Apply(State& s, const ReadTally& t) {
+    s.FileChecksum = t.sum;
+    s.EepFileSum = t.eepSum;
+    s.BootFileSum = t.bootSum;
+    s.FileStartAddr = t.start;
+    s.FileEndAddr = t.end;
+}
+
+}  // namespace
+
+void LoadHexFile32(State& s, IMessageBox& box, std::string_view text) {
+    Apply(s, ReadObjectText(s, box, ObjReader::Hex32, text));
+}
+
+void LoadS19File32(State& s, IMessageBox& box, std::string_view text) {
+    Apply(s, ReadObjectText(s, box, ObjReader::S19_32, text));
+}
+
+}  // namespace kalmen

@@ -1,0 +1,29 @@
+// PIC32 object-file readers and the PIC32 address map: main flash into the main image, boot flash
+// (with the configuration page) into the boot image.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/DefDIVo4In1.h"
+#include "platform/Dialogs.h"
+
+namespace kalmen {
+
+enum class P32Dest { Main, Boot, Drop };
+struct P32Place {
+    P32Dest dest;
+    uint64_t offset;
+};
+
+// Where a PIC32 file address goes. Boot-flash region k (k > 0) lies in the boot image after the
+// earlier regions, as the boot view and the boot programming take it; the rest of the boot
+// space lies at its distance from the first region's base. Parts without boot regions, and the
+// lower boot alias of parts whose first region lies higher, use the 64 KB-aligned window that
+// holds the configuration page, which is where the configuration page is taken from.
+P32Place Pic32Place(const State& s, uint64_t addr);
+
+void LoadHexFile32(State& s, IMessageBox& box, std::string_view text);
+void LoadS19File32(State& s, IMessageBox& box, std::string_view text);
+
+}  // namespace kalmen

@@ -1,0 +1,52 @@
+// The About box.
+#include "app/forms/AboutDIVo4In1.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kalmen {
+
+namespace {
+
+constexpr EdText kEdition{"English edition", "中文版"};
+constexpr EdText kBoth{"Built in two editions: English and Chinese.", "本软件有中文版和英文版。"};
+
+QLabel* Line(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+}  // namespace
+
+TAboutForm::TAboutForm(Edition edition, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About"));
+
+    auto* layout = new QVBoxLayout(this);
+    QLabel* product = Line(this, "ProductName", QStringLiteral("Kalmen200PIC"));
+    QFont big = product->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    product->setFont(big);
+    layout->addWidget(product);
+    layout->addWidget(
+        Line(this, "Comments", QStringLiteral("Kalmen200PIC_X4 Flash MCU Programmer")));
+    layout->addWidget(Line(this, "Version",
+                           QStringLiteral("Version %1").arg(QString::fromLatin1(kProgramVersion))));
+    layout->addWidget(Line(this, "EditionLabel", QString::fromUtf8(kEdition(edition))));
+    layout->addWidget(Line(this, "Editions", QString::fromUtf8(kBoth(edition))));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+}
+
+}  // namespace kalmen

@@ -1,0 +1,146 @@
+// The fixed-data dialog.
+#include "app/forms/ConfigSNForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/ConfigSN.h"
+#include "app/OperatorNumber.h"
+#include "platform/Edition.h"
+
+namespace kalmen {
+
+namespace {
+
+constexpr EdText kDataLabel{"Data Content:  ", "数据内容：   "};
+constexpr EdText kAddrLabel{"Data Starting Address:", "数据存储首地址：   "};
+constexpr EdText kScope{" Data Address Scope ", " 数据存储地址区域  "};
+constexpr EdText kBigEndian{"Save data in big Endian", "数据保存为大端模式"};
+constexpr EdText kMainArea{"Main Flash Area", "主数据地址区"};
+constexpr EdText kEepArea{"EEP Flash Area", "EEP数据地址区"};
+constexpr EdText kNoData{"Please input valid Data!", "请输入有效的数据!"};
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+TConfigSNForm::TConfigSNForm(State& s, IMessageBox& box, QWidget* parent)
+    : QDialog(parent),
+      s_(s),
+      box_(box),
+      label6_(new QLabel(Q("数据存储首地址(Word Address)：   "), this)),
+      label1_(new QLabel(Q("数据内容(16进制格式，以空格分隔）：   "), this)),
+      addrEditSN_(new QLineEdit(QStringLiteral("0x0000"), this)),
+      editDataSN_(new QLineEdit(this)),
+      radioGrpSN_(new QGroupBox(this)),
+      radioButtons_(new QButtonGroup(this)),
+      chkBoxSNEndin_(new QCheckBox(this)),
+      bitBtnOK_(new QPushButton(QStringLiteral("OK"), this)),
+      bitBtnCancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("ConfigSNForm"));
+    setWindowTitle(QStringLiteral("Config S/N Constant"));
+
+    label6_->setObjectName(QStringLiteral("Label6"));
+    label1_->setObjectName(QStringLiteral("Label1"));
+    addrEditSN_->setObjectName(QStringLiteral("AddrEditSN"));
+    addrEditSN_->setMaxLength(10);
+    editDataSN_->setObjectName(QStringLiteral("EditDataSN"));
+    editDataSN_->setMaxLength(255);
+    // The data field keeps what is typed in upper case.
+    connect(editDataSN_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int cursor = editDataSN_->cursorPosition();
+        editDataSN_->setText(upper);
+        editDataSN_->setCursorPosition(cursor);
+    });
+
+    radioGrpSN_->setObjectName(QStringLiteral("RadioGrpSN"));
+    auto* radioLayout = new QGridLayout(radioGrpSN_);
+    const char* items[2] = {"主数据地址区", "EEP数据地址区"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QRadioButton(Q(items[i]), radioGrpSN_);
+        radioButtons_->addButton(button, i);
+        radioLayout->addWidget(button, 0, i);  // two columns
+    }
+    radioButtons_->button(0)->setChecked(true);
+
+    chkBoxSNEndin_->setObjectName(QStringLiteral("ChkBoxSNEndin"));
+    chkBoxSNEndin_->setVisible(false);
+
+    bitBtnOK_->setObjectName(QStringLiteral("BitBtnOK"));
+    bitBtnOK_->setDefault(true);
+    bitBtnCancel_->setObjectName(QStringLiteral("BitBtnCancel"));
+    connect(bitBtnOK_, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+    connect(bitBtnCancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label6_);
+    layout->addWidget(addrEditSN_);
+    layout->addWidget(label1_);
+    layout->addWidget(editDataSN_);
+    layout->addWidget(radioGrpSN_);
+    layout->addWidget(chkBoxSNEndin_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bitBtnOK_);
+    buttons->addWidget(bitBtnCancel_);
+    layout->addLayout(buttons);
+}
+
+int TConfigSNForm::RadioIndex() const {
+    return radioButtons_->checkedId();
+}
+
+void TConfigSNForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TConfigSNForm::FormShow() {
+    const Edition ed = s_.AppEdition;
+    label1_->setText(Q(kDataLabel(ed)));
+    label6_->setText(Q(kAddrLabel(ed)));
+    radioGrpSN_->setTitle(Q(kScope(ed)));
+    chkBoxSNEndin_->setText(Q(kBigEndian(ed)));
+    radioButtons_->button(0)->setText(Q(kMainArea(ed)));
+    radioButtons_->button(1)->setText(Q(kEepArea(ed)));
+    radioButtons_->button(0)->setChecked(true);
+    radioGrpSN_->setEnabled(s_.EepDataSize != 0);
+    s_.SnFormShown = 0;
+}
+
+void TConfigSNForm::BitBtnOKClick() {
+    if (editDataSN_->text().isEmpty()) {
+        box_.ShowMessage(kNoData(s_.AppEdition));
+        editDataSN_->setFocus();
+        return;
+    }
+    const int index = RadioIndex();
+    s_.SnFormShown = index > 0 ? 1 : 0;
+    fixedDataBuf_ = ParseFixedData(editDataSN_->text().toStdString());
+    int32_t addr = 0;
+    try {
+        addr = StrToInt(addrEditSN_->text().toStdString());
+    } catch (const EConvertError& e) {
+        box_.MessageDlg(e.what(), MsgType::Error, MsgButtons::Ok);
+        return;
+    }
+    if (index == 1)
+        StoreFixedDataEep(s_, addr, fixedDataBuf_);
+    else
+        StoreFixedDataFlash(s_, addr, fixedDataBuf_);
+    accept();
+}
+
+}  // namespace kalmen

@@ -1,0 +1,33 @@
+// Default configuration of the PIC10/12/16 families and the MCP19xxx parts: word count, masks,
+// default words, latch size, calibration mode, dialog layout and the family's option bytes.
+#pragma once
+
+#include "core/DefDIVo4In1.h"
+
+namespace kalmen {
+
+void DefaultCfgFam00(State& s);
+void DefaultCfgFam10(State& s);
+// Families 0x16 and 0x18.
+void DefaultCfgFam16(State& s);
+void DefaultCfgFam1A(State& s);
+void DefaultCfgFam1C(State& s);
+void DefaultCfgFam1D(State& s);
+void DefaultCfgFam20(State& s);
+void DefaultCfgFam23(State& s);
+void DefaultCfgFam25(State& s);
+void DefaultCfgFam30(State& s);
+void DefaultCfgFam33(State& s);
+void DefaultCfgFam34(State& s);
+void DefaultCfgFam35(State& s);
+void DefaultCfgFam38(State& s);
+void DefaultCfgFam3A(State& s);
+void DefaultCfgFam40(State& s);
+void DefaultCfgFam41(State& s);
+void DefaultCfgFam43(State& s);
+void DefaultCfgFam50(State& s);
+void DefaultCfgFam51(State& s);
+void DefaultCfgFam52(State& s);
+void DefaultCfgFam7D(State& s);
+
+}  // namespace kalmen

@@ -1,0 +1,72 @@
+// Default configuration of the PIC24F, PIC24H, PIC24E, dsPIC30F, dsPIC33F and dsPIC33E/EV
+// families, and the readers and writers of the configuration words that these parts (and PIC18
+// families 0x87 and 0x8A) keep at the end of program flash in the main image.
+#pragma once
+
+#include <cstdint>
+
+#include "core/DefDIVo4In1.h"
+
+namespace kalmen {
+
+// The extension words pair crosswise with their masks: word 0 with mask 1, 1 with 0, 2 with 3,
+// 3 with 2 (the second extension bank pairs straight).
+constexpr uint8_t CfgMaskExtIndex(uint8_t wordIndex) {
+    return wordIndex ^ 1;
+}
+
+void DefaultCfgFamA0(State& s);
+void DefaultCfgFamA1(State& s);
+void DefaultCfgFamA3(State& s);
+void DefaultCfgFamA4(State& s);
+void DefaultCfgFamA5(State& s);
+void DefaultCfgFamA6(State& s);
+void DefaultCfgFamA7(State& s);
+void DefaultCfgFamA8(State& s);
+void DefaultCfgFamAC(State& s);
+void DefaultCfgFamB0(State& s);
+void DefaultCfgFamC0(State& s);
+void DefaultCfgFamD0(State& s);
+void DefaultCfgFamE0(State& s);
+void DefaultCfgFamE1(State& s);
+void DefaultCfgFamE2(State& s);
+void DefaultCfgFamE4(State& s);
+void DefaultCfgFamE8(State& s);
+
+// Readers: after a load, the words from the main image into the configuration word banks. Several
+// normalise or clear the configuration area of the image, so the words live in the state until a
+// writer puts them back.
+void ReadFlashCfgFamA0(State& s);
+void ReadFlashCfgFamA1(State& s);
+void ReadFlashCfgFamA3(State& s);
+void ReadFlashCfgFamA4(State& s);
+void ReadFlashCfgFamA5(State& s);
+void ReadFlashCfgFamA6(State& s);
+void ReadFlashCfgFamA7(State& s);
+void ReadFlashCfgFamA8(State& s);
+void ReadFlashCfgFamAC(State& s);
+void ReadFlashCfgFamE0(State& s);
+void ReadFlashCfgFamE1(State& s);
+void ReadFlashCfgFamE2(State& s);
+void ReadFlashCfgFamE4(State& s);
+void ReadFlashCfgFamE8(State& s);
+
+// Writers: the current words back into the main image before it is sent or saved.
+void WriteFlashCfgFamA4(State& s);
+void WriteFlashCfgFamAC(State& s);
+void WriteFlashCfgFamE0(State& s);
+void WriteFlashCfgFamE1(State& s);
+void WriteFlashCfgFamE2(State& s);
+// Families 0xA6 and 0xA7 write nothing back.
+void NoFlashCfg(State& s);
+// The other families below 0xE0 that keep their words at the end of flash (0x87, 0x8A, 0xA0,
+// 0xA1, 0xA3, 0xA5): the words where the family's reader takes them from.
+void WriteCfgToFlashEnd(State& s);
+// Family 0xE0 after its dialog: the low bytes of the eight words into the configuration row.
+void WriteCfgRowFamE0(State& s);
+
+// ORs every mask into its word: the eight words, the extension words (crosswise) and the second
+// extension bank.
+void OrCfgMasksExt(State& s);
+
+}  // namespace kalmen

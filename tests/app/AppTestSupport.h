@@ -1,0 +1,143 @@
+// Shared pieces of the file and image tests: a view that records what the routines show, chip
+// choice as the chip button makes it, fixture access and image dumps.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppView.h"
+#include "core/ChipCatalog.h"
+#include "core/ChipSelPIC.h"
+#include "core/HdlChipSetRT.h"
+#include "platform/Format.h"
+
+namespace kalmen::test {
+
+class RecordingView final : public IAppView {
+  public:
+    explicit RecordingView(State& s) : s_(s) {}
+
+    std::vector<std::string> memo;   // info lines start with "> "
+    std::vector<std::string> calls;  // the window routines called, in order
+    ImageViewControls controls;
+    ChipPanelView panel;
+    bool snDecimal = false;
+    std::vector<std::string> batchErrors;
+
+    void AddInfoLine(const std::string& text) override { memo.push_back("> " + text); }
+    void AddMemoLine(const std::string& text) override { memo.push_back(text); }
+    ImageViewControls& Controls() override { return controls; }
+    ChipPanelView& Panel() override { return panel; }
+    void ShowConfigWords() override { calls.push_back("ShowConfigWords"); }
+    void ShowCfgAfterLoad() override { calls.push_back("ShowCfgAfterLoad"); }
+    void ShowCfgPic18() override { calls.push_back("ShowCfgPic18"); }
+    void ShowCfgPic18Area() override { calls.push_back("ShowCfgPic18Area"); }
+    void ShowUserIdArea() override { calls.push_back("ShowUserIdArea"); }
+    // The chip-name handling's part that sets the state: memory map and PIC32 boot size.
+    bool ShowChipName(const std::string& name) override {
+        calls.push_back("ShowChipName " + name);
+        if (panel.MCUNameEdit == name) return false;
+        panel.MCUNameEdit = name;
+        ShowMemoryInfo(s_, panel);
+        if (s_.ChipFamily >= 0xF0) {
+            s_.BootFlashSize = 0;
+            for (uint32_t len : s_.Pic32BootLen)
+                s_.BootFlashSize += len;
+        }
+        return true;
+    }
+    void CollectSettings() override { calls.push_back("CollectSettings"); }
+    void ApplySettingsToUI() override { calls.push_back("ApplySettingsToUI"); }
+    bool SnDecimalDisplay() const override { return snDecimal; }
+    void ReportBatchError(const std::string& text) override { batchErrors.push_back(text); }
+
+    bool Called(const std::string& what) const {
+        for (const auto& c : calls)
+            if (c == what) return true;
+        return false;
+    }
+    bool HasLine(const std::string& line) const {
+        for (const auto& m : memo)
+            if (m == line) return true;
+        return false;
+    }
+
+  private:
+    State& s_;
+};
+
+// The chip button's choice of a catalogue part by name, with the chip-name handling's state.
+inline void ChooseChip(State& s, RecordingView& v, const std::string& name) {
+    const auto idx = catalog::FindEntry(name);
+    if (!idx) throw std::runtime_error("no catalogue part " + name);
+    s.ChipOptions &= 5;
+    s.UidMode = 0;
+    ClearForCatalog(s);
+    SelectCatalogEntry(s, *idx);
+    s.CatalogFlashSizeK = s.FlashSizeK;
+    s.CfgUpdated = 0;
+    s.ChipOptions2 = s.ChipOptions4 = s.ChipOptions6 = 0;
+    if (s.ChipFamily < 0xF0) s.ChipOptions3 = 0;
+    s.FamilyClass = 0;
+    s.DataLoaded = 0;
+    ApplyChipSelection(s, v.panel);
+    SelectConfigDefaults(s);
+    v.ShowChipName(s.ChipName);
+    s.MainFlashKB = static_cast<uint16_t>(s.ChipFamily < 0xF0 ? 2 * s.FlashSizeK : s.FlashSizeK);
+    s.PartitionOpt = s.ChipFamily < 0xF0 ? 0x0F : 0;
+}
+
+inline std::string Fixture(const std::string& name) {
+    return std::string(KALMEN_FIXTURES) + "/" + name;
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+// The 16-byte rows of an image that hold any byte other than 0xFF.
+inline std::string DumpImage(const char* name, const ImageBuf& img) {
+    std::string out;
+    for (size_t row = 0; row < img.size(); row += 16) {
+        bool used = false;
+        for (size_t i = 0; i < 16 && !used; ++i)
+            used = img.get(row + i) != 0xFF;
+        if (!used) continue;
+        out += Format("%s 0x%0.6x:", name, static_cast<uint32_t>(row));
+        for (size_t i = 0; i < 16; ++i)
+            out += Format(" %0.2x", img.get(row + i));
+        out += "\n";
+    }
+    return out;
+}
+
+// A fresh folder under the build tree, removed with the object.
+class TempDir {
+  public:
+    TempDir() {
+        std::string t = std::filesystem::temp_directory_path() / "kalmen_app_XXXXXX";
+        path_ = mkdtemp(t.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace kalmen::test

@@ -1,0 +1,414 @@
+// Serial numbers: settings from the S/N page, insertion into the flash or EEP image, increment,
+// the page's handlers and key filters; fixed data parsing and storing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "AppTestSupport.h"
+#include "app/ConfigSN.h"
+#include "app/HdlImageRT.h"
+#include "app/OperatorNumber.h"
+#include "channels/link/SlipLink.h"
+#include "platform/Format.h"
+
+namespace kalmen {
+namespace {
+
+struct Fixture {
+    State s;
+    MemoryFormControls ui;
+    MemoryInfoMemo memo;
+    FixedClock clock{MakeLocalTime(2024, 1, 2, 3, 4, 5)};
+    test::RecordingView view{s};
+    Fixture() {
+        ui.SetText("SNEdit", "0x00000000");
+        ui.SetText("GainEdit", "0x01");
+        ui.SetText("AddrEdit", "0x0000FFF0");
+        s.MainImage.fillAll(0xFF);
+        s.EEPImage.fillAll(0xFF);
+    }
+    void SnOn(const char* value, const char* addr, bool eep = false) {
+        ui.SetChecked("CheckBoxSN", true);
+        ui.SetChecked("ChkBoxSNEP", eep);
+        ui.SetText("SNEdit", value);
+        ui.SetText("AddrEdit", addr);
+    }
+    // Settings from the page, the views filled as after a load, then the insertion.
+    void Insert() {
+        ApplySNSettings(s, ui, memo, clock);
+        UpdateHexView(s, view, s.ImageStart, s.ImageEnd);
+        ShowEEPView(s, view);
+        view.memo.clear();
+        InsertSNIntoImage(s, ui, view);
+    }
+    // The text of the cell that shows image byte `index` in a grid that starts at image 0.
+    static std::string Cell(const HexGrid& g, uint32_t index) {
+        return g.Cell(static_cast<int>(index / 16 + 1), static_cast<int>(index % 16 + 1));
+    }
+};
+
+TEST(ApplySNSettings, OffClearsTheNumberAndSaysSo) {
+    Fixture f;
+    f.s.SnMode = 15;
+    f.s.SnValue = 99;
+    f.ui.SetText("GainEdit", "0x10005");  // the step keeps 16 bits
+    ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+    EXPECT_EQ(f.s.SnMode, 0);
+    EXPECT_EQ(f.s.SnValue, 0u);
+    EXPECT_EQ(f.s.SnAddr, 0xFFFFFFFFu);
+    EXPECT_EQ(f.s.SnSize, 4);
+    EXPECT_EQ(f.s.SnStep, 5);
+    EXPECT_EQ(f.memo.Lines(),
+              std::vector<std::string>{"> 03:04:05 Serial No function is not used!"});
+}
+
+TEST(ApplySNSettings, FlashTakesAWordAddressEepAByteAddress) {
+    Fixture f;
+    f.SnOn("0x12345678", "0x0000FFF0");
+    ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+    EXPECT_EQ(f.s.SnMode, 15);
+    EXPECT_EQ(f.s.SnAddr, 0x1FFE0u);
+    EXPECT_EQ(f.s.SnValue, 0x12345678u);
+    EXPECT_EQ(f.s.SnStep, 1);
+    EXPECT_FALSE(f.ui.Checked("EnWrtEep"));
+    EXPECT_EQ(f.memo.Lines(), (std::vector<std::string>{
+                                  "> 03:04:05 Serial No. function is used : ",
+                                  "> 03:04:05 SN Address is 0x01FFE0,Current SN is 0x12345678."}));
+
+    Fixture e;
+    e.s.EepDataSize = 256;
+    e.SnOn("100", "0x10", true);
+    ApplySNSettings(e.s, e.ui, e.memo, e.clock);
+    EXPECT_EQ(e.s.SnMode, 31);
+    EXPECT_EQ(e.s.SnAddr, 0x10u);
+    EXPECT_EQ(e.s.SnValue, 100u);
+    EXPECT_EQ(e.s.EepDataCount, 256);
+    EXPECT_TRUE(e.ui.Checked("EnWrtEep"));
+}
+
+TEST(ApplySNSettings, DecimalNumbersUpToTheTopOf32Bits) {
+    for (const auto& [text, value] :
+         {std::pair{"2147483648", 0x80000000u}, std::pair{"4294967295", 0xFFFFFFFFu},
+          std::pair{"0xFFFFFFFF", 0xFFFFFFFFu}, std::pair{"3000000000", 3000000000u}}) {
+        Fixture f;
+        f.SnOn(text, "0x10");
+        ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+        EXPECT_EQ(f.s.SnValue, value) << text;
+    }
+}
+
+TEST(ApplySNSettings, ABadTextStopsWithTheConversionErrorAndChangesNothing) {
+    for (const char* edit : {"SNEdit", "AddrEdit", "GainEdit"}) {
+        Fixture f;
+        f.SnOn("0x10", "0x20");
+        f.ui.SetText(edit, "12G");
+        f.s.SnMode = 0;
+        f.s.SnAddr = 7;
+        EXPECT_THROW(ApplySNSettings(f.s, f.ui, f.memo, f.clock), EConvertError) << edit;
+        EXPECT_EQ(f.s.SnMode, 0);
+        EXPECT_EQ(f.s.SnAddr, 7u);
+        EXPECT_TRUE(f.memo.Lines().empty());
+    }
+}
+
+TEST(IncrementSN, AdvancesByTheStepModulo32Bits) {
+    Fixture f;
+    f.ui.SetChecked("CheckBoxSN", true);
+    f.s.SnValue = 0xFFFFFFFF;
+    f.s.SnStep = 1;
+    IncrementSN(f.s, f.ui);
+    EXPECT_EQ(f.s.SnValue, 0u);
+    EXPECT_EQ(f.ui.Text("SNEdit"), "0x00000000");
+
+    f.s.SnStep = 0x100;
+    f.ui.SetChecked("ChkBoxSNDP", true);
+    IncrementSN(f.s, f.ui);
+    EXPECT_EQ(f.ui.Text("SNEdit"), "256");
+
+    f.ui.SetChecked("CheckBoxSN", false);
+    IncrementSN(f.s, f.ui);
+    EXPECT_EQ(f.s.SnValue, 0x100u);
+}
+
+TEST(IncrementSN, ADecimalNumberPast2To31IsReadBackAtTheNextOperation) {
+    Fixture f;
+    f.SnOn("2147483647", "0x10");
+    f.ui.SetChecked("ChkBoxSNDP", true);
+    ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+    IncrementSN(f.s, f.ui);
+    EXPECT_EQ(f.ui.Text("SNEdit"), "2147483648");
+    ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+    EXPECT_EQ(f.s.SnValue, 0x80000000u);
+}
+
+// Sum and check word of the shown range, computed here from the image.
+void ExpectMainSums(const State& s) {
+    uint32_t sum = 0;
+    for (uint32_t i = s.ImageStart; i <= s.ImageEnd; ++i)
+        sum += s.MainImage.get(i);
+    EXPECT_EQ(s.MainSum32, sum);
+    EXPECT_EQ(s.MainSum, static_cast<uint16_t>(sum));
+    EXPECT_EQ(s.MainCrc, PktCrc16(std::span<const uint8_t>(s.MainImage.data(), s.MainImage.size()),
+                                  s.ImageStart, s.ImageEnd));
+}
+
+TEST(InsertSNIntoImage, Pic16NumberInTheLowBytesOfFourWords) {
+    Fixture f;
+    f.s.ChipFamily = 0x20;
+    f.s.ImageStart = 0;
+    f.s.ImageEnd = 0x1FFFF;
+    f.SnOn("0x12345678", "0x0000FFF0");
+    f.Insert();
+    EXPECT_EQ(f.s.MainImage.get(0x1FFE0), 0x78);
+    EXPECT_EQ(f.s.MainImage.get(0x1FFE2), 0x56);
+    EXPECT_EQ(f.s.MainImage.get(0x1FFE4), 0x34);
+    EXPECT_EQ(f.s.MainImage.get(0x1FFE6), 0x12);
+    EXPECT_EQ(f.s.MainImage.get(0x1FFE1), 0xFF);
+    // The cells of the written bytes show them; the high bytes between them are untouched.
+    const HexGrid& grid = f.view.controls.HexViewer;
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE0), "78");
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE2), "56");
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE6), "12");
+    EXPECT_EQ(Fixture::Cell(grid, 0x1FFE1), "FF");
+    ExpectMainSums(f.s);
+    const uint32_t sum = 0x1FFFC * 0xFF + 0x78 + 0x56 + 0x34 + 0x12;
+    EXPECT_EQ(f.view.memo,
+              std::vector<std::string>{Format("> 主 Flash CheckSum  = 0x%0.8x", sum & 0xFFFF)});
+    EXPECT_EQ(f.view.controls.StatusBarX[1], Format("芯片校验和：0x%0.8x", sum & 0xFFFF));
+    EXPECT_EQ(f.s.EEPImage.get(0xE0), 0xFF);
+}
+
+TEST(InsertSNIntoImage, Pic24AndUpInFourConsecutiveBytes) {
+    Fixture f;
+    f.s.ChipFamily = 0xA5;
+    f.s.ImageEnd = 0x2AFFF;
+    f.SnOn("0x12345678", "0x0000FFF0");
+    f.Insert();
+    for (uint32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f.s.MainImage.get(0x1FFE0 + i), (0x12345678u >> (8 * i)) & 0xFF);
+    EXPECT_EQ(f.s.MainImage.get(0x1FFE4), 0xFF);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x1FFE3), "12");
+    ExpectMainSums(f.s);
+
+    // A PIC32 image starts at its own base; the sums cover the shown range.
+    Fixture p;
+    p.s.ChipFamily = 0xF2;
+    p.s.ImageBase = 0x1D000000;
+    p.s.ImageStart = 0x1D000000;
+    p.s.ImageEnd = 0x1D01FFFF;
+    p.SnOn("0xA1B2C3D4", "0x100");
+    p.Insert();
+    EXPECT_EQ(p.s.MainImage.get32(0x200), 0xA1B2C3D4u);
+    EXPECT_EQ(Fixture::Cell(p.view.controls.HexViewer, 0x203), "A1");
+    uint32_t sum = 0;
+    for (uint32_t i = 0; i <= 0x1FFFF; ++i)
+        sum += p.s.MainImage.get(i);
+    EXPECT_EQ(p.s.MainSum32, sum);
+}
+
+TEST(InsertSNIntoImage, EepNumberRunsRoundWithinThePartsEeprom) {
+    struct Case {
+        uint8_t family;
+        uint16_t eepSize;
+        const char* addr;
+        std::vector<uint32_t> at;
+    };
+    const Case cases[] = {
+        {0x20, 256, "0x10", {0x10, 0x11, 0x12, 0x13}},
+        {0x20, 256, "0xFE", {0xFE, 0xFF, 0x00, 0x01}},        // a 256-byte EEPROM wraps
+        {0x84, 1024, "0x300", {0x300, 0x301, 0x302, 0x303}},  // a larger one does not at 256
+        {0x84, 1024, "0x3FF", {0x3FF, 0x000, 0x001, 0x002}},
+        {0x20, 128, "0x7E", {0x7E, 0x7F, 0x00, 0x01}},
+        {0x20, 0, "0x1FE", {0xFE, 0xFF, 0x00, 0x01}},  // no EEPROM: 256 bytes, as ever
+        // dsPIC30F: the EEP image holds its EEPROM; its chip addresses fold onto it.
+        {0xB0, 1024, "0x10", {0x10, 0x11, 0x12, 0x13}},
+        {0xB0, 1024, "0x7FFC10", {0x10, 0x11, 0x12, 0x13}},
+        {0xA8, 512, "0x20", {0x20, 0x21, 0x22, 0x23}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "family " << int{c.family} << " addr " << c.addr);
+        Fixture f;
+        f.s.ChipFamily = c.family;
+        f.s.EepDataSize = c.eepSize;
+        f.SnOn("0x44332211", c.addr, true);
+        const uint32_t mainSum = f.s.MainSum;
+        f.Insert();
+        for (uint32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(f.s.EEPImage.get(c.at[i]), 0x11 * (i + 1)) << i;
+        if (c.eepSize != 0) {
+            for (uint32_t i = 0; i < 4; ++i)
+                EXPECT_EQ(Fixture::Cell(f.view.controls.EEPDataView, c.at[i]),
+                          Format("%0.2x", 0x11 * (i + 1)));
+        }
+        // Nothing of flash changes: no flash bytes, sums or lines.
+        EXPECT_TRUE(f.view.memo.empty());
+        EXPECT_TRUE(f.view.controls.StatusBarX[1].empty());
+        EXPECT_EQ(f.s.MainSum, mainSum);
+        for (uint32_t a = 0; a < 0x100; ++a)
+            ASSERT_EQ(f.s.MainImage.get(a), 0xFF) << a;
+    }
+}
+
+TEST(InsertSNIntoImage, FamiliesWithoutAnEepImageKeepTheNumberInFlash) {
+    // A PIC24FJ without EEPROM, and an auxiliary-flash part: the number stays in flash.
+    for (const auto& [family, eep] : {std::pair{0xA5, 0}, std::pair{0xE0, 0x8000}}) {
+        Fixture f;
+        f.s.ChipFamily = static_cast<uint8_t>(family);
+        f.s.EepDataSize = static_cast<uint16_t>(eep);
+        f.s.ImageEnd = 0xFFFF;
+        f.SnOn("0x44332211", "0x40", true);
+        f.Insert();
+        EXPECT_EQ(f.s.MainImage.get32(0x40), 0x44332211u) << family;
+        EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x40), "11");
+        EXPECT_EQ(f.view.memo.size(), 1u);
+    }
+}
+
+TEST(InsertSNIntoImage, FlashAddressesStayInTheFirstMegabyte) {
+    Fixture f;
+    f.s.ChipFamily = 0xA5;
+    f.s.ImageEnd = 0xFFFFF;
+    f.SnOn("0x44332211", "0x7FFFF");  // byte address 0xFFFFE
+    f.Insert();
+    EXPECT_EQ(f.s.MainImage.get(0xFFFFE), 0x11);
+    EXPECT_EQ(f.s.MainImage.get(0xFFFFF), 0x22);
+    EXPECT_EQ(f.s.MainImage.get(0x00000), 0x33);
+    EXPECT_EQ(f.s.MainImage.get(0x00001), 0x44);
+    EXPECT_EQ(f.s.MainImage.get(0x100000), 0xFF);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x00001), "44");
+}
+
+TEST(SnPageHandlers, EnableCheckAndDisplay) {
+    MemoryFormControls ui;
+    const char* edits[] = {"AddrEdit",     "SNEdit",     "GainEdit",
+                           "ChkBoxEndian", "ChkBoxSNDP", "ChkBoxSNEP"};
+    ui.SetChecked("CheckBoxSN", false);
+    CheckBoxSNClick(ui);
+    for (const char* n : edits)
+        EXPECT_FALSE(ui.Enabled(n)) << n;
+    ui.SetChecked("CheckBoxSN", true);
+    CheckBoxSNClick(ui);
+    for (const char* n : edits)
+        EXPECT_TRUE(ui.Enabled(n)) << n;
+
+    ChkBoxSNEPClick(ui);
+    EXPECT_FALSE(ui.Checked("EnWrtEep"));
+    ui.SetChecked("ChkBoxSNEP", true);
+    ChkBoxSNEPClick(ui);
+    EXPECT_TRUE(ui.Checked("EnWrtEep"));
+    ui.SetChecked("ChkBoxSNEP", false);
+    ChkBoxSNEPClick(ui);
+    EXPECT_TRUE(ui.Checked("EnWrtEep"));
+
+    const struct {
+        const char* text;
+        bool decimal;
+        const char* shown;
+    } display[] = {
+        {"0x80000000", true, "2147483648"},  {"2147483648", false, "0x80000000"},
+        {"4294967296", true, "0"},  // read in 64 bits, the low 32 kept
+        {"4294967297", false, "0x00000001"}, {"255", true, "255"},
+    };
+    for (const auto& d : display) {
+        ui.SetText("SNEdit", d.text);
+        ui.SetChecked("ChkBoxSNDP", d.decimal);
+        ChkBoxSNDPClick(ui);
+        EXPECT_EQ(ui.Text("SNEdit"), d.shown) << d.text;
+    }
+    ui.SetText("SNEdit", "zz");
+    EXPECT_THROW(ChkBoxSNDPClick(ui), EConvertError);
+}
+
+TEST(SnPageHandlers, KeyFiltersPassHexDigitsXAndControlKeys) {
+    for (char32_t k : {U'0', U'9', U'a', U'f', U'A', U'F', U'x', U'X', char32_t{8}, char32_t{13},
+                       char32_t{3}, char32_t{22}}) {
+        EXPECT_EQ(SNEditKeyPress(k), k) << static_cast<uint32_t>(k);
+        EXPECT_EQ(EditKey1KeyPress(k), k) << static_cast<uint32_t>(k);
+    }
+    for (char32_t k : {U'g', U'G', U' ', U'-', U'$', U'.', U'z', U'中', char32_t{127}}) {
+        EXPECT_EQ(SNEditKeyPress(k), kRejectedKey) << static_cast<uint32_t>(k);
+        EXPECT_EQ(EditKey1KeyPress(k), kRejectedKey) << static_cast<uint32_t>(k);
+    }
+}
+
+TEST(ParseFixedData, OneBytePerTokenTheLastTwoDigitsKept) {
+    const struct {
+        const char* text;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"12 AB cd", {0x12, 0xAB, 0xCD}},
+        {"1234", {0x34}},
+        {"12 ", {0x12, 0x00}},  // a trailing blank adds a final 0
+        {"  5", {0x05}},
+        {"1   2", {0x01, 0x02}},
+        {"G1 zz", {0x01, 0x00}},  // other characters count as 0
+        {" ", {0x00}},
+        {"FF", {0xFF}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseFixedData(c.text), c.bytes) << '"' << c.text << '"';
+
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += "7 ";
+    EXPECT_EQ(ParseFixedData(many).size(), kFixedDataMax);
+
+    size_t pos = 0;
+    uint8_t b = 0;
+    EXPECT_FALSE(NextHexToken("AB CD", pos, b));
+    EXPECT_EQ(b, 0xAB);
+    EXPECT_EQ(pos, 2u);
+    EXPECT_TRUE(NextHexToken("AB CD", pos, b));
+    EXPECT_EQ(b, 0xCD);
+}
+
+TEST(StoreFixedData, FlashByFamilyAndEepFromA16BitAddress) {
+    const std::vector<uint8_t> data{0x11, 0x22, 0x33};
+    State pic18;
+    pic18.ChipFamily = 0x84;
+    StoreFixedDataFlash(pic18, 0x10, data);
+    EXPECT_EQ(pic18.MainImage.get(0x20), 0x11);
+    EXPECT_EQ(pic18.MainImage.get(0x21), 0x22);
+    EXPECT_EQ(pic18.MainImage.get(0x22), 0x33);
+
+    State pic16;
+    pic16.ChipFamily = 0x20;
+    pic16.MainImage.fillAll(0xFF);
+    StoreFixedDataFlash(pic16, 0x10, data);
+    EXPECT_EQ(pic16.MainImage.get(0x20), 0x11);
+    EXPECT_EQ(pic16.MainImage.get(0x21), 0xFF);
+    EXPECT_EQ(pic16.MainImage.get(0x22), 0x22);
+    EXPECT_EQ(pic16.MainImage.get(0x24), 0x33);
+
+    State eep;
+    StoreFixedDataEep(eep, 0x10, data);
+    EXPECT_EQ(eep.EEPImage.get(0x12), 0x33);
+    StoreFixedDataEep(eep, 0x1FFFF, data);  // the address keeps 16 bits
+    EXPECT_EQ(eep.EEPImage.get(0xFFFF), 0x11);
+    EXPECT_EQ(eep.EEPImage.get(0x10001), 0x33);
+}
+
+TEST(RefreshAfterFixedData, ChecksumsAndViewOfTheImageThatTookTheBytes) {
+    Fixture f;
+    f.s.ChipFamily = 0x84;
+    f.s.ImageEnd = 0x7FFF;
+    f.s.EepDataSize = 256;
+    f.s.SnFormShown = 0;
+    const std::vector<uint8_t> data{0xAB};
+    StoreFixedDataFlash(f.s, 0x8, data);
+    RefreshAfterFixedData(f.s, f.view);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x10), "AB");
+    EXPECT_EQ(f.s.MainSum32, 0x7FFF * 0xFFu + 0xAB);
+    EXPECT_TRUE(f.view.HasLine(Format("> Chip CheckSum = 0x%0.8x", 0x7FFF * 0xFFu + 0xAB)));
+    EXPECT_EQ(f.view.controls.EEPDataView.RowCount(), 1);
+
+    f.view.memo.clear();
+    f.s.SnFormShown = 1;
+    StoreFixedDataEep(f.s, 0x20, data);
+    RefreshAfterFixedData(f.s, f.view);
+    EXPECT_EQ(Fixture::Cell(f.view.controls.EEPDataView, 0x20), "AB");
+    EXPECT_TRUE(f.view.HasLine(Format("> EEP Data ACC CheckSum  = 0x%0.4x", 255 * 0xFF + 0xAB)));
+}
+
+}  // namespace
+}  // namespace kalmen

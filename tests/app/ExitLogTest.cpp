@@ -1,0 +1,157 @@
+// The exit log: automatic name and the six-line rule, the operator's file in its three modes,
+// and failures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ExitLog.h"
+
+namespace kalmen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Memo(int n) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= n; ++i)
+        lines.push_back("> 10:00:0" + std::to_string(i % 10) + " line " + std::to_string(i));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+class ExitLogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("exitlog_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Log");
+        appPath = root.string() + "/";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    std::vector<fs::path> LogFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(root / "Log"))
+            out.push_back(e.path());
+        return out;
+    }
+
+    fs::path root;
+    std::string appPath;
+    FixedClock clock{MakeLocalTime(2024, 3, 9, 14, 5, 7)};
+    ScriptedMessageBox box;
+};
+
+TEST_F(ExitLogTest, AutomaticNameUnderTheProgramFolder) {
+    EXPECT_EQ(AutoLogPath("/opt/kalmen/", clock.Now()),
+              "/opt/kalmen/Log/PIC_2024_03_09_14_05_07.log");
+    EXPECT_EQ(AutoLogPath("/opt/kalmen", clock.Now()),
+              "/opt/kalmen/Log/PIC_2024_03_09_14_05_07.log");
+}
+
+TEST_F(ExitLogTest, SixLinesWriteNothingSevenWriteTheFile) {
+    LogSettings cfg;
+    EXPECT_EQ(WriteExitLog(cfg, Memo(6), appPath, clock, box), ExitLogResult::TooShort);
+    EXPECT_TRUE(LogFiles().empty());
+
+    EXPECT_EQ(WriteExitLog(cfg, Memo(7), appPath, clock, box), ExitLogResult::Written);
+    const auto files = LogFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), "PIC_2024_03_09_14_05_07.log");
+    EXPECT_EQ(ReadAll(files[0]), Joined(Memo(7)));
+    EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(ExitLogTest, LoggingOffWritesNothing) {
+    LogSettings cfg;
+    cfg.enabled = false;
+    EXPECT_EQ(WriteExitLog(cfg, Memo(20), appPath, clock, box), ExitLogResult::Off);
+    cfg.autoName = false;
+    cfg.fileName = (root / "own.log").string();
+    EXPECT_EQ(WriteExitLog(cfg, Memo(20), appPath, clock, box), ExitLogResult::Off);
+    EXPECT_TRUE(LogFiles().empty());
+    EXPECT_FALSE(fs::exists(root / "own.log"));
+}
+
+TEST_F(ExitLogTest, AutomaticNameFailureIsShownAndEndsThere) {
+    fs::remove_all(root / "Log");
+    LogSettings cfg;
+    EXPECT_EQ(WriteExitLog(cfg, Memo(7), appPath, clock, box), ExitLogResult::Failed);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, "Write Log File error!");
+}
+
+TEST_F(ExitLogTest, OwnFileCreatedOrReplacedWithoutTheLineRule) {
+    for (const LogWriteMode mode : {LogWriteMode::CreateNew, LogWriteMode::Overwrite}) {
+        LogSettings cfg;
+        cfg.autoName = false;
+        cfg.mode = mode;
+        cfg.fileName = (root / "own.log").string();
+        std::ofstream(cfg.fileName) << "old contents that must go\n";
+        EXPECT_EQ(WriteExitLog(cfg, Memo(2), appPath, clock, box), ExitLogResult::Written);
+        EXPECT_EQ(ReadAll(cfg.fileName), Joined(Memo(2)));
+    }
+}
+
+TEST_F(ExitLogTest, AppendWritesTheHeaderOnlyIntoANewFile) {
+    LogSettings cfg;
+    cfg.autoName = false;
+    cfg.mode = LogWriteMode::Append;
+    cfg.fileName = (root / "append.txt").string();
+    WriteExitLog(cfg, Memo(2), appPath, clock, box);
+    EXPECT_EQ(ReadAll(cfg.fileName), "Tobrel Log File!\r\n" + Joined(Memo(2)));
+    WriteExitLog(cfg, Memo(3), appPath, clock, box);
+    EXPECT_EQ(ReadAll(cfg.fileName), "Tobrel Log File!\r\n" + Joined(Memo(2)) + Joined(Memo(3)));
+
+    // An empty memo adds nothing to an existing file, and only the header to a new one.
+    WriteExitLog(cfg, {}, appPath, clock, box);
+    EXPECT_EQ(ReadAll(cfg.fileName), "Tobrel Log File!\r\n" + Joined(Memo(2)) + Joined(Memo(3)));
+    cfg.fileName = (root / "fresh.txt").string();
+    WriteExitLog(cfg, {}, appPath, clock, box);
+    EXPECT_EQ(ReadAll(cfg.fileName), "Tobrel Log File!\r\n");
+}
+
+TEST_F(ExitLogTest, OwnFileFailuresRaiseForTheErrorBox) {
+    LogSettings cfg;
+    cfg.autoName = false;
+    for (const LogWriteMode mode :
+         {LogWriteMode::CreateNew, LogWriteMode::Overwrite, LogWriteMode::Append}) {
+        cfg.mode = mode;
+        cfg.fileName = (root / "missing" / "x.log").string();
+        try {
+            WriteExitLog(cfg, Memo(1), appPath, clock, box);
+            ADD_FAILURE() << "no error";
+        } catch (const EFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(cfg.fileName), std::string::npos) << e.what();
+        }
+        cfg.fileName.clear();
+        EXPECT_THROW(WriteExitLog(cfg, Memo(1), appPath, clock, box), EFileError);
+    }
+    EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(ExitLogTest, WriteErrorsAreNotReportedAsSuccess) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_THROW(AppendLinesToFile("/dev/full", Memo(2000)), EFileError);
+}
+
+}  // namespace
+}  // namespace kalmen

@@ -1,0 +1,348 @@
+// Object-file readers: each family's address map (golden files), record checks and error boxes,
+// files written by srec_cat, binary files and the Load command.
+#include "app/KlxParsFilePIC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "AppTestSupport.h"
+#include "app/P32xLdFileRT.h"
+#include "core/PicComRout.h"
+
+namespace kalmen {
+namespace {
+
+using test::ChooseChip;
+using test::Fixture;
+using test::RecordingView;
+
+void Erase(State& s) {
+    s.MainImage.fillAll(0xFF);
+    s.EEPImage.fillAll(0xFF);
+    s.BootImage.fillAll(0xFF);
+}
+
+std::string DumpRead(const State& s, const ReadTally& t, const ScriptedMessageBox& box) {
+    std::string out;
+    for (const auto& b : box.shown)
+        out += "box " + b.text + "\n";
+    out += Format("sum 0x%0.8x eep 0x%0.8x boot 0x%0.8x\n", t.sum, t.eepSum, t.bootSum);
+    out += Format("range 0x%0.8x 0x%0.8x raw 0x%0.8x fboot %d\n", t.start, t.end, t.hexBaseRaw,
+                  t.fboot ? 1 : 0);
+    out += test::DumpImage("main", s.MainImage);
+    out += test::DumpImage("eep", s.EEPImage);
+    out += test::DumpImage("boot", s.BootImage);
+    return out;
+}
+
+struct GoldenCase {
+    const char* fixture;
+    const char* chip;
+    ObjReader reader;
+};
+
+// Each file shows where one family branch puts IDs, configuration, EEPROM and boot data; the
+// golden files hold the expected images and sums, row by row.
+TEST(ObjReaderGolden, EachFamilyMap) {
+    const GoldenCase cases[] = {
+        {"pic16.hex", "PIC16F877A", ObjReader::HexRel},
+        {"pic18.hex", "PIC18F4520", ObjReader::Hex18},
+        {"pic18ext.hex", "PIC18F45K40", ObjReader::Hex18Ext},
+        {"pic24.hex", "PIC24EP512GU810", ObjReader::Hex24},
+        {"pic32mx.hex", "PIC32MX795F512L", ObjReader::Hex32},
+        {"pic32mz.hex", "PIC32MZ2048EFH144", ObjReader::Hex32},
+        {"pic32mk.hex", "PIC32MK1024GPD064", ObjReader::Hex32},
+        {"pic16.s19", "PIC16F877A", ObjReader::S19},
+        {"pic32mx.s19", "PIC32MX795F512L", ObjReader::S19_32},
+        {"errors.hex", "PIC16F877A", ObjReader::HexRel},
+        {"errors.s19", "PIC16F877A", ObjReader::S19},
+    };
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        State s;
+        RecordingView v(s);
+        ChooseChip(s, v, c.chip);
+        Erase(s);
+        ScriptedMessageBox box;
+        const ReadTally t =
+            ReadObjectText(s, box, c.reader, test::ReadText(Fixture("objfile/") + c.fixture));
+        const std::string got = DumpRead(s, t, box);
+        const std::string golden = Fixture("objfile/") + c.fixture + ".golden";
+        if (std::getenv("KALMEN_UPDATE_GOLDEN")) test::WriteText(golden, got);
+        EXPECT_EQ(got, test::ReadText(golden));
+    }
+}
+
+TEST(HexPairToByte, LettersOfBothCasesAndNoValidation) {
+    EXPECT_EQ(HexPairToByte('3', 'F'), 0x3F);
+    EXPECT_EQ(HexPairToByte('a', 'b'), 0xAB);
+    EXPECT_EQ(HexPairToByte('F', 'f'), 0xFF);
+    EXPECT_EQ(HexPairToByte('G', '0'), 0x00);  // 16 x 16: the byte wraps
+    EXPECT_EQ(HexPairToByte('0', 'G'), 0x10);
+}
+
+TEST(ObjReader, AbortStopsAndKeepsWhatWasStored) {
+    State s;
+    Erase(s);
+    ScriptedMessageBox box;
+    box.answers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Abort};
+    const ReadTally t = ReadObjectText(s, box, ObjReader::HexRel,
+                                       test::ReadText(Fixture("objfile/errors.hex")), &s.MainImage);
+    ASSERT_EQ(box.shown.size(), 3u);
+    EXPECT_EQ(box.shown[2].text, "Line 3 Data Error : 4.");
+    EXPECT_EQ(box.shown[2].buttons, MsgButtons::OkAbort);
+    EXPECT_TRUE(t.aborted);
+    EXPECT_EQ(s.MainImage.get(0), 0x11);  // the bad line's data is already in
+    EXPECT_EQ(s.MainImage.get(0x30), 0xFF);
+}
+
+TEST(ObjReader, EndRecords) {
+    struct Case {
+        const char* text;
+        uint8_t at0x10;
+    } cases[] = {
+        {":00000001FF\n:01001000AA45\n", 0xFF},
+        {":00FFFF0101\n:01001000AA45\n", 0xFF},
+        {":00000001ff\n:01001000AA45\n", 0xAA},  // lower case: an ignored record
+        {":020000010000FD\n:01001000AA45\n", 0xAA},
+    };
+    for (const Case& c : cases) {
+        State s;
+        Erase(s);
+        ScriptedMessageBox box;
+        ReadObjectText(s, box, ObjReader::HexRel, c.text, &s.MainImage);
+        EXPECT_EQ(s.MainImage.get(0x10), c.at0x10) << c.text;
+        EXPECT_TRUE(box.shown.empty());
+    }
+}
+
+// Records are checked in every reader, also where they used to be taken on trust.
+TEST(ObjReader, EveryReaderTestsRecordChecksums) {
+    const struct {
+        ObjReader reader;
+        const char* text;
+    } cases[] = {
+        {ObjReader::Hex18, ":0100000055AB\n"},
+        {ObjReader::Hex24, ":0100000055AB\n"},
+        {ObjReader::HexRel, ":0100000055AB\n"},
+        {ObjReader::Hex18Ext, ":0100000055AB\n"},
+        {ObjReader::Hex32, ":020000041D00DD\n:0100000055AB\n"},
+        {ObjReader::S19, "S1040000559B\n"},
+        {ObjReader::S19_32, "S3061D000000559B\n"},
+    };
+    for (const auto& c : cases) {
+        State s;
+        s.ImageBase =
+            c.reader == ObjReader::Hex32 || c.reader == ObjReader::S19_32 ? 0x1D000000 : 0;
+        s.EepBaseAddr = 0x310000;
+        Erase(s);
+        ScriptedMessageBox box;
+        ReadObjectText(s, box, c.reader, c.text, &s.MainImage);
+        ASSERT_EQ(box.shown.size(), 1u) << c.text;
+        EXPECT_EQ(box.shown[0].text.substr(box.shown[0].text.size() - 3), " 4.") << c.text;
+        EXPECT_EQ(s.MainImage.get(0), 0x55) << c.text;
+    }
+}
+
+// Addresses from files never reach outside an image: the bytes inside are stored, the rest is
+// dropped but still counted.
+TEST(ObjReader, RecordsAtTheImageEnds) {
+    State s;
+    Erase(s);
+    ScriptedMessageBox box;
+    // Extended base 0x210000 + 0xFFFC: four bytes inside the main image, four beyond it.
+    const std::string text = ":020000040021D9\n:08FFFC000102030405060708D9\n";
+    const ReadTally t = ReadObjectText(s, box, ObjReader::HexRel, text, &s.MainImage);
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(s.MainImage.get(0x21FFFF), 0x04);
+    EXPECT_EQ(t.sum, 36u);
+    EXPECT_EQ(t.end, 0x220003u);
+
+    // A base near the top of the address space does not wrap round into the image.
+    State s2;
+    Erase(s2);
+    ReadObjectText(s2, box, ObjReader::HexRel, ":02000004FFFFFC\n:020000021111DA\n:01FFFF00AA57\n",
+                   &s2.MainImage);
+    EXPECT_EQ(test::DumpImage("m", s2.MainImage), "");
+    EXPECT_EQ(test::DumpImage("b", s2.BootImage), "");
+    EXPECT_TRUE(box.shown.empty());
+}
+
+TEST(Pic32Place, FamilyMaps) {
+    struct Case {
+        const char* chip;
+        uint32_t addr;
+        P32Dest dest;
+        uint32_t offset;
+    } cases[] = {
+        {"PIC32MX795F512L", 0x1D000010, P32Dest::Main, 0x10},
+        {"PIC32MX795F512L", 0x1FC02FF0, P32Dest::Boot, 0x2FF0},
+        {"PIC32MX795F512L", 0x00001000, P32Dest::Drop, 0},
+        // No boot regions: the configuration page's window bounds the main flash.
+        {"PIC32MK1024GPD064", 0x1D0FFFFC, P32Dest::Main, 0xFFFFC},
+        {"PIC32MK1024GPD064", 0x1FC43FC0, P32Dest::Boot, 0x3FC0},
+        {"PIC32MM0064GPL036", 0x1D000000, P32Dest::Main, 0},
+        {"PIC32MM0064GPL036", 0x1FC017C0, P32Dest::Boot, 0x17C0},
+        // Lower boot alias, first region, second region after the first.
+        {"PIC32MZ2048EFH144", 0x1FC0FFC0, P32Dest::Boot, 0xFFC0},
+        {"PIC32MZ2048EFH144", 0x1FC4FFC0, P32Dest::Boot, 0xFFC0},
+        {"PIC32MZ2048EFH144", 0x1FC60010, P32Dest::Boot, 0x14010},
+        {"PIC32MZ2048EFH144", 0x1D1FFFFF, P32Dest::Main, 0x1FFFFF},
+    };
+    for (const Case& c : cases) {
+        State s;
+        RecordingView v(s);
+        ChooseChip(s, v, c.chip);
+        const P32Place p = Pic32Place(s, c.addr);
+        EXPECT_EQ(p.dest, c.dest) << c.chip << std::hex << " " << c.addr;
+        EXPECT_EQ(p.offset, c.offset) << c.chip << std::hex << " " << c.addr;
+    }
+}
+
+// The configuration page a PIC32 file brings reaches CfgArea through the boot image.
+TEST(Pic32Place, ConfigurationPageReachesCfgArea) {
+    for (const char* chip : {"PIC32MZ2048EFH144", "PIC32MK1024GPD064"}) {
+        State s;
+        RecordingView v(s);
+        ChooseChip(s, v, chip);
+        Erase(s);
+        ScriptedMessageBox box;
+        const std::string file = s.ChipFamily == 0xF4 ? "pic32mz.hex" : "pic32mk.hex";
+        LoadHexFile32(s, box, test::ReadText(Fixture("objfile/" + file)));
+        s.DataLoaded = 1;
+        CopyCfgAreaFromBoot(s);
+        const uint8_t lo = s.CfgBaseAddr & 0xFF;
+        EXPECT_EQ(s.CfgArea[lo], s.ChipFamily == 0xF4 ? 0x11 : 0xA1) << chip;
+    }
+}
+
+// ---- files written by srec_cat ----
+
+class SrecCat : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(std::system("srec_cat -VERSion > /dev/null 2>&1"), 0) << "srec_cat missing";
+        std::mt19937 gen(11);
+        data_.resize(200000);
+        for (auto& b : data_)
+            b = static_cast<uint8_t>(gen() % 255);  // no 0xFF, so every byte shows
+        test::WriteText(dir_ / "in.bin", std::string(data_.begin(), data_.end()));
+    }
+    // `offset` moves the binary's bytes; `format` describes the output file.
+    std::string Convert(uint32_t offset, const std::string& format, const std::string& out) {
+        const std::string cmd = Format("srec_cat %s -binary -offset 0x%x -o %s %s > /dev/null 2>&1",
+                                       dir_ / "in.bin", offset, dir_ / out, format);
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return test::ReadText(dir_ / out);
+    }
+    uint32_t Sum() const {
+        uint32_t sum = 0;
+        for (uint8_t b : data_)
+            sum += b;
+        return sum;
+    }
+    test::TempDir dir_;
+    std::vector<uint8_t> data_;
+};
+
+TEST_F(SrecCat, IntelLinearAndSegmentRecordsOfVariousLengths) {
+    struct Case {
+        const char* args;
+        bool segments;
+    } cases[] = {
+        {"-intel -obs=16", false},
+        {"-intel -obs=32", false},
+        {"-intel -obs=255", false},
+        {"-intel -obs=7", false},
+        {"-intel --address-length=3 -obs=16", true},
+        {"-intel --address-length=3 -obs=64", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string text = Convert(0x10000, c.args, "out.hex");
+        EXPECT_NE(text.find(c.segments ? ":02000002" : ":02000004"), std::string::npos);
+        State s;
+        Erase(s);
+        ScriptedMessageBox box;
+        const ReadTally t = ReadObjectText(s, box, ObjReader::HexRel, text, &s.MainImage);
+        EXPECT_TRUE(box.shown.empty());
+        EXPECT_EQ(t.sum, Sum());
+        EXPECT_EQ(t.start, 0x10000u);
+        EXPECT_EQ(t.end, 0x10000u + data_.size() - 1);
+        std::vector<uint8_t> got(data_.size());
+        s.MainImage.read(0x10000, got.data(), got.size());
+        EXPECT_EQ(got, data_);
+        EXPECT_EQ(s.MainImage.get(0x10000 + data_.size()), 0xFF);
+    }
+}
+
+TEST_F(SrecCat, MotorolaRecordsOfEachAddressLength) {
+    const std::vector<uint8_t> all = data_;
+    for (int alen : {2, 3, 4}) {
+        // A 16-bit address space holds less: S1 files get a smaller image.
+        const uint32_t at = alen == 2 ? 0x1000 : 0x21000;
+        data_.assign(all.begin(),
+                     all.begin() + (alen == 2 ? 0xE000 : static_cast<long>(all.size())));
+        test::WriteText(dir_ / "in.bin", std::string(data_.begin(), data_.end()));
+        for (int obs : {16, 28, 250}) {
+            const std::string args = Format("-motorola --address-length=%d -obs=%d", alen, obs);
+            SCOPED_TRACE(args);
+            const std::string text = Convert(at, args, "out.s19");
+            EXPECT_NE(text.find(Format("\nS%d", alen - 1)), std::string::npos);
+            State s;
+            Erase(s);
+            ScriptedMessageBox box;
+            const ReadTally t = ReadObjectText(s, box, ObjReader::S19, text, &s.MainImage);
+            EXPECT_TRUE(box.shown.empty());
+            EXPECT_EQ(t.sum, Sum());
+            EXPECT_EQ(t.start, at);
+            EXPECT_EQ(t.end, at + data_.size() - 1);
+            std::vector<uint8_t> got(data_.size());
+            s.MainImage.read(at, got.data(), got.size());
+            EXPECT_EQ(got, data_);
+        }
+    }
+}
+
+TEST_F(SrecCat, Pic32FileFromSrecCat) {
+    const std::string hex = Convert(0x1D000000, "-intel -obs=16", "p32.hex");
+    // Two bytes a record: over 65,535 records, so the count record is an S6.
+    const std::string srec = Convert(0x1D000000, "-motorola -obs=2", "p32.s19");
+    EXPECT_NE(srec.find("\nS6"), std::string::npos);
+    for (ObjReader r : {ObjReader::Hex32, ObjReader::S19_32}) {
+        State s;
+        RecordingView v(s);
+        ChooseChip(s, v, "PIC32MX795F512L");
+        Erase(s);
+        ScriptedMessageBox box;
+        const ReadTally t = ReadObjectText(s, box, r, r == ObjReader::Hex32 ? hex : srec);
+        EXPECT_TRUE(box.shown.empty());
+        EXPECT_EQ(t.sum, Sum());
+        EXPECT_EQ(t.bootSum, 0u);
+        EXPECT_EQ(t.start, 0x1D000000u);
+        std::vector<uint8_t> got(data_.size());
+        s.MainImage.read(0, got.data(), got.size());
+        EXPECT_EQ(got, data_);
+    }
+}
+
+// ---- binary files ----
+
+TEST(LoadBinFile, LimitsToOneMegabyteAndTheTarget) {
+    State s;
+    Erase(s);
+    FileBytes big(0x200000, 0x01);
+    uint32_t last = 0, sum = 0;
+    LoadBinFile(FileBytes(big.begin(), big.begin() + static_cast<long>(BinLoadLimit(s.MainImage))),
+                s.MainImage, last, sum);
+    EXPECT_EQ(last, 0xFFFFFu);
+    EXPECT_EQ(sum, 0x100000u);
+    EXPECT_EQ(s.MainImage.get(0xFFFFF), 0x01);
+    EXPECT_EQ(s.MainImage.get(0x100000), 0xFF);
+    EXPECT_EQ(BinLoadLimit(s.BootImage), 0x40000u);
+}
+
+}  // namespace
+}  // namespace kalmen

@@ -1,0 +1,168 @@
+// The unitsim program with a unit in boot mode, upgraded and verified by the utility's sequence
+// over the unit's pty, reached through KALMEN_FTDI_SIM.
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fwupgrade/D2xx.h"
+#include "fwupgrade/MainFwUpPic.h"
+#include "fwupgrade/ProgFwUpPic.h"
+
+extern char** environ;
+
+namespace kalmen::unitsim {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Bounds for a loaded machine; they only stop a hung test.
+constexpr auto kPatience = std::chrono::seconds(30);
+
+class Unitsim {
+  public:
+    explicit Unitsim(std::vector<std::string> args) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        args.insert(args.begin(), UNITSIM_EXE);
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, UNITSIM_EXE, &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        close(out[1]);
+        out_ = out[0];
+    }
+    ~Unitsim() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+    // Waits for the "unitK PTY LINK" lines of `units` units.
+    bool Ready(int units) {
+        std::string text;
+        const auto end = Clock::now() + kPatience;
+        while (Clock::now() < end && std::count(text.begin(), text.end(), '\n') < units) {
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            char c[256];
+            const ssize_t n = read(out_, c, sizeof c);
+            if (n <= 0) return false;
+            text.append(c, static_cast<size_t>(n));
+        }
+        return std::count(text.begin(), text.end(), '\n') >= units;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+class NoBoxes final : public IMessageBox {
+  public:
+    MsgResult MessageDlg(const std::string& text, MsgType, MsgButtons,
+                         const std::string& = {}) override {
+        shown.push_back(text);
+        return MsgResult::Ok;
+    }
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+// The main window and the progress dialog without a display; virtual time runs with real time
+// so the unit's replies arrive between ticks.
+class Views final : public fwup::IMainView, public fwup::IProgressView {
+  public:
+    void SetCaption(const std::string&) override {}
+    void AddMemoLine(const std::string&) override {}
+    void SetDevLabel(const std::string& t) override { devLabel = t; }
+    void SetOperationsEnabled(bool) override {}
+    void SetDeviceList(const fwup::DeviceList& l) override { devices = l; }
+    void RunProgress() override { runProgress(); }
+    void Beep() override {}
+    void SetLabel(const std::string&) override {}
+    void SetProgressMax(int) override {}
+    void SetProgress(int) override {}
+    void CloseDialog() override {}
+    std::string devLabel;
+    fwup::DeviceList devices;
+    std::function<void()> runProgress;
+};
+
+void RunFor(fwup::ManualClock& clock, const std::function<bool()>& done) {
+    const auto end = Clock::now() + kPatience;
+    while (!done() && Clock::now() < end) {
+        clock.Advance(1);
+        usleep(1000);
+    }
+}
+
+TEST(BootProgram, AUnitInBootModeTakesAndVerifiesTheFirmware) {
+    const fs::path dir = fs::temp_directory_path() / ("unitsim-boot-" + std::to_string(getpid()));
+    Unitsim sim({"--units", "2", "--dir", dir.string(), "--boot", "2"});
+    ASSERT_TRUE(sim.Ready(2));
+    const std::string map =
+        "KLM0001=" + (dir / "unit1").string() + ",KLM0002=" + (dir / "unit2").string();
+    ASSERT_EQ(setenv("KALMEN_FTDI_SIM", map.c_str(), 1), 0);
+    d2xx::SetBackend(nullptr);
+
+    fwup::FwUgState s;
+    fwup::ManualClock clock;
+    Views views;
+    NoBoxes box;
+    fwup::FirmWareUG main{s, views, box, clock.MakeTimer()};
+    fwup::ProgressSequence seq{s, views, clock.MakeTimer(), clock.MakeTimer()};
+    views.runProgress = [&] {
+        seq.FormShow();
+        RunFor(clock, [&] { return !seq.Running(); });
+    };
+
+    // The first unit runs its programmer firmware, the second its boot mode.
+    main.FormShow();
+    EXPECT_EQ(views.devices.items, (std::vector<std::string>{"KLM0001", "KLM0002"}));
+    RunFor(clock, [&] { return !main.PollingActive(); });
+    EXPECT_EQ(views.devLabel.rfind("Kalmen200Pic", 0), 0u) << views.devLabel;
+
+    main.Connect("KLM0002");
+    RunFor(clock, [&] { return !main.PollingActive(); });
+    EXPECT_EQ(views.devLabel, "Kalmen200STM8 BL V3.0");
+    ASSERT_EQ(s.DeviceReady, 1);
+
+    main.Verify();  // it holds no firmware yet
+    main.Upgrade();
+    main.Verify();
+    EXPECT_EQ(box.shown,
+              (std::vector<std::string>{"总数据校验和不一致！", "操作成功！", "操作成功！"}));
+    main.FormClose();
+
+    unsetenv("KALMEN_FTDI_SIM");
+    d2xx::SetBackend(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(BootProgram, BootUnitsMustExist) {
+    Unitsim sim({"--units", "1", "--dir", "/tmp/unused", "--boot", "3"});
+    EXPECT_FALSE(sim.Ready(1));
+}
+
+}  // namespace
+}  // namespace kalmen::unitsim
