@@ -91,6 +91,7 @@ void KalmenCmdChk::Append(const uint8_t* data, size_t len) {
     std::vector<uint8_t>& buf = s.ChanRxBuf[Slot()];
     uint16_t& count = s.ChanRxCount[Slot()];
     const size_t cap = buf.size();
+    if (len == 0) return;
     if (len > cap) {
         data += len - cap;
         len = cap;
