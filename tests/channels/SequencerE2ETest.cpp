@@ -282,6 +282,36 @@ TEST(AuxiliaryFlash, ProgramVerifyReadAndDownload) {
     EXPECT_EQ(stored, want);
 }
 
+// Family 0x16 carries one EEP byte in every second reply byte.
+TEST(EepData, Family16TakesEverySecondReplyByte) {
+    SimRig rig;
+    State& s = rig.s;
+    ChooseChip(s, "PIC12F519");
+    ASSERT_EQ(s.ChipFamily, 0x16);
+    FillPattern(s.MainImage, 0, MainBytes(s), 6);
+    FillPattern(s.EEPImage, 0, s.EepDataSize, 7);
+    s.EepDataCount = s.EepDataSize;
+    rig.Connect(1);
+    rig.Chan(1).StartProgram();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    rig.Chan(1).StartVerify();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    EXPECT_EQ(rig.DevTexts(1).back(), "EEP Data Verify Success!");
+
+    const std::vector<uint8_t> want = Capture(s).eep;
+    s.EEPImage.fill(0, s.EepDataSize, 0);
+    rig.Chan(1).StartReadEep();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    EXPECT_EQ(rig.DevTexts(1).back(), "Read EEP Data Success!");
+    EXPECT_EQ(Capture(s).eep, want);
+    EXPECT_EQ(rig.host.calls, (std::vector<std::string>{"ShowEEPChecksums", "ShowEEPView"}));
+
+    rig.Unit(1).Chip().Eep()[63] ^= 0x10;
+    rig.Chan(1).StartVerify();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    EXPECT_EQ(rig.DevTexts(1).back(), "EEP Data Verify Failed!");
+}
+
 // The chain of a PIC16 auto-program with EEP data, state by state and text by text.
 TEST(AutoProgram, Pic16WithEepRunsEveryStepInOrder) {
     // Every reply takes two ticks, so each state can be seen.
