@@ -118,8 +118,10 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     std::string programmed = "Main Flash Program Success!";
     if (pic32) programmed = "Auxiliary Flash Program Success!";
     if (!pic32 && s.EepDataCount > 0) programmed = "EEP Data Program Success!";
+    rig.host.snOn = true;  // every programmed chip steps the serial number
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartProgram(); }, programmed);
+    EXPECT_EQ(rig.host.snIncrements, 4);
     for (int n = 1; n <= 4; ++n) {
         const auto& chip = rig.Unit(n).Chip();
         EXPECT_EQ(Head(chip.Main(), want.main.size()), want.main) << n;
@@ -190,6 +192,7 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
 
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartAutoProgram(); }, "Chip Programming Success!");
+    EXPECT_EQ(rig.host.snIncrements, 8);
     EXPECT_EQ(rig.host.memo.back(), "---------------------------------------------");
     EXPECT_TRUE(rig.HasDevText(3, "Chip Erased, Start Programming..."));
 
