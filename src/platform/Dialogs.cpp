@@ -13,6 +13,7 @@ MsgResult FirstButton(MsgButtons b) {
             return MsgResult::Ok;
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:
+        case MsgButtons::YesAbort:
             return MsgResult::Yes;
         case MsgButtons::AbortRetryIgnore:
         case MsgButtons::AbortIgnore:

@@ -11,7 +11,16 @@
 namespace kalmen {
 
 enum class MsgType { Warning, Error, Information, Confirmation, Custom };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, AbortIgnore, OkAbort };
+enum class MsgButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    YesAbort,
+    AbortRetryIgnore,
+    AbortIgnore,
+    OkAbort
+};
 enum class MsgResult { None, Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 
 class IMessageBox {

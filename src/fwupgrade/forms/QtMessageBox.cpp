@@ -43,6 +43,12 @@ MsgResult QtMessageBox::MessageDlg(const std::string& text, MsgType type, MsgBut
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(B::Yes | B::No | B::Cancel);
             break;
+        case MsgButtons::YesAbort:
+            box.setStandardButtons(B::Yes | B::Abort);
+            break;
+        case MsgButtons::OkAbort:
+            box.setStandardButtons(B::Ok | B::Abort);
+            break;
         case MsgButtons::AbortRetryIgnore:
             box.setStandardButtons(B::Abort | B::Retry | B::Ignore);
             break;

@@ -1,0 +1,299 @@
+// Read-configuration decoders.
+#include "channels/HdlDpRdCfgRT.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Format.h"
+
+namespace kalmen {
+
+namespace {
+
+const std::vector<uint8_t>& Reply(const State& s, int n) {
+    return s.TxPkt.at(static_cast<size_t>(n - 1));
+}
+
+uint16_t W(const State& s, int n, size_t at) {
+    const std::vector<uint8_t>& r = Reply(s, n);
+    return static_cast<uint16_t>(r[at] | (r[at + 1] << 8));
+}
+
+// "P2xEditCFG1" .. "P2xEditCFG9", then "P2xEditCFGA" .. "P2xEditCFGE" for boxes 10 to 14.
+std::string BoxName(int k) {
+    std::string name = "P2xEditCFG";
+    name += k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10));
+    return name;
+}
+
+void SetBox(ChannelHost& host, int k, uint16_t v) {
+    host.SetConfigBox(BoxName(k), Format("0x%0.4x", v));
+}
+
+// "> Config Word k = 0x%0.4x." with the word at `at`; returns the word.
+uint16_t ConfigLine(const State& s, int n, ChannelHost& host, int k, size_t at) {
+    const uint16_t v = W(s, n, at);
+    host.AddMemoLine(Format("> Config Word %d = 0x%0.4x.", k, v));
+    return v;
+}
+
+void DeviceIdLine(const State& s, int n, ChannelHost& host, size_t at) {
+    host.AddMemoLine(Format("> Chip %d Device ID=0x%0.4x", n, W(s, n, at)));
+}
+
+std::string HexBytes(const State& s, int n, const char* fmt, size_t first, size_t last) {
+    std::string t;
+    for (size_t k = first; k <= last; ++k)
+        t += Format(fmt, Reply(s, n)[k]);
+    return t;
+}
+
+bool IsPic18Classic(uint8_t fam) {
+    return fam >= 0x80 && fam <= 0x8F;
+}
+
+size_t P32Base(const State& s) {
+    return (s.CfgBaseAddr & 0xFF) + 16;
+}
+
+// Words the families of ShowRdCfgWords read beyond the four or five every one has.
+size_t WordsNeed(const State& s) {
+    const uint8_t c = s.CfgWordCount;
+    switch (s.ChipFamily) {
+        case 0xA0:
+            return 16;
+        case 0xA3:
+            return 18;
+        case 0xA5:
+            return 20;
+        case 0xA8:
+            return 30;
+        case 0xB0:
+            return c > 7 ? 30 : c > 6 ? 26 : c > 5 ? 24 : 22;
+        case 0xC0:
+            return 28;
+        default:
+            return c > 7 ? 28 : c > 6 ? 26 : c > 5 ? 24 : c > 4 ? 22 : 20;
+    }
+}
+
+}  // namespace
+
+size_t ReadConfigReplyNeed(const State& s) {
+    const uint8_t f = s.ChipFamily;
+    if (f >= 0xF0) return std::max<size_t>(P32Base(s) + 16, 12);
+    if (f == 0xE1) return 154;
+    if (f == 0xE4) return s.ChipType > 0x10 ? 36 : 32;
+    if (f == 0xA4) return 20;
+    if (f == 0xA6 || f == 0xA7 || f == 0xAC) return 266;
+    if (f >= 0xE0) return 28;
+    if (f >= 0xA0) return WordsNeed(s);
+    if (f >= 0x90) return s.ChipType < 0x20 ? 75 : 49;
+    const size_t base = (IsPic18Classic(f) && (s.ChipOptions & 0x08)) ? 24 : 22;
+    const size_t ids = (IsPic18Classic(f) && s.UidMode) ? 24 : 16;
+    return std::max({base + 2 * size_t{s.CfgWordCount}, ids, size_t{22}});
+}
+
+void ShowRdCfgP32(State& s, int n, ChannelHost& host) {
+    const size_t b = P32Base(s);
+    constexpr std::array<int, 8> kEntry = {6, 7, 4, 5, 2, 3, 0, 1};
+    for (size_t k = 0; k < kEntry.size(); ++k)
+        s.CfgWords[static_cast<size_t>(kEntry[k])] = W(s, n, b + 2 * k);
+    for (size_t k = 0; k < 4; ++k)
+        host.AddMemoLine(Format("> Config Word %d = 0x%0.4x%0.4x", static_cast<int>(k),
+                                s.CfgWords[2 * k + 1], s.CfgWords[2 * k]));
+    host.AddMemoLine("> The Chip Device ID is : " + HexBytes(s, n, "0x%0.2x ", 8, 11));
+}
+
+void ShowRdCfgFdmt(State& s, int n, ChannelHost& host) {
+    static constexpr const char* kText[16] = {
+        "> Config Word 1 (FSEC)    = 0x%0.4x.",      "> Config Word 2 (FBSLIM)  = 0x%0.4x.",
+        "> Config Word 3 (Reserved)   = 0x%0.4x.",   "> Config Word 4 (FOSCSEL) = 0x%0.4x.",
+        "> Config Word 5 (FOSC)    = 0x%0.4x.",      "> Config Word 6 (FWDT)    = 0x%0.4x.",
+        "> Config Word 7 (FPOR)    = 0x%0.4x.",      "> Config Word 8 (FICD)    = 0x%0.4x.",
+        "> Config Word 9 (FDMTINTVL)    = 0x%0.4x.", "> Config Word 10 (FDMTINTVH)    = 0x%0.4x.",
+        "> Config Word 11 (FDMTCNTL)    = 0x%0.4x.", "> Config Word 12 (FDMTCNTH)    = 0x%0.4x.",
+        "> Config Word 13 (FDEVOPT) = 0x%0.4x.",     "> Config Word 14 (FALTREG)= 0x%0.4x.",
+        "> Config Word 15 (FBTSEQ) = 0x%0.4x.",      "> Config Word 16 (FBOOT)  = 0x%0.4x.",
+    };
+    for (size_t k = 0; k < 16; ++k)
+        host.AddMemoLine(Format(kText[k], W(s, n, k == 0 ? 8 : 40 + 8 * (k - 1))));
+}
+
+void ShowRdCfgFdevopt(State& s, int n, ChannelHost& host) {
+    static constexpr const char* kText[12] = {
+        "> Config Word 1 (FSEC)    = 0x%0.4x.", "> Config Word 2 (FBSLIM)  = 0x%0.4x.",
+        "> Config Word 3 (FSIGN)   = 0x%0.4x.", "> Config Word 4 (FOSCSEL) = 0x%0.4x.",
+        "> Config Word 5 (FOSC)    = 0x%0.4x.", "> Config Word 6 (FWDT)    = 0x%0.4x.",
+        "> Config Word 7 (FPOR)    = 0x%0.4x.", "> Config Word 8 (FICD)    = 0x%0.4x.",
+        "> Config Word 9 (FDEVOPT) = 0x%0.4x.", "> Config Word 10 (FALTREG)= 0x%0.4x.",
+        "> Config Word 11 (FBTSEQ) = 0x%0.4x.", "> Config Word 12 (FBOOT)  = 0x%0.4x.",
+    };
+    const size_t count = s.ChipType > 0x10 ? 12 : 10;
+    for (size_t k = 0; k < count; ++k)
+        host.AddMemoLine(Format(kText[k], W(s, n, 12 + 2 * k)));
+}
+
+void ShowRdCfg4Words(State& s, int n, ChannelHost& host) {
+    for (int k = 1; k <= 4; ++k) {
+        const auto entry = static_cast<size_t>(4 - k);
+        const uint16_t v = ConfigLine(s, n, host, k, 12 + 2 * entry);
+        if (n != 1) continue;
+        s.CfgWords[entry] = v;
+        SetBox(host, k, v);
+    }
+}
+
+void ShowRdCfgFboot(State& s, int n, ChannelHost& host) {
+    std::array<uint16_t, 9> w{};
+    w[0] = ConfigLine(s, n, host, 1, 12);
+    for (size_t k = 1; k < 9; ++k)
+        w[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 28 + 4 * (k - 1));
+    host.AddMemoLine(Format("> C%d: Config FBOOT = 0x%0.4x.", n, W(s, n, 264)));
+    if (n != 1) return;
+    for (size_t k = 0; k < 8; ++k)
+        s.CfgWords[k] = w[k];
+    s.CfgWordsExt[0] = w[8];
+    for (size_t k = 0; k < 9; ++k)
+        SetBox(host, static_cast<int>(k) + 1, w[k]);
+}
+
+void ShowRdCfgWords10To14(State& s, int n, ChannelHost& host) {
+    ShowRdCfgFboot(s, n, host);
+    for (int k = 10; k <= 14; ++k) {
+        const uint16_t v = ConfigLine(s, n, host, k, 60 + 4 * static_cast<size_t>(k - 10));
+        if (n != 1) continue;
+        if (k <= 12)
+            s.CfgWordsExt[static_cast<size_t>(k - 9)] = v;
+        else
+            s.CfgWordsExt2[static_cast<size_t>(k - 13)] = v;
+        SetBox(host, k, v);
+    }
+}
+
+void ShowRdCfgBytes(State& s, int n, ChannelHost& host) {
+    for (size_t k = 0; k < 8; ++k) {
+        s.CfgWords[k] = W(s, n, 12 + 2 * k);
+        host.AddMemoLine(
+            Format("> Config Word %d = 0x%0.2x.", static_cast<int>(k) + 1, s.CfgWords[k]));
+    }
+    if (s.ChipFamily == 0xE0)
+        host.ShowCfgPic24E();
+    else
+        host.ShowCfgPic24EP81x();
+    DeviceIdLine(s, n, host, 8);
+}
+
+void ShowRdCfgWords(State& s, int n, ChannelHost& host) {
+    auto& cw = s.CfgWords;
+    const uint8_t count = s.CfgWordCount;
+    switch (s.ChipFamily) {
+        case 0xA0:
+            cw[1] = ConfigLine(s, n, host, 1, 14);
+            cw[0] = ConfigLine(s, n, host, 2, 12);
+            SetBox(host, 1, cw[1]);
+            SetBox(host, 2, cw[0]);
+            break;
+        case 0xA3:
+            // The memo shows the words as read; the stored words keep bits the chip reads as 1.
+            cw[2] = ConfigLine(s, n, host, 1, 16) | 0x0420;
+            cw[1] = ConfigLine(s, n, host, 2, 14) | (s.ChipType < 0x20 ? 0x7808 : 0x0004);
+            cw[0] = ConfigLine(s, n, host, 3, 12) | 0x1F00;
+            for (int k = 1; k <= 3; ++k)
+                SetBox(host, k, cw[static_cast<size_t>(3 - k)]);
+            break;
+        case 0xA5:
+            for (int k = 1; k <= 4; ++k)
+                cw[static_cast<size_t>(4 - k)] =
+                    ConfigLine(s, n, host, k, 12 + 2 * static_cast<size_t>(4 - k));
+            for (int k = 1; k <= 4; ++k)
+                SetBox(host, k, cw[static_cast<size_t>(4 - k)]);
+            break;
+        case 0xA8:
+            cw[0] = ConfigLine(s, n, host, 1, 12);
+            for (size_t k = 1; k < 8; ++k)
+                cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 16 + 2 * (k - 1));
+            break;
+        case 0xB0:
+            for (size_t k = 0; k < 5; ++k)
+                cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
+            if (count > 5) cw[5] = ConfigLine(s, n, host, 6, 22);
+            if (count > 6) cw[6] = ConfigLine(s, n, host, 7, 24);
+            if (count > 7) cw[7] = ConfigLine(s, n, host, 8, 28);
+            break;
+        case 0xC0:
+            for (size_t k = 0; k < 8; ++k)
+                cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
+            break;
+        default:
+            for (size_t k = 0; k < 8; ++k)
+                if (k < 4 || count > k)
+                    cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
+            break;
+    }
+    DeviceIdLine(s, n, host, 8);
+}
+
+void ShowRdCfgCrc(State& s, int n, ChannelHost& host) {
+    host.AddMemoLine("> Read UID0-15  :" + HexBytes(s, n, " %0.2x", 8, 23));
+    host.AddMemoLine("> Read UID16-31 :" + HexBytes(s, n, " %0.2x", 24, 39));
+    const bool crc = s.ChipType < 0x20;
+    const size_t c = crc ? 11 : 9;
+    host.AddMemoLine(Format("> Read Config 1-%d :", static_cast<int>(c)) +
+                     HexBytes(s, n, " %0.2x", 40, 40 + c - 1));
+    if (!crc) return;
+    static constexpr const char* kLabel[6] = {
+        "> CRC Boot Polynomial is : 0x", "> CRC Boot Seed is       : 0x",
+        "> CRC Boot Expected Value: 0x", "> CRC Polynomial is      : 0x",
+        "> CRC Seed is            : 0x", "> CRC Expected Value is  : 0x",
+    };
+    const std::vector<uint8_t>& r = Reply(s, n);
+    for (size_t k = 0; k < 6; ++k) {
+        const size_t at = 51 + 4 * k;  // little-endian, printed most significant byte first
+        host.AddMemoLine(kLabel[k] +
+                         Format("%0.2x%0.2x%0.2x%0.2x", r[at + 3], r[at + 2], r[at + 1], r[at]));
+    }
+}
+
+void ShowRdCfgUserIds(State& s, int n, ChannelHost& host) {
+    const bool pic18 = IsPic18Classic(s.ChipFamily);
+    const size_t base = (pic18 && (s.ChipOptions & 0x08)) ? 24 : 22;
+    for (int k = 1; k <= s.CfgWordCount; ++k)
+        host.AddMemoLine(Format("> Config Word %d = 0x%0.4x.", k,
+                                W(s, n, base + 2 * static_cast<size_t>(k - 1))));
+    if (pic18 && s.UidMode) {
+        host.AddMemoLine("> UID Data= " + HexBytes(s, n, "%0.2x ", 8, 23));
+    } else {
+        for (int k = 1; k <= 4; ++k)
+            host.AddMemoLine(Format("> User ID%d  = 0x%0.4x.", k,
+                                    W(s, n, 8 + 2 * static_cast<size_t>(k - 1)) & s.IdMask));
+    }
+    DeviceIdLine(s, n, host, 20);
+}
+
+void ShowReadConfig(State& s, int n, ChannelHost& host) {
+    const uint8_t f = s.ChipFamily;
+    if (f >= 0xF0)
+        ShowRdCfgP32(s, n, host);
+    else if (f == 0xE1)
+        ShowRdCfgFdmt(s, n, host);
+    else if (f == 0xE4)
+        ShowRdCfgFdevopt(s, n, host);
+    else if (f == 0xA4)
+        ShowRdCfg4Words(s, n, host);
+    else if (f == 0xA6 || f == 0xA7)
+        ShowRdCfgFboot(s, n, host);
+    else if (f == 0xAC)
+        // Every channel reads this family's layout; only channel 1 stores what it read.
+        ShowRdCfgWords10To14(s, n, host);
+    else if (f >= 0xE0)
+        ShowRdCfgBytes(s, n, host);
+    else if (f >= 0xA0)
+        ShowRdCfgWords(s, n, host);
+    else if (f >= 0x90)
+        ShowRdCfgCrc(s, n, host);
+    else
+        ShowRdCfgUserIds(s, n, host);
+}
+
+}  // namespace kalmen

@@ -1,0 +1,131 @@
+// The receive path of a device (chunks, frames, held bytes), the identity handler, the
+// watchdog's arming and the Find and Connect reset.
+#include <gtest/gtest.h>
+
+#include "SimRig.h"
+
+namespace kalmen::chantest {
+namespace {
+
+Bytes IdentityFrame(const std::string& name) {
+    Bytes p(26, 0);
+    p[0] = 0xA3;
+    p[1] = 0xA5;
+    p[2] = 0x35;
+    p[3] = static_cast<uint8_t>(name.size() - 1);
+    p.insert(p.end(), name.begin(), name.end());
+    p.push_back(0);
+    return RawFrame(p);
+}
+
+const Bytes kEraseAck = ReplyFrame(0x93, 3, Bytes{6});
+
+TEST(ReceivePath, FrameSplitOverChunksIsHandledOnceWhenItCloses) {
+    SimRig rig;
+    rig.s.ChanDevFound[0] = 1;
+    rig.Chan(1).StartErase();
+    Feed(rig.Chan(1), Bytes(kEraseAck.begin(), kEraseAck.begin() + 4));
+    Feed(rig.Chan(1), Bytes(kEraseAck.begin() + 4, kEraseAck.end() - 1));
+    EXPECT_EQ(rig.s.ChanBusy[0], 1);
+    Feed(rig.Chan(1), Bytes{kEraseAck.back()});
+    EXPECT_EQ(rig.DevTexts(1), std::vector<std::string>{"Erase Chip Success!"});
+    EXPECT_EQ(rig.s.ChanRxCount[0], 0);
+}
+
+TEST(ReceivePath, FramesOfOneChunkInOrderWithNoiseAndRepeatedStarts) {
+    SimRig rig;
+    rig.Chan(2).StartErase();
+    Bytes chunk = {0x01, 0x02, 0xC0};  // noise, and an extra frame start
+    const Bytes id = IdentityFrame("Kalmen200Pic V3.1");
+    chunk.insert(chunk.end(), id.begin(), id.end());
+    chunk.insert(chunk.end(), kEraseAck.begin(), kEraseAck.end());
+    chunk.push_back(0xC0);  // a lone frame start waits for the next chunk
+    Feed(rig.Chan(2), chunk);
+    EXPECT_EQ(rig.DevTexts(2), (std::vector<std::string>{"Found Device: Kalmen200Pic V3.1!",
+                                                         "Erase Chip Success!"}));
+    EXPECT_EQ(rig.s.ChanRxCount[1], 1);
+    EXPECT_EQ(rig.s.FoundDevCount, 1);
+}
+
+TEST(ReceivePath, HeldBytesGiveWayToAChunkThatDoesNotFit) {
+    SimRig rig;
+    const size_t cap = rig.s.ChanRxBuf[0].size();
+    const Bytes junk(2048, 0x11);
+    size_t held = 0;
+    while (held + junk.size() <= cap) {
+        Feed(rig.Chan(1), junk);
+        held += junk.size();
+        ASSERT_EQ(rig.s.ChanRxCount[0], held);
+    }
+    Feed(rig.Chan(1), junk);
+    EXPECT_EQ(rig.s.ChanRxCount[0], junk.size());
+    rig.Chan(1).OnReceiveError();
+    EXPECT_EQ(rig.s.ChanRxCount[0], 0);
+}
+
+// A block of 0xC0 bytes doubles on the wire; the receive buffer holds the whole frame.
+TEST(ReceivePath, FullyEscapedBlockIsReadBack) {
+    SimRig rig;
+    ChooseChip(rig.s, "PIC16F1847");
+    rig.Connect(1);
+    rig.s.MainImage.fill(0, MainBytes(rig.s), 0xC0);
+    rig.s.MainImage.set(5, 0xDB);
+    rig.Chan(1).StartProgram();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    rig.s.MainImage.fill(0, MainBytes(rig.s), 0x00);
+    rig.Chan(1).StartReadProgram();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    EXPECT_EQ(rig.DevTexts(1).back(), "Read Main Flash Memory Success!");
+    EXPECT_EQ(rig.s.MainImage.get(4), 0xC0);
+    EXPECT_EQ(rig.s.MainImage.get(5), 0xDB);
+    EXPECT_EQ(rig.s.MainImage.get(MainBytes(rig.s) - 1), 0xC0);
+}
+
+TEST(Identity, OnlyTheModelsNameConnects) {
+    SimRig rig;
+    Feed(rig.Chan(3), IdentityFrame("Kalmen200P"));
+    Feed(rig.Chan(3), IdentityFrame("Other200Pic"));
+    Feed(rig.Chan(3), RawFrame({0xA3, 0xA5, 0x35, 0x00, 0, 0, 0, 0}));
+    EXPECT_TRUE(rig.host.memo.empty());
+    EXPECT_EQ(rig.s.ChanDevFound[2], 0);
+    Feed(rig.Chan(3), IdentityFrame("Kalmen200Pic"));
+    EXPECT_EQ(rig.host.memo,
+              std::vector<std::string>{"> 10:15:30 Device 3 : Found Device: Kalmen200Pic!"});
+    EXPECT_EQ(rig.s.ChanDevFound[2], 1);
+    EXPECT_TRUE(rig.host.gauges[2].Enabled);
+    EXPECT_EQ(rig.host.infoPanel, "Kalmen200Pic");
+}
+
+TEST(Watchdog, ArmedByChannelAndChipSize) {
+    SimRig rig;
+    rig.s.FlashSizeK = 64;
+    for (int n = 1; n <= 4; ++n)
+        rig.Chan(n).StartErase();
+    EXPECT_EQ(rig.s.ChanWatchdog, (std::array<uint16_t, kDeviceCount>{1000, 500, 500, 500}));
+    rig.s.FlashSizeK = 256;
+    for (int n = 1; n <= 4; ++n)
+        rig.Chan(n).StartErase();
+    EXPECT_EQ(rig.s.ChanWatchdog, (std::array<uint16_t, kDeviceCount>{1512, 1512, 1512, 1512}));
+    Feed(rig.Chan(4), Bytes{0x00});
+    EXPECT_EQ(rig.s.ChanWatchdog[3], 1000);
+    EXPECT_EQ(rig.host.gauges[3].Progress, 3);
+    EXPECT_EQ(rig.host.gauges[3].MaxValue, 500);
+}
+
+TEST(FindAndConnect, ResetClearsTheDeviceAndItsGauge) {
+    SimRig rig;
+    rig.Chan(2).StartErase();
+    rig.s.ChanDevFound[1] = 1;
+    Feed(rig.Chan(2), Bytes{0xC0, 0x01});
+    rig.Chan(2).ResetForFind();
+    EXPECT_EQ(rig.s.ChanBusy[1], 0);
+    EXPECT_EQ(rig.s.ChanDevFound[1], 0);
+    EXPECT_EQ(rig.s.ChanRxCount[1], 0);
+    const GaugeState& g = rig.host.gauges[1];
+    EXPECT_FALSE(g.Enabled);
+    EXPECT_EQ(g.Progress, 0);
+    EXPECT_EQ(g.ForeColor, GaugeColor::Blue);
+}
+
+}  // namespace
+}  // namespace kalmen::chantest
