@@ -157,6 +157,7 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     controls_.Adopt();
     BindAppView();
     BindChipPanel();
+    BindOperations();
 
     timer1_ = Named(new QTimer(this), "Timer1");
     timer1_->setInterval(10);
@@ -171,10 +172,11 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
         s_.ChanComm[static_cast<size_t>(n - 1)] = comm.get();
         comms_[static_cast<size_t>(n - 1)] = std::move(comm);
     }
-    BindPorts();
+    BindChannels();
 }
 
 TPicProgrammer::~TPicProgrammer() {
+    // No event may reach the channels or the window while they are torn down.
     for (auto& c : comms_) {
         if (!c) continue;
         c->OnReceiveData = nullptr;
@@ -184,17 +186,6 @@ TPicProgrammer::~TPicProgrammer() {
     }
     for (auto& c : s_.ChanComm)
         c = nullptr;
-}
-
-void TPicProgrammer::BindPorts() {
-    for (int n = 1; n <= kDeviceCount; ++n) {
-        TComm& c = *comms_[static_cast<size_t>(n - 1)];
-        c.OnReceiveData = [this, n](const uint8_t* data, size_t len) {
-            CommReceiveData(n, data, len);
-        };
-        c.OnReceiveError = [this, n](uint32_t) { CommReceiveError(n); };
-        c.OnRequestHangup = [this, n] { CommRequestHangup(n); };
-    }
 }
 
 QAction* TPicProgrammer::NewAction(QMenu* menu, const char* name, const char* caption,

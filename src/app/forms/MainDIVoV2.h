@@ -14,6 +14,7 @@
 #include "app/AppView.h"
 #include "app/ChipPanel.h"
 #include "app/forms/MainDIVoV2Bind.h"
+#include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/Clock.h"
@@ -99,6 +100,7 @@ class TPicProgrammer : public QMainWindow {
     TInfoMemo& InfoMemo() { return *infoMemo_; }
     TGauge& Gauge(int device) { return *gauges_.at(static_cast<size_t>(device - 1)); }
     TComm& Comm(int device) { return *comms_.at(static_cast<size_t>(device - 1)); }
+    KalmenChannels& Channels() { return *channels_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* Timer2() const { return timer2_; }
     QComboBox* ComboBoxCOM() const { return comboBoxCOM_; }
@@ -135,8 +137,6 @@ class TPicProgrammer : public QMainWindow {
 
     // Connection and receive path.
     void BitBtnFindDevClick();
-    void CommReceiveData(int device, const uint8_t* data, size_t len);
-    void CommReceiveError(int device);
     void CommRequestHangup(int device);
     void Timer1Timer();
     void Timer2Timer();
@@ -161,6 +161,23 @@ class TPicProgrammer : public QMainWindow {
     void CheckBoxCtrlClick();
     void ChkBoxAutoClick();
 
+    // Operation commands.
+    void SpdBtnDownLoadClick();
+    void AutoSpdBtnClick();
+    void SpdBtnBlankChkClick();
+    void SpdBtnEraseClick();
+    void SpdBtnProgClick();
+    void SpdBtnVerifyClick();
+    void SpdBtnWrtCfgByteClick();
+    void WriteEEPData1Click();
+    void ReadEEPData1Click();
+    void ReadProgramMemory1Click();
+    void ReadBootFlash1Click();
+    void ReadConfigByte1Click();
+    void ResetProgrammer1Click();
+    // The download on one device, with its start line (the batch download starts each device so).
+    void StartDownload(int device);
+
     // Gauge layout for the number of listed ports.
     void LayoutGauges(int portCount);
 
@@ -173,6 +190,7 @@ class TPicProgrammer : public QMainWindow {
     class TMainAppView;
     class TChipHost;
     class TSnEditFilter;
+    class TChanHost;
 
     void BuildMenus();
     void BuildToolButtons(QWidget* bar);
@@ -187,13 +205,21 @@ class TPicProgrammer : public QMainWindow {
     void SetupGrids();
     void BindAppView();
     void BindChipPanel();
+    void BindOperations();
+    bool ChipGuard();
+    bool DataGuard();
+    void ApplyConfigIfKept();
+    // Starts the command on every idle, connected device in order, each after its start line;
+    // returns how many started.
+    int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
+    int StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)());
+    void NoDeviceLine(int started);
+    bool ReadBackDeviceFree();
     ChipPanelCtx ChipCtx();
     static THexGridModel* GridModel(QTableView* view);
     void ReadCommandLine();
     void ClosePorts();
-    // Hands one frame cut from device n's receive buffer to its channel.
-    void DispatchFrame(int device, uint16_t frameLen);
-    void BindPorts();
+    void BindChannels();
     void ConnectAction(const char* name, void (TPicProgrammer::*handler)());
     // Binds a button or menu item to a file, image or project command.
     void ConnectAppCommand(const char* name, void (*command)(AppCtx&));
@@ -214,6 +240,8 @@ class TPicProgrammer : public QMainWindow {
     std::unique_ptr<IAppView> appView_;
     std::unique_ptr<AppCtx> ctx_;
     std::unique_ptr<IChipPanelHost> chipHost_;
+    std::unique_ptr<ChannelHost> chanHost_;
+    std::unique_ptr<KalmenChannels> channels_;
     std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
 

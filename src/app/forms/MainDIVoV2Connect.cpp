@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "app/ExitLog.h"
+#include "app/HdlCurCfgDP.h"
+#include "app/HdlImageRT.h"
 #include "app/forms/MainDIVoV2.h"
 #include "app/forms/MainDIVoV2Texts.h"
 #include "channels/CommDivo.h"
-#include "channels/ParsRxPktRT.h"
+#include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
 #include "platform/Format.h"
 #include "platform/qt/Gauge.h"
@@ -18,13 +21,7 @@ void TPicProgrammer::BitBtnFindDevClick() {
     comboBoxCOM_->clear();
     for (int n = 1; n <= kDeviceCount; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        s_.ChanRxCount[i] = 0;
-        s_.ChanBusy[i] = 0;
-        s_.ChanDevFound[i] = 0;
-        TGauge& g = Gauge(n);
-        g.setEnabled(false);
-        g.SetProgress(0);
-        g.SetForeColor(TGauge::kBlue);
+        channels_->Chan(n).ResetForFind();
         if (comms_[i]->PortHandle() != 0) comms_[i]->ClosePort();
     }
 
@@ -49,15 +46,10 @@ void TPicProgrammer::BitBtnFindDevClick() {
     }
 }
 
-void TPicProgrammer::CommReceiveError(int device) {
-    s_.ChanRxCount[static_cast<size_t>(device - 1)] = 0;
-}
-
 void TPicProgrammer::CommRequestHangup(int device) {
     const size_t i = static_cast<size_t>(device - 1);
     comms_[i]->ClosePort();
-    s_.ChanDevFound[i] = 0;
-    Gauge(device).setEnabled(false);
+    channels_->Chan(device).OnHangup();
     // The entry of the port that went away leaves the list, so it keeps naming the ports still
     // attached.
     const int entry = comboBoxCOM_->findText(QString::fromStdString(s_.ChanPortName[i]),
@@ -73,29 +65,80 @@ void TPicProgrammer::CommRequestHangup(int device) {
 
 namespace kalmen {
 
-void TPicProgrammer::CommReceiveData(int device, const uint8_t* data, size_t len) {
-    const size_t i = static_cast<size_t>(device - 1);
-    s_.ChanWatchdog[i] = 1000;
-    std::vector<uint8_t>& buf = s_.ChanRxBuf[i];
-    // A chunk that does not fit behind the held bytes replaces them, as after a receive error;
-    // a chunk larger than the whole buffer keeps its last bytes, the ones a frame can end in.
-    if (len > buf.size()) {
-        data += len - buf.size();
-        len = buf.size();
-    }
-    if (s_.ChanRxCount[i] + len > buf.size()) s_.ChanRxCount[i] = 0;
-    std::copy(data, data + len, buf.begin() + s_.ChanRxCount[i]);
-    s_.ChanRxCount[i] = static_cast<uint16_t>(s_.ChanRxCount[i] + len);
+void TPicProgrammer::Timer1Timer() {
+    channels_->Timer1Timer();
+    if (BatchTickHook) Guarded(BatchTickHook);
+}
 
-    uint16_t pos = 0;
-    uint16_t frameLen = 0;
-    while (ExtractRxFrame(s_, device, pos, frameLen) == 1) {
-        DispatchFrame(device, frameLen);
+// The channels' view of the window.
+class TPicProgrammer::TChanHost final : public ChannelHost {
+  public:
+    explicit TChanHost(TPicProgrammer& w) : w_(w) {}
+
+    void AddInfoLine(const std::string& text) override { w_.AddInfoLine(text); }
+    void AddMemoLine(const std::string& line) override { w_.AddLine(line); }
+    void SaveMemo(const std::string& path) override {
+        SaveLinesToFile(path, w_.infoMemo_->Lines());
     }
-    // What follows the last complete frame is kept for the next chunk.
-    const uint16_t rest = static_cast<uint16_t>(s_.ChanRxCount[i] - pos);
-    std::copy(buf.begin() + pos, buf.begin() + pos + rest, buf.begin());
-    s_.ChanRxCount[i] = rest;
+    void ShowGauge(int n, const GaugeState& g) override {
+        TGauge& gauge = w_.Gauge(n);
+        gauge.SetMaxValue(g.MaxValue);
+        gauge.SetProgress(g.Progress);
+        gauge.SetForeColor(g.ForeColor == GaugeColor::Red ? TGauge::kRed : TGauge::kBlue);
+        gauge.setEnabled(g.Enabled);
+    }
+    void SetInfoPanelCaption(const std::string& caption) override {
+        w_.controls_.SetText("InfoPanel", caption);
+    }
+    void UpdateHexView(uint32_t start, uint32_t end) override {
+        kalmen::UpdateHexView(w_.s_, *w_.appView_, start, end);
+        w_.Publish();
+    }
+    void ShowImageChecksums(uint32_t start, uint32_t end) override {
+        kalmen::ShowImageChecksums(w_.s_, *w_.appView_, start, end);
+        w_.Publish();
+    }
+    void ShowEEPChecksums() override {
+        kalmen::ShowEEPChecksums(w_.s_, *w_.appView_);
+        w_.Publish();
+    }
+    void ShowEEPView() override {
+        kalmen::ShowEEPView(w_.s_, *w_.appView_);
+        w_.Publish();
+    }
+    void ShowBootFlashChecksums() override {
+        kalmen::ShowBootFlashChecksums(w_.s_, *w_.appView_);
+        w_.Publish();
+    }
+    void ShowBootFlashView() override {
+        kalmen::ShowBootFlashView(w_.s_, *w_.appView_);
+        w_.Publish();
+    }
+    void SetConfigBox(std::string_view editName, const std::string& text) override {
+        w_.controls_.SetText(editName, text);
+    }
+    void ShowCfgPic24E() override { kalmen::ShowCfgPic24E(w_.s_, w_.controls_); }
+    void ShowCfgPic24EP81x() override { kalmen::ShowCfgPic24EP81x(w_.s_, w_.controls_); }
+    bool SerialNumbersOn() const override { return w_.controls_.Checked("CheckBoxSN"); }
+    void IncrementSN() override { w_.IncrementSN(); }
+    void ReportBatchError(const std::string& text) override {
+        if (w_.ReportBatchErrorHook) w_.ReportBatchErrorHook(text);
+    }
+    IMessageBox& MessageBox() override { return *w_.svc_.msg; }
+
+  private:
+    TPicProgrammer& w_;
+};
+
+void TPicProgrammer::BindChannels() {
+    chanHost_ = std::make_unique<TChanHost>(*this);
+    channels_ = std::make_unique<KalmenChannels>(ChanEnv{s_, *chanHost_, *svc_.rnd, *svc_.clock});
+    for (int n = 1; n <= kDeviceCount; ++n) {
+        TComm* comm = comms_[static_cast<size_t>(n - 1)].get();
+        // Received data and line errors go to the device's channel; a hang-up comes here.
+        channels_->Chan(n).AttachPort(comm);
+        comm->OnRequestHangup = [this, n] { Guarded([this, n] { CommRequestHangup(n); }); };
+    }
 }
 
 }  // namespace kalmen

@@ -8,6 +8,7 @@
 #include "app/HdlUIDxxRT.h"
 #include "app/forms/MainDIVoV2.h"
 #include "app/forms/MainDIVoV2Texts.h"
+#include "channels/KalmenCmdChk.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "platform/Format.h"
 
@@ -147,6 +148,183 @@ void TPicProgrammer::ApplySettingsToUI() {
         c.SetItemIndex("RadioGrpPIF", (s_.ChipOptions3 >> 4) & 1);
         c.SetChecked("ChkBoxUsePE", s_.ChipOptions3 & 0x80);
     }
+}
+
+bool TPicProgrammer::ChipGuard() {
+    if (s_.ChipSelected) return true;
+    svc_.msg->MessageDlg(mainwin::kSelectChip(s_.AppEdition), MsgType::Information, MsgButtons::Ok);
+    return false;
+}
+
+bool TPicProgrammer::DataGuard() {
+    if (s_.DataLoaded) return true;
+    svc_.msg->MessageDlg(mainwin::kLoadData(s_.AppEdition), MsgType::Information, MsgButtons::Ok);
+    return false;
+}
+
+void TPicProgrammer::ApplyConfigIfKept() {
+    if ((s_.ChipOptions & 0x40) && s_.CfgUpdated == 1) ApplyConfigToImage(s_, *appView_);
+}
+
+int TPicProgrammer::StartOnDevices(const std::function<void(int)>& startLine,
+                                   void (KalmenCmdChk::*start)()) {
+    int started = 0;
+    for (int n = 1; n <= kDeviceCount; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        if (s_.ChanBusy[i] != 0 || s_.ChanDevFound[i] == 0) continue;
+        startLine(n);
+        (channels_->Chan(n).*start)();
+        ++started;
+    }
+    return started;
+}
+
+int TPicProgrammer::StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)()) {
+    return StartOnDevices([this, startLine](int n) { AddInfoLine(Format(startLine, n)); }, start);
+}
+
+void TPicProgrammer::NoDeviceLine(int started) {
+    if (started == 0) AddLine(mainwin::kPleaseConnect(s_.AppEdition));
+}
+
+void TPicProgrammer::StartDownload(int device) {
+    AddInfoLine(Format(mainwin::kStartDownload, device));
+    channels_->Chan(device).StartDownload();
+}
+
+void TPicProgrammer::SpdBtnDownLoadClick() {
+    if (!ChipGuard() || !DataGuard()) return;
+    CollectSettings();
+    ApplyConfigIfKept();
+    NoDeviceLine(StartOnDevices(mainwin::kStartDownload, &KalmenCmdChk::StartDownload));
+}
+
+void TPicProgrammer::AutoSpdBtnClick() {
+    if (!ChipGuard() || !DataGuard()) return;
+    CollectSettings();
+    ApplyConfigIfKept();
+    if (controls_.Checked("CheckBoxSN")) InsertSNIntoImage(s_, controls_, *appView_);
+    AddLine(mainwin::kDashLine);
+    StartOnDevices(mainwin::kStartAuto, &KalmenCmdChk::StartAutoProgram);
+}
+
+void TPicProgrammer::SpdBtnBlankChkClick() {
+    if (!ChipGuard()) return;
+    CollectSettings();
+    NoDeviceLine(StartOnDevices(mainwin::kStartBlank, &KalmenCmdChk::StartBlankCheck));
+}
+
+void TPicProgrammer::SpdBtnEraseClick() {
+    if (!ChipGuard()) return;
+    CollectSettings();
+    NoDeviceLine(StartOnDevices(mainwin::kStartErase, &KalmenCmdChk::StartErase));
+}
+
+void TPicProgrammer::SpdBtnProgClick() {
+    if (!ChipGuard() || !DataGuard()) return;
+    CollectSettings();
+    if (controls_.Checked("CheckBoxSN")) InsertSNIntoImage(s_, controls_, *appView_);
+    ApplyConfigIfKept();
+    NoDeviceLine(StartOnDevices(mainwin::kStartProgram, &KalmenCmdChk::StartProgram));
+}
+
+void TPicProgrammer::SpdBtnVerifyClick() {
+    if (!ChipGuard() || !DataGuard()) return;
+    CollectSettings();
+    NoDeviceLine(StartOnDevices(mainwin::kStartVerify, &KalmenCmdChk::StartVerify));
+}
+
+void TPicProgrammer::SpdBtnWrtCfgByteClick() {
+    if (!ChipGuard()) return;
+    CollectSettings();
+    NoDeviceLine(StartOnDevices(mainwin::kStartWriteConfig, &KalmenCmdChk::StartWriteConfig));
+}
+
+void TPicProgrammer::WriteEEPData1Click() {
+    if (!ChipGuard() || !DataGuard()) return;
+    CollectSettings();
+    s_.EepDataCount = s_.EepDataSize;
+    const bool aux = s_.ChipFamily >= 0xE0 && s_.ChipFamily <= 0xEF;
+    NoDeviceLine(StartOnDevices(aux ? mainwin::kStartWriteAux : mainwin::kStartWriteEep,
+                                &KalmenCmdChk::StartWriteEep));
+}
+
+void TPicProgrammer::ReadConfigByte1Click() {
+    if (!ChipGuard()) return;
+    CollectSettings();
+    const int started = StartOnDevices(
+        [this](int n) {
+            if (s_.AppEdition == Edition::English)
+                AddLine(Format(mainwin::kReadConfig.en, n));
+            else
+                AddInfoLine(Format(mainwin::kReadConfig.cn, n));
+        },
+        &KalmenCmdChk::StartReadConfig);
+    if (started == 0) AddLine(mainwin::kPleaseConnectCn);
+}
+
+// The read-backs run on device 1 alone. A busy device 1 is left to its running operation: its
+// replies would otherwise be taken as read data.
+bool TPicProgrammer::ReadBackDeviceFree() {
+    if (s_.ChanBusy[0] == 0) return true;
+    AddLine(mainwin::kPleaseConnect(s_.AppEdition));
+    return false;
+}
+
+void TPicProgrammer::ReadEEPData1Click() {
+    if (!ChipGuard() || s_.EepDataSize == 0 || !ReadBackDeviceFree()) return;
+    CollectSettings();
+    s_.EepDataCount = s_.EepDataSize;
+    const bool aux = s_.ChipFamily >= 0xE0 && s_.ChipFamily <= 0xEF;
+    AddInfoLine((aux ? mainwin::kReadAux : mainwin::kReadEep)(s_.AppEdition));
+    channels_->Chan(1).StartReadEep();
+}
+
+void TPicProgrammer::ReadProgramMemory1Click() {
+    if (!ChipGuard() || !ReadBackDeviceFree()) return;
+    CollectSettings();
+    AddInfoLine(mainwin::kReadMain(s_.AppEdition));
+    channels_->Chan(1).StartReadProgram();
+}
+
+void TPicProgrammer::ReadBootFlash1Click() {
+    if (!ChipGuard() || !ReadBackDeviceFree()) return;
+    CollectSettings();
+    AddInfoLine(mainwin::kReadBoot(s_.AppEdition));
+    // Nothing is sent for a chip without boot flash.
+    channels_->Chan(1).StartReadBoot();
+}
+
+void TPicProgrammer::ResetProgrammer1Click() {
+    for (int n = 1; n <= kDeviceCount; ++n)
+        if (s_.ChanDevFound[static_cast<size_t>(n - 1)] != 0) channels_->Chan(n).SendReset();
+}
+
+void TPicProgrammer::BindOperations() {
+    const std::pair<const char*, void (TPicProgrammer::*)()> commands[] = {
+        {"SpdBtnDownLoad", &TPicProgrammer::SpdBtnDownLoadClick},
+        {"Download1", &TPicProgrammer::SpdBtnDownLoadClick},
+        {"AutoSpdBtn", &TPicProgrammer::AutoSpdBtnClick},
+        {"AutoProgram1", &TPicProgrammer::AutoSpdBtnClick},
+        {"SpdBtnBlankChk", &TPicProgrammer::SpdBtnBlankChkClick},
+        {"BlankCheck1", &TPicProgrammer::SpdBtnBlankChkClick},
+        {"SpdBtnErase", &TPicProgrammer::SpdBtnEraseClick},
+        {"EraseChip1", &TPicProgrammer::SpdBtnEraseClick},
+        {"SpdBtnProg", &TPicProgrammer::SpdBtnProgClick},
+        {"Programming1", &TPicProgrammer::SpdBtnProgClick},
+        {"SpdBtnVerify", &TPicProgrammer::SpdBtnVerifyClick},
+        {"Verification1", &TPicProgrammer::SpdBtnVerifyClick},
+        {"SpdBtnWrtCfgByte", &TPicProgrammer::SpdBtnWrtCfgByteClick},
+        {"WriteConfigByte1", &TPicProgrammer::SpdBtnWrtCfgByteClick},
+        {"WriteEEPData1", &TPicProgrammer::WriteEEPData1Click},
+        {"ReadEEPData1", &TPicProgrammer::ReadEEPData1Click},
+        {"ReadProgramMemory1", &TPicProgrammer::ReadProgramMemory1Click},
+        {"ReadBootFlash1", &TPicProgrammer::ReadBootFlash1Click},
+        {"ReadConfigByte1", &TPicProgrammer::ReadConfigByte1Click},
+        {"ResetProgrammer1", &TPicProgrammer::ResetProgrammer1Click},
+    };
+    for (const auto& [name, handler] : commands)
+        ConnectAction(name, handler);
 }
 
 }  // namespace kalmen

@@ -43,9 +43,12 @@ class ExitLogTest : public MainWindowTest {
 };
 
 TEST_F(ExitLogTest, AutomaticLogNeedsMoreThanSixLines) {
+    MakeUnits(1);
     Start();
-    ASSERT_EQ(Memo().size(), 1u);  // the greeting: no ports listed
-    for (int i = 0; i < 5; ++i)
+    // Greeted, searched one port and connected its unit.
+    ASSERT_EQ(Memo().size(), 3u);
+    EXPECT_TRUE(MemoHas("Found Device 1: Kalmen200Pic"));
+    for (int i = 0; i < 3; ++i)
         Main().AddInfoLine("line");
     Click("Exit1");
     EXPECT_FALSE(Main().isVisible());
@@ -55,9 +58,8 @@ TEST_F(ExitLogTest, AutomaticLogNeedsMoreThanSixLines) {
 TEST_F(ExitLogTest, AutomaticLogWithSevenLines) {
     MakeUnits(2);
     Start();
-    for (int i = 0; i < 4; ++i)
+    while (Memo().size() < 7)
         Main().AddInfoLine("line");
-    ASSERT_EQ(Memo().size(), 7u);
     Main().close();
     EXPECT_FALSE(Main().isVisible());
     // The ports were closed first.
