@@ -100,7 +100,7 @@ bool WaitForFile(const fs::path& p) {
 
 // One Intel HEX data record.
 std::string HexRecord(uint16_t addr, const std::vector<uint8_t>& data) {
-    char buf[8];
+    char buf[16];
     uint8_t sum = static_cast<uint8_t>(data.size() + (addr >> 8) + (addr & 0xFF));
     std::string line = ":";
     std::snprintf(buf, sizeof buf, "%02X%04X00", static_cast<unsigned>(data.size()), addr);
@@ -192,6 +192,11 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     units.Stop();
     ASSERT_EQ(code_, 0) << ReadAll(dir / "app.out");
 
+    std::string log;
+    for (const auto& e : fs::directory_iterator(dir / "app" / "Log"))
+        log += ReadAll(e.path());
+    SCOPED_TRACE(log);
+
     // Both units hold the words; the read-back saved them again.
     for (int k = 1; k <= kUnits; ++k) {
         SCOPED_TRACE(k);
@@ -207,9 +212,6 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     EXPECT_EQ(saved.substr(0x400, 4), std::string("\x34\x12\x78\x16", 4));
 
     // The exit log holds the run.
-    std::string log;
-    for (const auto& e : fs::directory_iterator(dir / "app" / "Log"))
-        log += ReadAll(e.path());
     for (const char* line : {"Found Device 1: Kalmen200Pic", "Found Device: Kalmen200Pic",
                              "Device 1 : 开始芯片编程......", "Device 2 : 开始数据校验......",
                              " Devioce 1 : Read Chip Main Flash......"})

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
@@ -78,13 +79,19 @@ void TWindowDriver::Step() {
             }
             ++next_;
             waiting_ = false;
-            // The command may open a modal box or dialog; later steps run inside its loop.
-            stepping_ = false;
-            if (a)
-                a->trigger();
-            else
-                b->click();
-            return;
+            // Pressed from a posted event, not from this timer's own event: a command that opens
+            // a modal loop lets this timer fire inside it, so the next steps run in that loop.
+            QPointer<QObject> target(o);
+            QMetaObject::invokeMethod(
+                this,
+                [target] {
+                    if (auto* act = qobject_cast<QAction*>(target.data()))
+                        act->trigger();
+                    else if (auto* button = qobject_cast<QAbstractButton*>(target.data()))
+                        button->click();
+                },
+                Qt::QueuedConnection);
+            break;
         }
         if (!Run(line)) break;
         ++next_;
