@@ -325,10 +325,11 @@ QWidget* TPicProgrammer::BuildInterfacePages() {
         v->verticalHeader()->setDefaultSectionSize(18);
         v->horizontalHeader()->setMinimumSectionSize(10);
         v->horizontalHeader()->setDefaultSectionSize(22);
+        v->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setWordWrap(false);
-        v->setFont(QFont(QStringLiteral("Monospace"), 9));
+        v->setFont(QFont(QStringLiteral("Monospace"), 8));
         v->setModel(new THexGridModel(v));
         l->addWidget(v);
         pages->addTab(page, Q(caption));
@@ -379,12 +380,12 @@ QWidget* TPicProgrammer::BuildChipSetPage() {
     nameRow->addWidget(NewLabel(chip, "Label5", FormText("Label5")));
     nameRow->addWidget(NewEdit(chip, "MCUNameEdit", FormText("MCUNameEdit"), true), 1);
     chipColumn->addLayout(nameRow);
-    auto* sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(NewLabel(chip, "lbFlashSize", QStringLiteral("Flash Memory:")));
-    sizeRow->addWidget(NewLabel(chip, "lbEEPSize", QStringLiteral("Data EEP:")));
-    sizeRow->addWidget(NewLabel(chip, "LabelCID", QStringLiteral("Chip ID:0x000")));
+    auto* sizes = new QGridLayout;
+    sizes->addWidget(NewLabel(chip, "lbFlashSize", QStringLiteral("Flash Memory:")), 0, 0);
+    sizes->addWidget(NewLabel(chip, "LabelCID", QStringLiteral("Chip ID:0x000")), 0, 1);
+    sizes->addWidget(NewLabel(chip, "lbEEPSize", QStringLiteral("Data EEP:")), 1, 0);
     controls_.SetVisible("LabelCID", false);
-    chipColumn->addLayout(sizeRow);
+    chipColumn->addLayout(sizes);
 
     // The configuration boxes: one panel per layout, shown by family.
     const auto boxPanel = [&](const char* panel,

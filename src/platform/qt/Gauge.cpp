@@ -50,8 +50,13 @@ void TGauge::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), fore);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(frame);
+    // The percentage reads in black on the empty part and in white on the bar.
+    const QString text = QStringLiteral("%1%").arg(PercentDone());
     p.setPen(isEnabled() ? Qt::black : palette().color(QPalette::Disabled, QPalette::Text));
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(PercentDone()));
+    p.drawText(rect(), Qt::AlignCenter, text);
+    p.setClipRect(QRect(frame.left(), frame.top(), width, frame.height()));
+    p.setPen(Qt::white);
+    p.drawText(rect(), Qt::AlignCenter, text);
 }
 
 }  // namespace kalmen
