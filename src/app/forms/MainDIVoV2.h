@@ -50,7 +50,6 @@ class TInfoMemo final : public QPlainTextEdit, public IInfoMemo {
     void AddLine(const std::string& line) override;
     std::vector<std::string> Lines() const override { return lines_; }
     void Clear() override;
-    size_t LineCount() const { return lines_.size(); }
 
   private:
     std::vector<std::string> lines_;
@@ -200,7 +199,6 @@ class TPicProgrammer : public QMainWindow {
     QWidget* BuildOptionPage();
     QWidget* BuildSnPage();
     void BuildStatusBar();
-    void SetFormCaptions();
     void SetEnglishCaptions();
     void SetupGrids();
     void BindAppView();

@@ -7,8 +7,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "app/ExitLog.h"
 #include "app/forms/ConfigLogForm.h"
@@ -129,13 +127,7 @@ void TPicProgrammer::SaveInformationtoFile1Click() {
     const auto name =
         svc_.files->SaveFile("Save Information to File", "All Log Files(*.Log)|*.log");
     if (!name) return;
-    std::ofstream out(*name, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw std::system_error(errno, std::generic_category(), "Cannot create file " + *name);
-    for (const std::string& line : infoMemo_->Lines())
-        out << line << "\r\n";
-    out.flush();
-    if (!out) throw std::system_error(errno, std::generic_category(), "Write error on " + *name);
+    SaveLinesToFile(*name, infoMemo_->Lines());
 }
 
 bool TPicProgrammer::FormClose() {
