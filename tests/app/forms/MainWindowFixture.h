@@ -130,18 +130,27 @@ class MainWindowTest : public ::testing::Test {
         Pump();
     }
 
-    // Delivers everything waiting on every line, until all are quiet.
+    // Delivers everything waiting on every line, the units' own later output included (their
+    // time moves on to it), until all are quiet.
     void Pump() {
-        for (int round = 0; round < 10000; ++round) {
+        for (int round = 0; round < 100000; ++round) {
             size_t moved = 0;
             for (SimPort* p : ports)
                 if (p) moved += p->Wire().Pump();
-            if (moved == 0) {
-                bool idle = true;
-                for (SimPort* p : ports)
-                    if (p && !p->Wire().Idle() && p->PortHandle() != 0) idle = false;
-                if (idle) return;
+            if (moved != 0) continue;
+            bool idle = true;
+            for (SimPort* p : ports)
+                if (p && !p->Wire().Idle() && p->PortHandle() != 0) idle = false;
+            if (!idle) continue;
+            bool later = false;
+            for (auto& u : units) {
+                const auto next = u->NextEventUs();
+                if (!next) continue;
+                later = true;
+                u->Advance(
+                    static_cast<uint32_t>((*next - std::min(*next, u->NowUs()) + 999) / 1000) + 1);
             }
+            if (!later) return;
         }
     }
 
