@@ -23,6 +23,10 @@ QMessageBox::StandardButtons ButtonsOf(MsgButtons b) {
             return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
         case MsgButtons::AbortIgnore:
             return QMessageBox::Abort | QMessageBox::Ignore;
+        case MsgButtons::YesAbort:
+            return QMessageBox::Yes | QMessageBox::Abort;
+        case MsgButtons::OkAbort:
+            return QMessageBox::Ok | QMessageBox::Abort;
     }
     return QMessageBox::Ok;
 }

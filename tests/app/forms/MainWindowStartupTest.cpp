@@ -112,10 +112,11 @@ TEST_F(MainWindowTest, EnglishEditionSetsItsFortyCaptions) {
     Start(Edition::English);
     for (const auto& c : mainwin::kEditionCaptions) {
         SCOPED_TRACE(c.name);
-        if (c.panel >= 0)
+        if (c.panel >= 0) {
             EXPECT_EQ(Main().StatusPanel(c.panel), c.text.en);
-        else if (std::string_view(c.name) != "ComboBoxCOM")
+        } else if (std::string_view(c.name) != "ComboBoxCOM") {
             EXPECT_EQ(C().Text(c.name), c.text.en);
+        }
     }
     // The port list was built again by the search after the caption was set.
     EXPECT_EQ(C().Text("ComboBoxCOM"), "/sim/unit1");
