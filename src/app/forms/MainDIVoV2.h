@@ -1,0 +1,260 @@
+// The main window of the programmer application: menus, tool buttons, the chip, option and
+// serial-number pages, the message memo with one gauge per device, the hexadecimal views, and
+// the four serial ports with the 10 ms timer that drive the devices.
+#pragma once
+
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppView.h"
+#include "app/ChipPanel.h"
+#include "app/forms/MainDIVoV2Bind.h"
+#include "channels/KalmenCmdChk.h"
+#include "channels/PortDiscovery.h"
+#include "core/DefDIVo4In1.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/InfoMemo.h"
+#include "platform/Random.h"
+#include "platform/SerialPortScan.h"
+#include "platform/TComm.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QTimer;
+
+namespace kalmen {
+
+class TGauge;
+class TChipSelForm;
+class TConfigSNForm;
+class TLogCfgForm;
+class THexGridModel;
+
+// The message memo: read-only lines, with the lines kept beside the widget for the log writers.
+class TInfoMemo final : public QPlainTextEdit, public IInfoMemo {
+    Q_OBJECT
+
+  public:
+    explicit TInfoMemo(QWidget* parent = nullptr);
+    void AddLine(const std::string& line) override;
+    std::vector<std::string> Lines() const override { return lines_; }
+    void Clear() override;
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+// What the window needs from outside: the dialogs, clock, random source and port scanner it
+// uses, and how it makes the serial port of device n (the real port, or one wired to a
+// simulated unit in tests).
+struct MainServices {
+    IMessageBox* msg = nullptr;
+    IFileDialog* files = nullptr;
+    IClock* clock = nullptr;
+    IRandom* rnd = nullptr;
+    IPortScanner* scanner = nullptr;
+    std::function<std::unique_ptr<TComm>(int device)> makeComm;
+    // The program file; its folder becomes AppPath.
+    std::string programFile;
+    // The command-line arguments after the program name.
+    std::vector<std::string> args;
+};
+
+// The windows the program block creates beside the main window and keeps for the whole run.
+struct MainForms {
+    TChipSelForm* chipSel = nullptr;
+    TConfigSNForm* configSN = nullptr;
+    TLogCfgForm* logCfg = nullptr;
+};
+
+class TPicProgrammer : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TPicProgrammer(State& s, MainServices services, QWidget* parent = nullptr);
+    ~TPicProgrammer() override;
+
+    void SetForms(const MainForms& forms) { forms_ = forms; }
+
+    State& S() { return s_; }
+    IFormControls& Controls() { return controls_; }
+    // The window as the file, image and project routines see it.
+    IAppView& AppView() { return *appView_; }
+    AppCtx& Ctx() { return *ctx_; }
+    ImageViewControls& ViewControls() { return viewCtl_; }
+    ChipPanelView& Panel() { return panel_; }
+    // Shows on the widgets what the routines wrote into the view state.
+    void Publish();
+    TInfoMemo& InfoMemo() { return *infoMemo_; }
+    TGauge& Gauge(int device) { return *gauges_.at(static_cast<size_t>(device - 1)); }
+    TComm& Comm(int device) { return *comms_.at(static_cast<size_t>(device - 1)); }
+    KalmenChannels& Channels() { return *channels_; }
+    QTimer* Timer1() const { return timer1_; }
+    QTimer* Timer2() const { return timer2_; }
+    QComboBox* ComboBoxCOM() const { return comboBoxCOM_; }
+    QTableView* HexViewer() const { return hexViewer_; }
+    QTableView* EEPDataView() const { return eepDataView_; }
+    QTableView* BTFlashView() const { return btFlashView_; }
+    void SetStatusPanel(int index, const std::string& text);
+    std::string StatusPanel(int index) const;
+
+    // "> HH:mm:ss text" into the memo.
+    void AddInfoLine(const std::string& text);
+    // A memo line as it stands.
+    void AddLine(const std::string& text) { infoMemo_->AddLine(text); }
+
+    // Hooks other modules fill: the configuration-dialog dispatcher behind BitBtnCFG, the batch
+    // start run by Timer2, and the batch success test at the end of every Timer1 tick.
+    std::function<void()> ShowConfigDialogHook;
+    std::function<void()> BatchTimerHook;
+    std::function<void()> BatchTickHook;
+    std::function<void(const std::string&)> ReportBatchErrorHook;
+
+    // Start-up, the first time the window is shown.
+    void FormShow();
+    // Closing: the ports, then the exit log. False when the window must stay open.
+    bool FormClose();
+    void SpdBtnExitClick();
+
+    // Memo commands.
+    void ClearInformation1Click();
+    void CopyInformation1Click();
+    void SaveInformationtoFile1Click();
+    void SystemConfig1Click();
+    void About1Click();
+
+    // Connection and receive path.
+    void BitBtnFindDevClick();
+    void CommRequestHangup(int device);
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // Chip panel, serial numbers and configuration.
+    void DevButtonClick();
+    void BitBtnCFGClick();
+    void BtnSetFixSnClick();
+    void IncrementSN();
+    // `MCUNameEdit` := name; runs the chip-name handling when the text changes.
+    bool ShowChipName(const std::string& name);
+    void MCUNameEditChange();
+    void ShowConfigWords();
+    void ShowCfgAfterLoad();
+    void ShowCfgPic18();
+    void ShowCfgPic18Area();
+    void ShowUserIdArea();
+
+    // Options.
+    void CollectSettings();
+    void ApplySettingsToUI();
+    void CheckBoxCtrlClick();
+    void ChkBoxAutoClick();
+
+    // Operation commands.
+    void SpdBtnDownLoadClick();
+    void AutoSpdBtnClick();
+    void SpdBtnBlankChkClick();
+    void SpdBtnEraseClick();
+    void SpdBtnProgClick();
+    void SpdBtnVerifyClick();
+    void SpdBtnWrtCfgByteClick();
+    void WriteEEPData1Click();
+    void ReadEEPData1Click();
+    void ReadProgramMemory1Click();
+    void ReadBootFlash1Click();
+    void ReadConfigByte1Click();
+    void ResetProgrammer1Click();
+    // The download on one device, with its start line (the batch download starts each device so).
+    void StartDownload(int device);
+
+    // Gauge layout for the number of listed ports.
+    void LayoutGauges(int portCount);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    class PortComboAdapter;
+    class TMainAppView;
+    class TChipHost;
+    class TSnEditFilter;
+    class TChanHost;
+
+    void BuildMenus();
+    void BuildToolButtons(QWidget* bar);
+    QWidget* BuildInterfacePages();
+    QWidget* BuildSettingPages();
+    QWidget* BuildChipSetPage();
+    QWidget* BuildOptionPage();
+    QWidget* BuildSnPage();
+    void BuildStatusBar();
+    void SetEnglishCaptions();
+    void SetupGrids();
+    void BindAppView();
+    void BindChipPanel();
+    void BindOperations();
+    bool ChipGuard();
+    bool DataGuard();
+    void ApplyConfigIfKept();
+    // Starts the command on every idle, connected device in order, each after its start line;
+    // returns how many started.
+    int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
+    int StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)());
+    void NoDeviceLine(int started);
+    bool ReadBackDeviceFree();
+    ChipPanelCtx ChipCtx();
+    static THexGridModel* GridModel(QTableView* view);
+    void ReadCommandLine();
+    void ClosePorts();
+    void BindChannels();
+    void ConnectAction(const char* name, void (TPicProgrammer::*handler)());
+    // Binds a button or menu item to a file, image or project command.
+    void ConnectAppCommand(const char* name, void (*command)(AppCtx&));
+    void SyncGrids();
+    int SpinValue(const char* name) const;
+    void SetSpinValue(const char* name, int value);
+    // Runs a command; a file or conversion error it raises is shown in the default error box.
+    void Guarded(const std::function<void()>& command);
+    QAction* NewAction(QMenu* menu, const char* name, const char* caption,
+                       const QKeySequence& shortcut = {});
+
+    State& s_;
+    MainServices svc_;
+    MainForms forms_;
+    ImageViewControls viewCtl_;
+    ChipPanelView panel_;
+    TBoundControls controls_;
+    std::unique_ptr<IAppView> appView_;
+    std::unique_ptr<AppCtx> ctx_;
+    std::unique_ptr<IChipPanelHost> chipHost_;
+    std::unique_ptr<ChannelHost> chanHost_;
+    std::unique_ptr<KalmenChannels> channels_;
+    std::array<uint64_t, 3> gridRevision_{};
+    bool shown_ = false;
+
+    TInfoMemo* infoMemo_ = nullptr;
+    std::array<TGauge*, kDeviceCount> gauges_{};
+    std::array<std::unique_ptr<TComm>, kDeviceCount> comms_;
+    QComboBox* comboBoxCOM_ = nullptr;
+    std::unique_ptr<IPortCombo> portCombo_;
+    QTableView* hexViewer_ = nullptr;
+    QTableView* eepDataView_ = nullptr;
+    QTableView* btFlashView_ = nullptr;
+    QStatusBar* statusBarX_ = nullptr;
+    std::array<QLabel*, 3> statusPanels_{};
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+};
+
+}  // namespace kalmen

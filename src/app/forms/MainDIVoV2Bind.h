@@ -1,0 +1,55 @@
+// The main window's named controls as GUI-free code sees them. The controls that the chip set-up
+// and the image routines keep in state structs (the chip panel, the EEP check box, the file
+// label and the status bar) are bound to those structs: a write through this interface updates
+// both the struct and the widget, the operator's clicks update the struct, and Publish() shows
+// whatever the routines wrote into the structs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/AppView.h"
+#include "platform/qt/QtFormControls.h"
+
+namespace kalmen {
+
+class TBoundControls final : public IFormControls {
+  public:
+    TBoundControls(QWidget* root, ImageViewControls& view, ChipPanelView& panel);
+
+    // Takes the widgets' present state into the structs (once, after the form is built).
+    void Adopt();
+    // Shows the structs' state on the widgets.
+    void Publish();
+
+    void SetText(std::string_view name, const std::string& text) override;
+    std::string Text(std::string_view name) const override;
+    void SetVisible(std::string_view name, bool on) override;
+    bool Visible(std::string_view name) const override;
+    void SetEnabled(std::string_view name, bool on) override;
+    bool Enabled(std::string_view name) const override;
+    void SetChecked(std::string_view name, bool on) override;
+    bool Checked(std::string_view name) const override;
+    void SetItemIndex(std::string_view name, int index) override;
+    int ItemIndex(std::string_view name) const override;
+
+    QtFormControls& Widgets() { return widgets_; }
+
+  private:
+    enum Field : unsigned { kVisible = 1, kEnabled = 2, kChecked = 4, kIndex = 8, kCaption = 16 };
+    struct Binding {
+        const char* name;
+        ControlState* state;  // nullptr: `text` alone
+        unsigned fields;
+        std::string* text;  // a text-only control (edit, label, status panel)
+    };
+    Binding* Find(std::string_view name);
+    const Binding* Find(std::string_view name) const;
+    void Show(const Binding& b);
+    void FollowClicks();
+
+    QtFormControls widgets_;
+    std::vector<Binding> bindings_;
+};
+
+}  // namespace kalmen

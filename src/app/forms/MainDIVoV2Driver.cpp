@@ -1,0 +1,154 @@
+// The script driver of the main window.
+#include "app/forms/MainDIVoV2Driver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/forms/MainDIVoV2.h"
+
+namespace kalmen {
+
+namespace {
+
+QObject* FindAnywhere(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) return top;
+        if (QObject* o = top->findChild<QObject*>(name)) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
+                             ScriptedFileDialog& files, std::vector<std::string> script,
+                             std::chrono::seconds patience)
+    : main_(main), msg_(msg), files_(files), script_(std::move(script)), patience_(patience) {
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+}
+
+void TWindowDriver::Start() {
+    timer_.start();
+}
+
+std::vector<std::string> TWindowDriver::ReadScript(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void TWindowDriver::Fail(const std::string& why) {
+    failed_ = true;
+    timer_.stop();
+    std::fprintf(stderr, "driver: %s\n", why.c_str());
+    for (const std::string& l : main_.InfoMemo().Lines())
+        std::fprintf(stderr, "memo: %s\n", l.c_str());
+    QApplication::exit(kFailed);
+}
+
+void TWindowDriver::Step() {
+    // While a command runs a modal loop this timer fires inside it; only one step at a time.
+    if (stepping_ || failed_) return;
+    stepping_ = true;
+    for (; boxesReported_ < msg_.shown.size(); ++boxesReported_)
+        std::fprintf(stderr, "box: %s\n", msg_.shown[boxesReported_].text.c_str());
+    while (next_ < script_.size() && !failed_) {
+        const std::string line = script_[next_];
+        if (line.rfind("trigger ", 0) == 0) {
+            const QString name = QString::fromStdString(line.substr(8));
+            QObject* o = FindAnywhere(name);
+            auto* a = qobject_cast<QAction*>(o);
+            auto* b = qobject_cast<QAbstractButton*>(o);
+            if (!a && !b) {
+                Fail("no button or menu item " + name.toStdString());
+                break;
+            }
+            ++next_;
+            waiting_ = false;
+            // Pressed from a posted event, not from this timer's own event: a command that opens
+            // a modal loop lets this timer fire inside it, so the next steps run in that loop.
+            QPointer<QObject> target(o);
+            QMetaObject::invokeMethod(
+                this,
+                [target] {
+                    if (auto* act = qobject_cast<QAction*>(target.data()))
+                        act->trigger();
+                    else if (auto* button = qobject_cast<QAbstractButton*>(target.data()))
+                        button->click();
+                },
+                Qt::QueuedConnection);
+            break;
+        }
+        if (!Run(line)) break;
+        ++next_;
+        waiting_ = false;
+    }
+    if (next_ >= script_.size()) timer_.stop();
+    stepping_ = false;
+}
+
+bool TWindowDriver::Run(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    if (cmd == "file") {
+        files_.answers.push_back(rest);
+        return true;
+    }
+    if (cmd == "answer") {
+        static const std::map<std::string, MsgResult> kButtons = {
+            {"Ok", MsgResult::Ok},        {"Cancel", MsgResult::Cancel},
+            {"Yes", MsgResult::Yes},      {"No", MsgResult::No},
+            {"Abort", MsgResult::Abort},  {"Retry", MsgResult::Retry},
+            {"Ignore", MsgResult::Ignore}};
+        const auto it = kButtons.find(rest);
+        if (it == kButtons.end())
+            Fail("unknown button " + rest);
+        else
+            msg_.answers.push_back(it->second);
+        return true;
+    }
+    if (cmd == "wait") {
+        std::istringstream w(rest);
+        size_t count = 0;
+        w >> count;
+        std::string text;
+        std::getline(w >> std::ws, text);
+        size_t found = 0;
+        for (const std::string& l : main_.InfoMemo().Lines())
+            if (l.find(text) != std::string::npos) ++found;
+        if (found >= count) return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (!waiting_) {
+            waiting_ = true;
+            waitingSince_ = now;
+        } else if (now - waitingSince_ > patience_) {
+            Fail("timed out waiting for " + std::to_string(count) + " x \"" + text + "\"");
+        }
+        return false;
+    }
+    if (cmd == "close") {
+        main_.close();
+        return true;
+    }
+    Fail("unknown command: " + line);
+    return true;
+}
+
+}  // namespace kalmen

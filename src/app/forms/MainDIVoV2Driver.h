@@ -1,0 +1,61 @@
+// Drives the main window from a script, so end-to-end tests can run the real program offscreen:
+// it presses buttons and menu items by name, answers file dialogs and boxes from the script,
+// and waits for memo lines. The program uses it only when KALMEN_TEST_DRIVER names a script.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace kalmen {
+
+class TPicProgrammer;
+
+// One command per line:
+//   trigger NAME        click the button or trigger the menu item NAME (in any window)
+//   file PATH           the next file dialog chooses PATH
+//   answer BUTTON       the next box is answered with BUTTON (Ok, Cancel, Yes, No, Abort, ...)
+//   wait N TEXT         wait until N memo lines contain TEXT
+//   close               close the main window
+// Blank lines and lines starting with '#' are skipped. A wait that is not met within the time
+// limit ends the program with exit code 3, the memo on standard error.
+class TWindowDriver final : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int kFailed = 3;
+
+    TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg, ScriptedFileDialog& files,
+                  std::vector<std::string> script,
+                  std::chrono::seconds patience = std::chrono::seconds(120));
+
+    void Start();
+    bool Failed() const { return failed_; }
+
+    // The script lines of a file; empty when it cannot be read.
+    static std::vector<std::string> ReadScript(const std::string& path);
+
+  private:
+    void Step();
+    bool Run(const std::string& line);
+    void Fail(const std::string& why);
+
+    TPicProgrammer& main_;
+    ScriptedMessageBox& msg_;
+    ScriptedFileDialog& files_;
+    std::vector<std::string> script_;
+    size_t next_ = 0;
+    size_t boxesReported_ = 0;
+    std::chrono::seconds patience_;
+    std::chrono::steady_clock::time_point waitingSince_{};
+    bool waiting_ = false;
+    bool failed_ = false;
+    bool stepping_ = false;
+    QTimer timer_;
+};
+
+}  // namespace kalmen

@@ -1,0 +1,142 @@
+// Start-up, the end of the run and the memo commands of the main window.
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/ExitLog.h"
+#include "app/forms/ConfigLogForm.h"
+#include "app/forms/MainDIVoV2.h"
+#include "app/forms/MainDIVoV2Texts.h"
+#include "core/HdlChipSetRT.h"
+#include "platform/Format.h"
+#include "platform/qt/Gauge.h"
+
+namespace kalmen {
+
+namespace fs = std::filesystem;
+
+void TPicProgrammer::AddInfoLine(const std::string& text) {
+    kalmen::AddInfoLine(*infoMemo_, *svc_.clock, text);
+}
+
+void TPicProgrammer::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void TPicProgrammer::FormShow() {
+    svc_.rnd->Randomize();
+
+    const fs::path program = fs::absolute(fs::path(svc_.programFile));
+    s_.AppPath = program.parent_path().string();
+    if (s_.AppPath.empty() || s_.AppPath.back() != '/') s_.AppPath += '/';
+
+    SetupGrids();
+
+    std::error_code ec;
+    fs::create_directory(fs::path(s_.AppPath) / "Log", ec);
+
+    InitChipDefaults(s_, *svc_.rnd);
+    for (size_t i = 0; i < kDeviceCount; ++i) {
+        s_.ChanStepMax[i] = 0;
+        s_.ChanBlockKB[i] = 0;
+        s_.ChanDevFound[i] = 0;
+        s_.ChanAuto[i] = 0;
+        s_.ChanBusy[i] = 0;
+        s_.ChanTick[i] = 0;
+    }
+    // The ports and gauges are bound to their devices for the whole run (constructor).
+
+    controls_.SetVisible("TabSheetEEP", false);
+    controls_.SetVisible("TabSheetBTF", false);
+    findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetSig")));
+
+    FillComPortList(s_, *portCombo_, *svc_.scanner);
+    LayoutGauges(s_.ComPortCount);
+
+    findChild<QTabWidget*>(QStringLiteral("ViewPageCtrl"))
+        ->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetChipSet")));
+
+    const WallTime now = svc_.clock->Now();
+    AddLine(std::string(mainwin::kGreeting(s_.AppEdition)) + DateText(now) + "," + TimeText(now));
+
+    if (s_.AppEdition == Edition::English) SetEnglishCaptions();
+
+    ReadCommandLine();
+
+    BitBtnFindDevClick();
+}
+
+void TPicProgrammer::ReadCommandLine() {
+    if (svc_.args.empty()) {
+        s_.BatchMode = 0;
+        return;
+    }
+    s_.DownloadDoneCount = 0;
+    s_.BatchMode = 1;
+    s_.BatchAutoClose = 0;
+    s_.BatchPrjFile = svc_.args[0];
+    if (svc_.args.size() > 1) {
+        const QString second = QString::fromStdString(svc_.args[1]).toUpper();
+        if (second == QLatin1String("OFF")) s_.BatchAutoClose = 1;
+    }
+    timer2_->start();
+}
+
+void TPicProgrammer::Timer2Timer() {
+    if (BatchTimerHook) Guarded(BatchTimerHook);
+}
+
+void TPicProgrammer::ClosePorts() {
+    for (auto& c : comms_)
+        if (c->PortHandle() != 0) c->ClosePort();
+}
+
+void TPicProgrammer::SpdBtnExitClick() {
+    ClosePorts();
+    close();
+}
+
+void TPicProgrammer::closeEvent(QCloseEvent* event) {
+    bool done = false;
+    Guarded([&] { done = FormClose(); });
+    if (done)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TPicProgrammer::ClearInformation1Click() {
+    infoMemo_->Clear();
+}
+
+void TPicProgrammer::CopyInformation1Click() {
+    infoMemo_->selectAll();
+    infoMemo_->copy();
+}
+
+void TPicProgrammer::SaveInformationtoFile1Click() {
+    const auto name =
+        svc_.files->SaveFile("Save Information to File", "All Log Files(*.Log)|*.log");
+    if (!name) return;
+    SaveLinesToFile(*name, infoMemo_->Lines());
+}
+
+bool TPicProgrammer::FormClose() {
+    ClosePorts();
+    if (!forms_.logCfg) return true;
+    // A failure with the operator's own file raises its error box and keeps the window open, so
+    // the settings can be changed and the window closed again.
+    WriteExitLog(forms_.logCfg->Settings(), infoMemo_->Lines(), s_.AppPath, *svc_.clock, *svc_.msg);
+    return true;
+}
+
+}  // namespace kalmen

@@ -1,0 +1,96 @@
+// The window as the file, image and project routines see it, the hexadecimal grids over their
+// models, and the file commands of the menus, tool buttons and grid popups.
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "app/HdlImageRT.h"
+#include "app/HdlPrjRdWtRT.h"
+#include "app/KlxParsFilePIC.h"
+#include "app/forms/MainDIVoV2.h"
+#include "app/forms/MainDIVoV2Grid.h"
+
+namespace kalmen {
+
+class TPicProgrammer::TMainAppView final : public IAppView {
+  public:
+    explicit TMainAppView(TPicProgrammer& w) : w_(w) {}
+
+    void AddInfoLine(const std::string& text) override { w_.AddInfoLine(text); }
+    void AddMemoLine(const std::string& text) override { w_.AddLine(text); }
+    ImageViewControls& Controls() override { return w_.viewCtl_; }
+    ChipPanelView& Panel() override { return w_.panel_; }
+    void ShowConfigWords() override { w_.ShowConfigWords(); }
+    void ShowCfgAfterLoad() override { w_.ShowCfgAfterLoad(); }
+    void ShowCfgPic18() override { w_.ShowCfgPic18(); }
+    void ShowCfgPic18Area() override { w_.ShowCfgPic18Area(); }
+    void ShowUserIdArea() override { w_.ShowUserIdArea(); }
+    bool ShowChipName(const std::string& name) override { return w_.ShowChipName(name); }
+    void CollectSettings() override { w_.CollectSettings(); }
+    void ApplySettingsToUI() override { w_.ApplySettingsToUI(); }
+    bool SnDecimalDisplay() const override { return w_.controls_.Checked("ChkBoxSNDP"); }
+    void ReportBatchError(const std::string& text) override {
+        if (w_.ReportBatchErrorHook) w_.ReportBatchErrorHook(text);
+    }
+
+  private:
+    TPicProgrammer& w_;
+};
+
+void TPicProgrammer::BindAppView() {
+    appView_ = std::make_unique<TMainAppView>(*this);
+    ctx_ = std::make_unique<AppCtx>(AppCtx{s_, *appView_, *svc_.msg, *svc_.files, *svc_.rnd});
+
+    ConnectAppCommand("SpdBtnOpen", &FileOpenBtnClick);
+    ConnectAppCommand("LoadFile1", &FileOpenBtnClick);
+    ConnectAppCommand("SpdBtnSave", &FileSaveBtnClick);
+    ConnectAppCommand("SaveFile1", &FileSaveBtnClick);
+    ConnectAppCommand("LoadEEPData1", &LoadEEPData1Click);
+    ConnectAppCommand("LoadEEPDatafromFile1", &LoadEEPData1Click);
+    ConnectAppCommand("SaveEEDatatoFile1", &SaveEEDatatoFile1Click);
+    ConnectAppCommand("SaveEEPDatatoFile1", &SaveEEDatatoFile1Click);
+    ConnectAppCommand("LoadBootFlashFromFile1", &LoadBootFlashFromFile1Click);
+    ConnectAppCommand("LoadBootFlashfromFile1", &LoadBootFlashFromFile1Click);
+    ConnectAppCommand("SaveBootFlashtoFile1", &SaveBootFlashtoFile1Click);
+    ConnectAppCommand("SaveBootFlashtoFile2", &SaveBootFlashtoFile1Click);
+    ConnectAppCommand("OpenTobrelPrj1", &OpenTobrelPrj1Click);
+    ConnectAppCommand("SaveTobrelPrj1", &SaveTobrelPrj1Click);
+}
+
+void TPicProgrammer::ConnectAppCommand(const char* name, void (*command)(AppCtx&)) {
+    QObject* o = controls_.Widgets().Find(name);
+    const auto run = [this, command] { Guarded([this, command] { command(*ctx_); }); };
+    if (auto* a = qobject_cast<QAction*>(o))
+        connect(a, &QAction::triggered, this, run);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        connect(b, &QAbstractButton::clicked, this, run);
+}
+
+void TPicProgrammer::Publish() {
+    controls_.Publish();
+    SyncGrids();
+}
+
+// A grid whose rows were rebuilt is reloaded; one whose bytes changed in place is redrawn.
+void TPicProgrammer::SyncGrids() {
+    const std::array<const HexGrid*, 3> grids{&viewCtl_.HexViewer, &viewCtl_.EEPDataView,
+                                              &viewCtl_.BTFlashView};
+    const std::array<QTableView*, 3> views{hexViewer_, eepDataView_, btFlashView_};
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const HexGrid* g = grids[i];
+        if (g->Revision() == gridRevision_[i]) continue;
+        gridRevision_[i] = g->Revision();
+        THexGridModel* model = GridModel(views[i]);
+        const int rows = g->RowCount() - 1;
+        if (rows == model->Rows())
+            model->RowsChanged(0, rows - 1);
+        else
+            model->SetRows(rows, [g](int row, int col) {
+                return QString::fromStdString(g->Cell(row + 1, col));
+            });
+        views[i]->horizontalHeader()->setVisible(g->headerFixed);
+    }
+}
+
+}  // namespace kalmen

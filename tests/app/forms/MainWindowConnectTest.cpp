@@ -1,0 +1,86 @@
+// Find and Connect against simulated units, the receive path, hang-ups and the 10 ms timer.
+#include "MainWindowFixture.h"
+
+namespace kalmen::test {
+namespace {
+
+QStringList Items(QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// The entry of the port that went away leaves the list, whichever device it was.
+TEST_F(MainWindowTest, HangUpRemovesThatPortsEntry) {
+    MakeUnits(4);
+    Start();
+    ports[2]->Wire().InjectHangup();
+    Pump();
+    EXPECT_EQ(ports[2]->PortHandle(), 0);
+    EXPECT_EQ(S().ChanDevFound[2], 0);
+    EXPECT_FALSE(Main().Gauge(3).isEnabled());
+    EXPECT_EQ(Items(Main().ComboBoxCOM()), QStringList({"/sim/unit1", "/sim/unit2", "/sim/unit4"}));
+    EXPECT_NE(C().Text("ComboBoxCOM"), "Please Connect Device......");
+
+    for (int n : {1, 4, 2}) {
+        ports[n - 1]->Wire().InjectHangup();
+        Pump();
+    }
+    EXPECT_EQ(Main().ComboBoxCOM()->count(), 0);
+    EXPECT_EQ(C().Text("ComboBoxCOM"), "Please Connect Device......");
+    EXPECT_EQ(C().Text("InfoPanel"), "Device = ??????");
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(ports[n - 1]->PortHandle(), 0) << n;
+}
+
+TEST_F(MainWindowTest, FindAndConnectThroughSplitAndNoisyLines) {
+    MakeUnits(3);
+    units[0]->Config().faults.chunk = 3;
+    units[1]->Config().faults.noReply.push_back({0xA3, -1});
+    units[2]->Config().faults.garbage.push_back({{0xA3, -1}, 40});
+    Start();
+    // A unit that does not answer stays unconnected without a word.
+    EXPECT_EQ(S().FoundDevCount, 2);
+    EXPECT_EQ(S().ChanDevFound[0], 1);
+    EXPECT_EQ(S().ChanDevFound[1], 0);
+    EXPECT_EQ(S().ChanDevFound[2], 1);
+    EXPECT_TRUE(Main().Gauge(1).isEnabled());
+    EXPECT_FALSE(Main().Gauge(2).isEnabled());
+    EXPECT_TRUE(Main().Gauge(3).isEnabled());
+    EXPECT_TRUE(MemoHas("Device 1 : Found Device 1: Kalmen200Pic V3.0!"));
+    EXPECT_TRUE(MemoHas("Device 3 : Found Device: Kalmen200Pic V3.0!"));
+    EXPECT_FALSE(MemoHas("Device 2 : Found"));
+    EXPECT_EQ(C().Text("InfoPanel"), "Kalmen200Pic V3.0");
+    EXPECT_TRUE(msg.shown.empty());
+}
+
+TEST_F(MainWindowTest, FindAndConnectAgainStartsOver) {
+    MakeUnits(2);
+    Start();
+    ASSERT_EQ(S().FoundDevCount, 2);
+    units[1]->Config().faults.noReply.push_back({0xA3, -1});
+    Click("BitBtnFindDev");
+    Pump();
+    EXPECT_EQ(S().FoundDevCount, 1);
+    EXPECT_EQ(S().ChanDevFound[1], 0);
+    EXPECT_EQ(Main().ComboBoxCOM()->count(), 2);
+    // Each search writes its lines again.
+    const auto memo = Memo();
+    EXPECT_EQ(std::count(memo.begin(), memo.end(), "> Find Device 2 : /sim/unit2............"), 2);
+}
+
+// A line error drops what the device's buffer held; the running step goes on with the next
+// reply or ends by its time-out.
+TEST_F(MainWindowTest, ReceiveErrorDropsHeldBytes) {
+    MakeUnits(1);
+    Start();
+    S().ChanRxCount[0] = 5;
+    ports[0]->Wire().InjectReceiveError(4);
+    Pump();
+    EXPECT_EQ(S().ChanRxCount[0], 0);
+    EXPECT_EQ(S().ChanDevFound[0], 1);
+}
+
+}  // namespace
+}  // namespace kalmen::test

@@ -1,0 +1,324 @@
+// The operation commands on a gang of simulated units: their checks, the option collection, the
+// start lines, every operation run to its end, and the read-backs on device 1.
+#include "MainWindowFixture.h"
+#include "channels/KalmenComm.h"
+
+namespace kalmen::test {
+namespace {
+
+class OpsTest : public MainWindowTest {
+  protected:
+    // A PIC16F877 with a few program words and EEP bytes loaded, on `units` connected units.
+    void Ready(int units = 4) {
+        MakeUnits(units);
+        Start();
+        ChooseChip("PIC16F877");
+        files.answers.push_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}},
+                                                   {0x4200, {0x11, 0x00, 0x22, 0x00}}})
+                                    .string());
+        Click("SpdBtnOpen");
+        ASSERT_EQ(S().DataLoaded, 1);
+        ASSERT_EQ(S().FoundDevCount, units);
+    }
+    int Count(const std::string& text) {
+        int n = 0;
+        for (const auto& l : Memo())
+            if (l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    // Commands a port sent, by their code.
+    int Sent(int device, uint8_t code) {
+        int n = 0;
+        for (const auto& f : ports[device - 1]->Written())
+            if (f.size() > 1 && f[1] == code) ++n;
+        return n;
+    }
+};
+
+struct OpCase {
+    const char* control;
+    const char* startLine;  // "%d" the device
+    const char* doneText;
+};
+
+class GangOpTest : public OpsTest, public ::testing::WithParamInterface<OpCase> {};
+
+TEST_P(GangOpTest, RunsOnEveryConnectedDevice) {
+    const OpCase& c = GetParam();
+    Ready();
+    const size_t before = Memo().size();
+    Click(c.control);
+    // The options collected, then the start lines of devices 1 to 4 in order.
+    const auto memo = Memo();
+    ASSERT_GE(memo.size(), before + 7);
+    EXPECT_EQ(memo[before], "> 09:30:15 Serial No function is not used!");
+    EXPECT_EQ(memo[before + 1], "");
+    EXPECT_EQ(memo[before + 2].rfind("> Settings: 50,06,0F,00, ", 0), 0u) << memo[before + 2];
+    size_t at = before + 3;
+    while (at < memo.size() && memo[at].find("Device 1 :") == std::string::npos)
+        ++at;
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_LT(at, memo.size());
+        EXPECT_EQ(memo[at++], "> 09:30:15 " + Format(c.startLine, n));
+    }
+    Pump();
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Count(Format("Device %d : %s", n, c.doneText)), 1);
+        EXPECT_EQ(S().ChanBusy[n - 1], 0);
+        EXPECT_EQ(Main().Gauge(n).ForeColor(), TGauge::kBlue);
+        EXPECT_EQ(Main().Gauge(n).Progress(), Main().Gauge(n).MaxValue());
+    }
+    EXPECT_TRUE(msg.shown.empty()) << msg.shown[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, GangOpTest,
+    ::testing::Values(
+        OpCase{"SpdBtnDownLoad", "Device %d : 下载Main Flash数据......", "Data Download Success!"},
+        OpCase{"SpdBtnErase", "Device %d : 开始芯片擦除......", "Erase Chip Success!"},
+        OpCase{"SpdBtnBlankChk", "Device %d : 开始芯片查空......", "Program Memory is Blank!"},
+        // The file holds EEP data, so programming writes it after the main flash.
+        OpCase{"SpdBtnProg", "Device %d : 开始芯片编程......", "EEP Data Program Success!"},
+        OpCase{"AutoSpdBtn", "Device %d : 启动自动编程,擦除芯片......",
+               "Chip Programming Success!"},
+        OpCase{"SpdBtnWrtCfgByte", "Device %d : 写配置数据......",
+               "Configuration Data Programming Success!"},
+        OpCase{"WriteEEPData1", "Device %d : 写芯片EEP Data......", "EEP Data Program Success!"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(OpsTest, VerifyAfterProgram) {
+    Ready();
+    Click("Programming1");
+    Pump();
+    Click("Verification1");
+    Pump();
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(
+            Count(Format("Device %d : Main Flash Verify success, start to verify EEP Data", n)), 1)
+            << n;
+        EXPECT_EQ(Count(Format("Device %d : EEP Data Verify Success!", n)), 1) << n;
+    }
+}
+
+TEST_F(OpsTest, ReadConfigurationOnEveryDevice) {
+    Ready(2);
+    Click("ReadConfigByte1");
+    EXPECT_TRUE(MemoHas("> Device 1 : Read Chip Configuration......"));
+    EXPECT_TRUE(MemoHas("> Device 2 : Read Chip Configuration......"));
+    Pump();
+    EXPECT_EQ(Count("Read Config Byte Scuuess!"), 2);
+}
+
+TEST_F(OpsTest, ReadBacksRunOnDeviceOneAlone) {
+    Ready(2);
+    Click("Programming1");
+    Pump();
+    // Other bytes in the window's image, so the read-back must bring the chip's.
+    S().MainImage.set(0, 0x55);
+    Click("ReadProgramMemory1");
+    EXPECT_TRUE(MemoHas(" Devioce 1 : Read Chip Main Flash......"));
+    Pump();
+    EXPECT_EQ(Count("Device 1 : Read Main Flash Memory Success!"), 1);
+    EXPECT_EQ(Count("Device 2 : Read"), 0);
+    EXPECT_EQ(Sent(2, cmd::ReadMain), 0);
+    EXPECT_EQ(S().MainImage.get(0), 0x8A);
+    EXPECT_EQ(Main().HexViewer()->model()->index(0, 1).data().toString(), "8A");
+
+    Click("ReadEEPData1");
+    EXPECT_TRUE(MemoHas("Device 1 : Read Chip EEP Data......"));
+    Pump();
+    EXPECT_EQ(Count("Device 1 : Read EEP Data Success!"), 1);
+    EXPECT_EQ(Sent(2, cmd::ReadEep), 0);
+
+    // No boot flash on this part: the line, and nothing sent.
+    const int reads = Sent(1, cmd::ReadBoot);
+    Click("ReadBootFlash1");
+    EXPECT_TRUE(MemoHas(" Devioce 1 : Read Chip Boot Flash......"));
+    EXPECT_EQ(Sent(1, cmd::ReadBoot), reads);
+}
+
+// A read-back started while device 1 runs an operation would take its replies as read data.
+TEST_F(OpsTest, ReadBackWaitsForABusyDeviceOne) {
+    Ready(2);
+    units[0]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
+    Click("EraseChip1");
+    Pump();
+    ASSERT_EQ(S().ChanBusy[0], 1);
+    const size_t before = Memo().size();
+    Click("ReadProgramMemory1");
+    EXPECT_EQ(S().ChanState[0], op::Erase);
+    EXPECT_EQ(Sent(1, cmd::ReadMain), 0);
+    ASSERT_EQ(Memo().size(), before + 1);
+    EXPECT_EQ(Memo().back(), "> Please connect device!");
+}
+
+TEST_F(OpsTest, BusyDeviceIsSkipped) {
+    Ready(2);
+    units[0]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
+    Click("EraseChip1");
+    Pump();
+    const size_t before = Memo().size();
+    Click("Programming1");
+    EXPECT_EQ(Count("Device 1 : 开始芯片编程......"), 0);
+    EXPECT_EQ(Count("Device 2 : 开始芯片编程......"), 1);
+    EXPECT_GT(Memo().size(), before);
+}
+
+TEST_F(OpsTest, SilentDeviceTimesOutAfterItsTicks) {
+    Ready(2);
+    units[1]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
+    Click("SpdBtnErase");
+    Pump();
+    ASSERT_EQ(S().ChanBusy[1], 1);
+    const int progress = Main().Gauge(2).Progress();
+    // Channels 2 to 4 arm 500 ticks for a part of this size.
+    Tick(499);
+    EXPECT_EQ(S().ChanBusy[1], 1);
+    EXPECT_GT(Main().Gauge(2).Progress(), progress);
+    Tick(1);
+    EXPECT_EQ(S().ChanBusy[1], 0);
+    EXPECT_TRUE(MemoHas("> Device 2 : Operation Time Out!"));
+    EXPECT_EQ(Main().Gauge(2).ForeColor(), TGauge::kRed);
+    EXPECT_EQ(Count("Device 1 : Erase Chip Success!"), 1);
+}
+
+TEST_F(OpsTest, ResetProgrammerOnConnectedDevicesOnly) {
+    MakeUnits(3);
+    units[1]->Config().faults.noReply.push_back({0xA3, -1});
+    Start();
+    ASSERT_EQ(S().ChanDevFound[1], 0);
+    Click("ResetProgrammer1");
+    EXPECT_EQ(Sent(1, cmd::Control), 1);
+    EXPECT_EQ(Sent(2, cmd::Control), 0);
+    EXPECT_EQ(Sent(3, cmd::Control), 1);
+    // No chip was needed and nothing was written.
+    EXPECT_TRUE(msg.shown.empty());
+}
+
+TEST_F(OpsTest, NoConnectedDevice) {
+    Start();
+    ChooseChip("PIC16F877");
+    S().DataLoaded = 1;
+    Click("SpdBtnProg");
+    EXPECT_EQ(Memo().back(), "> Please connect device!");
+    Click("ReadConfigByte1");
+    EXPECT_EQ(Memo().back(), "> 请连接好设备！");
+    // Auto writes its separator line and nothing more.
+    Click("AutoSpdBtn");
+    EXPECT_EQ(Memo().back(), "---------------------------------------------");
+}
+
+TEST_F(OpsTest, GuardsStopTheCommands) {
+    MakeUnits(1);
+    Start();
+    for (const char* c :
+         {"SpdBtnDownLoad", "AutoSpdBtn", "SpdBtnBlankChk", "SpdBtnErase", "SpdBtnProg",
+          "SpdBtnVerify", "SpdBtnWrtCfgByte", "WriteEEPData1", "ReadEEPData1", "ReadProgramMemory1",
+          "ReadBootFlash1", "ReadConfigByte1"}) {
+        SCOPED_TRACE(c);
+        msg.shown.clear();
+        const size_t lines = Memo().size();
+        Click(c);
+        ASSERT_EQ(msg.shown.size(), 1u);
+        EXPECT_EQ(msg.shown[0].text, "Please Select Chip Tye!");
+        EXPECT_EQ(msg.shown[0].type, MsgType::Information);
+        EXPECT_EQ(msg.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(Memo().size(), lines);
+    }
+    ChooseChip("PIC16F877");
+    for (const char* c :
+         {"SpdBtnDownLoad", "AutoSpdBtn", "SpdBtnProg", "SpdBtnVerify", "WriteEEPData1"}) {
+        SCOPED_TRACE(c);
+        msg.shown.clear();
+        const size_t lines = Memo().size();
+        Click(c);
+        ASSERT_EQ(msg.shown.size(), 1u);
+        EXPECT_EQ(msg.shown[0].text, "Please load object data!");
+        EXPECT_EQ(Memo().size(), lines);
+    }
+    EXPECT_EQ(ports[0]->Written().size(), 1u);  // the identity query alone
+}
+
+TEST_F(OpsTest, OptionCollection) {
+    Start();
+    ChooseChip("PIC16F877");
+    C().SetChecked("ChkBoxVDDS", false);
+    C().SetChecked("ChkBoxBLK", true);
+    C().SetChecked("ChkBoxMatch", true);
+    C().SetChecked("CheckBoxSpd", true);
+    C().SetItemIndex("RadioGpVolt", 0);
+    Click("ChkBoxAuto");
+    EXPECT_TRUE(C().Enabled("SpinEditIn"));
+    Widget<QSpinBox>("SpinEditIn")->setValue(520);
+    Widget<QSpinBox>("SpinEditPow")->setValue(255);
+    Click("CheckBoxCtrl");
+    EXPECT_TRUE(C().Enabled("SpinEditNum"));
+    EXPECT_EQ(S().CountLimitOn, 15);
+    Widget<QSpinBox>("SpinEditNum")->setValue(1234);
+    Main().CollectSettings();
+    EXPECT_EQ(S().OpOptions, 0x04 | 0x01 | 0x08);
+    EXPECT_EQ(S().ChipOptions2 & 0x0C, 0x08);
+    EXPECT_EQ(S().ChipOptions & 0x01, 0);
+    EXPECT_EQ(S().AutoDetect, 15);
+    EXPECT_EQ(S().ChipInTime, 17);
+    EXPECT_EQ(S().PowerUpTime, 25);
+    EXPECT_EQ(S().CountLimit, 1234);
+    EXPECT_EQ(S().ShutTime, 2000 / 30);
+    EXPECT_EQ(S().EepDataCount, 0);
+    EXPECT_EQ(S().FamilyClass, 0);
+    EXPECT_EQ(S().BootPresent, 0);
+    EXPECT_TRUE(MemoHas("Serial No function is not used!"));
+    EXPECT_EQ(Memo().back(),
+              Format("> Settings: 50,06,0F,00, 00,%0.2x,%0.2x,00,%0.2x, %0.2x,%0.2x,%0.2x,%0.2x,"
+                     "%0.2x.%0.4x,0000,%0.2x,%0.2x.",
+                     S().LatchSize, S().CalWordMode, S().ChipOptions2, S().ChipOptions,
+                     S().CfgWordCount, S().ChipOptions4, S().ChipOptions5, S().ChipOptions6,
+                     S().FlashSizeK, S().ChipParamB, S().ChipParamA));
+
+    // The restore writes the values back; 520 ms comes back as 510.
+    C().SetChecked("ChkBoxBLK", false);
+    Widget<QSpinBox>("SpinEditIn")->setValue(900);
+    Main().ApplySettingsToUI();
+    EXPECT_TRUE(C().Checked("ChkBoxBLK"));
+    EXPECT_FALSE(C().Checked("ChkBoxVDDS"));
+    EXPECT_EQ(Widget<QSpinBox>("SpinEditIn")->value(), 510);
+    EXPECT_EQ(Widget<QSpinBox>("SpinEditPow")->value(), 250);
+    EXPECT_TRUE(C().Checked("CheckBoxCtrl"));
+    EXPECT_EQ(Widget<QSpinBox>("SpinEditNum")->value(), 1234);
+}
+
+TEST_F(OpsTest, SerialNumberRestoreShowsLargeNumbersUnsigned) {
+    Start();
+    S().SnMode = 15;
+    S().SnAddr = 0x1FFE0;
+    S().SnValue = 0x80000001u;
+    S().SnStep = 3;
+    S().ProjectFlags = 1;
+    Main().ApplySettingsToUI();
+    EXPECT_TRUE(C().Checked("CheckBoxSN"));
+    EXPECT_TRUE(C().Enabled("SNEdit"));
+    EXPECT_EQ(C().Text("SNEdit"), "2147483649");
+    EXPECT_EQ(C().Text("AddrEdit"), "0x0000FFF0");
+    EXPECT_EQ(C().Text("GainEdit"), "3");
+    // What the restore wrote reads back as the same number.
+    Main().CollectSettings();
+    EXPECT_EQ(S().SnValue, 0x80000001u);
+    EXPECT_EQ(S().SnAddr, 0x1FFE0u);
+}
+
+TEST_F(OpsTest, ProgramWithSerialNumberAdvancesIt) {
+    Ready(2);
+    Click("CheckBoxSN");
+    C().SetText("SNEdit", "0x00000100");
+    C().SetText("AddrEdit", "0x00000100");
+    Click("SpdBtnProg");
+    EXPECT_EQ(S().MainImage.get(0x200), 0x00);
+    EXPECT_EQ(S().MainImage.get(0x202), 0x01);
+    Pump();
+    // Each programmed chip steps the number on.
+    EXPECT_EQ(C().Text("SNEdit"), "0x00000102");
+}
+
+}  // namespace
+}  // namespace kalmen::test

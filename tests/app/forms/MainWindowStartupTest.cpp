@@ -1,0 +1,329 @@
+// The main window's start-up: controls and captions, the gauge layout by port count, the
+// greeting, the command line, and the first Find and Connect.
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "MainWindowFixture.h"
+#include "app/forms/MainDIVoV2Texts.h"
+
+namespace kalmen::test {
+namespace {
+
+const std::vector<uint8_t> kIdentQuery = {0xC0, 0xA3, 0xA5, 0x35, 0xC0, 0xFF, 0xFF, 0xFF};
+
+struct GaugeCase {
+    int ports;
+    std::vector<bool> shown;
+};
+
+class GaugeLayoutTest : public MainWindowTest, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(GaugeLayoutTest, GaugesFollowTheListedPorts) {
+    const GaugeCase& c = GetParam();
+    if (c.ports > 0) MakeUnits(c.ports);
+    Start();
+    EXPECT_EQ(S().ComPortCount, c.ports);
+    int lastTop = 0;
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        TGauge& g = Main().Gauge(n);
+        EXPECT_EQ(!g.isHidden(), c.shown[static_cast<size_t>(n - 1)]);
+        if (g.isHidden()) continue;
+        // Shown gauges stand below the memo, in device order.
+        EXPECT_GT(g.geometry().top(), lastTop);
+        EXPECT_GE(g.geometry().top(), Main().InfoMemo().geometry().bottom());
+        lastTop = g.geometry().top();
+    }
+    // The memo takes the room of the hidden gauges.
+    const int memo = Main().InfoMemo().height();
+    const int gauges = static_cast<int>(std::count(c.shown.begin(), c.shown.end(), true));
+    EXPECT_NEAR(memo + gauges * 20, Main().InfoMemo().parentWidget()->height() - 4, 4);
+
+    // One query per listed port, on that port, and its line in the memo.
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        if (n <= c.ports) {
+            ASSERT_FALSE(ports[n - 1]->Written().empty());
+            EXPECT_EQ(ports[n - 1]->Written()[0], kIdentQuery);
+            EXPECT_TRUE(MemoHas("> Find Device " + std::to_string(n) + " : /sim/unit" +
+                                std::to_string(n) + "............"));
+            EXPECT_EQ(S().ChanPortName[n - 1], "/sim/unit" + std::to_string(n));
+        } else {
+            EXPECT_TRUE(ports[n - 1]->Written().empty());
+            EXPECT_EQ(ports[n - 1]->PortHandle(), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PortCounts, GaugeLayoutTest,
+                         ::testing::Values(GaugeCase{0, {true, false, false, false}},
+                                           GaugeCase{1, {true, false, false, false}},
+                                           GaugeCase{2, {true, true, false, false}},
+                                           GaugeCase{3, {true, true, true, true}},
+                                           GaugeCase{4, {true, true, true, true}}));
+
+TEST_F(MainWindowTest, StartUpSequence) {
+    MakeUnits(1);
+    Start();
+    EXPECT_EQ(Main().windowTitle(), "Kalmen200PIC Programmer Wizard");
+    EXPECT_EQ(Main().size(), QSize(924, 626));
+    EXPECT_FALSE(Main().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Main().windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    EXPECT_EQ(S().AppPath, dir.string() + "/");
+    EXPECT_TRUE(fs::is_directory(dir / "Log"));
+    // Defaults were reset: no chip, the reset's option values.
+    EXPECT_EQ(S().ChipSelected, 0);
+    EXPECT_EQ(S().ChipOptions, 1);
+    EXPECT_EQ(S().EepBaseAddr, 0x4200u);
+
+    EXPECT_FALSE(C().Visible("TabSheetEEP"));
+    EXPECT_FALSE(C().Visible("TabSheetBTF"));
+    EXPECT_EQ(C().Text("TabSheetSig"), "Interface");
+    EXPECT_EQ(C().Text("TabSheetChipSet"), "Chip Setting");
+    EXPECT_EQ(Widget<QTabWidget>("PageControl1")->currentWidget()->objectName(), "TabSheetSig");
+    EXPECT_EQ(Widget<QTabWidget>("ViewPageCtrl")->currentWidget()->objectName(), "TabSheetChipSet");
+
+    // The greeting first, without the time prefix; then the search, in the English form.
+    const auto memo = Memo();
+    ASSERT_GE(memo.size(), 2u);
+    EXPECT_EQ(memo[0], "...Hello Kalmen200PIC User!------2024-05-17,09:30:15");
+    EXPECT_EQ(memo[1], "> Find Device 1 : /sim/unit1............");
+
+    EXPECT_EQ(S().BatchMode, 0);
+    EXPECT_FALSE(Main().Timer2()->isActive());
+    EXPECT_EQ(Main().Timer1()->interval(), 10);
+    EXPECT_EQ(Main().Timer2()->interval(), 100);
+
+    // The grids' fixed columns.
+    for (QTableView* v : {Main().HexViewer(), Main().EEPDataView(), Main().BTFlashView()}) {
+        EXPECT_EQ(v->columnWidth(0), 73) << v->objectName().toStdString();
+        EXPECT_EQ(v->columnWidth(17), 130) << v->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EnglishEditionSetsItsFortyCaptions) {
+    MakeUnits(1);
+    Start(Edition::English);
+    for (const auto& c : mainwin::kEditionCaptions) {
+        SCOPED_TRACE(c.name);
+        if (c.panel >= 0) {
+            EXPECT_EQ(Main().StatusPanel(c.panel), c.text.en);
+        } else if (std::string_view(c.name) != "ComboBoxCOM") {
+            EXPECT_EQ(C().Text(c.name), c.text.en);
+        }
+    }
+    // The port list was built again by the search after the caption was set.
+    EXPECT_EQ(C().Text("ComboBoxCOM"), "/sim/unit1");
+    // Texts that are not among the forty keep the form's own.
+    EXPECT_EQ(C().Text("ChkBoxBLK"), "Not Blank Error Eixt.");
+    EXPECT_EQ(C().Text("BitBtnCFG"), "Configuration Setting");
+    EXPECT_EQ(C().Text("ChkBoxSNEP"), "SN In EEP");
+}
+
+TEST_F(MainWindowTest, ChineseEditionKeepsTheFormTexts) {
+    MakeUnits(1);
+    Start(Edition::Chinese);
+    EXPECT_EQ(C().Text("ChkBoxAuto"), "自动芯片检测");
+    EXPECT_EQ(C().Text("EnWrtEep"), "写EEP Data数据");
+    EXPECT_EQ(C().Text("BtnSetFixSn"), "数据填充(Fill Data)");
+    EXPECT_EQ(C().Text("ChkBoxVPPS"), "VPP脚有大电容");
+    // Its search line carries the time.
+    EXPECT_TRUE(MemoHas("> 09:30:15  查找设备1 : /sim/unit1............"));
+}
+
+TEST_F(MainWindowTest, ControlsCarryTheFormDefaults) {
+    Start();
+    struct Check {
+        const char* name;
+        bool checked, visible, enabled;
+    };
+    for (const Check& c : std::vector<Check>{{"ChkBoxBLK", false, true, true},
+                                             {"ChkBoxRST", false, true, true},
+                                             {"ChkBoxVDDS", true, true, true},
+                                             {"ChkBoxMatch", false, true, true},
+                                             {"ChkBoxRstERS", false, false, true},
+                                             {"EnWrtEep", false, true, true},
+                                             {"CheckBoxSpd", false, true, true},
+                                             {"ChkBoxEndian", false, true, true},
+                                             {"ChkBoxVolPrg", false, false, true},
+                                             {"ChkBoxAuto", false, true, true},
+                                             {"CheckBoxCtrl", false, true, true},
+                                             {"ChkBoxUsePE", false, false, true},
+                                             {"ChkBoxVPPS", false, true, true},
+                                             {"CheckBoxSN", false, true, true},
+                                             {"ChkBoxSNDP", false, true, false},
+                                             {"ChkBoxSNEP", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(C().Checked(c.name), c.checked);
+        EXPECT_EQ(C().Visible(c.name), c.visible);
+        EXPECT_EQ(C().Enabled(c.name), c.enabled);
+    }
+    struct Spin {
+        const char* name;
+        int min, max, value;
+        bool enabled;
+    };
+    for (const Spin& sp : std::vector<Spin>{{"SpinEditIn", 300, 1500, 510, false},
+                                            {"SpinEditOut", 300, 2000, 510, false},
+                                            {"SpinEditPow", 10, 2500, 100, true},
+                                            {"SpinEditSHTM", 500, 6000, 2000, true},
+                                            {"SpinEditNum", 0, 999999999, 0, false}}) {
+        SCOPED_TRACE(sp.name);
+        auto* w = Widget<QSpinBox>(sp.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->minimum(), sp.min);
+        EXPECT_EQ(w->maximum(), sp.max);
+        EXPECT_EQ(w->value(), sp.value);
+        EXPECT_EQ(C().Enabled(sp.name), sp.enabled);
+    }
+    EXPECT_EQ(C().ItemIndex("RadioGpVolt"), 0);
+    EXPECT_EQ(C().ItemIndex("RadioGrpPIF"), 1);
+    EXPECT_FALSE(C().Visible("RadioGrpPIF"));
+    EXPECT_FALSE(C().Enabled("RadioGrpPIF"));
+    EXPECT_EQ(C().Text("SNEdit"), "0x00000000");
+    EXPECT_EQ(C().Text("GainEdit"), "0x01");
+    EXPECT_EQ(C().Text("AddrEdit"), "0x0000FFF0");
+    for (const char* e : {"EditUID1", "EditUID2", "EditUID3", "EditUID4"})
+        EXPECT_EQ(C().Text(e), "0xFF");
+    EXPECT_TRUE(C().Visible("PanelPIC1xx"));
+    for (const char* p : {"PanelPIC2xx", "PanelCFGx", "PanelCFG4", "PanelPIC32xx"})
+        EXPECT_FALSE(C().Visible(p)) << p;
+    EXPECT_EQ(Widget<QWidget>("CheckBoxSN")->toolTip(), "序列号只存储于Flash区域！");
+    EXPECT_EQ(C().Text("InfoPanel"), "Device = ??????");
+    EXPECT_TRUE(Widget<QLineEdit>("MCUNameEdit")->isReadOnly());
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
+    Start();
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence key;
+    };
+    const std::vector<Item> items = {
+        {"LoadFile1", "&Load File", QKeySequence(Qt::Key_F3)},
+        {"SaveFile1", "&Save File", QKeySequence(Qt::Key_F2)},
+        {"LoadEEPData1", "Load EEP Data from File", {}},
+        {"SaveEEDatatoFile1", "Save EE Data to File", {}},
+        {"LoadBootFlashFromFile1", "Load Boot Flash From File", {}},
+        {"SaveBootFlashtoFile1", "Save Boot Flash to File", {}},
+        {"SystemConfig1", "Logo File Config", {}},
+        {"SaveInformationToFile2", "Save Information To File", {}},
+        {"Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"Download1", "&Download", QKeySequence(Qt::Key_F4)},
+        {"BlankCheck1", "&Blank Check", QKeySequence(Qt::Key_F7)},
+        {"EraseChip1", "&Erase Chip", QKeySequence(Qt::Key_F8)},
+        {"Programming1", "&Programming", QKeySequence(Qt::Key_F9)},
+        {"Verification1", "&Verification", QKeySequence(Qt::Key_F10)},
+        {"AutoProgram1", "&Auto Program", QKeySequence(Qt::Key_F5)},
+        {"ReadProgramMemory1", "&Read Program Memory", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"ReadEEPData1", "Read &EEP Data", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"WriteEEPData1", "Write EEP Data", {}},
+        {"ReadBootFlash1", "Read Boot Flash", {}},
+        {"ReadConfigByte1", "Read &Config Byte", {}},
+        {"WriteConfigByte1", "&Write Config Byte", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"OpenTobrelPrj1", "Open Tobrel Project", {}},
+        {"SaveTobrelPrj1", "Save as Tobrel Project", {}},
+        {"ResetProgrammer1", "Reset Programmer", {}},
+        {"About1", "About", {}},
+        {"ClearInformation1", "Clear Information", {}},
+        {"CopyInformation1", "Copy Information", {}},
+        {"SaveInformationtoFile1", "Save Information to File", {}},
+        {"LoadEEPDatafromFile1", "Load EEP Data from File", {}},
+        {"SaveEEPDatatoFile1", "Save EEP Data to File", {}},
+        {"LoadBootFlashfromFile1", "Load Boot Flash from File", {}},
+        {"SaveBootFlashtoFile2", "Save Boot Flash to File", {}},
+    };
+    for (const Item& it : items) {
+        SCOPED_TRACE(it.name);
+        QAction* a = Action(it.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), it.caption);
+        EXPECT_EQ(a->shortcut(), it.key);
+    }
+    EXPECT_FALSE(Action("AutoProgram1")->isEnabled());
+    QStringList tops;
+    for (QAction* a : Main().menuBar()->actions())
+        tops << a->text();
+    EXPECT_EQ(tops, QStringList({"&File", "&Command", "&Project", "ElseCmd", "&Help"}));
+    // The memo's popup holds its three commands.
+    auto* popup = Widget<QMenu>("PopupMenu2");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->actions().size(), 3);
+}
+
+struct ArgsCase {
+    std::vector<std::string> args;
+    uint8_t batch, autoClose;
+    bool timer2;
+};
+
+class CommandLineTest : public MainWindowTest, public ::testing::WithParamInterface<ArgsCase> {};
+
+TEST_P(CommandLineTest, ArgumentsSetBatchMode) {
+    const ArgsCase& c = GetParam();
+    Start(Edition::English, c.args);
+    EXPECT_EQ(S().BatchMode, c.batch);
+    EXPECT_EQ(S().BatchAutoClose, c.autoClose);
+    EXPECT_EQ(Main().Timer2()->isActive(), c.timer2);
+    if (!c.args.empty()) {
+        EXPECT_EQ(S().BatchPrjFile, c.args[0]);
+        EXPECT_EQ(S().DownloadDoneCount, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Args, CommandLineTest,
+                         ::testing::Values(ArgsCase{{}, 0, 0, false},
+                                           ArgsCase{{"/p/a.TBP"}, 1, 0, true},
+                                           ArgsCase{{"/p/a.TBP", "OFF"}, 1, 1, true},
+                                           ArgsCase{{"/p/a.TBP", "off"}, 1, 1, true},
+                                           ArgsCase{{"/p/a.TBP", "Off"}, 1, 1, true},
+                                           ArgsCase{{"/p/a.TBP", "ON"}, 1, 0, true}));
+
+TEST_F(MainWindowTest, FiveListedPortsOpenOnlyFour) {
+    MakeUnits(4, {"/sim/unit5"});
+    Start();
+    // The list holds the four ports that can become devices.
+    EXPECT_EQ(S().ComPortCount, 4);
+    EXPECT_EQ(Main().ComboBoxCOM()->count(), 4);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NE(ports[n - 1]->PortHandle(), 0) << n;
+    EXPECT_FALSE(MemoHas("/sim/unit5"));
+}
+
+TEST_F(MainWindowTest, PortThatCannotOpenStopsTheSearch) {
+    MakeUnits(0);
+    units.push_back(std::make_unique<unitsim::SimUnit>());
+    wiring["/sim/a"] = units.back().get();
+    units.push_back(std::make_unique<unitsim::SimUnit>());
+    wiring["/sim/c"] = units.back().get();
+    {
+        std::ofstream ini(dir / "ConfigKlg.ini");
+        ini << "\n[Connection]\nDEV1=/sim/a\nDEV2=/sim/missing\nDEV3=/sim/c\n";
+    }
+    Start();
+    ASSERT_EQ(msg.shown.size(), 1u);
+    EXPECT_EQ(msg.shown[0].type, MsgType::Error);
+    EXPECT_NE(msg.shown[0].text.find("/sim/missing"), std::string::npos);
+    EXPECT_NE(ports[0]->PortHandle(), 0);
+    EXPECT_EQ(ports[1]->PortHandle(), 0);
+    EXPECT_EQ(ports[2]->PortHandle(), 0);
+    EXPECT_TRUE(ports[2]->Written().empty());
+    EXPECT_FALSE(MemoHas("Find Device 2"));
+}
+
+}  // namespace
+}  // namespace kalmen::test
+
+// The application lives for the whole run and ends before the program's static objects.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,221 @@
+// The real program against the simulated units over ptys, offscreen and driven by a script:
+// connect, choose a part, load a HEX file, program, verify, read back and save what was read.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Bounds that only stop a hung run on a loaded machine; they measure nothing.
+constexpr auto kPatience = std::chrono::seconds(240);
+
+class Process {
+  public:
+    Process(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const fs::path& out) {
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&fa, 1, 2);
+        std::vector<std::string> all = args;
+        std::vector<char*> argv;
+        for (auto& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envs = env;
+        for (char** e = environ; *e; ++e)
+            envs.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : envs)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+    }
+    ~Process() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Running() const { return pid_ > 0; }
+    // The exit code, or -1 when the process did not end in time (it is then killed).
+    int Wait() {
+        const auto end = Clock::now() + kPatience;
+        while (Clock::now() < end) {
+            int st = 0;
+            const pid_t r = waitpid(pid_, &st, WNOHANG);
+            if (r == pid_) {
+                pid_ = -1;
+                return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+            }
+            poll(nullptr, 0, 50);
+        }
+        return -1;
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool WaitForFile(const fs::path& p) {
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < end) {
+        if (fs::exists(p)) return true;
+        poll(nullptr, 0, 20);
+    }
+    return false;
+}
+
+// One Intel HEX data record.
+std::string HexRecord(uint16_t addr, const std::vector<uint8_t>& data) {
+    char buf[16];
+    uint8_t sum = static_cast<uint8_t>(data.size() + (addr >> 8) + (addr & 0xFF));
+    std::string line = ":";
+    std::snprintf(buf, sizeof buf, "%02X%04X00", static_cast<unsigned>(data.size()), addr);
+    line += buf;
+    for (uint8_t b : data) {
+        std::snprintf(buf, sizeof buf, "%02X", b);
+        line += buf;
+        sum = static_cast<uint8_t>(sum + b);
+    }
+    std::snprintf(buf, sizeof buf, "%02X", static_cast<uint8_t>(-sum) & 0xFF);
+    return line + buf + "\n";
+}
+
+class ProgramRunTest : public ::testing::Test {
+  protected:
+    ProgramRunTest() {
+        char tmpl[] = "/tmp/kalmen_e2e_XXXXXX";
+        dir = mkdtemp(tmpl);
+        fs::create_directories(dir / "app");
+    }
+    ~ProgramRunTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
+    constexpr int kUnits = 2;
+    Process units({UNITSIM_EXE, "--units", std::to_string(kUnits), "--dir",
+                   (dir / "units").string(), "--record", (dir / "rec").string()},
+                  {}, dir / "unitsim.out");
+    ASSERT_TRUE(units.Running());
+    ASSERT_TRUE(WaitForFile(dir / "units" / "ConfigKlg.ini"));
+
+    // The program looks for its port list and makes its Log folder beside itself.
+    const fs::path exe = dir / "app" / "Kalmen200PIC";
+    fs::copy_file(KALMEN_EXE, exe);
+    fs::copy_file(dir / "units" / "ConfigKlg.ini", dir / "app" / "ConfigKlg.ini");
+
+    // 14-bit program words of a PIC16F877: 64 bytes of code at 0, a table at 0x400.
+    std::vector<uint8_t> code;
+    for (int i = 0; i < 64; ++i)
+        code.push_back(static_cast<uint8_t>(i % 2 ? (i * 7) & 0x3F : i * 13));
+    std::string hex = ":020000040000FA\n";
+    for (size_t off = 0; off < code.size(); off += 16)
+        hex += HexRecord(static_cast<uint16_t>(off),
+                         std::vector<uint8_t>(code.begin() + off, code.begin() + off + 16));
+    hex += HexRecord(0x400, {0x34, 0x12, 0x78, 0x16});
+    hex += ":00000001FF\n";
+    std::ofstream(dir / "blink.hex") << hex;
+    // A second file over the same words, so the read-back must come from the chips.
+    std::ofstream(dir / "other.hex")
+        << ":020000040000FA\n" + HexRecord(0, std::vector<uint8_t>(16, 0)) + ":00000001FF\n";
+
+    const std::string readBack = (dir / "readback.bin").string();
+    std::ofstream(dir / "script.txt") << "wait 2 Found Device\n"
+                                         "trigger DevButton\n"
+                                         "trigger PIC16F8771\n"
+                                         "wait 1 Chip \"PIC16F877\" is selectd.\n"
+                                         "file "
+                                      << (dir / "blink.hex").string()
+                                      << "\n"
+                                         "trigger SpdBtnOpen\n"
+                                         "wait 1 Load object file of\n"
+                                         "trigger SpdBtnProg\n"
+                                         "wait 2 Main Flash Program Success!\n"
+                                         "trigger SpdBtnVerify\n"
+                                         "wait 2 Main Flash Verify Success!\n"
+                                         "file "
+                                      << (dir / "other.hex").string()
+                                      << "\n"
+                                         "trigger SpdBtnOpen\n"
+                                         "wait 2 Load object file of\n"
+                                         "trigger ReadProgramMemory1\n"
+                                         "wait 1 Read Main Flash Memory Success!\n"
+                                         "file "
+                                      << readBack
+                                      << "\n"
+                                         "trigger SaveFile1\n"
+                                         "close\n";
+
+    Process app(
+        {exe.string()},
+        {"QT_QPA_PLATFORM=offscreen", "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()},
+        dir / "app.out");
+    ASSERT_TRUE(app.Running());
+    const int code_ = app.Wait();
+    units.Stop();
+    ASSERT_EQ(code_, 0) << ReadAll(dir / "app.out");
+
+    std::string log;
+    for (const auto& e : fs::directory_iterator(dir / "app" / "Log"))
+        log += ReadAll(e.path());
+    SCOPED_TRACE(log);
+
+    // Both units hold the words; the read-back saved them again.
+    for (int k = 1; k <= kUnits; ++k) {
+        SCOPED_TRACE(k);
+        const std::string chip =
+            ReadAll(dir / "rec" / ("unit" + std::to_string(k)) / "chip" / "program.bin");
+        ASSERT_GE(chip.size(), 0x404u);
+        EXPECT_EQ(chip.substr(0, code.size()), std::string(code.begin(), code.end()));
+        EXPECT_EQ(chip.substr(0x400, 4), std::string("\x34\x12\x78\x16", 4));
+    }
+    const std::string saved = ReadAll(readBack);
+    ASSERT_GE(saved.size(), 0x404u);
+    EXPECT_EQ(saved.substr(0, code.size()), std::string(code.begin(), code.end()));
+    EXPECT_EQ(saved.substr(0x400, 4), std::string("\x34\x12\x78\x16", 4));
+
+    // The exit log holds the run.
+    for (const char* line : {"Found Device 1: Kalmen200Pic", "Found Device: Kalmen200Pic",
+                             "Device 1 : 开始芯片编程......", "Device 2 : 开始数据校验......",
+                             " Devioce 1 : Read Chip Main Flash......"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+}  // namespace
