@@ -292,6 +292,10 @@ struct EditionCase {
     bool wideFileSum;
 };
 
+void PrintTo(const EditionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EditionTextTest : public BatchRunTest, public ::testing::WithParamInterface<EditionCase> {};
 
 // Device 2 refuses the settings packet with status 4; device 1 downloads.
