@@ -21,6 +21,10 @@ std::string BatchResultPath(const State& s) {
     return dir + kBatchResultFile;
 }
 
+bool UnattendedRun(const std::vector<std::string>& args) {
+    return args.size() > 1 && UpperCase(args[1]) == "OFF";
+}
+
 bool ReadBatchCommandLine(State& s, const std::vector<std::string>& args, IInfoMemo& memo,
                           const IClock& clock) {
     if (args.empty()) {
@@ -29,9 +33,8 @@ bool ReadBatchCommandLine(State& s, const std::vector<std::string>& args, IInfoM
     }
     s.DownloadDoneCount = 0;
     s.BatchMode = 1;
-    s.BatchAutoClose = 0;
     s.BatchPrjFile = args[0];
-    if (args.size() > 1 && UpperCase(args[1]) == "OFF") s.BatchAutoClose = 1;
+    s.BatchAutoClose = UnattendedRun(args) ? 1 : 0;
     // A result left by an earlier run must not be read as this run's: a run that hangs or
     // fails leaves no file at all.
     const std::string result = BatchResultPath(s);
@@ -123,13 +126,13 @@ void BatchMessageBox::ToMemo(const std::string& text) {
 
 MsgResult BatchMessageBox::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                       const std::string& caption) {
-    if (!Unattended()) return shown_.MessageDlg(text, type, buttons, caption);
+    if (!unattended_) return shown_.MessageDlg(text, type, buttons, caption);
     ToMemo(text);
     return UnattendedAnswer(buttons);
 }
 
 void BatchMessageBox::ShowMessage(const std::string& text) {
-    if (!Unattended()) return shown_.ShowMessage(text);
+    if (!unattended_) return shown_.ShowMessage(text);
     ToMemo(text);
 }
 

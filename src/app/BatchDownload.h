@@ -36,6 +36,10 @@ class IBatchWindow {
 // AppPath + "ResDW.Txt".
 std::string BatchResultPath(const State& s);
 
+// True when the command line asks for an unattended run: a second argument "OFF" in any letter
+// case.
+bool UnattendedRun(const std::vector<std::string>& args);
+
 // Reads the command-line arguments (after the program name) into the batch values. In batch
 // mode an earlier result file is removed first, so that only this run can leave one. Returns
 // true when the batch timer must run.
@@ -63,12 +67,12 @@ class BatchDownload {
     bool finished_ = false;
 };
 
-// The boxes of an unattended run (auto-close set): nobody is there to answer them, so the text
-// goes to the memo and the box answers at once, with the choice that stops rather than goes
-// on. Otherwise every box is shown as usual.
+// The boxes of an unattended run: nobody is there to answer them, so the text goes to the memo
+// and the box answers at once, with the choice that stops rather than goes on. Otherwise every
+// box is shown as usual. Known from the command line, so it holds from the start of the run.
 class BatchMessageBox final : public IMessageBox {
   public:
-    BatchMessageBox(const State& s, IMessageBox& shown) : s_(s), shown_(shown) {}
+    BatchMessageBox(bool unattended, IMessageBox& shown) : unattended_(unattended), shown_(shown) {}
     void SetMemo(IInfoMemo* memo, const IClock* clock) {
         memo_ = memo;
         clock_ = clock;
@@ -82,10 +86,9 @@ class BatchMessageBox final : public IMessageBox {
     static MsgResult UnattendedAnswer(MsgButtons buttons);
 
   private:
-    bool Unattended() const { return s_.BatchAutoClose != 0; }
     void ToMemo(const std::string& text);
 
-    const State& s_;
+    bool unattended_;
     IMessageBox& shown_;
     IInfoMemo* memo_ = nullptr;
     const IClock* clock_ = nullptr;

@@ -270,20 +270,20 @@ TEST(ReadBatchCommandLine, ArgumentsAndTheEarlierResult) {
 }
 
 TEST(BatchMessageBox, UnattendedBoxesGoToTheMemo) {
-    State s;
     ScriptedMessageBox shown;
     shown.answers = {MsgResult::Yes};
     MemoryInfoMemo memo;
     FixedClock clock{MakeLocalTime(2024, 5, 17, 9, 30, 15)};
-    BatchMessageBox box(s, shown);
-    box.SetMemo(&memo, &clock);
-
-    EXPECT_EQ(box.MessageDlg("Shown?", MsgType::Confirmation, MsgButtons::YesNo), MsgResult::Yes);
-    box.ShowMessage("Shown too");
+    BatchMessageBox attended(UnattendedRun({"/p/a.TBP", "ON"}), shown);
+    attended.SetMemo(&memo, &clock);
+    EXPECT_EQ(attended.MessageDlg("Shown?", MsgType::Confirmation, MsgButtons::YesNo),
+              MsgResult::Yes);
+    attended.ShowMessage("Shown too");
     ASSERT_EQ(shown.shown.size(), 2u);
     EXPECT_TRUE(memo.Lines().empty());
 
-    s.BatchAutoClose = 1;
+    BatchMessageBox box(UnattendedRun({"/p/a.TBP", "off"}), shown);
+    box.SetMemo(&memo, &clock);
     EXPECT_EQ(box.MessageDlg("Cannot open port", MsgType::Error, MsgButtons::Ok), MsgResult::Ok);
     box.ShowMessage("Write Log File error!");
     EXPECT_EQ(shown.shown.size(), 2u);

@@ -14,7 +14,7 @@ namespace kalmen {
 TProgramBlock::TProgramBlock(Edition edition, MainServices services)
     : state_(std::make_unique<State>()) {
     state_->AppEdition = edition;
-    box_ = std::make_unique<BatchMessageBox>(*state_, *services.msg);
+    box_ = std::make_unique<BatchMessageBox>(UnattendedRun(services.args), *services.msg);
     services.msg = box_.get();
     IFileDialog& files = *services.files;
     const IClock* clock = services.clock;
