@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, build and run: `./run.sh test` builds everything with sanitizers and runs the tests.
+# Set-up, build and run: `./run.sh demo` shows the programmer with four simulated units,
+# `./run.sh test` builds everything with sanitizers and runs the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -9,7 +10,7 @@ PACKAGES=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libftdi1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-wqy-microhei xvfb xauth socat
+    fonts-wqy-microhei xvfb xauth socat qt6-wayland
     srecord clang libclang-rt-14-dev
 )
 
@@ -33,9 +34,101 @@ build() { # build <dir> <cmake args...>
     cmake --build "$dir" -j "$(nproc)"
 }
 
+# True when a desktop session can show a window: a Wayland socket, or an X display whose socket
+# (local) or port (remote) answers.
+has_display() {
+    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        local sock=$WAYLAND_DISPLAY
+        [ "${sock#/}" = "$sock" ] && sock="${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/$sock"
+        [ -S "$sock" ] && return 0
+    fi
+    if [ -n "${DISPLAY:-}" ]; then
+        local host=${DISPLAY%%:*} num=${DISPLAY#*:}
+        num=${num%%.*}
+        if [ -z "$host" ] || [ "$host" = unix ]; then
+            [ -S "/tmp/.X11-unix/X$num" ] && return 0
+        elif [ -n "$num" ]; then
+            (exec 3<>"/dev/tcp/$host/$((6000 + num))") 2>/dev/null && return 0
+        fi
+    fi
+    return 1
+}
+
+# Four simulated units on ptys in a fresh folder, the English edition copied beside their port
+# list; then either the window, or the batch download of a sample project with "OFF".
+demo() {
+    local batch=0
+    if [ "${1:-}" = "--batch" ]; then
+        batch=1
+    elif [ $# -gt 0 ]; then
+        echo "usage: $0 demo [--batch]" >&2
+        exit 2
+    fi
+    has_display || batch=1
+
+    local bin="$ROOT/build/release"
+    cmake -S "$ROOT" -B "$bin" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$bin" -j "$(nproc)" --target Kalmen200PIC unitsim
+
+    DEMO_DIR=$(mktemp -d /tmp/kalmen_demo.XXXXXX)
+    SIM_PID=
+    trap 'demo_cleanup' EXIT
+    trap 'exit 130' INT TERM
+    "$bin/src/unitsim/unitsim" --units 4 --dir "$DEMO_DIR" >"$DEMO_DIR/unitsim.out" 2>&1 &
+    SIM_PID=$!
+    local i
+    for i in $(seq 100); do
+        [ -f "$DEMO_DIR/ConfigKlg.ini" ] && break
+        kill -0 "$SIM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -f "$DEMO_DIR/ConfigKlg.ini" ]; then
+        echo "unitsim did not start:" >&2
+        cat "$DEMO_DIR/unitsim.out" >&2
+        exit 1
+    fi
+    # The program takes its port list from its own folder.
+    cp "$bin/src/app/main/Kalmen200PIC" "$DEMO_DIR/"
+
+    if [ "$batch" -eq 0 ]; then
+        echo "Four simulated units in $DEMO_DIR; close the window to end the demo."
+        "$DEMO_DIR/Kalmen200PIC"
+        return
+    fi
+
+    local project="$ROOT/demo/pic18f45k22_blink.TBP"
+    echo "Batch download of $project to four simulated units:"
+    local rc=0
+    (cd "$DEMO_DIR" && QT_QPA_PLATFORM=offscreen timeout 120 ./Kalmen200PIC "$project" OFF) \
+        >"$DEMO_DIR/program.out" 2>&1 || rc=$?
+    echo "---- memo log ----"
+    cat "$DEMO_DIR"/Log/*.log 2>/dev/null | tr -d '\r' || true
+    echo "---- ResDW.Txt ----"
+    local result=""
+    [ -f "$DEMO_DIR/ResDW.Txt" ] && result=$(tr -d '\r' <"$DEMO_DIR/ResDW.Txt")
+    echo "${result:-(no result file)}"
+    if [ "$rc" -ne 0 ] || [ "$result" != "Download Success" ]; then
+        cat "$DEMO_DIR/program.out" >&2
+        echo "demo failed (program exit code $rc)" >&2
+        exit 1
+    fi
+}
+
+demo_cleanup() {
+    if [ -n "${SIM_PID:-}" ]; then
+        kill "$SIM_PID" 2>/dev/null || true
+        wait "$SIM_PID" 2>/dev/null || true
+    fi
+    [ -n "${DEMO_DIR:-}" ] && rm -rf "$DEMO_DIR"
+}
+
 cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
+demo)
+    ensure_packages
+    demo "$@"
+    ;;
 test)
     ensure_packages
     # The fuzz targets need clang's libFuzzer: a configure of their own; the test run below runs
@@ -56,7 +149,7 @@ bench)
     done
     ;;
 *)
-    echo "usage: $0 test | bench" >&2
+    echo "usage: $0 demo [--batch] | test | bench" >&2
     exit 2
     ;;
 esac

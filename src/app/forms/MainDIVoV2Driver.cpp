@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -142,6 +143,15 @@ bool TWindowDriver::Run(const std::string& line) {
             Fail("timed out waiting for " + std::to_string(count) + " x \"" + text + "\"");
         }
         return false;
+    }
+    if (cmd == "pause") {
+        const long ms = std::strtol(rest.c_str(), nullptr, 10);
+        const auto now = std::chrono::steady_clock::now();
+        if (!waiting_) {
+            waiting_ = true;
+            waitingSince_ = now;
+        }
+        return now - waitingSince_ >= std::chrono::milliseconds(ms);
     }
     if (cmd == "close") {
         main_.close();

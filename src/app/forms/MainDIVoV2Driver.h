@@ -20,6 +20,7 @@ class TPicProgrammer;
 //   file PATH           the next file dialog chooses PATH
 //   answer BUTTON       the next box is answered with BUTTON (Ok, Cancel, Yes, No, Abort, ...)
 //   wait N TEXT         wait until N memo lines contain TEXT
+//   pause MS            let the program run on for MS milliseconds
 //   close               close the main window
 // Blank lines and lines starting with '#' are skipped. A wait that is not met within the time
 // limit ends the program with exit code 3, the memo on standard error.

@@ -14,17 +14,22 @@ namespace kalmen {
 TProgramBlock::TProgramBlock(Edition edition, MainServices services)
     : state_(std::make_unique<State>()) {
     state_->AppEdition = edition;
-    IMessageBox& msg = *services.msg;
+    box_ = std::make_unique<BatchMessageBox>(UnattendedRun(services.args), *services.msg);
+    services.msg = box_.get();
     IFileDialog& files = *services.files;
+    const IClock* clock = services.clock;
     main_ = std::make_unique<TPicProgrammer>(*state_, std::move(services));
+    box_->SetMemo(&main_->InfoMemo(), clock);
     chipSel_ = std::make_unique<TChipSelForm>(*state_);
-    configSN_ = std::make_unique<TConfigSNForm>(*state_, msg);
-    logCfg_ = std::make_unique<TLogCfgForm>(msg, files);
+    configSN_ = std::make_unique<TConfigSNForm>(*state_, *box_);
+    logCfg_ = std::make_unique<TLogCfgForm>(*box_, files);
     main_->SetForms({chipSel_.get(), configSN_.get(), logCfg_.get()});
+    batch_ = std::make_unique<TBatchBinding>(*main_, *box_);
 }
 
 TProgramBlock::~TProgramBlock() {
-    // The main window refers to the dialogs; it goes first.
+    // The main window refers to the dialogs and the batch to the window; they go in that order.
+    batch_.reset();
     main_.reset();
     logCfg_.reset();
     configSN_.reset();

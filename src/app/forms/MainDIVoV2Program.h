@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "app/BatchDownload.h"
 #include "app/forms/ConfigLogForm.h"
 #include "app/forms/ConfigSNForm.h"
 #include "app/forms/MainDIVoV2.h"
+#include "app/forms/MainDIVoV2Batch.h"
 #include "core/forms/ChipSelForm.h"
 
 namespace kalmen {
@@ -14,7 +16,9 @@ namespace kalmen {
 constexpr const char* kApplicationTitle = "Kalmen200PIC_X4 Flash MCU Programmer";
 
 // The state and the four windows that live from the start of the run to its end: the main
-// window, the chip catalogue, the serial-number dialog and the log-settings dialog.
+// window, the chip catalogue, the serial-number dialog and the log-settings dialog; and the
+// command-line batch download bound to the main window. Every box of the run goes through one
+// box that keeps an unattended batch run from waiting on an answer.
 class TProgramBlock {
   public:
     TProgramBlock(Edition edition, MainServices services);
@@ -30,10 +34,12 @@ class TProgramBlock {
 
   private:
     std::unique_ptr<State> state_;
+    std::unique_ptr<BatchMessageBox> box_;
     std::unique_ptr<TPicProgrammer> main_;
     std::unique_ptr<TChipSelForm> chipSel_;
     std::unique_ptr<TConfigSNForm> configSN_;
     std::unique_ptr<TLogCfgForm> logCfg_;
+    std::unique_ptr<TBatchBinding> batch_;
 };
 
 // Runs the application of the given edition with the real dialogs, clock and serial ports;

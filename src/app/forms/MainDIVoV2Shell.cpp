@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/BatchDownload.h"
 #include "app/ExitLog.h"
 #include "app/forms/ConfigLogForm.h"
 #include "app/forms/MainDIVoV2.h"
@@ -76,19 +77,7 @@ void TPicProgrammer::FormShow() {
 }
 
 void TPicProgrammer::ReadCommandLine() {
-    if (svc_.args.empty()) {
-        s_.BatchMode = 0;
-        return;
-    }
-    s_.DownloadDoneCount = 0;
-    s_.BatchMode = 1;
-    s_.BatchAutoClose = 0;
-    s_.BatchPrjFile = svc_.args[0];
-    if (svc_.args.size() > 1) {
-        const QString second = QString::fromStdString(svc_.args[1]).toUpper();
-        if (second == QLatin1String("OFF")) s_.BatchAutoClose = 1;
-    }
-    timer2_->start();
+    if (ReadBatchCommandLine(s_, svc_.args, *infoMemo_, *svc_.clock)) timer2_->start();
 }
 
 void TPicProgrammer::Timer2Timer() {
