@@ -184,7 +184,7 @@ class QuietHost final : public ChannelHost {
     void ShowCfgPic24E() override {}
     void ShowCfgPic24EP81x() override {}
     bool SerialNumbersOn() const override { return false; }
-    void IncrementSN() override {}
+    void IncrementSN(int) override {}
     void ReportBatchError(const std::string&) override {}
     IMessageBox& MessageBox() override { return box_; }
 

@@ -3,6 +3,7 @@
 
 #include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
+#include "core/SerialNumber.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -61,43 +62,32 @@ void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock&
                 Format("SN Address is 0x%0.6x,Current SN is 0x%0.8x.", s.SnAddr, s.SnValue));
 }
 
-void IncrementSN(State& s, IFormControls& ui) {
+void IncrementSN(State& s, IFormControls& ui, int device) {
     if (!ui.Checked("CheckBoxSN")) return;
-    s.SnValue += s.SnStep;
+    AdvanceSerialNumber(s, device);
     ui.SetText("SNEdit", SnText(s.SnValue, ui.Checked("ChkBoxSNDP")));
 }
 
 void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v) {
-    const uint8_t fam = s.ChipFamily;
+    const auto place = SerialNumberPlacement(s, ui.Checked("ChkBoxSNEP"));
     ImageViewControls& views = v.Controls();
-    // Every family whose data EEPROM the EEP image holds takes the number there; the address
-    // runs round within the part's EEPROM (256 bytes when it has none).
-    const bool toEep =
-        ui.Checked("ChkBoxSNEP") && (fam < 0xA0 || (fam < 0xE0 && s.EepDataSize != 0));
-    if (toEep) {
-        const uint64_t span = s.EepDataSize ? s.EepDataSize : 256;
+    if (place.eep) {
         for (uint32_t i = 0; i < 4; ++i) {
-            const auto index = static_cast<uint32_t>((uint64_t{s.SnAddr} + i) % span);
-            s.EEPImage.set(index, static_cast<uint8_t>(s.SnValue >> (8 * i)));
-            views.EEPDataView.RefreshImageRows(s.EEPImage, index / 16, 1);
+            s.EEPImage.set(place.index[i], static_cast<uint8_t>(s.SnValue >> (8 * i)));
+            views.EEPDataView.RefreshImageRows(s.EEPImage, place.index[i] / 16, 1);
         }
         return;
     }
-
-    uint32_t first = 0;
     for (uint32_t i = 0; i < 4; ++i) {
-        // Below PIC24 the bytes go into the low bytes of four consecutive words.
-        const uint32_t index = (s.SnAddr + (fam >= 0xA0 ? i : 2 * i)) & 0xFFFFF;
-        if (i == 0) first = index;
-        s.MainImage.set(index, static_cast<uint8_t>(s.SnValue >> (8 * i)));
-        views.HexViewer.RefreshImageRows(s.MainImage, index / 16, 1);
+        s.MainImage.set(place.index[i], static_cast<uint8_t>(s.SnValue >> (8 * i)));
+        views.HexViewer.RefreshImageRows(s.MainImage, place.index[i] / 16, 1);
     }
     // The sums of the shown range, kept together as everywhere else.
     const uint32_t lo = s.ImageStart - s.ImageBase, hi = s.ImageEnd - s.ImageBase;
     s.MainSum32 = ByteSum32(s.MainImage, lo, hi);
     s.MainSum = static_cast<uint16_t>(s.MainSum32);
     s.MainCrc = ImageCrc16(s.MainImage, lo, hi);
-    UpdateHexViewRows(s, v, first & ~0xFu);
+    UpdateHexViewRows(s, v, place.index[0] & ~0xFu);
     v.AddInfoLine(Format("主 Flash CheckSum  = 0x%0.8x", s.MainSum));
     views.StatusBarX[1] = Format("芯片校验和：0x%0.8x", s.MainSum);
 }

@@ -21,9 +21,9 @@ namespace kalmen {
 // EConvertError, with the state unchanged, when a number text is not a number.
 void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock& clock);
 
-// After a chip was programmed: the next number, shown in `SNEdit`. Nothing while `CheckBoxSN`
-// is unticked.
-void IncrementSN(State& s, IFormControls& ui);
+// After device n programmed a chip: the next number, shown in `SNEdit`. Nothing while
+// `CheckBoxSN` is unticked. Device 0 (or a device without a gang slot) adds one step.
+void IncrementSN(State& s, IFormControls& ui, int device = 0);
 
 // The current number into the image at the serial-number address (before Program and Auto),
 // with the views and, for flash, the main checksum refreshed.

@@ -57,9 +57,10 @@ class ChannelHost {
     virtual void ShowCfgPic24E() = 0;
     virtual void ShowCfgPic24EP81x() = 0;
 
-    // Serial numbers: whether `CheckBoxSN` is ticked, and the step after a programmed chip.
+    // Serial numbers: whether `CheckBoxSN` is ticked, and the step after device n programmed a
+    // chip.
     virtual bool SerialNumbersOn() const = 0;
-    virtual void IncrementSN() = 0;
+    virtual void IncrementSN(int device) = 0;
 
     // Batch mode: an undecodable reply of device 1 during a download.
     virtual void ReportBatchError(const std::string& text) = 0;

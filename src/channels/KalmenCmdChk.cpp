@@ -620,7 +620,7 @@ void KalmenCmdChk::DownloadEnd() {
 
 void KalmenCmdChk::ProgramEnd() {
     State& s = env_.s;
-    if (env_.host.SerialNumbersOn()) env_.host.IncrementSN();
+    if (env_.host.SerialNumbersOn()) env_.host.IncrementSN(n_);
     if (s.BootPresent) {
         StartStep(op::WriteBoot, 0, BootKB(), &chantext::MainOkStartBoot);
         SendAuxBoot();

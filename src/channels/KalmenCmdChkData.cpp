@@ -6,6 +6,7 @@
 #include "channels/ChanTexts.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/KalmenComm.h"
+#include "core/SerialNumber.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -45,7 +46,7 @@ bool KalmenCmdChk::CompareRow(uint64_t imageRow, size_t replyRow, size_t tolerat
     bool failed = false;
     for (size_t j = 0; j < kRowBytes; ++j) {
         const uint64_t at = imageRow * kRowBytes + j;
-        const uint8_t image = env_.s.MainImage.get(at);
+        const uint8_t image = DeviceImageByte(env_.s, n_, false, at);
         const uint8_t chip = p[kPktHeaderLen + replyRow * kRowBytes + j];
         if (image == chip) continue;
         // The calibration word in the last program location: the rest of the row is not read.
@@ -112,7 +113,7 @@ void KalmenCmdChk::OnVerifyEep() {
     State& s = env_.s;
     const std::vector<uint8_t>& p = Pkt();
     for (size_t k = 0; k < s.EepDataCount; ++k) {
-        if (s.EEPImage.get(k) != p[EepReplyIndex(k)]) {
+        if (DeviceImageByte(s, n_, true, k) != p[EepReplyIndex(k)]) {
             AddDevLog(Ed(chantext::EepVerifyFailed));
             EndChanOperation(1);
             return;

@@ -6,6 +6,7 @@
 
 #include "channels/P32xProgExcut.h"
 #include "channels/link/SlipLink.h"
+#include "core/SerialNumber.h"
 #include "platform/TComm.h"
 
 namespace kalmen {
@@ -51,7 +52,10 @@ bool SendImageBlock(State& s, IRandom& rnd, int n, uint8_t code, uint16_t param,
                     const ImageBuf& image, uint64_t addr) {
     PutPktHeader(s, n, code, param);
     FillChipParamBlock(s, rnd, n);
-    image.read(addr, Pkt(s, n).data() + kAfterParamBlock, kDataBlockLen);
+    uint8_t* data = Pkt(s, n).data() + kAfterParamBlock;
+    image.read(addr, data, kDataBlockLen);
+    if (&image == &s.MainImage)
+        OverlayDeviceSerial(s, n, false, addr, std::span<uint8_t>(data, kDataBlockLen));
     return SendPkt(s, n, static_cast<uint16_t>(kChipParamBlockLen + kDataBlockLen));
 }
 
@@ -201,7 +205,9 @@ bool SendEepBlock(State& s, IRandom& rnd, int n) {
     FillChipParamBlock(s, rnd, n);
     // The rest of the field is not written; the unit takes only EepDataCount bytes.
     const size_t count = std::min<size_t>(s.EepDataCount, kDataBlockLen);
-    s.EEPImage.read(0, Pkt(s, n).data() + kAfterParamBlock, count);
+    uint8_t* data = Pkt(s, n).data() + kAfterParamBlock;
+    s.EEPImage.read(0, data, count);
+    OverlayDeviceSerial(s, n, true, 0, std::span<uint8_t>(data, count));
     return SendPkt(s, n, static_cast<uint16_t>(kChipParamBlockLen + kDataBlockLen));
 }
 

@@ -25,6 +25,7 @@ class RecordingHost final : public ChannelHost {
     std::vector<std::string> calls;
     bool snOn = false;
     int snIncrements = 0;
+    std::vector<int> snDevices;
     std::vector<std::string> batchErrors;
     struct Save {
         std::string path;
@@ -58,7 +59,10 @@ class RecordingHost final : public ChannelHost {
     void ShowCfgPic24E() override { calls.push_back("ShowCfgPic24E"); }
     void ShowCfgPic24EP81x() override { calls.push_back("ShowCfgPic24EP81x"); }
     bool SerialNumbersOn() const override { return snOn; }
-    void IncrementSN() override { ++snIncrements; }
+    void IncrementSN(int device) override {
+        ++snIncrements;
+        snDevices.push_back(device);
+    }
     void ReportBatchError(const std::string& text) override { batchErrors.push_back(text); }
     IMessageBox& MessageBox() override { return box; }
 

@@ -5,6 +5,7 @@
 
 #include "channels/KalmenComm.h"
 #include "channels/link/SlipLink.h"
+#include "core/SerialNumber.h"
 
 namespace kalmen {
 
@@ -23,7 +24,7 @@ void Put32(uint8_t* p, uint32_t v) {
 
 }  // namespace
 
-void BuildSettingsBlock(State& s, IRandom& rnd, int n) {
+void BuildSettingsBlock(State& s, IRandom& rnd, int n, bool forDevice) {
     constexpr size_t o = kSettingsBlockOffset;  // block offsets below are relative to it
     uint8_t* p = s.TxPkt.at(static_cast<size_t>(n - 1)).data();
     uint8_t* b = p + o;
@@ -31,9 +32,11 @@ void BuildSettingsBlock(State& s, IRandom& rnd, int n) {
     FillChipParamBlock(s, rnd, n, o + 4);
     b[68] = s.SnMode;
     b[69] = s.SnSize;
-    Put16(b + 70, s.SnStep);
+    // Units of a gang count their stand-alone serial numbers in turn, each from its own start.
+    const uint16_t step = forDevice ? DeviceSerialStep(s, n).value_or(s.SnStep) : s.SnStep;
+    Put16(b + 70, step);
     Put32(b + 72, s.SnAddr);
-    Put32(b + 76, s.SnValue);
+    Put32(b + 76, forDevice ? DeviceSerialNumber(s, n) : s.SnValue);
     Put16(b + 80, static_cast<uint16_t>(s.MainSum32));
     Put16(b + 82, static_cast<uint16_t>(s.FileChecksum));
     b[84] = s.CountLimitOn;
@@ -65,7 +68,7 @@ void BuildSettingsBlock(State& s, IRandom& rnd, int n) {
 
 bool SendSettingsBlock(State& s, IRandom& rnd, int n, uint8_t code, uint16_t param, MaskKeys keys) {
     PutPktHeader(s, n, code, param);
-    BuildSettingsBlock(s, rnd, n);
+    BuildSettingsBlock(s, rnd, n, true);
     uint8_t* p = s.TxPkt.at(static_cast<size_t>(n - 1)).data();
     constexpr size_t first = kSettingsBlockOffset;
     constexpr size_t eep = first + 2 * kSettingsBlockLen;

@@ -17,8 +17,10 @@ constexpr uint16_t kSettingsPayloadLen = 2048;  // two copies of the block and 1
 constexpr size_t kSettingsEepLen = 1024;
 
 // Writes the settings block into TxPkt[n-1] from byte 8 (channel 1 for the project writer,
-// which takes its bytes from there). Block bytes 140..143 keep what the buffer held.
-void BuildSettingsBlock(State& s, IRandom& rnd, int n = 1);
+// which takes its bytes from there). Block bytes 140..143 keep what the buffer held. With
+// `forDevice` the serial number and step are device n's own in its gang (a download), else the
+// settings as they stand (a project).
+void BuildSettingsBlock(State& s, IRandom& rnd, int n = 1, bool forDevice = false);
 
 // Builds and sends the 0x53 packet on channel n: header with the random `param`, the block
 // twice and EEPImage bytes 0..1,023, all masked with the bytes derived from `param` and `keys`.

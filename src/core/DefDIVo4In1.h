@@ -157,6 +157,11 @@ struct DefDIVo4In1 {
     uint8_t SnFormShown = 0;
     uint8_t CountLimitOn = 0;
     int32_t CountLimit = 0;
+    // A gang gives each chip its own number: device n takes SnGangBase + ChanSnSlot[n-1] * SnStep
+    // (-1: the device takes the number as it stands), SnGangCount devices took part.
+    uint32_t SnGangBase = 0;
+    uint8_t SnGangCount = 0;
+    std::array<int8_t, 4> ChanSnSlot{-1, -1, -1, -1};
 
     // Loaded file and image checks.
     uint8_t DataLoaded = 0;

@@ -9,8 +9,9 @@ namespace kalmen::unitsim {
 
 namespace {
 
-// The serial number goes where the host would put it: PIC24 and up as four consecutive flash
-// bytes; below that into the low bytes of consecutive words, or into EEP data.
+// The serial number goes where the host would put it: into EEP data (round within the EEPROM)
+// for parts whose data EEPROM the download carries; else PIC24 and up as four consecutive flash
+// bytes and below that into the low bytes of consecutive words.
 void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main,
                   std::vector<uint8_t>& eep) {
     if (s.snMode != 15 && s.snMode != 31) return;
@@ -21,11 +22,13 @@ void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main,
         const auto b = static_cast<uint8_t>(s.snValue >> shift);
         size_t at;
         std::vector<uint8_t>* mem = &main;
-        if (s.params.family >= 0xA0) {
-            at = (s.snAddr + static_cast<uint32_t>(i)) & 0xFFFFF;
-        } else if (s.snMode == 31) {
-            at = (s.snAddr + static_cast<uint32_t>(i)) & 0xFF;
+        const uint8_t fam = s.params.family;
+        const uint32_t eepSpan = s.params.eepDataCount ? s.params.eepDataCount : 256;
+        if (s.snMode == 31 && (fam < 0xA0 || (fam < 0xE0 && s.params.eepDataCount != 0))) {
+            at = (s.snAddr + static_cast<uint32_t>(i)) % eepSpan;
             mem = &eep;
+        } else if (fam >= 0xA0) {
+            at = (s.snAddr + static_cast<uint32_t>(i)) & 0xFFFFF;
         } else {
             at = (s.snAddr + 2 * static_cast<uint32_t>(i)) & 0xFFFFF;
         }

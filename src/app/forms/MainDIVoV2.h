@@ -144,7 +144,7 @@ class TPicProgrammer : public QMainWindow {
     void DevButtonClick();
     void BitBtnCFGClick();
     void BtnSetFixSnClick();
-    void IncrementSN();
+    void IncrementSN(int device);
     // `MCUNameEdit` := name; runs the chip-name handling when the text changes.
     bool ShowChipName(const std::string& name);
     void MCUNameEditChange();
@@ -209,6 +209,11 @@ class TPicProgrammer : public QMainWindow {
     void ApplyConfigIfKept();
     // Starts the command on every idle, connected device in order, each after its start line;
     // returns how many started.
+    // The devices an operation starts on: connected and idle.
+    std::vector<int> ReadyDevices() const;
+    // With serial numbers on, hands each device about to program its own number; false (after
+    // the box) when a gang download cannot give its units distinct numbers.
+    bool AssignSerialNumbers(const std::vector<int>& devices, bool download);
     int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
     int StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)());
     void NoDeviceLine(int started);

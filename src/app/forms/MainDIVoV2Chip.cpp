@@ -127,8 +127,8 @@ void TPicProgrammer::ShowUserIdArea() {
     kalmen::ShowUserIdArea(s_, controls_, *infoMemo_);
 }
 
-void TPicProgrammer::IncrementSN() {
-    kalmen::IncrementSN(s_, controls_);
+void TPicProgrammer::IncrementSN(int device) {
+    kalmen::IncrementSN(s_, controls_, device);
 }
 
 void TPicProgrammer::BitBtnCFGClick() {

@@ -120,7 +120,7 @@ class TPicProgrammer::TChanHost final : public ChannelHost {
     void ShowCfgPic24E() override { kalmen::ShowCfgPic24E(w_.s_, w_.controls_); }
     void ShowCfgPic24EP81x() override { kalmen::ShowCfgPic24EP81x(w_.s_, w_.controls_); }
     bool SerialNumbersOn() const override { return w_.controls_.Checked("CheckBoxSN"); }
-    void IncrementSN() override { w_.IncrementSN(); }
+    void IncrementSN(int device) override { w_.IncrementSN(device); }
     void ReportBatchError(const std::string& text) override {
         if (w_.ReportBatchErrorHook) w_.ReportBatchErrorHook(text);
     }

@@ -10,6 +10,7 @@
 #include "app/forms/MainDIVoV2Texts.h"
 #include "channels/KalmenCmdChk.h"
 #include "core/HdlPIC32xxChipS.h"
+#include "core/SerialNumber.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -166,17 +167,35 @@ void TPicProgrammer::ApplyConfigIfKept() {
     if ((s_.ChipOptions & 0x40) && s_.CfgUpdated == 1) ApplyConfigToImage(s_, *appView_);
 }
 
-int TPicProgrammer::StartOnDevices(const std::function<void(int)>& startLine,
-                                   void (KalmenCmdChk::*start)()) {
-    int started = 0;
+std::vector<int> TPicProgrammer::ReadyDevices() const {
+    std::vector<int> ready;
     for (int n = 1; n <= kDeviceCount; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        if (s_.ChanBusy[i] != 0 || s_.ChanDevFound[i] == 0) continue;
+        if (s_.ChanBusy[i] == 0 && s_.ChanDevFound[i] != 0) ready.push_back(n);
+    }
+    return ready;
+}
+
+bool TPicProgrammer::AssignSerialNumbers(const std::vector<int>& devices, bool download) {
+    if (s_.SnMode == 0 || devices.empty()) return true;
+    AssignSerialSlots(s_, devices);
+    if (download && !DeviceSerialStep(s_, devices.front())) {
+        svc_.msg->MessageDlg(
+            Format(mainwin::kGangStepTooLarge(s_.AppEdition), s_.SnStep, devices.size()),
+            MsgType::Error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+int TPicProgrammer::StartOnDevices(const std::function<void(int)>& startLine,
+                                   void (KalmenCmdChk::*start)()) {
+    const std::vector<int> devices = ReadyDevices();
+    for (int n : devices) {
         startLine(n);
         (channels_->Chan(n).*start)();
-        ++started;
     }
-    return started;
+    return static_cast<int>(devices.size());
 }
 
 int TPicProgrammer::StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)()) {
@@ -196,6 +215,7 @@ void TPicProgrammer::SpdBtnDownLoadClick() {
     if (!ChipGuard() || !DataGuard()) return;
     CollectSettings();
     ApplyConfigIfKept();
+    if (!AssignSerialNumbers(ReadyDevices(), true)) return;
     NoDeviceLine(StartOnDevices(mainwin::kStartDownload, &KalmenCmdChk::StartDownload));
 }
 
@@ -204,6 +224,7 @@ void TPicProgrammer::AutoSpdBtnClick() {
     CollectSettings();
     ApplyConfigIfKept();
     if (controls_.Checked("CheckBoxSN")) InsertSNIntoImage(s_, controls_, *appView_);
+    AssignSerialNumbers(ReadyDevices(), false);
     AddLine(mainwin::kDashLine);
     StartOnDevices(mainwin::kStartAuto, &KalmenCmdChk::StartAutoProgram);
 }
@@ -224,6 +245,7 @@ void TPicProgrammer::SpdBtnProgClick() {
     if (!ChipGuard() || !DataGuard()) return;
     CollectSettings();
     if (controls_.Checked("CheckBoxSN")) InsertSNIntoImage(s_, controls_, *appView_);
+    AssignSerialNumbers(ReadyDevices(), false);
     ApplyConfigIfKept();
     NoDeviceLine(StartOnDevices(mainwin::kStartProgram, &KalmenCmdChk::StartProgram));
 }

@@ -316,8 +316,21 @@ TEST_F(OpsTest, ProgramWithSerialNumberAdvancesIt) {
     EXPECT_EQ(S().MainImage.get(0x200), 0x00);
     EXPECT_EQ(S().MainImage.get(0x202), 0x01);
     Pump();
-    // Each programmed chip steps the number on.
+    // Each programmed chip steps the number on, and each chip of the gang holds its own.
     EXPECT_EQ(C().Text("SNEdit"), "0x00000102");
+    EXPECT_EQ(units[0]->Chip().Main()[0x200], 0x00);
+    EXPECT_EQ(units[1]->Chip().Main()[0x200], 0x01);
+    EXPECT_EQ(units[1]->Chip().Main()[0x202], 0x01);
+}
+
+TEST_F(OpsTest, GangDownloadRefusesAStepTheUnitsCannotCountInTurn) {
+    Ready(4);
+    Click("CheckBoxSN");
+    C().SetText("GainEdit", "20000");
+    Click("SpdBtnDownLoad");
+    ASSERT_FALSE(msg.shown.empty());
+    EXPECT_EQ(msg.shown.back().text, "S/N step 20000 is too large for 4 devices counting in turn!");
+    EXPECT_EQ(Sent(1, 0x53), 0);
 }
 
 }  // namespace

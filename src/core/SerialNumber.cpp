@@ -1,0 +1,93 @@
+// Serial-number placement and the per-device numbers of a gang.
+#include "core/SerialNumber.h"
+
+namespace kalmen {
+
+namespace {
+
+int SlotOf(const State& s, int n) {
+    if (n < 1 || n > kDeviceCount) return -1;
+    return s.ChanSnSlot[static_cast<size_t>(n - 1)];
+}
+
+}  // namespace
+
+SnPlacement SerialNumberPlacement(const State& s, bool snInEep) {
+    const uint8_t fam = s.ChipFamily;
+    SnPlacement p;
+    // Every family whose data EEPROM the EEP image holds takes the number there; the address
+    // runs round within the part's EEPROM (256 bytes when it has none).
+    p.eep = snInEep && (fam < 0xA0 || (fam < 0xE0 && s.EepDataSize != 0));
+    const uint64_t span = s.EepDataSize ? s.EepDataSize : 256;
+    for (uint32_t i = 0; i < 4; ++i) {
+        if (p.eep)
+            p.index[i] = static_cast<uint32_t>((uint64_t{s.SnAddr} + i) % span);
+        else  // below PIC24 the bytes go into the low bytes of four consecutive words
+            p.index[i] = (s.SnAddr + (fam >= 0xA0 ? i : 2 * i)) & 0xFFFFF;
+    }
+    return p;
+}
+
+std::optional<SnPlacement> SerialNumberPlacement(const State& s) {
+    if (s.SnMode == 0) return std::nullopt;
+    return SerialNumberPlacement(s, s.SnMode == 31);
+}
+
+void AssignSerialSlots(State& s, std::span<const int> devices) {
+    s.ChanSnSlot.fill(-1);
+    s.SnGangBase = s.SnValue;
+    s.SnGangCount = 0;
+    for (int n : devices) {
+        if (n < 1 || n > kDeviceCount) continue;
+        s.ChanSnSlot[static_cast<size_t>(n - 1)] = static_cast<int8_t>(s.SnGangCount++);
+    }
+}
+
+uint32_t DeviceSerialNumber(const State& s, int n) {
+    const int slot = SlotOf(s, n);
+    if (slot < 0) return s.SnValue;
+    return s.SnGangBase + static_cast<uint32_t>(slot) * s.SnStep;
+}
+
+std::optional<uint16_t> DeviceSerialStep(const State& s, int n) {
+    if (SlotOf(s, n) < 0 || s.SnGangCount <= 1) return s.SnStep;
+    const uint32_t step = uint32_t{s.SnStep} * s.SnGangCount;
+    if (step > 0xFFFF) return std::nullopt;
+    return static_cast<uint16_t>(step);
+}
+
+uint8_t DeviceImageByte(const State& s, int n, bool eep, uint64_t index) {
+    const ImageBuf& image = eep ? s.EEPImage : s.MainImage;
+    const auto place = SerialNumberPlacement(s);
+    if (place && place->eep == eep && SlotOf(s, n) >= 0) {
+        const uint32_t value = DeviceSerialNumber(s, n);
+        for (int i = 0; i < 4; ++i)
+            if (place->index[i] == index) return static_cast<uint8_t>(value >> (8 * i));
+    }
+    return image.get(index);
+}
+
+void OverlayDeviceSerial(const State& s, int n, bool eep, uint64_t start,
+                         std::span<uint8_t> bytes) {
+    const auto place = SerialNumberPlacement(s);
+    if (!place || place->eep != eep || SlotOf(s, n) < 0) return;
+    const uint32_t value = DeviceSerialNumber(s, n);
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t at = place->index[i];
+        if (at >= start && at - start < bytes.size())
+            bytes[at - start] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+void AdvanceSerialNumber(State& s, int n) {
+    const int slot = SlotOf(s, n);
+    if (slot < 0) {
+        s.SnValue += s.SnStep;
+        return;
+    }
+    // Distances from the gang's first number, so the comparison survives the 32-bit wrap.
+    const uint32_t reached = static_cast<uint32_t>(slot + 1) * s.SnStep;
+    if (reached > s.SnValue - s.SnGangBase) s.SnValue = s.SnGangBase + reached;
+}
+
+}  // namespace kalmen

@@ -1,0 +1,45 @@
+// Where a chip's serial number lies in the images, and the number each device of a gang
+// writes: one image serves every device, so each device puts its own number over it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "core/DefDIVo4In1.h"
+
+namespace kalmen {
+
+struct SnPlacement {
+    bool eep = false;                 // in EEPImage, else in MainImage
+    std::array<uint32_t, 4> index{};  // image index of each byte, least significant first
+};
+
+// The four byte positions of the number, in the EEP data when `snInEep` and the part keeps its
+// data EEPROM in the EEP image, else in flash.
+SnPlacement SerialNumberPlacement(const State& s, bool snInEep);
+// The same for the settings in effect; nullopt when serial numbers are off.
+std::optional<SnPlacement> SerialNumberPlacement(const State& s);
+
+// Hands out the numbers for the devices about to start, in this order: the first takes the
+// current number, each next one step more.
+void AssignSerialSlots(State& s, std::span<const int> devices);
+
+// The number device n writes (the current number when it has no slot).
+uint32_t DeviceSerialNumber(const State& s, int n);
+// The step a device's stand-alone run adds per chip: the gang's devices count in turn.
+// nullopt when that step does not fit the 16-bit field.
+std::optional<uint16_t> DeviceSerialStep(const State& s, int n);
+
+// The image byte at `index` as device n writes it: its own number over the serial bytes.
+uint8_t DeviceImageByte(const State& s, int n, bool eep, uint64_t index);
+// Puts device n's number over `bytes`, which hold image bytes from `start` on.
+void OverlayDeviceSerial(const State& s, int n, bool eep, uint64_t start, std::span<uint8_t> bytes);
+
+// After device n programmed a chip: the next free number. A device's success never moves the
+// number back below what a later device of the gang used, and a failed chip's number is not
+// given again while a later one succeeded.
+void AdvanceSerialNumber(State& s, int n);
+
+}  // namespace kalmen

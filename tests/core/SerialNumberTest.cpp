@@ -1,0 +1,96 @@
+// Serial-number placement and the numbers of a gang: every chip gets its own.
+#include "core/SerialNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kalmen {
+namespace {
+
+TEST(SerialNumberPlacement, FamiliesAndEepWrap) {
+    State s;
+    s.SnAddr = 0x1FFE0;
+    s.ChipFamily = 0x35;  // PIC16: low bytes of four words
+    EXPECT_EQ(SerialNumberPlacement(s, false).index,
+              (std::array<uint32_t, 4>{0x1FFE0, 0x1FFE2, 0x1FFE4, 0x1FFE6}));
+    s.ChipFamily = 0xA4;  // PIC24: four bytes in a row
+    EXPECT_EQ(SerialNumberPlacement(s, false).index,
+              (std::array<uint32_t, 4>{0x1FFE0, 0x1FFE1, 0x1FFE2, 0x1FFE3}));
+    EXPECT_FALSE(SerialNumberPlacement(s, true).eep);  // no data EEPROM: stays in flash
+
+    s.ChipFamily = 0x35;
+    s.EepDataSize = 256;
+    s.SnAddr = 0xFE;
+    const SnPlacement eep = SerialNumberPlacement(s, true);
+    EXPECT_TRUE(eep.eep);
+    EXPECT_EQ(eep.index, (std::array<uint32_t, 4>{0xFE, 0xFF, 0x00, 0x01}));
+
+    s.SnMode = 0;
+    EXPECT_FALSE(SerialNumberPlacement(s).has_value());
+}
+
+TEST(GangSerialNumbers, EachDeviceItsOwnAndOverlayOnBlocks) {
+    State s;
+    s.ChipFamily = 0x35;
+    s.SnMode = 15;
+    s.SnAddr = 0x1000;
+    s.SnStep = 3;
+    s.SnValue = 0x11223344;
+    s.MainImage.fillAll(0xFF);
+    const std::vector<int> devices{1, 3, 4};
+    AssignSerialSlots(s, devices);
+    EXPECT_EQ(DeviceSerialNumber(s, 1), 0x11223344u);
+    EXPECT_EQ(DeviceSerialNumber(s, 3), 0x11223347u);
+    EXPECT_EQ(DeviceSerialNumber(s, 4), 0x1122334Au);
+    EXPECT_EQ(DeviceSerialNumber(s, 2), s.SnValue);  // took no part
+
+    // A block that holds only the last two serial bytes gets device 4's bytes there.
+    std::vector<uint8_t> block(16, 0xFF);
+    OverlayDeviceSerial(s, 4, false, 0x1004, block);
+    EXPECT_EQ(block[0], 0x22);
+    EXPECT_EQ(block[2], 0x11);
+    EXPECT_EQ(block[1], 0xFF);
+    EXPECT_EQ(DeviceImageByte(s, 3, false, 0x1000), 0x47);
+    EXPECT_EQ(DeviceImageByte(s, 3, false, 0x1001), 0xFF);
+    s.EEPImage.set(0x1000, 0x5A);  // the number is not in the EEP data
+    EXPECT_EQ(DeviceImageByte(s, 3, true, 0x1000), 0x5A);
+
+    EXPECT_EQ(DeviceSerialStep(s, 1), 9);
+    s.SnStep = 30000;
+    EXPECT_FALSE(DeviceSerialStep(s, 1).has_value());  // 90,000 does not fit 16 bits
+}
+
+TEST(GangSerialNumbers, NextNumberAfterSuccessesAndFailures) {
+    struct Case {
+        const char* name;
+        std::vector<int> succeeded;  // devices 1..4, in the order their chips finished
+        uint32_t next;               // in steps from the gang's first number
+    };
+    const Case cases[] = {
+        {"all", {2, 1, 4, 3}, 4},
+        {"second failed: its number is skipped", {1, 3, 4}, 4},
+        {"last failed: its number comes again", {1, 2, 3}, 3},
+        {"none", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State s;
+        s.SnMode = 15;
+        s.SnStep = 5;
+        s.SnValue = 0xFFFFFFF0;  // the count runs past 2^32
+        const std::vector<int> devices{1, 2, 3, 4};
+        AssignSerialSlots(s, devices);
+        for (int n : c.succeeded)
+            AdvanceSerialNumber(s, n);
+        EXPECT_EQ(s.SnValue, 0xFFFFFFF0u + 5 * c.next);
+    }
+    State one;  // a device without a slot adds one step, as a single programmer does
+    one.SnStep = 2;
+    one.SnValue = 7;
+    AdvanceSerialNumber(one, 1);
+    EXPECT_EQ(one.SnValue, 9u);
+}
+
+}  // namespace
+}  // namespace kalmen
