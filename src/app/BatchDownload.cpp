@@ -9,6 +9,7 @@
 
 #include "app/AppFileIO.h"
 #include "app/ExitLog.h"
+#include "core/SerialNumber.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -74,7 +75,21 @@ void BatchDownload::Timer2Timer() {
     }
     // An unreadable project was reported by the load.
     if (code != 0) return;
-    for (int n = 1; n <= s_.ComPortCount && n <= kDeviceCount; ++n) {
+    std::vector<int> devices;
+    for (int n = 1; n <= s_.ComPortCount && n <= kDeviceCount; ++n)
+        devices.push_back(n);
+    // Each unit counts its own stand-alone serial numbers, in turn with the others.
+    if (s_.SnMode != 0 && !devices.empty()) {
+        AssignSerialSlots(s_, devices);
+        if (!DeviceSerialStep(s_, devices.front())) {
+            const std::string text =
+                Format(kGangStepTooLarge(s_.AppEdition), s_.SnStep, devices.size());
+            w_.AddInfoLine(text);
+            ReportBatchError(text);
+            return;
+        }
+    }
+    for (int n : devices) {
         s_.ChanRxCount[static_cast<size_t>(n - 1)] = 0;
         w_.StartDownload(n);
     }

@@ -8,8 +8,15 @@
 #include <span>
 
 #include "core/DefDIVo4In1.h"
+#include "platform/Edition.h"
 
 namespace kalmen {
+
+// A gang download gives each unit its own serial numbers by counting in turn; the 16-bit step
+// field must hold the step times the units ("%d" the step, then the number of devices).
+inline constexpr EdText kGangStepTooLarge{
+    "S/N step %d is too large for %d devices counting in turn!",
+    "序列号增量%d对%d台设备轮流计数过大！"};
 
 struct SnPlacement {
     bool eep = false;                 // in EEPImage, else in MainImage

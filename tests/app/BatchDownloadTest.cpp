@@ -142,6 +142,33 @@ TEST_F(BatchTest, ProjectFileMissing) {
     }
 }
 
+// The project's serial numbers: each unit starts one step after the one before it; a step the
+// units cannot count in turn stops the batch with a result instead of downloading duplicates.
+TEST_F(BatchTest, SerialNumbersCountInTurnOverTheListedUnits) {
+    s.ComPortCount = 3;
+    s.FoundDevCount = 3;
+    s.SnMode = 15;
+    s.SnValue = 50;
+    s.SnStep = 10;
+    batch.Timer2Timer();
+    EXPECT_EQ(w.started, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(s.ChanSnSlot, (std::array<int8_t, 4>{0, 1, 2, -1}));
+    EXPECT_EQ(s.SnGangBase, 50u);
+
+    FakeWindow win{clock};
+    BatchDownload b{s, win};
+    win.batch = &b;
+    win.s = &s;
+    s.BatchAutoClose = 1;
+    s.SnStep = 30000;
+    b.Timer2Timer();
+    EXPECT_TRUE(win.started.empty());
+    EXPECT_EQ(Result(),
+              std::optional<std::string>(
+                  "Error: S/N step 30000 is too large for 3 devices counting in turn!\r\n"));
+    EXPECT_EQ(win.closes, 1);
+}
+
 TEST_F(BatchTest, UnreadableProjectStartsNothing) {
     s.ComPortCount = 2;
     s.FoundDevCount = 2;

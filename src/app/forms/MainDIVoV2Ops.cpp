@@ -180,9 +180,8 @@ bool TPicProgrammer::AssignSerialNumbers(const std::vector<int>& devices, bool d
     if (s_.SnMode == 0 || devices.empty()) return true;
     AssignSerialSlots(s_, devices);
     if (download && !DeviceSerialStep(s_, devices.front())) {
-        svc_.msg->MessageDlg(
-            Format(mainwin::kGangStepTooLarge(s_.AppEdition), s_.SnStep, devices.size()),
-            MsgType::Error, MsgButtons::Ok);
+        svc_.msg->MessageDlg(Format(kGangStepTooLarge(s_.AppEdition), s_.SnStep, devices.size()),
+                             MsgType::Error, MsgButtons::Ok);
         return false;
     }
     return true;

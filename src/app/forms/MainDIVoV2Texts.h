@@ -73,11 +73,6 @@ inline constexpr EdText kSelectChip{"Please Select Chip Tye!", "请选择并确�
 inline constexpr EdText kLoadData{"Please load object data!", "请加载目标文件！"};
 inline constexpr EdText kPleaseConnect{"> Please connect device!", "> 请连接好设备！"};
 inline constexpr const char* kPleaseConnectCn = "> 请连接好设备！";
-// A gang download gives each unit its own serial numbers by counting in turn; the 16-bit step
-// field must hold the step times the units.
-inline constexpr EdText kGangStepTooLarge{
-    "S/N step %d is too large for %d devices counting in turn!",
-    "序列号增量%d对%d台设备轮流计数过大！"};
 inline constexpr EdText kReadAux{"Device 1 : Read Chip Auxiliary Data......",
                                  "Device 1 : 读取芯片Auxiliary Data......"};
 inline constexpr EdText kReadEep{"Device 1 : Read Chip EEP Data......",
