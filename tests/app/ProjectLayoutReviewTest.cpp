@@ -709,5 +709,32 @@ TEST(ProjectLayoutReview, ShortMainSectionsStillOpen) {
     }
 }
 
+// Families that keep further configuration words only in the image's last page: an open
+// followed by a save (or a program run) must not merge an edit flagged for the chip shown
+// before, which would write default further words over the project's.
+TEST(ProjectLayoutReview, AnOpenKeepsTheImagesConfiguration) {
+    for (const char* chip : {"PIC24FJ32GP202", "dsPIC33EV32GM0xx"}) {
+        SCOPED_TRACE(chip);
+        auto a = std::make_unique<Bench>();
+        a->Setup(chip);
+        ASSERT_TRUE(a->s.ChipOptions & 0x40);
+        a->s.CfgWordsExt = {0x1234, 0x2345, 0x3456, 0x4567};
+        a->s.CfgWordsExt2 = {0x0A0B, 0x0C0D, 0x0E0F, 0x0102};
+        a->s.CfgUpdated = 1;  // as a load's configuration reader leaves it
+        const FileBytes first = a->Save();
+
+        auto b = std::make_unique<Bench>();
+        b->Setup("PIC16F877A");
+        b->s.CfgUpdated = 1;
+        ASSERT_EQ(LoadProjectBytes(b->c, first, true), prj::Ok);
+        EXPECT_EQ(b->s.CfgUpdated, 0);
+        const FileBytes second = b->Save();
+        ProjectContent p1, p2;
+        ASSERT_EQ(ParseProject(first.data(), first.size(), p1), prj::Ok);
+        ASSERT_EQ(ParseProject(second.data(), second.size(), p2), prj::Ok);
+        EXPECT_EQ(FirstDifference(p2.main, p1.main), SIZE_MAX);
+    }
+}
+
 }  // namespace
 }  // namespace kalmen
