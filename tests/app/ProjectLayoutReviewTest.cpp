@@ -280,12 +280,14 @@ FileBytes Compose(const Header& h, const std::array<uint8_t, 512>& block, const 
     w.zeros(4);
     EXPECT_EQ(w.out.size(), kPadAt);
     w.out.insert(w.out.end(), f.pad.begin(), f.pad.end());
+    EXPECT_EQ(w.out.size(), kCfgTagAt);
     w.tag("CFG", kCfgKey);
     w.u8(f.cfgKey);
     for (size_t k = 0; k < 1024; ++k) {
         const uint8_t v = k < 512 ? block[k] : f.tail[k - 512];
         w.u8(v ^ f.pad[k] ^ f.cfgKey);
     }
+    EXPECT_EQ(w.out.size(), kPlainCfgAt);
     w.out.insert(w.out.end(), cfgArea.begin(), cfgArea.end());
     EXPECT_EQ(w.out.size(), kMfmTagAt);
     w.tag("MFM", kMfmKey);
@@ -491,14 +493,18 @@ TEST(ProjectLayoutReview, SavedFilesAreTheLayoutByteForByte) {
     }
 }
 
-// The author's sizes for parts the main-section rule leaves short: the section grows, N still
-// gives the chip's K words as N / 2,048, and the rest of the file is the layout unchanged. The
-// auxiliary flash of families 0xE0-0xEF travels in the EEP section.
+// Where the plain rules lose data the file keeps its layout: parts whose main range the
+// FlashSizeK x 2,048 count leaves short store the whole range (N / 2,048 is still FlashSizeK);
+// the auxiliary flash of families 0xE0-0xEF travels in the EEP section; a 2 MB PIC32 keeps its
+// full count, erased beyond the image.
 TEST(ProjectLayoutReview, WiderSectionsKeepTheLayout) {
     struct Case {
         const char* chip;
         uint32_t extra;  // main bytes beyond FlashSizeK x 2,048
-    } cases[] = {{"PIC12F508", 1024}, {"PIC24F08KA101", 0x400}, {"PIC24EP512GU810", 0}};
+    } cases[] = {{"PIC12F508", 1024},
+                 {"PIC24F08KA101", 0x400},
+                 {"PIC24EP512GU810", 0},
+                 {"PIC32MZ2048EFH144", 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.chip);
         auto b = std::make_unique<Bench>();
@@ -508,11 +514,12 @@ TEST(ProjectLayoutReview, WiderSectionsKeepTheLayout) {
         const uint32_t n = uint32_t{s.FlashSizeK} * 2048 + k.extra;
         EXPECT_EQ(n / 2048, s.FlashSizeK);
         const bool aux = s.ChipFamily >= 0xE0 && s.ChipFamily <= 0xEF;
-        const Counts c{n, s.EepDataSize, 0};
+        const Counts c{n, s.EepDataSize, s.BootPresent ? 0x40000u : 0u};
         const FreeBytes f = FreeBytesOf(file, c);
         const FileBytes want = Compose(
             HeaderOf(s, FlagsOf(s, false)), SettingsBlockOf(s, f), c, Bytes(s.MainImage, 0, n),
-            aux ? Bytes(s.MainImage, 0xE8000, c.e) : Bytes(s.EEPImage, 0, c.e), {}, s.CfgArea, f);
+            aux ? Bytes(s.MainImage, 0xE8000, c.e) : Bytes(s.EEPImage, 0, c.e),
+            Bytes(s.BootImage, 0, c.b), s.CfgArea, f);
         EXPECT_EQ(FirstDifference(file, want), SIZE_MAX);
     }
 }
