@@ -504,8 +504,11 @@ void CommitProject(State& s, IRandom& rng, const ProjectContent& p, bool reset) 
     else
         Put(s.EEPImage, 0, p.eep);
     Put(s.BootImage, 0, p.boot);
-    // A new chip: no partition mode until the project's settings say so.
+    // A new chip: no partition mode until the project's settings say so. A configuration edit
+    // flagged for the chip shown before is not the project's: merging it would overwrite the
+    // words its image holds (the further words of some PIC24 families travel nowhere else).
     s.PartitionMode = 0;
+    s.CfgUpdated = 0;
 }
 
 // What a catalogue choice of the project's chip would have set and the project does not carry.
