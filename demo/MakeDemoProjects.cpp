@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/IntelHexText.h"
 #include "app/forms/MainDIVoV2Program.h"
 #include "platform/WireComm.h"
 
@@ -128,35 +129,7 @@ std::vector<Sample> Samples() {
 }
 
 void WriteHex(const fs::path& path, const std::vector<Block>& blocks) {
-    std::ofstream out(path, std::ios::binary);
-    uint32_t upper = 0;
-    const auto record = [&](uint8_t type, uint16_t addr, const uint8_t* d, size_t n) {
-        uint8_t sum = static_cast<uint8_t>(n + (addr >> 8) + (addr & 0xFF) + type);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<unsigned>(n), addr, type);
-        out << buf;
-        for (size_t i = 0; i < n; ++i) {
-            std::snprintf(buf, sizeof buf, "%02X", d[i]);
-            out << buf;
-            sum = static_cast<uint8_t>(sum + d[i]);
-        }
-        std::snprintf(buf, sizeof buf, "%02X", static_cast<uint8_t>(-sum) & 0xFF);
-        out << buf << "\r\n";
-    };
-    for (const auto& [start, bytes] : blocks) {
-        for (size_t off = 0; off < bytes.size(); off += 16) {
-            const uint32_t a = start + static_cast<uint32_t>(off);
-            if ((a >> 16) != upper) {
-                upper = a >> 16;
-                const uint8_t ext[2] = {static_cast<uint8_t>(upper >> 8),
-                                        static_cast<uint8_t>(upper)};
-                record(4, 0, ext, 2);
-            }
-            const size_t n = std::min<size_t>(16, bytes.size() - off);
-            record(0, static_cast<uint16_t>(a), bytes.data() + off, n);
-        }
-    }
-    out << ":00000001FF\r\n";
+    std::ofstream(path, std::ios::binary) << IntelHexText(blocks, "\r\n");
 }
 
 // The same draws on every run.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "E2eSupport.h"
+#include "app/IntelHexText.h"
 
 namespace {
 
@@ -14,18 +15,7 @@ using namespace kalmen::e2e;
 
 // One Intel HEX data record.
 std::string HexRecord(uint16_t addr, const std::vector<uint8_t>& data) {
-    char buf[16];
-    uint8_t sum = static_cast<uint8_t>(data.size() + (addr >> 8) + (addr & 0xFF));
-    std::string line = ":";
-    std::snprintf(buf, sizeof buf, "%02X%04X00", static_cast<unsigned>(data.size()), addr);
-    line += buf;
-    for (uint8_t b : data) {
-        std::snprintf(buf, sizeof buf, "%02X", b);
-        line += buf;
-        sum = static_cast<uint8_t>(sum + b);
-    }
-    std::snprintf(buf, sizeof buf, "%02X", static_cast<uint8_t>(-sum) & 0xFF);
-    return line + buf + "\n";
+    return kalmen::IntelHexRecord(0, addr, data);
 }
 
 class ProgramRunTest : public ::testing::Test {
