@@ -3,6 +3,7 @@
 
 #include "app/HdlCurCfgDP.h"
 #include "app/HdlUIDxxRT.h"
+#include "core/ChipFamilies.h"
 #include "core/HdlChipSetRT.h"
 #include "platform/Format.h"
 
@@ -61,7 +62,7 @@ bool ChipChosen(ChipPanelCtx& c) {
     s.ChipOptions2 = 0;
     s.ChipOptions4 = 0;
     s.ChipOptions6 = 0;
-    if (s.ChipFamily < 0xF0) s.ChipOptions3 = 0;
+    if (!IsPic32(s.ChipFamily)) s.ChipOptions3 = 0;
     s.FamilyClass = 0;
     s.DataLoaded = 0;
 
@@ -95,14 +96,14 @@ void MCUNameEditChange(ChipPanelCtx& c) {
         ui.SetVisible(name, eep);
     ui.SetVisible("TabSheetBTF", false);
 
-    s.MainFlashKB = static_cast<uint16_t>(fam < 0xF0 ? 2 * s.FlashSizeK : s.FlashSizeK);
+    s.MainFlashKB = static_cast<uint16_t>(IsPic32(fam) ? s.FlashSizeK : 2 * s.FlashSizeK);
     AddInfoLine(c.memo, c.clock, Format("Chip Main Flash is %dKB.", s.MainFlashKB));
     AddInfoLine(c.memo, c.clock,
                 eep ? Format("This Chip EEP Data is %dB.", s.EepDataSize)
                     : std::string("This Chip Has no EEP Data!"));
 
     ui.SetChecked("ChkBoxRstERS", false);
-    ui.SetVisible("ChkBoxRstERS", fam < 0x80);
+    ui.SetVisible("ChkBoxRstERS", IsPic1x(fam));
 
     ChipPanelView v = ReadChipPanelView(ui);
     ShowMemoryInfo(s, v);
@@ -111,13 +112,13 @@ void MCUNameEditChange(ChipPanelCtx& c) {
     SetUserIdMask(s);
     ShowUserIdArea(s, ui, c.memo);
 
-    s.CfgWriteEnabled = (s.ChipOptions & 0x40) ? 0 : 1;
+    s.CfgWriteEnabled = (s.ChipOptions & chipopt::CfgInFlash) ? 0 : 1;
     ui.SetEnabled("SpdBtnWrtCfgByte", s.CfgWriteEnabled != 0);
     ui.SetEnabled("WriteConfigByte1", s.CfgWriteEnabled != 0);
 
     if (fam == 28) ui.SetChecked("ChkBoxRstERS", true);
 
-    if (fam < 0xF0) {
+    if (!IsPic32(fam)) {
         s.PartitionOpt = 0x0F;
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
+#include "core/ChipFamilies.h"
 #include "core/SerialNumber.h"
 #include "platform/Format.h"
 
@@ -147,7 +148,7 @@ std::vector<uint8_t> ParseFixedData(std::string_view text) {
 
 void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data) {
     const uint32_t base = 2 * static_cast<uint32_t>(wordAddr);
-    const uint32_t stride = s.ChipFamily >= 0x80 ? 1 : 2;
+    const uint32_t stride = IsPic1x(s.ChipFamily) ? 2 : 1;
     for (uint32_t i = 0; i < data.size(); ++i)
         s.MainImage.set((base + stride * i) & 0xFFFFF, data[i]);
 }

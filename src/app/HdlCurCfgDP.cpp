@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/ChipFamilies.h"
 #include "core/P2xxIniCfgRT.h"
 #include "core/PicComRout.h"
 #include "platform/Format.h"
@@ -279,9 +280,9 @@ void ShowCfgPic32(const State& s, IFormControls& ui) {
 
 void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
     const uint8_t fam = s.ChipFamily;
-    if (fam < 0x80) {
+    if (IsPic1x(fam)) {
         ui.SetVisible("PanelPIC32xx", false);
-        if (s.ChipOptions & 0x08) {
+        if (s.ChipOptions & chipopt::ExtCfgMap) {
             ui.SetVisible("ChkBoxVolPrg", true);
             ui.SetVisible("PanelPIC2xx", true);
             ui.SetVisible("PanelPIC1xx", false);
@@ -296,11 +297,11 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
             }
             ShowPic1xxWords(s, ui);
         }
-    } else if (fam < 0x90) {
+    } else if (IsPic18Classic(fam)) {
         ShowCfgPic18(s, ui);
-    } else if (fam < 0xA0) {
+    } else if (Is8Bit(fam)) {
         ShowCfgPic18Area(s, ui, memo);
-    } else if (fam >= 0xF0) {
+    } else if (IsPic32(fam)) {
         ShowCfgPic32(s, ui);
     } else {
         ui.SetVisible("PanelPIC1xx", false);
@@ -312,22 +313,22 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
 
 void ShowConfigWords(State& s, IFormControls& ui) {
     const uint8_t fam = s.ChipFamily;
-    if (fam < 0x80) {
+    if (IsPic1x(fam)) {
         CopyEepFromImage16(s);
         ExtractIdAndConfig(s, s.IdImageAddr, s.CfgImageAddr);
-        if (s.ChipOptions & 0x08)
+        if (s.ChipOptions & chipopt::ExtCfgMap)
             ShowCfgPic16(s, ui);
         else
             ShowPic1xxWords(s, ui);
         return;
     }
-    if (fam < 0xA0) {
+    if (Is8Bit(fam)) {
         CopyEepFromImage8(s);
         ReadPic18CfgFromImage(s);
         ShowCfgPic18(s, ui);
         return;
     }
-    if (fam >= 0xF0) {
+    if (IsPic32(fam)) {
         CopyCfgAreaFromBoot(s);
         ShowCfgPic32(s, ui);
         return;

@@ -6,6 +6,7 @@
 #include "app/AppFileIO.h"
 #include "app/KlxParsFilePIC.h"
 #include "channels/link/SlipLink.h"
+#include "core/ChipFamilies.h"
 #include "core/P2xxIniCfgRT.h"
 #include "platform/Format.h"
 
@@ -76,11 +77,11 @@ void MaskPhantomBits(State& s, uint32_t start, uint32_t end) {
     const uint64_t from = firstRow * 16;
     const uint64_t to = std::min<uint64_t>((lastRow + 1) * 16, img.size());
     const uint8_t fam = s.ChipFamily;
-    if (fam < 0xA0) {
+    if (Is8Bit(fam)) {
         uint8_t mask = 0x3F;
         if ((fam == 0x10 && s.ChipType <= 15) || fam == 0x16 || fam == 0x18 || fam == 0x38)
             mask = 0x0F;  // 12-bit cores
-        else if (fam >= 0x80)
+        else if (IsPic18(fam))
             mask = 0xFF;
         if (mask != 0xFF)
             for (uint64_t a = from + 1; a < to; a += 2)
@@ -128,10 +129,10 @@ void ShowEEPChecksums(State& s, IAppView& v) {
     if (n == 0) return;
     v.AddMemoLine(kDots);
     const uint8_t fam = s.ChipFamily;
-    if (fam >= 0xF0 || fam < 0xE0) {
+    if (!IsPic24E(fam)) {
         s.EepCrc = ImageCrc16(s.EEPImage, 0, n - 1);
         s.EepSum = Lo16(ByteSum32(s.EEPImage, 0, n - 1));
-        if (fam >= 0xF0) {
+        if (IsPic32(fam)) {
             v.AddInfoLine(Format("Boot Flash ACC CheckSum = 0x%0.4x", s.EepSum));
             v.AddInfoLine(Format("Boot Flash CRC CheckSum = 0x%0.4x", s.EepCrc));
         } else {
@@ -152,7 +153,7 @@ void ShowEEPChecksums(State& s, IAppView& v) {
 void ShowBootFlashChecksums(State& s, IAppView& v) {
     s.BootSum = 0;
     s.BootCrc = 0;
-    if (s.BootFlashSize == 0 || s.ChipFamily < 0xF0) return;
+    if (s.BootFlashSize == 0 || !IsPic32(s.ChipFamily)) return;
     s.BootSum = Lo16(ByteSum32(s.BootImage, 0, s.BootFlashSize - 1));
     s.BootCrc = ImageCrc16(s.BootImage, 0, s.BootFlashSize - 1);
     v.AddInfoLine(Format("Boot Flash ACC CheckSum = 0x%0.4x", s.BootSum));
@@ -193,11 +194,11 @@ void ShowEEPView(State& s, IAppView& v) {
     v.Controls().EnWrtEep.Checked = false;
     v.Panel().TabSheetEEP.Visible = true;
     const uint8_t fam = s.ChipFamily;
-    if (fam >= 0xF0)
+    if (IsPic32(fam))
         ShowDataView32(s, v);
     else if (fam == 0xB0)
         ShowEEPDataViewAt(s, v);
-    else if (fam < 0xE0)
+    else if (!IsPic24E(fam))
         ShowEEPDataView(s, v);
     else
         ShowAuxFlashView(s, v);
@@ -302,7 +303,7 @@ void WriteFamilyCfg(State& s, IAppView& v) {
         default:
             break;
     }
-    if (s.ChipFamily < 0xE0) {
+    if (!IsPic24E(s.ChipFamily) && !IsPic32(s.ChipFamily)) {
         WriteCfgToFlashEnd(s);
         UpdateHexViewRows(s, v, static_cast<uint32_t>(s.FlashSizeK) * 2048 - 16);
     }
@@ -334,7 +335,7 @@ void SaveBinFile(const std::string& path, const ImageBuf& buf, int64_t first, in
 int64_t MainImageSaveLast(const State& s) {
     const int64_t span = int64_t{s.Pic24CfgPageAddr} - int64_t{s.ImageBase};
     // PIC32 addresses count bytes; the others count program words of two image bytes.
-    const int64_t last = s.ChipFamily >= 0xF0 ? span : 2 * span + 1;
+    const int64_t last = IsPic32(s.ChipFamily) ? span : 2 * span + 1;
     return std::min<int64_t>(last, static_cast<int64_t>(s.MainImage.size()) - 1);
 }
 

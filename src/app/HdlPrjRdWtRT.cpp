@@ -6,6 +6,7 @@
 #include "app/HdlImageRT.h"
 #include "app/KlxParsFilePIC.h"
 #include "channels/SettingsBlock.h"
+#include "core/ChipFamilies.h"
 #include "core/HdlChipSetRT.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "platform/Format.h"
@@ -38,7 +39,7 @@ const char* ProductName(uint8_t code) {
 
 // Families whose auxiliary flash lies in the main image: their EEP section carries it.
 bool AuxFamily(uint8_t family) {
-    return family >= 0xE0 && family <= 0xEF;
+    return IsPic24E(family);
 }
 
 // Bytes of main flash a project stores: the chip's whole main range, as the views show it.
@@ -48,8 +49,8 @@ bool AuxFamily(uint8_t family) {
 // readable either way.
 uint32_t MainSectionBytes(const State& s) {
     const uint32_t n = static_cast<uint32_t>(s.FlashSizeK) * 2048;
-    if (s.ChipFamily >= 0xF0) return n;
-    if (s.ChipFamily >= 0xA0) return n + (s.FlashSize256 ? 0x400 : 0);
+    if (IsPic32(s.ChipFamily)) return n;
+    if (IsPic24(s.ChipFamily)) return n + (s.FlashSize256 ? 0x400 : 0);
     return n + s.FlashSize256 * 512u;
 }
 
@@ -366,7 +367,7 @@ void UnpackSettingsBlock(State& s) {
     s.ChipType = b[9];
     s.AutoDetect = b[11];
     const uint8_t fam = s.ChipFamily;
-    if (fam < 0xF0) {
+    if (!IsPic32(fam)) {
         s.LatchSize = b[12];
         s.CalWordMode = b[13];
     } else {
@@ -378,7 +379,7 @@ void UnpackSettingsBlock(State& s) {
     s.EepDataCount = w16(22);
     s.CfgWords[6] = w16(24);
     s.CfgWords[7] = w16(26);
-    if (fam >= 0x80 && fam <= 0x8F) {
+    if (IsPic18Classic(fam)) {
         for (size_t i = 0; i < 8; ++i)
             s.IdBytes[i] = b[28 + i];
     } else if (fam == 0xE4) {
@@ -428,7 +429,7 @@ void UnpackSettingsBlock(State& s) {
     }
     for (size_t i = 0; i < 16; ++i)
         s.IdBytes[i] = b[124 + i];
-    if (fam >= 0x90 && fam <= 0x9F) {
+    if (IsPic18Area(fam)) {
         for (size_t i = 0; i < 32; ++i)
             s.IdBytes[i] = b[304 + i];
         for (size_t i = 0; i < 172; ++i)
@@ -611,7 +612,7 @@ void SaveTobrelPrj1Click(AppCtx& c) {
                                           (s.BootPresent ? 0x10 : 0) | (s.UidMode ? 0x08 : 0) |
                                           (s.DualBootChip ? 0x20 : 0) | (s.FbootLoaded ? 0x40 : 0));
     c.view.CollectSettings();
-    if ((s.ChipOptions & 0x40) && s.CfgUpdated == 1) ApplyConfigToImage(s, c.view);
+    if ((s.ChipOptions & chipopt::CfgInFlash) && s.CfgUpdated == 1) ApplyConfigToImage(s, c.view);
     WriteProject(c, *path, kProjectProductCode);
 }
 

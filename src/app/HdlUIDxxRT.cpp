@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/OperatorNumber.h"
+#include "core/ChipFamilies.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -69,18 +70,18 @@ void SetUserIdMask(State& s) {
 void ShowUserIdArea(State& s, IFormControls& ui, IInfoMemo& memo) {
     const uint8_t fam = s.ChipFamily;
     ui.SetVisible("PanelUID", true);
-    if (fam >= 0xF0) {
+    if (IsPic32(fam)) {
         ui.SetVisible("PanelUID", false);
-    } else if (fam >= 0xA0) {
+    } else if (IsPic24(fam)) {
         ui.SetVisible("PanelUID", fam >= 0xB0 && fam <= 0xDF);
         ShowUserIdBytes(s, ui);
-    } else if (fam >= 0x90) {
+    } else if (IsPic18Area(fam)) {
         ui.SetVisible("PanelUID", false);
         memo.AddLine("------------------ Chip User ID Data is ---------------------");
         memo.AddLine("   UID0-15  :" + HexBytes(s, 0, 15));
         memo.AddLine("   UID16-31 :" + HexBytes(s, 16, 31));
         memo.AddLine("-------------------------------------------------------------");
-    } else if (fam >= 0x80) {
+    } else if (IsPic18Classic(fam)) {
         if (s.UidMode) {
             ShowIdBytePairs14(s, ui);
         } else {
@@ -99,8 +100,8 @@ void ShowUserIdArea(State& s, IFormControls& ui, IInfoMemo& memo) {
 
 void ReadUserIdEdits(State& s, const IFormControls& ui) {
     const uint8_t fam = s.ChipFamily;
-    if (fam >= 0xF0) return;
-    if (fam >= 0x90 && fam <= 0x9F) {
+    if (IsPic32(fam)) return;
+    if (IsPic18Area(fam)) {
         SetUidBit(s, AnyIdByteWritten(s, 32));
         return;
     }
@@ -108,14 +109,14 @@ void ReadUserIdEdits(State& s, const IFormControls& ui) {
     for (int n = 0; n < 4; ++n)
         v[n] = static_cast<uint32_t>(StrToInt(ui.Text(kUidEdits[n])));
 
-    if (fam >= 0xA0) {
+    if (!Is8Bit(fam)) {
         bool allErased = true;
         for (int n = 0; n < 4; ++n) {
             s.UserId[n] = static_cast<uint8_t>(v[n]);
             allErased = allErased && s.UserId[n] == 0xFF;
         }
         SetUidBit(s, !allErased);
-    } else if (fam >= 0x80) {
+    } else if (IsPic18(fam)) {
         for (int n = 0; n < 4; ++n) {
             s.IdBytes[2 * n] = static_cast<uint8_t>(v[n] & 0x0F);
             s.IdBytes[2 * n + 1] = static_cast<uint8_t>((v[n] & 0xFFFF) >> 4);

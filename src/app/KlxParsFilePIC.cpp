@@ -5,6 +5,7 @@
 
 #include "app/HdlImageRT.h"
 #include "app/P32xLdFileRT.h"
+#include "core/ChipFamilies.h"
 #include "core/PicComRout.h"
 #include "platform/Format.h"
 
@@ -339,8 +340,7 @@ std::string_view Text(const FileBytes& data) {
 }
 
 bool UsesAltReader(const State& s) {
-    return (s.ChipFamily >= 0x80 && s.ChipFamily <= 0x8F && s.UidMode == 1) ||
-           (s.ChipFamily >= 0x90 && s.ChipFamily <= 0x9F);
+    return (IsPic18Classic(s.ChipFamily) && s.UidMode == 1) || IsPic18Area(s.ChipFamily);
 }
 
 void LoadBinIntoMain(State& s, const FileBytes& data) {
@@ -434,16 +434,16 @@ void LoadObjectPath(AppCtx& c, const std::string& path) {
         LoadObjectFile(c, path, data);
 
     const uint8_t fam = s.ChipFamily;
-    if (fam < 0xF0) MaskPhantomBits(s, s.ImageStart, s.ImageEnd);
+    if (!IsPic32(fam)) MaskPhantomBits(s, s.ImageStart, s.ImageEnd);
     ShowImageChecksums(s, c.view, s.ImageStart, s.ImageEnd);
     UpdateHexView(s, c.view, s.ImageStart, s.ImageEnd);
     ShowEEPChecksums(s, c.view);
     ShowEEPView(s, c.view);
-    if (fam >= 0xF0) {
+    if (IsPic32(fam)) {
         ShowBootFlashChecksums(s, c.view);
         ShowBootFlashView(s, c.view);
     }
-    if (fam >= 0x80 && fam <= 0x8F) ShowPIC18Checksum(s, c.view);
+    if (IsPic18Classic(fam)) ShowPIC18Checksum(s, c.view);
     c.view.ShowCfgAfterLoad();
     c.view.ShowUserIdArea();
 }
@@ -453,18 +453,18 @@ void LoadObjectFile(AppCtx& c, const std::string& path, const FileBytes& data) {
     const std::string ext = UpperCase(ExtractFileExt(path));
     const uint8_t fam = s.ChipFamily;
     if (ext == ".HEX") {
-        if (fam >= 0xF0) {
+        if (IsPic32(fam)) {
             LoadHexFile32(s, c.box, Text(data));
-        } else if (fam >= 0x80 && fam <= 0x8F) {
+        } else if (IsPic18Classic(fam)) {
             LoadHexFile18(s, c.box, Text(data));
-        } else if (fam >= 0xA0 && fam <= 0xEF) {
+        } else if (IsPic24(fam)) {
             LoadHexFile24(s, c.box, Text(data));
             s.HighImage = s.FileEndAddr >= 0xF0000;
-        } else if (fam < 0x80) {
+        } else if (IsPic1x(fam)) {
             LoadHexFileRel(s, c.box, Text(data), 0);
         }
     } else if (ext == ".S19") {
-        if (fam < 0xF0)
+        if (!IsPic32(fam))
             LoadS19File(s, c.box, Text(data), 0);
         else
             LoadS19File32(s, c.box, Text(data));
@@ -472,7 +472,7 @@ void LoadObjectFile(AppCtx& c, const std::string& path, const FileBytes& data) {
         LoadBinIntoMain(s, data);
     }
 
-    if (fam < 0xF0 && s.DualBootChip == 1 && s.FbootLoaded == 1) {
+    if (!IsPic32(fam) && s.DualBootChip == 1 && s.FbootLoaded == 1) {
         static constexpr uint8_t kMode[4] = {0, 2, 1, 0};  // FBOOT low bits 0..3
         s.PartitionMode = kMode[s.BootImage.get(0) & 3];
         s.FlashSizeK = s.PartitionMode ? s.CatalogFlashSizeK / 2 : s.CatalogFlashSizeK;
@@ -489,7 +489,7 @@ void LoadObjectFileAlt(AppCtx& c, const std::string& path, const FileBytes& data
     else
         LoadBinIntoMain(s, data);
     CopyIdAreaFromImage(s);
-    if (s.ChipFamily >= 0x90)
+    if (IsPic18Area(s.ChipFamily))
         c.view.ShowCfgPic18Area();
     else
         c.view.ShowCfgPic18();

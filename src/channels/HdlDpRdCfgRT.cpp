@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ChipFamilies.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -48,10 +49,6 @@ std::string HexBytes(const State& s, int n, const char* fmt, size_t first, size_
     return t;
 }
 
-bool IsPic18Classic(uint8_t fam) {
-    return fam >= 0x80 && fam <= 0x8F;
-}
-
 size_t P32Base(const State& s) {
     return (s.CfgBaseAddr & 0xFF) + 16;
 }
@@ -81,15 +78,15 @@ size_t WordsNeed(const State& s) {
 
 size_t ReadConfigReplyNeed(const State& s) {
     const uint8_t f = s.ChipFamily;
-    if (f >= 0xF0) return std::max<size_t>(P32Base(s) + 16, 12);
+    if (IsPic32(f)) return std::max<size_t>(P32Base(s) + 16, 12);
     if (f == 0xE1) return 154;
     if (f == 0xE4) return s.ChipType > 0x10 ? 36 : 32;
     if (f == 0xA4) return 20;
     if (f == 0xA6 || f == 0xA7 || f == 0xAC) return 266;
-    if (f >= 0xE0) return 28;
-    if (f >= 0xA0) return WordsNeed(s);
-    if (f >= 0x90) return s.ChipType < 0x20 ? 75 : 49;
-    const size_t base = (IsPic18Classic(f) && (s.ChipOptions & 0x08)) ? 24 : 22;
+    if (IsPic24E(f)) return 28;
+    if (IsPic24(f)) return WordsNeed(s);
+    if (IsPic18Area(f)) return s.ChipType < 0x20 ? 75 : 49;
+    const size_t base = (IsPic18Classic(f) && (s.ChipOptions & chipopt::ExtCfgMap)) ? 24 : 22;
     const size_t ids = (IsPic18Classic(f) && s.UidMode) ? 24 : 16;
     return std::max({base + 2 * size_t{s.CfgWordCount}, ids, size_t{22}});
 }
@@ -257,7 +254,7 @@ void ShowRdCfgCrc(State& s, int n, ChannelHost& host) {
 
 void ShowRdCfgUserIds(State& s, int n, ChannelHost& host) {
     const bool pic18 = IsPic18Classic(s.ChipFamily);
-    const size_t base = (pic18 && (s.ChipOptions & 0x08)) ? 24 : 22;
+    const size_t base = (pic18 && (s.ChipOptions & chipopt::ExtCfgMap)) ? 24 : 22;
     for (int k = 1; k <= s.CfgWordCount; ++k)
         host.AddMemoLine(Format("> Config Word %d = 0x%0.4x.", k,
                                 W(s, n, base + 2 * static_cast<size_t>(k - 1))));
@@ -273,7 +270,7 @@ void ShowRdCfgUserIds(State& s, int n, ChannelHost& host) {
 
 void ShowReadConfig(State& s, int n, ChannelHost& host) {
     const uint8_t f = s.ChipFamily;
-    if (f >= 0xF0)
+    if (IsPic32(f))
         ShowRdCfgP32(s, n, host);
     else if (f == 0xE1)
         ShowRdCfgFdmt(s, n, host);
@@ -286,11 +283,11 @@ void ShowReadConfig(State& s, int n, ChannelHost& host) {
     else if (f == 0xAC)
         // Every channel reads this family's layout; only channel 1 stores what it read.
         ShowRdCfgWords10To14(s, n, host);
-    else if (f >= 0xE0)
+    else if (IsPic24E(f))
         ShowRdCfgBytes(s, n, host);
-    else if (f >= 0xA0)
+    else if (IsPic24(f))
         ShowRdCfgWords(s, n, host);
-    else if (f >= 0x90)
+    else if (IsPic18Area(f))
         ShowRdCfgCrc(s, n, host);
     else
         ShowRdCfgUserIds(s, n, host);

@@ -14,6 +14,7 @@
 #include "channels/ParsRxPktRT.h"
 #include "channels/SettingsBlock.h"
 #include "channels/link/SlipLink.h"
+#include "core/ChipFamilies.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -35,7 +36,7 @@ bool IsPic32(const State& s) {
 
 // Families 0xE0-0xEF keep an auxiliary flash where the others keep EEP data.
 bool HasAuxFlash(const State& s) {
-    return s.ChipFamily >= 0xE0 && s.ChipFamily <= 0xEF;
+    return IsPic24E(s.ChipFamily);
 }
 
 // States in which a successful reply moves the operation on.
@@ -421,7 +422,7 @@ size_t KalmenCmdChk::StepNeed() const {
     const size_t count = s.EepDataCount;
     switch (s.ChanState[Slot()]) {
         case op::BlankCheck:
-            return s.ChipFamily < 0xA0 ? 30 : 0;
+            return Is8Bit(s.ChipFamily) ? 30 : 0;
         case op::Verify:
         case op::VerifyAux:
         case op::ReadProgram:

@@ -6,6 +6,7 @@
 #include "channels/ChanTexts.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/KalmenComm.h"
+#include "core/ChipFamilies.h"
 #include "core/SerialNumber.h"
 #include "platform/Format.h"
 
@@ -62,11 +63,11 @@ void KalmenCmdChk::OnVerifyBlock() {
     const uint32_t seq = opSeq_;
     const uint64_t kb = BlockKB();
     const uint64_t limit = uint64_t{s.FlashSizeK} * 2048 + uint64_t{s.FlashSize256} * 512;
-    const bool cfgInFlash = (s.ChipOptions & 0x40) != 0;
+    const bool cfgInFlash = (s.ChipOptions & chipopt::CfgInFlash) != 0;
     // Rows beyond R hold the configuration words of chips that keep them in the last page.
     const int64_t lastRow =
         static_cast<int64_t>((s.Pic24CfgPageAddr & 0x7FFFFF) >> 3) - (s.ChipFamily == 0x8A ? 0 : 4);
-    const bool calibration = s.ChipFamily < 0x80 && (s.CalWordMode == 1 || s.CalWordMode == 4);
+    const bool calibration = IsPic1x(s.ChipFamily) && (s.CalWordMode == 1 || s.CalWordMode == 4);
     const size_t tolerated =
         calibration && limit >= 2 ? static_cast<size_t>(limit - 2) : kNoTolerance;
     bool failed = false;
@@ -167,7 +168,7 @@ bool KalmenCmdChk::IsConfigBlank() const {
             if ((p[at] & 0x0F) != 0x0F) return false;
         return Le16(p, 26) == 0x0FFF;
     }
-    if (s.ChipFamily >= 0x80) return true;
+    if (!IsPic1x(s.ChipFamily)) return true;
     for (size_t at : kIds)
         if (p[at] != 0xFF) return false;
     if (s.CalWordMode != 0) return (Le16(p, 26) & 0x1FF) == 0x1FF;
@@ -177,7 +178,7 @@ bool KalmenCmdChk::IsConfigBlank() const {
 
 void KalmenCmdChk::OnBlankCheckDone() {
     const State& s = env_.s;
-    if (s.ChipFamily < 0xA0) {
+    if (Is8Bit(s.ChipFamily)) {
         const std::vector<uint8_t>& p = Pkt();
         AddDevLog(p[10] == kResultBlank ? chantext::ProgramBlank : chantext::ProgramNotBlank);
         if (s.EepDataCount > 0)

@@ -6,6 +6,7 @@
 
 #include "channels/P32xProgExcut.h"
 #include "channels/link/SlipLink.h"
+#include "core/ChipFamilies.h"
 #include "core/SerialNumber.h"
 #include "platform/TComm.h"
 
@@ -126,7 +127,7 @@ void FillChipParamBlock(State& s, IRandom& rnd, int n, size_t offset) {
     if (s.ChipFamily == 0xE4) {
         for (size_t i = 0; i < 4; ++i)
             Put16(id + 2 * i, s.CfgWordsExt[i]);
-    } else if (s.ChipFamily >= 0x80 && s.ChipFamily <= 0x8F) {
+    } else if (IsPic18Classic(s.ChipFamily)) {
         std::memcpy(id, s.IdBytes.data(), 8);
     } else if (s.ChipFamily == 0x3A) {
         for (size_t i = 0; i < 4; ++i) {

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "core/ChipFamilies.h"
 #include "core/FamilyDefaults.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "core/PicComRout.h"
@@ -116,7 +117,7 @@ void ApplyChipSelection(State& s, ChipPanelView& v) {
     s.VoltEnabled = 1;
     s.WrtCfgByteEnabled = 1;
 
-    const bool pic32 = s.ChipFamily >= 0xF0;
+    const bool pic32 = IsPic32(s.ChipFamily);
     v.PanelUID.Visible = !pic32;
     v.RadioGpVolt.Enabled = true;
     v.ChkBoxVolPrg.Checked = false;
@@ -165,7 +166,7 @@ void SelectConfigDefaults(State& s) {
 
 void ShowMemoryInfo(State& s, ChipPanelView& v) {
     const uint8_t fam = s.ChipFamily;
-    if (fam < 0xA0) {
+    if (Is8Bit(fam)) {
         v.RadioGpVolt.ItemIndex = IsLowVoltageName(v.MCUNameEdit) ? 0 : 1;
         // Family 0x87 locks the 3.3 V level too; a name test would pick 5.0 V for its parts.
         if (fam == 0x87 || fam == 0x89 || (fam == 0x8A && s.JSeries > 0))
@@ -184,7 +185,7 @@ void ShowMemoryInfo(State& s, ChipPanelView& v) {
         return s.EepDataSize ? Format("Data EEP:%d Bytes", s.EepDataSize)
                              : std::string("Data EEP:NILL");
     };
-    if (fam >= 0xE0 && fam <= 0xEF) {
+    if (IsPic24E(fam)) {
         v.TabSheetEEP.Visible = false;
         v.lbEEPSize.Caption = "Data EEP:NILL";
     } else {
@@ -193,12 +194,12 @@ void ShowMemoryInfo(State& s, ChipPanelView& v) {
     }
 
     const uint32_t words = static_cast<uint32_t>(s.FlashSizeK) * 1024 + s.FlashSize256 * 256u;
-    if (fam < 0xA0) {
+    if (Is8Bit(fam)) {
         s.ImageBase = 0;
         s.Pic24CfgPageAddr = words - 1;
         s.ImageStart = 0;
         s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1;
-        if (fam < 0x80) {
+        if (IsPic1x(fam)) {
             SetPic16ImageMap(s, fam);
             v.lbFlashSize.Caption = s.FlashSizeK
                                         ? Format("Flash Memory: %d KW.", s.FlashSizeK)
@@ -207,7 +208,7 @@ void ShowMemoryInfo(State& s, ChipPanelView& v) {
             SetPic18ImageMap(s);
             v.lbFlashSize.Caption = Format("Flash Memory: %d KW.", s.FlashSizeK);
         }
-    } else if (fam < 0xF0) {
+    } else if (IsPic24(fam)) {
         s.ImageBase = 0;
         s.Pic24CfgPageAddr = static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
         v.RadioGpVolt.ItemIndex = 0;

@@ -2,6 +2,7 @@
 // are used as they are, never folded into the first megabyte: the extended maps keep IDs and
 // configuration at 0x200000 and 0x210000, and a fold would return program bytes there.
 #include "core/PicComRout.h"
+#include "core/ChipFamilies.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ void SetPic16ImageMap(State& s, uint8_t family) {
 }
 
 void SetPic18ImageMap(State& s) {
-    if (s.ChipFamily >= 0x90) {
+    if (IsPic18Area(s.ChipFamily)) {
         s.IdImageAddr = 0x200000, s.CfgImageAddr = 0x300000, s.EepBaseAddr = 0x380000;
     } else if (s.UidMode) {
         s.IdImageAddr = 0x200000, s.CfgImageAddr = 0x300000, s.EepBaseAddr = 0x310000;
@@ -182,7 +183,7 @@ void ReadPic24CfgFromImage(State& s) {
 }
 
 void CopyIdAreaFromImage(State& s) {
-    if (s.ChipFamily < 0x90) {
+    if (IsPic18Classic(s.ChipFamily)) {
         s.MainImage.read(0x200000, s.IdBytes.data(), 16);
         for (uint32_t i = 0; i < 6; ++i)
             s.CfgWords[i] = W(s, 0x210000 + 2 * i);

@@ -1,5 +1,6 @@
 // Serial-number placement and the per-device numbers of a gang.
 #include "core/SerialNumber.h"
+#include "core/ChipFamilies.h"
 
 namespace kalmen {
 
@@ -17,13 +18,13 @@ SnPlacement SerialNumberPlacement(const State& s, bool snInEep) {
     SnPlacement p;
     // Every family whose data EEPROM the EEP image holds takes the number there; the address
     // runs round within the part's EEPROM (256 bytes when it has none).
-    p.eep = snInEep && (fam < 0xA0 || (fam < 0xE0 && s.EepDataSize != 0));
+    p.eep = snInEep && (Is8Bit(fam) || (IsPic24(fam) && !IsPic24E(fam) && s.EepDataSize != 0));
     const uint64_t span = s.EepDataSize ? s.EepDataSize : 256;
     for (uint32_t i = 0; i < 4; ++i) {
         if (p.eep)
             p.index[i] = static_cast<uint32_t>((uint64_t{s.SnAddr} + i) % span);
         else  // below PIC24 the bytes go into the low bytes of four consecutive words
-            p.index[i] = (s.SnAddr + (fam >= 0xA0 ? i : 2 * i)) & 0xFFFFF;
+            p.index[i] = (s.SnAddr + (Is8Bit(fam) ? 2 * i : i)) & 0xFFFFF;
     }
     return p;
 }

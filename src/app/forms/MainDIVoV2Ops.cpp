@@ -9,6 +9,7 @@
 #include "app/forms/MainDIVoV2.h"
 #include "app/forms/MainDIVoV2Texts.h"
 #include "channels/KalmenCmdChk.h"
+#include "core/ChipFamilies.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "core/SerialNumber.h"
 #include "platform/Format.h"
@@ -52,13 +53,13 @@ void TPicProgrammer::CollectSettings() {
                              (c.Checked("ChkBoxEndian") ? 0x04 : 0));
 
     const uint8_t fam = s_.ChipFamily;
-    s_.FamilyClass = fam >= 0xF0   ? 0x80
-                     : fam >= 0xE0 ? 0x40
-                     : fam >= 0xA0 ? 0x10
-                     : fam >= 0x80 ? 0x20
-                                   : 0;
+    s_.FamilyClass = IsPic32(fam)    ? 0x80
+                     : IsPic24E(fam) ? 0x40
+                     : IsPic24(fam)  ? 0x10
+                     : IsPic18(fam)  ? 0x20
+                                     : 0;
 
-    if (fam >= 0xE0 && fam <= 0xEF) {
+    if (IsPic24E(fam)) {
         uint8_t variant = 1;
         if (fam == 0xE8) variant = 0x10;
         if (fam == 0xE4) variant = s_.ChipType == 0 ? 7 : 5;
@@ -81,7 +82,7 @@ void TPicProgrammer::CollectSettings() {
     ApplySNSettings(s_, controls_, *infoMemo_, *svc_.clock);
     ReadUserIdEdits(s_, controls_);
 
-    if (fam >= 0xF0) {
+    if (IsPic32(fam)) {
         s_.ChipOptions3 = static_cast<uint8_t>((s_.ChipOptions3 & ~0x10) |
                                                (c.ItemIndex("RadioGrpPIF") == 1 ? 0x10 : 0));
         if (c.Checked("ChkBoxUsePE")) s_.ChipOptions3 |= 0x80;
@@ -145,7 +146,7 @@ void TPicProgrammer::ApplySettingsToUI() {
         c.SetText("AddrEdit", Format("0x%0.8x", s_.SnAddr / 2));
     c.SetText("SNEdit",
               c.Checked("ChkBoxSNDP") ? Format("%u", s_.SnValue) : Format("0x%0.8x", s_.SnValue));
-    if (s_.ChipFamily >= 0xF0) {
+    if (IsPic32(s_.ChipFamily)) {
         c.SetItemIndex("RadioGrpPIF", (s_.ChipOptions3 >> 4) & 1);
         c.SetChecked("ChkBoxUsePE", s_.ChipOptions3 & 0x80);
     }
@@ -164,7 +165,8 @@ bool TPicProgrammer::DataGuard() {
 }
 
 void TPicProgrammer::ApplyConfigIfKept() {
-    if ((s_.ChipOptions & 0x40) && s_.CfgUpdated == 1) ApplyConfigToImage(s_, *appView_);
+    if ((s_.ChipOptions & chipopt::CfgInFlash) && s_.CfgUpdated == 1)
+        ApplyConfigToImage(s_, *appView_);
 }
 
 std::vector<int> TPicProgrammer::ReadyDevices() const {
@@ -265,7 +267,7 @@ void TPicProgrammer::WriteEEPData1Click() {
     if (!ChipGuard() || !DataGuard()) return;
     CollectSettings();
     s_.EepDataCount = s_.EepDataSize;
-    const bool aux = s_.ChipFamily >= 0xE0 && s_.ChipFamily <= 0xEF;
+    const bool aux = IsPic24E(s_.ChipFamily);
     NoDeviceLine(StartOnDevices(aux ? mainwin::kStartWriteAux : mainwin::kStartWriteEep,
                                 &KalmenCmdChk::StartWriteEep));
 }
@@ -296,7 +298,7 @@ void TPicProgrammer::ReadEEPData1Click() {
     if (!ChipGuard() || s_.EepDataSize == 0 || !ReadBackDeviceFree()) return;
     CollectSettings();
     s_.EepDataCount = s_.EepDataSize;
-    const bool aux = s_.ChipFamily >= 0xE0 && s_.ChipFamily <= 0xEF;
+    const bool aux = IsPic24E(s_.ChipFamily);
     AddInfoLine((aux ? mainwin::kReadAux : mainwin::kReadEep)(s_.AppEdition));
     channels_->Chan(1).StartReadEep();
 }
