@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/CfgWordRef.h"
 #include "core/ChipFamilies.h"
 #include "core/P2xxIniCfgRT.h"
 #include "core/PicComRout.h"
@@ -12,6 +13,11 @@ namespace kalmen {
 
 namespace {
 
+// The configuration boxes of the chip panel: the PIC10/12/16 panel's four words, the word panel
+// of the 16-bit and newer 8-bit families (CFG1 .. CFG16, edit and label), and the PIC32 panel
+// (DEVCFG3 lowest).
+constexpr const char* kPic1xxEdits[4] = {"EditCfg1", "EditCfg2", "EditCfg3", "EditCfg4"};
+constexpr const char* kPic1xxLabels[4] = {"LabelCfg1", "LabelCfg2", "LabelCfg3", "LabelCfg4"};
 constexpr const char* kBoxEdits[16] = {"P2xEditCFG1", "P2xEditCFG2", "P2xEditCFG3", "P2xEditCFG4",
                                        "P2xEditCFG5", "P2xEditCFG6", "P2xEditCFG7", "P2xEditCFG8",
                                        "P2xEditCFG9", "P2xEditCFGA", "P2xEditCFGB", "P2xEditCFGC",
@@ -20,6 +26,8 @@ constexpr const char* kBoxLabels[16] = {"Label2xCFG1", "Label2xCFG2", "Label2xCF
                                         "Label2xCFG5", "Label2xCFG6", "Label2xCFG7", "Label2xCFG8",
                                         "LabelC9",     "LabelC10",    "LabelC11",    "LabelC12",
                                         "Label7",      "Label8",      "LabelC15",    "LabelC16"};
+constexpr const char* kPic32Edits[4] = {"P32xEditCfg3", "P32xEditCfg2", "P32xEditCfg1",
+                                        "P32xEditCfg0"};
 
 constexpr const char* kHex2 = "0x%0.2x";
 constexpr const char* kHex4 = "0x%0.4x";
@@ -33,42 +41,22 @@ void SetBox(IFormControls& ui, int k, const std::string& text) {
     ui.SetText(kBoxEdits[k - 1], text);
 }
 
-// Where a box takes its value from: a configuration word, an extension word or a word of the
-// second extension bank.
-enum class Bank { Word, Ext, Ext2 };
-struct Src {
-    Bank bank;
-    int index;
-};
-
-uint16_t Value(const State& s, Src src) {
-    switch (src.bank) {
-        case Bank::Ext:
-            return s.CfgWordsExt[src.index];
-        case Bank::Ext2:
-            return s.CfgWordsExt2[src.index];
-        case Bank::Word:
-            break;
-    }
-    return s.CfgWords[src.index];
+constexpr CfgRef W(uint8_t i) {
+    return CfgWord(i);
 }
-
-constexpr Src W(int i) {
-    return {Bank::Word, i};
+constexpr CfgRef X(uint8_t i) {
+    return CfgExt(i);
 }
-constexpr Src X(int i) {
-    return {Bank::Ext, i};
-}
-constexpr Src X2(int i) {
-    return {Bank::Ext2, i};
+constexpr CfgRef X2(uint8_t i) {
+    return CfgExt2(i);
 }
 
 // Boxes 1.. in order from `boxes`, shown; the boxes after them up to `last` hidden.
-void ShowBoxes(const State& s, IFormControls& ui, const char* fmt, std::initializer_list<Src> boxes,
-               int last) {
+void ShowBoxes(const State& s, IFormControls& ui, const char* fmt,
+               std::initializer_list<CfgRef> boxes, int last) {
     int k = 1;
-    for (const Src src : boxes) {
-        SetBox(ui, k, Format(fmt, Value(s, src)));
+    for (const CfgRef ref : boxes) {
+        SetBox(ui, k, Format(fmt, CfgRead(s, ref)));
         ShowPair(ui, k, true);
         ++k;
     }
@@ -85,9 +73,12 @@ void WordCountVisibility(const State& s, IFormControls& ui) {
     ShowPair(ui, 8, false);
 }
 
-void ShowPic1xxWords(const State& s, IFormControls& ui) {
-    for (int k = 1; k <= 4; ++k)
-        ui.SetText(Format("EditCfg%d", k), Format(kHex4, s.CfgWords[k - 1]));
+// Boxes 2 to 4 of the PIC10/12/16 panel shown as far as the word count goes.
+void Pic1xxVisibility(const State& s, IFormControls& ui) {
+    for (int k = 2; k <= 4; ++k) {
+        ui.SetVisible(kPic1xxEdits[k - 1], s.CfgWordCount > k - 1);
+        ui.SetVisible(kPic1xxLabels[k - 1], s.CfgWordCount > k - 1);
+    }
 }
 
 void ShowUidBytes(const State& s, IFormControls& ui) {
@@ -96,10 +87,7 @@ void ShowUidBytes(const State& s, IFormControls& ui) {
 }
 
 uint32_t CfgAreaWord(const State& s, unsigned at) {
-    uint32_t v = 0;
-    for (unsigned j = 0; j < 4; ++j)
-        v |= static_cast<uint32_t>(s.CfgArea[(at + j) & 0xFF]) << (8 * j);
-    return v;
+    return CfgRead(s, CfgAreaWord32(static_cast<uint8_t>(at)));
 }
 
 // The display routine of a PIC24/dsPIC family; nothing for a family without one.
@@ -141,12 +129,36 @@ void ShowPic24Family(const State& s, IFormControls& ui) {
 
 }  // namespace
 
+const char* CfgBoxPic1xxEdit(int k) {
+    return kPic1xxEdits[k - 1];
+}
+
+const char* CfgBoxPic1xxLabel(int k) {
+    return kPic1xxLabels[k - 1];
+}
+
+const char* CfgBoxPic32Edit(int k) {
+    return kPic32Edits[k];
+}
+
 const char* CfgBoxEdit(int k) {
     return kBoxEdits[k - 1];
 }
 
 const char* CfgBoxLabel(int k) {
     return kBoxLabels[k - 1];
+}
+
+void ShowCfgPic1xx(const State& s, IFormControls& ui, Pic1xxShow when) {
+    if (when == Pic1xxShow::AfterLoad) {
+        ui.SetVisible("PanelPIC1xx", true);
+        ui.SetVisible("PanelPIC2xx", false);
+        ui.SetVisible("ChkBoxVolPrg", false);
+    }
+    Pic1xxVisibility(s, ui);
+    for (int k = 1; k <= 4; ++k)
+        if (when == Pic1xxShow::AfterLoad || k <= 2 || s.CfgWordCount > k - 1)
+            ui.SetText(kPic1xxEdits[k - 1], Format(kHex4, s.CfgWords[k - 1]));
 }
 
 void ShowCfgPic16(const State& s, IFormControls& ui) {
@@ -270,12 +282,10 @@ void ShowCfgPic32(const State& s, IFormControls& ui) {
     ui.SetVisible("PanelPIC32xx", true);
     ui.SetVisible("ChkBoxVolPrg", false);
     ui.SetVisible("ChkBoxUsePE", false);
-    static constexpr const char* kEdits[4] = {"P32xEditCfg3", "P32xEditCfg2", "P32xEditCfg1",
-                                              "P32xEditCfg0"};
     // DEVCFG3 lies lowest; every word from the fourth on lands in the last box.
     const unsigned base = s.CfgBaseAddr & 0xFF;
     for (unsigned k = 0; k < s.CfgWordCount; ++k)
-        ui.SetText(kEdits[k < 3 ? k : 3], Format("0x%0.8x", CfgAreaWord(s, base + 4 * k)));
+        ui.SetText(kPic32Edits[k < 3 ? k : 3], Format("0x%0.8x", CfgAreaWord(s, base + 4 * k)));
 }
 
 void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
@@ -288,14 +298,7 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
             ui.SetVisible("PanelPIC1xx", false);
             ShowCfgPic16(s, ui);
         } else {
-            ui.SetVisible("PanelPIC1xx", true);
-            ui.SetVisible("PanelPIC2xx", false);
-            ui.SetVisible("ChkBoxVolPrg", false);
-            for (int k = 2; k <= 4; ++k) {
-                ui.SetVisible(Format("EditCfg%d", k), s.CfgWordCount > k - 1);
-                ui.SetVisible(Format("LabelCfg%d", k), s.CfgWordCount > k - 1);
-            }
-            ShowPic1xxWords(s, ui);
+            ShowCfgPic1xx(s, ui, Pic1xxShow::AfterLoad);
         }
     } else if (IsPic18Classic(fam)) {
         ShowCfgPic18(s, ui);
@@ -319,7 +322,7 @@ void ShowConfigWords(State& s, IFormControls& ui) {
         if (s.ChipOptions & chipopt::ExtCfgMap)
             ShowCfgPic16(s, ui);
         else
-            ShowPic1xxWords(s, ui);
+            ShowCfgPic1xx(s, ui, Pic1xxShow::AfterLoad);
         return;
     }
     if (Is8Bit(fam)) {

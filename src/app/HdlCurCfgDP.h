@@ -15,6 +15,12 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo);
 // into the state, then shown.
 void ShowConfigWords(State& s, IFormControls& ui);
 
+// The four boxes of the PIC10/12/16 panel (`EditCfg1..4`). After a file load the panel is shown
+// and all four words are written; after a configuration dialog only the words that the word
+// count reaches (the first two always), and the panels stay as they are.
+enum class Pic1xxShow { AfterLoad, AfterDialog };
+void ShowCfgPic1xx(const State& s, IFormControls& ui, Pic1xxShow when);
+
 // One routine per family layout.
 void ShowCfgPic16(const State& s, IFormControls& ui);
 void ShowCfgPic18(const State& s, IFormControls& ui);
@@ -33,8 +39,12 @@ void ShowCfgDsPic33EPGS(const State& s, IFormControls& ui);
 void ShowCfgDsPic33EV(const State& s, IFormControls& ui);
 void ShowCfgPic32(const State& s, IFormControls& ui);
 
-// Names of the boxes of the word panels, k = 1 to 16 (CFG1 .. CFG16): the edit and its label.
+// Names of the configuration boxes. The word panel, k = 1 to 16 (CFG1 .. CFG16): the edit and
+// its label; the PIC10/12/16 panel, k = 1 to 4; the PIC32 panel, k = 0 (DEVCFG3) to 3 (DEVCFG0).
 const char* CfgBoxEdit(int k);
 const char* CfgBoxLabel(int k);
+const char* CfgBoxPic1xxEdit(int k);
+const char* CfgBoxPic1xxLabel(int k);
+const char* CfgBoxPic32Edit(int k);
 
 }  // namespace kalmen

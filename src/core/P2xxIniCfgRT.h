@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
+#include "core/CfgWordRef.h"
 #include "core/DefDIVo4In1.h"
 
 namespace kalmen {
-
-// The extension words pair crosswise with their masks: word 0 with mask 1, 1 with 0, 2 with 3,
-// 3 with 2 (the second extension bank pairs straight).
-constexpr uint8_t CfgMaskExtIndex(uint8_t wordIndex) {
-    return wordIndex ^ 1;
-}
 
 void DefaultCfgFamA0(State& s);
 void DefaultCfgFamA1(State& s);

@@ -3,20 +3,18 @@
 
 #include <array>
 
-#include "core/P2xxIniCfgRT.h"
-
 namespace kalmen {
 
 namespace {
 
 constexpr CfgRegister W(std::string_view name, uint8_t i, CfgPart part = CfgPart::Whole) {
-    return {name, CfgBank::Words, i, part};
+    return {name, CfgWord(i), part};
 }
 constexpr CfgRegister X(std::string_view name, uint8_t i) {
-    return {name, CfgBank::Ext, i};
+    return {name, CfgExt(i)};
 }
 constexpr CfgRegister X2(std::string_view name, uint8_t i) {
-    return {name, CfgBank::Ext2, i};
+    return {name, CfgExt2(i)};
 }
 
 // PIC24FJ flash configuration words: the highest-numbered word comes first.
@@ -71,30 +69,6 @@ std::span<const CfgRegister> CfgRegisterOrder(uint8_t family) {
     for (const FamilyRegs& f : kFamilies)
         if (f.family == family) return f.regs;
     return {};
-}
-
-uint16_t& CfgWordOf(State& s, const CfgRegister& r) {
-    switch (r.bank) {
-        case CfgBank::Ext:
-            return s.CfgWordsExt[r.index];
-        case CfgBank::Ext2:
-            return s.CfgWordsExt2[r.index];
-        case CfgBank::Words:
-            break;
-    }
-    return s.CfgWords[r.index];
-}
-
-uint16_t& CfgMaskOf(State& s, const CfgRegister& r) {
-    switch (r.bank) {
-        case CfgBank::Ext:
-            return s.CfgMaskExt[CfgMaskExtIndex(r.index)];
-        case CfgBank::Ext2:
-            return s.CfgMaskExt2[r.index];
-        case CfgBank::Words:
-            break;
-    }
-    return s.CfgMask[r.index];
 }
 
 }  // namespace kalmen

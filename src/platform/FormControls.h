@@ -3,14 +3,23 @@
 // the in-memory form below.
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kalmen {
 
+// A control named that the form does not have is a fault of the caller. By default it is
+// reported on standard error; the tests make it a failure.
+using MissingControlHandler = void (*)(std::string_view name);
+void SetMissingControlHandler(MissingControlHandler handler);
+void ReportMissingControl(std::string_view name);
+
 class IFormControls {
-public:
+  public:
     virtual ~IFormControls() = default;
     // Caption of a label, button, check box, group box or tab; the text of an edit or combo box.
     virtual void SetText(std::string_view name, const std::string& text) = 0;
@@ -28,8 +37,14 @@ public:
 };
 
 // Controls held in memory; a control not set yet is visible, enabled, unchecked, empty, index -1.
+// Given the names of a form's controls it stands for that form: any other name is reported as
+// missing.
 class MemoryFormControls final : public IFormControls {
-public:
+  public:
+    MemoryFormControls() = default;
+    explicit MemoryFormControls(std::span<const std::string_view> names)
+        : known_(names.begin(), names.end()), strict_(true) {}
+
     struct Control {
         std::string text;
         bool visible = true;
@@ -51,13 +66,22 @@ public:
 
     bool Has(std::string_view n) const { return controls_.count(std::string(n)) != 0; }
 
-private:
-    Control& At(std::string_view n) { return controls_[std::string(n)]; }
+  private:
+    void Check(std::string_view n) const {
+        if (strict_ && !known_.count(n)) ReportMissingControl(n);
+    }
+    Control& At(std::string_view n) {
+        Check(n);
+        return controls_[std::string(n)];
+    }
     Control Get(std::string_view n) const {
+        Check(n);
         const auto it = controls_.find(std::string(n));
         return it == controls_.end() ? Control{} : it->second;
     }
     std::map<std::string, Control> controls_;
+    std::set<std::string_view, std::less<>> known_;
+    bool strict_ = false;
 };
 
 }  // namespace kalmen

@@ -15,6 +15,7 @@
 #include "core/ChipCatalog.h"
 #include "core/ChipSelPIC.h"
 #include "core/HdlChipSetRT.h"
+#include "kit/TestKit.h"
 #include "platform/Format.h"
 
 namespace kalmen::test {
@@ -74,23 +75,9 @@ class RecordingView final : public IAppView {
 
 // The chip button's choice of a catalogue part by name, with the chip-name handling's state.
 inline void ChooseChip(State& s, RecordingView& v, const std::string& name) {
-    const auto idx = catalog::FindEntry(name);
-    if (!idx) throw std::runtime_error("no catalogue part " + name);
-    s.ChipOptions &= 5;
-    s.UidMode = 0;
-    ClearForCatalog(s);
-    SelectCatalogEntry(s, *idx);
-    s.CatalogFlashSizeK = s.FlashSizeK;
-    s.CfgUpdated = 0;
-    s.ChipOptions2 = s.ChipOptions4 = s.ChipOptions6 = 0;
-    if (s.ChipFamily < 0xF0) s.ChipOptions3 = 0;
-    s.FamilyClass = 0;
-    s.DataLoaded = 0;
-    ApplyChipSelection(s, v.panel);
-    SelectConfigDefaults(s);
-    v.ShowChipName(s.ChipName);
-    s.MainFlashKB = static_cast<uint16_t>(s.ChipFamily < 0xF0 ? 2 * s.FlashSizeK : s.FlashSizeK);
-    s.PartitionOpt = s.ChipFamily < 0xF0 ? 0x0F : 0;
+    kit::ChooseChip(s, name);
+    v.panel.MCUNameEdit = s.ChipName;
+    ShowMemoryInfo(s, v.panel);
 }
 
 inline std::string Fixture(const std::string& name) {

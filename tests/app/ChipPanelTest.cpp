@@ -7,6 +7,7 @@
 #include "core/ChipCatalog.h"
 #include "core/ChipSelPIC.h"
 #include "core/HdlChipSetRT.h"
+#include "kit/TestKit.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -19,7 +20,7 @@ struct Host final : IChipPanelHost {
 
 struct Fixture {
     State s;
-    MemoryFormControls ui;
+    MemoryFormControls ui = kit::MainWindowControls();
     MemoryInfoMemo memo;
     FixedClock clock{MakeLocalTime(2024, 5, 6, 7, 8, 9)};
     Host host;

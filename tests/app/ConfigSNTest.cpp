@@ -9,6 +9,7 @@
 #include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
 #include "channels/link/SlipLink.h"
+#include "kit/TestKit.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -16,7 +17,7 @@ namespace {
 
 struct Fixture {
     State s;
-    MemoryFormControls ui;
+    MemoryFormControls ui = kit::MainWindowControls();
     MemoryInfoMemo memo;
     FixedClock clock{MakeLocalTime(2024, 1, 2, 3, 4, 5)};
     test::RecordingView view{s};
@@ -279,7 +280,7 @@ TEST(InsertSNIntoImage, FlashAddressesStayInTheFirstMegabyte) {
 }
 
 TEST(SnPageHandlers, EnableCheckAndDisplay) {
-    MemoryFormControls ui;
+    MemoryFormControls ui = kit::MainWindowControls();
     const char* edits[] = {"AddrEdit",     "SNEdit",     "GainEdit",
                            "ChkBoxEndian", "ChkBoxSNDP", "ChkBoxSNEP"};
     ui.SetChecked("CheckBoxSN", false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/HdlCurCfgDP.h"
+#include "kit/TestKit.h"
 
 namespace kalmen {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // 0xA0 + i, extension word i 0xB0 + i, second-bank word i 0xC0 + i.
 struct Fixture {
     State s;
-    MemoryFormControls ui;
+    MemoryFormControls ui = kit::MainWindowControls();
     MemoryInfoMemo memo;
     Fixture(uint8_t family, uint8_t type = 0) {
         s.ChipFamily = family;

@@ -3,13 +3,14 @@
 
 #include "app/HdlUIDxxRT.h"
 #include "app/OperatorNumber.h"
+#include "kit/TestKit.h"
 
 namespace kalmen {
 namespace {
 
 struct Fixture {
     State s;
-    MemoryFormControls ui;
+    MemoryFormControls ui = kit::MainWindowControls();
     MemoryInfoMemo memo;
     explicit Fixture(uint8_t family, uint8_t type = 0) {
         s.ChipFamily = family;

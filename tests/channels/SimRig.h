@@ -14,9 +14,11 @@
 #include "channels/RecordingHost.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/ChipSelPIC.h"
 #include "core/HdlChipSetRT.h"
 #include "core/HdlPIC32xxChipS.h"
+#include "kit/TestKit.h"
 #include "platform/WireComm.h"
 #include "unitsim/SimUnit.h"
 
@@ -25,36 +27,14 @@ namespace kalmen::chantest {
 // What the chip button, the chip-name handling and the option collection of the main window do
 // for a part of the catalogue (with the window's options at their defaults).
 inline void ChooseChip(State& s, const std::string& name) {
-    const auto index = catalog::FindEntry(name);
-    ASSERT_TRUE(index.has_value()) << name;
-    s.ChipOptions &= 5;
-    s.UidMode = 0;
-    ClearForCatalog(s);
-    SelectCatalogEntry(s, *index);
-    s.CatalogFlashSizeK = s.FlashSizeK;
-    s.CfgUpdated = 0;
-    s.ChipOptions2 = s.ChipOptions4 = s.ChipOptions6 = 0;
-    if (s.ChipFamily < 0xF0) s.ChipOptions3 = 0;
-    s.FamilyClass = 0;
-    s.DataLoaded = 0;
-    ChipPanelView v;
-    ApplyChipSelection(s, v);
-    SelectConfigDefaults(s);
-    v.MCUNameEdit = s.ChipName;
-    s.MainFlashKB = static_cast<uint16_t>(s.ChipFamily < 0xF0 ? 2 * s.FlashSizeK : s.FlashSizeK);
-    ShowMemoryInfo(s, v);
-    s.CfgWriteEnabled = (s.ChipOptions & 0x40) ? 0 : 1;
-    if (s.ChipFamily < 0xF0) {
-        s.PartitionOpt = 0x0F;
-    } else {
-        s.PartitionOpt = 0;
-        s.BootFlashSize = 0;
-        for (uint32_t len : s.Pic32BootLen)
-            s.BootFlashSize += len;
-    }
+    ASSERT_NO_THROW(kit::ChooseChip(s, name)) << name;
     const uint8_t f = s.ChipFamily;
-    s.FamilyClass = f >= 0xF0 ? 0x80 : f >= 0xE0 ? 0x40 : f >= 0xA0 ? 0x10 : f >= 0x80 ? 0x20 : 0;
-    if (f >= 0xF0) Pic32CfgToWords(s);
+    s.FamilyClass = IsPic32(f)    ? 0x80
+                    : IsPic24E(f) ? 0x40
+                    : IsPic24(f)  ? 0x10
+                    : IsPic18(f)  ? 0x20
+                                  : 0;
+    if (IsPic32(f)) Pic32CfgToWords(s);
 }
 
 // Image bytes of the chip's program flash (PIC32: from the image base).

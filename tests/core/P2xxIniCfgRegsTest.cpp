@@ -22,11 +22,13 @@ TEST(P2xxCfgRegisters, EveryTableFitsTheWordBanks) {
         SCOPED_TRACE(int{family});
         const auto regs = CfgRegisterOrder(family);
         ASSERT_FALSE(regs.empty());
-        std::set<std::tuple<CfgBank, uint8_t>> slots;
+        std::set<std::tuple<CfgSrc, uint8_t>> slots;
         for (const CfgRegister& r : regs) {
             EXPECT_FALSE(r.name.empty());
-            EXPECT_LT(r.index, r.bank == CfgBank::Words ? 8 : 4) << r.name;
-            EXPECT_TRUE(slots.insert({r.bank, r.index}).second) << r.name << " shares its entry";
+            EXPECT_TRUE(CfgRefValid(r.ref)) << r.name;
+            EXPECT_NE(r.ref.src, CfgSrc::AreaByte) << r.name;
+            EXPECT_TRUE(slots.insert({r.ref.src, r.ref.index}).second)
+                << r.name << " shares its entry";
         }
     }
     EXPECT_TRUE(CfgRegisterOrder(0xA6).empty());  // no dialog names them
@@ -40,8 +42,8 @@ TEST(P2xxCfgRegisters, OrderOfTheDialogs) {
             out += std::string(r.name);
             if (r.part == CfgPart::Low16) out += ".L";
             if (r.part == CfgPart::UpperByte) out += ".U";
-            out += r.bank == CfgBank::Words ? "/" : r.bank == CfgBank::Ext ? "/x" : "/y";
-            out += std::to_string(r.index) + " ";
+            out += r.ref.src == CfgSrc::Words ? "/" : r.ref.src == CfgSrc::Ext ? "/x" : "/y";
+            out += std::to_string(r.ref.index) + " ";
         }
         return out;
     };
@@ -71,15 +73,17 @@ TEST(P2xxCfgRegisters, ExtensionWordsPairCrosswiseWithTheirMasks) {
     s.CfgMaskExt2 = {0x5000, 0x6000, 0x7000, 0x8000};
     const uint16_t expected[] = {0x2000, 0x1000, 0x4000, 0x3000};
     for (const CfgRegister& r : CfgRegisterOrder(0xAC)) {
-        if (r.bank == CfgBank::Ext) {
-            EXPECT_EQ(CfgMaskOf(s, r), expected[r.index]) << r.name;
-        } else if (r.bank == CfgBank::Ext2) {
-            EXPECT_EQ(CfgMaskOf(s, r), s.CfgMaskExt2[r.index]) << r.name;
+        if (r.ref.src == CfgSrc::Ext) {
+            EXPECT_EQ(CfgMaskRead(s, r.ref), expected[r.ref.index]) << r.name;
+        } else if (r.ref.src == CfgSrc::Ext2) {
+            EXPECT_EQ(CfgMaskRead(s, r.ref), s.CfgMaskExt2[r.ref.index]) << r.name;
         }
     }
     const CfgRegister fboot = CfgRegisterOrder(0xE4).back();
-    CfgWordOf(s, fboot) = 0xABCD;
+    CfgWrite(s, fboot.ref, 0xABCD);
     EXPECT_EQ(s.CfgWordsExt[3], 0xABCD);
+    CfgMaskWrite(s, CfgExt(0), 0x1234);
+    EXPECT_EQ(s.CfgMaskExt[1], 0x1234);
 }
 
 // The defaults of the families that OR their masks in hold every mask bit in its register, with
@@ -93,8 +97,8 @@ TEST(P2xxCfgRegisters, DefaultsHoldTheirMaskBitsThroughThePairing) {
         State s;
         Choose(s, c);
         for (const CfgRegister& r : CfgRegisterOrder(c.family)) {
-            const uint16_t mask = CfgMaskOf(s, r);
-            EXPECT_EQ(CfgWordOf(s, r) & mask, mask) << r.name;
+            const uint32_t mask = CfgMaskRead(s, r.ref);
+            EXPECT_EQ(CfgRead(s, r.ref) & mask, mask) << r.name;
         }
     }
 }

@@ -2,105 +2,26 @@
 // output in a file, and reading the files they leave.
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "kit/Process.h"
 
 namespace kalmen::e2e {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// Bounds that only stop a hung run on a loaded machine; they measure nothing.
-constexpr auto kPatience = std::chrono::seconds(240);
-
-class Process {
-  public:
-    Process(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const fs::path& out) {
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&fa, 1, 2);
-        std::vector<std::string> all = args;
-        std::vector<char*> argv;
-        for (auto& a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> envs = env;
-        for (char** e = environ; *e; ++e)
-            envs.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : envs)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-    }
-    ~Process() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-
-    bool Running() const { return pid_ > 0; }
-    // The exit code, or -1 when the process did not end in time (it is then killed).
-    int Wait(std::chrono::seconds patience = kPatience) {
-        const auto end = Clock::now() + patience;
-        while (Clock::now() < end) {
-            int st = 0;
-            const pid_t r = waitpid(pid_, &st, WNOHANG);
-            if (r == pid_) {
-                pid_ = -1;
-                return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-            }
-            poll(nullptr, 0, 50);
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return -1;
-    }
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
+using kit::Clock;
+using kit::kPatience;
+using kit::Process;
+using kit::WaitForFile;
 
 inline std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-inline bool WaitForFile(const fs::path& p) {
-    const auto end = Clock::now() + std::chrono::seconds(30);
-    while (Clock::now() < end) {
-        if (fs::exists(p)) return true;
-        poll(nullptr, 0, 20);
-    }
-    return false;
 }
 
 }  // namespace kalmen::e2e

@@ -4,7 +4,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +23,20 @@ namespace kalmen {
 
 namespace {
 
+// The open modal dialog first, then the shown windows, then the hidden ones: dialogs share
+// control names (several have a BitBtnOK), and the one the operator sees is meant.
 QObject* FindAnywhere(const QString& name) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto in = [&](QWidget* top) -> QObject* {
+        if (!top) return nullptr;
         if (top->objectName() == name) return top;
-        if (QObject* o = top->findChild<QObject*>(name)) return o;
-    }
+        return top->findChild<QObject*>(name);
+    };
+    if (QObject* o = in(QApplication::activeModalWidget())) return o;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (const bool shown : {true, false})
+        for (QWidget* top : tops)
+            if (top->isVisible() == shown)
+                if (QObject* o = in(top)) return o;
     return nullptr;
 }
 
@@ -102,6 +116,35 @@ void TWindowDriver::Step() {
     stepping_ = false;
 }
 
+bool TWindowDriver::SetControl(const std::string& cmd, const std::string& name,
+                               const std::string& value) {
+    QObject* o = FindAnywhere(QString::fromStdString(name));
+    if (cmd == "edit") {
+        auto* e = qobject_cast<QLineEdit*>(o);
+        if (e) e->setText(QString::fromStdString(value));
+        return e != nullptr;
+    }
+    const int n = static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+    if (cmd == "spin") {
+        auto* sp = qobject_cast<QSpinBox*>(o);
+        if (!sp || n < sp->minimum() || n > sp->maximum()) return false;
+        sp->setValue(n);
+        return true;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(o)) {
+        if (n < 0 || n >= c->count()) return false;
+        c->setCurrentIndex(n);
+        return true;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(o)) {
+        const auto radios = g->findChildren<QRadioButton*>();
+        if (n < 0 || n >= radios.size()) return false;
+        radios[n]->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
 bool TWindowDriver::Run(const std::string& line) {
     std::istringstream in(line);
     std::string cmd;
@@ -152,6 +195,16 @@ bool TWindowDriver::Run(const std::string& line) {
             waitingSince_ = now;
         }
         return now - waitingSince_ >= std::chrono::milliseconds(ms);
+    }
+    // Control changes go through the widgets' own signals, so their handlers run as for a user.
+    if (cmd == "pick" || cmd == "spin" || cmd == "edit") {
+        std::istringstream a(rest);
+        std::string name;
+        a >> name;
+        std::string value;
+        std::getline(a >> std::ws, value);
+        if (!SetControl(cmd, name, value)) Fail("cannot " + line);
+        return true;
     }
     if (cmd == "close") {
         main_.close();

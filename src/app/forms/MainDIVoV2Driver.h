@@ -17,6 +17,9 @@ class TPicProgrammer;
 
 // One command per line:
 //   trigger NAME        click the button or trigger the menu item NAME (in any window)
+//   pick NAME INDEX     choose item INDEX of the combo box or radio group NAME (in any window)
+//   spin NAME VALUE     set the spin box NAME to VALUE
+//   edit NAME TEXT      set the text of the edit NAME
 //   file PATH           the next file dialog chooses PATH
 //   answer BUTTON       the next box is answered with BUTTON (Ok, Cancel, Yes, No, Abort, ...)
 //   wait N TEXT         wait until N memo lines contain TEXT
@@ -43,6 +46,8 @@ class TWindowDriver final : public QObject {
   private:
     void Step();
     bool Run(const std::string& line);
+    // pick, spin or edit on the control `name`; false when there is no such control or value.
+    bool SetControl(const std::string& cmd, const std::string& name, const std::string& value);
     void Fail(const std::string& why);
 
     TPicProgrammer& main_;

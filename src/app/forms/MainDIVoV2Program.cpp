@@ -25,6 +25,12 @@ TProgramBlock::TProgramBlock(Edition edition, MainServices services)
     logCfg_ = std::make_unique<TLogCfgForm>(*box_, files);
     main_->SetForms({chipSel_.get(), configSN_.get(), logCfg_.get()});
     batch_ = std::make_unique<TBatchBinding>(*main_, *box_);
+    cfgRunner_ = std::make_unique<cfgdlg::QtConfigDialogRunner>(*box_, main_.get());
+    main_->ShowConfigDialogHook = [this] {
+        cfgdlg::ConfigDialogCtx c{*state_, *cfgRunner_, main_->Controls(), main_->InfoMemo(),
+                                  main_->AppView()};
+        cfgdlg::ShowConfigDialog(c);
+    };
 }
 
 TProgramBlock::~TProgramBlock() {

@@ -9,6 +9,7 @@
 #include "app/forms/ConfigSNForm.h"
 #include "app/forms/MainDIVoV2.h"
 #include "app/forms/MainDIVoV2Batch.h"
+#include "configdlg/forms/ConfigDialog.h"
 #include "core/forms/ChipSelForm.h"
 
 namespace kalmen {
@@ -16,8 +17,9 @@ namespace kalmen {
 constexpr const char* kApplicationTitle = "Kalmen200PIC_X4 Flash MCU Programmer";
 
 // The state and the four windows that live from the start of the run to its end: the main
-// window, the chip catalogue, the serial-number dialog and the log-settings dialog; and the
-// command-line batch download bound to the main window. Every box of the run goes through one
+// window, the chip catalogue, the serial-number dialog and the log-settings dialog; the
+// command-line batch download bound to the main window; and the configuration dialogs behind the
+// configuration button, each made when it is opened. Every box of the run goes through one
 // box that keeps an unattended batch run from waiting on an answer.
 class TProgramBlock {
   public:
@@ -40,6 +42,7 @@ class TProgramBlock {
     std::unique_ptr<TConfigSNForm> configSN_;
     std::unique_ptr<TLogCfgForm> logCfg_;
     std::unique_ptr<TBatchBinding> batch_;
+    std::unique_ptr<cfgdlg::QtConfigDialogRunner> cfgRunner_;
 };
 
 // Runs the application of the given edition with the real dialogs, clock and serial ports;

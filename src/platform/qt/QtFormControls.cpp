@@ -14,7 +14,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QtDebug>
 
 namespace kalmen {
 
@@ -52,7 +51,7 @@ QObject* QtFormControls::Find(std::string_view name) const {
 
 QObject* QtFormControls::Need(std::string_view name) const {
     QObject* o = Find(name);
-    if (!o) qWarning("form control not found: %.*s", static_cast<int>(name.size()), name.data());
+    if (!o) ReportMissingControl(name);
     return o;
 }
 

@@ -17,8 +17,9 @@ namespace kalmen {
 // a tab widget (caption, visibility and enabled state of its tab), a menu action, any other
 // widget (visible and enabled only).
 //
-// A name that matches no control is a fault of the caller: it is reported on the Qt warning
-// channel, setting it does nothing and reading it gives the defaults of MemoryFormControls.
+// A name that matches no control is a fault of the caller: it is reported as missing (see
+// FormControls.h), setting it does nothing and reading it gives the defaults of
+// MemoryFormControls.
 class QtFormControls final : public IFormControls {
   public:
     explicit QtFormControls(QWidget* root) : root_(root) {}

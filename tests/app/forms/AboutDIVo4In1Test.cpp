@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "DialogTestApp.h"
 #include "app/forms/AboutDIVo4In1.h"
+#include "kit/DialogTestApp.h"
 
 namespace kalmen {
 namespace {

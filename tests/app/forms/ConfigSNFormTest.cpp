@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "DialogTestApp.h"
 #include "app/forms/ConfigSNForm.h"
+#include "kit/DialogTestApp.h"
 
 namespace kalmen {
 namespace {

@@ -1,0 +1,265 @@
+// The four first dialogs through the engine, each on a part of its family chosen as the chip
+// button chooses it: the edge cases of each dialog, Cancel, and OK twice against OK once.
+#include <gtest/gtest.h>
+
+#include "configdlg/ConfigModel.h"
+#include "configdlg/ShowConfigDialog.h"
+#include "configdlg/Tables16.h"
+#include "configdlg/Tables18.h"
+#include "configdlg/Tables32.h"
+#include "kit/TestKit.h"
+
+namespace kalmen::cfgdlg {
+namespace {
+
+struct Opened {
+    State s;
+    std::unique_ptr<ConfigModel> m;
+    explicit Opened(const char* part) {
+        kit::ChooseChip(s, part);
+        const DispatchRow* row = FindDispatchRow(s);
+        if (!row || !row->table) throw std::runtime_error("no dialog for " + std::string(part));
+        m = std::make_unique<ConfigModel>(*row->table, s);
+    }
+    ConfigModel& Load() {
+        m->Load();
+        return *m;
+    }
+};
+
+// --- TCfg16F180XForm ---------------------------------------------------------------------
+
+TEST(Cfg16F180X, DefaultsShowInTheGroupBoxesAndOkKeepsThem) {
+    Opened o("PIC16F18076");
+    ASSERT_EQ(&o.m->Table(), &Config16F180Xx);
+    o.s.CfgWords.fill(0x3FFF);
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.FormCaption(), "PIC16F18076-Configuration Words Setup");
+    for (const char* n : {"1", "2", "4", "5"})
+        EXPECT_EQ(m.Caption(std::string("GroupBoxCFG") + n),
+                  std::string(" CONFIG") + n + " = 0x3FFF ");
+    ASSERT_FALSE(m.Ok());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(o.s.CfgWords[i], 0x3FFF) << i;
+}
+
+TEST(Cfg16F180X, FieldsChangeTheirBitsAndTheCaption) {
+    Opened o("PIC16F18076");
+    o.s.CfgWords.fill(0x3FFF);
+    ConfigModel& m = o.Load();
+    ASSERT_TRUE(m.Pick("ComBoxWDTEN", 0));
+    EXPECT_EQ(m.WorkWord(1), 0x3FE7u);
+    EXPECT_EQ(m.Caption("GroupBoxCFG2"), " CONFIG2 = 0x3FE7 ");
+    EXPECT_EQ(m.WorkWord(2), 0x3FFFu);
+    ASSERT_TRUE(m.Pick("ComBoxDEBUG", 0));
+    EXPECT_EQ(m.WorkWord(1), 0x1FE7u);
+    ASSERT_TRUE(m.Pick("ComBoxDEBUG", 1));
+    EXPECT_EQ(m.WorkWord(1), 0x3FE7u);
+    EXPECT_EQ(m.Caption("GroupBoxCFG1"), " CONFIG1 = 0x3FFF ");  // only CONFIG2 changed
+}
+
+TEST(Cfg16F180X, LoadedBootBlockAndProtectionRows) {
+    Opened o("PIC16F18076");
+    o.s.CfgWords[3] = 0x3F85;
+    o.s.CfgWords[4] = 0x3FFE;
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.Control("ComBoxBBSZ").itemIndex, 5);
+    EXPECT_EQ(m.Items("ComBoxBBSZ")[5], "101 = 07FFh");
+    EXPECT_EQ(m.Control("ComBoxWRTAPP").itemIndex, 1);
+    EXPECT_EQ(m.Control("ComBoxCP").itemIndex, 0);
+    EXPECT_EQ(m.Control("ComBoxCPD").itemIndex, 1);
+    ASSERT_TRUE(m.Pick("ComBoxCPD", 0));
+    EXPECT_EQ(m.WorkWord(4), 0x3FFCu);
+    EXPECT_EQ(m.Caption("GroupBoxCFG5"), " CONFIG5 = 0x3FFC ");
+}
+
+TEST(Cfg16F180X, WordsLoadWithTheirAlwaysOneBits) {
+    Opened o("PIC16F18076");
+    o.s.CfgWords = {0, 0, 0, 0, 0, 0x1234, 0, 0};
+    ConfigModel& m = o.Load();
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(m.WorkWord(i), o.s.CfgMask[i]) << i;
+    ASSERT_FALSE(m.Ok());
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(o.s.CfgWords[i], o.s.CfgMask[i]) << i;
+    EXPECT_EQ(o.s.CfgWords[5], 0x1234);
+}
+
+// --- TMCPxCfgForm -------------------------------------------------------------------------
+
+TEST(MCPxCfg, ChoicesReachTheSharedWordAtOnceAndOkSetsTheMask) {
+    Opened o("MCP19118");
+    ASSERT_EQ(&o.m->Table(), &ConfigMCP1x2x);
+    o.s.CfgWords[0] = 0x3FFF;
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.FormCaption(), "MCP19118 Configuration Setup");
+    EXPECT_EQ(m.Caption("EditCurCfg1"), "0x3FFF");
+    ASSERT_TRUE(m.Pick("ComBoxCP", 0));
+    EXPECT_EQ(o.s.CfgWords[0], 0x3FBF);  // before OK or Cancel
+    EXPECT_EQ(m.Caption("EditCurCfg1"), "0x3FBF");
+    ASSERT_TRUE(m.Pick("ComBoxWRP", 4));  // the empty fifth item
+    EXPECT_EQ(o.s.CfgWords[0], 0x3FBF);
+    ASSERT_TRUE(m.Pick("ComBoxWRP", 1));
+    EXPECT_EQ(o.s.CfgWords[0], 0x37BF);
+    // Cancel is leaving without OK: the choices stay. OK adds the always-one bits.
+    o.s.CfgMask[0] = 0x0001;
+    ASSERT_FALSE(m.Ok());
+    EXPECT_EQ(o.s.CfgWords[0], 0x37BF);
+    o.s.CfgWords[0] = 0x0000;
+    ConfigModel again(ConfigMCP1x2x, o.s);
+    again.Load();
+    ASSERT_FALSE(again.Ok());
+    EXPECT_EQ(o.s.CfgWords[0], 0x0001);
+}
+
+// --- TCfgFrm18Fxx23 -----------------------------------------------------------------------
+
+TEST(CfgFrm18Fxx23, OkRebuildsEveryWordFromItsFields) {
+    Opened o("PIC18F4523");
+    ASSERT_EQ(&o.m->Table(), &Config18Fxx23);
+    o.s.CfgWords = {0xCF3F, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x1234};
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.FormCaption(), "Configuration for PIC18F4523");
+    EXPECT_EQ(m.Control("ComBoxFOSC").itemIndex, 15);
+    ASSERT_FALSE(m.Ok());
+    EXPECT_EQ(o.s.CfgWords[0], 0xCF00);
+    EXPECT_EQ(o.s.CfgWords[1], 0x1F1F);  // CONFIG2L<4:0>, CONFIG2H<4:0>
+    EXPECT_EQ(o.s.CfgWords[2], 0x8700);  // CONFIG3H<7,2:0>
+    EXPECT_EQ(o.s.CfgWords[3], 0x00C5);  // CONFIG4L<7,6,2,0>
+    EXPECT_EQ(o.s.CfgWords[4], 0xC00F);
+    EXPECT_EQ(o.s.CfgWords[5], 0xE00F);
+    EXPECT_EQ(o.s.CfgWords[6], 0x400F);
+    EXPECT_EQ(o.s.CfgWords[7], 0x1234);  // not touched
+}
+
+TEST(CfgFrm18Fxx23, SelectionsAreTheirItemIndexes) {
+    Opened o("PIC18F4523");
+    o.s.CfgWords = {0x0800, 0x1200, 0x0400, 0x0004, 0x0001, 0x0000, 0x4000, 0};
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.Control("ComBoxFOSC").itemIndex, 8);
+    EXPECT_EQ(m.Control("ComBoxWDTPS").itemIndex, 9);
+    EXPECT_EQ(m.Items("ComBoxWDTPS")[9], "1001 = 1:512");
+    EXPECT_EQ(m.Control("ComBoxLPT1OSC").itemIndex, 1);
+    EXPECT_EQ(m.Control("ComBoxLVP").itemIndex, 1);
+    EXPECT_EQ(m.Control("ComBoxCP0").itemIndex, 1);
+    EXPECT_EQ(m.Control("ComBoxEBTRB").itemIndex, 1);
+    ASSERT_TRUE(m.Pick("ComBoxWRTD", 1));
+    ASSERT_FALSE(m.Ok());
+    EXPECT_EQ(o.s.CfgWords[5], 0x8000);
+}
+
+// --- TFormCfgP32MXxx ----------------------------------------------------------------------
+
+struct P32 : Opened {
+    P32() : Opened("PIC32MX110F016B") {}
+    uint32_t Word(unsigned off) const {
+        return CfgRead(s, CfgAreaWord32((s.CfgBaseAddr + off) & 0xFF));
+    }
+};
+
+TEST(FormCfgP32MX, ErasedWordsShowTheirHighestItems) {
+    P32 o;
+    ASSERT_EQ(&o.m->Table(), &ConfigP32MXxx);
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(o.Word(12), 0x7FFFFFFFu);
+    EXPECT_EQ(m.FormCaption(), "PIC32MX110F016B : Configuration Setup.");
+    EXPECT_EQ(m.Caption("GroupCF0"), "DEVCFG0 : 0x7FFFFFFF");
+    for (const std::string& name : m.Controls()) {
+        const ControlState& c = m.Control(name);
+        if (c.kind != Kind::Combo || name == "ComBoxPWP") continue;
+        EXPECT_EQ(c.itemIndex, static_cast<int>(c.field->items.size()) - 1) << name;
+    }
+    EXPECT_EQ(m.Control("ComBoxFCKSM").itemIndex, 3);
+    EXPECT_EQ(m.Control("ComBoxPWP").itemIndex, 0);
+    EXPECT_FALSE(m.Control("SpinEditPWP").enabled);
+    EXPECT_EQ(m.Control("EditUSERID").text, "0xFFFF");
+}
+
+TEST(FormCfgP32MX, FieldsAndUserIdReachTheirWords) {
+    P32 o;
+    ConfigModel& m = o.Load();
+    const auto area = o.s.CfgArea;
+    ASSERT_TRUE(m.Pick("ComBoxFPLOD", 0));
+    EXPECT_EQ(m.WorkWord(2), 0xFFF8FFFFu);
+    EXPECT_EQ(m.Caption("GroupCF2"), "DEVCFG2 : 0xFFF8FFFF");
+    ASSERT_TRUE(m.SetText("EditUSERID", "0x1234"));
+    EXPECT_EQ(o.s.CfgArea, area);  // nothing reaches the words before OK
+    ASSERT_FALSE(m.Ok());
+    EXPECT_EQ(o.Word(0), 0xFFFF1234u);
+    EXPECT_EQ(o.Word(4), 0xFFF8FFFFu);
+}
+
+TEST(FormCfgP32MX, AUserIdWiderThanSixteenBitsIsRefused) {
+    P32 o;
+    ConfigModel& m = o.Load();
+    const auto area = o.s.CfgArea;
+    ASSERT_TRUE(m.Pick("ComBoxFPLOD", 0));
+    EXPECT_FALSE(m.SetText("EditUSERID", "0x12345"));  // more than the edit's six characters
+    ASSERT_TRUE(m.SetText("EditUSERID", "$12345"));
+    const auto refused = m.Ok();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "'$12345' is out of range (0x0000 to 0xFFFF)");
+    EXPECT_EQ(o.s.CfgArea, area);
+}
+
+TEST(FormCfgP32MX, ProgramWriteProtectionFollowsTheListAndTheSize) {
+    P32 o;
+    o.s.MainFlashKB = 16;
+    ConfigModel& m = o.Load();
+    auto pwp = [&] { return (m.WorkWord(0) >> 10) & 0x3FF; };
+    ASSERT_TRUE(m.Pick("ComBoxPWP", 1));  // Set by Size, the size at 0: nothing protected
+    EXPECT_TRUE(m.Control("SpinEditPWP").enabled);
+    EXPECT_EQ(m.Control("SpinEditPWP").spinMax, 15);
+    EXPECT_EQ(pwp(), 0x3FFu);
+    ASSERT_TRUE(m.SetSpin("SpinEditPWP", 4));
+    EXPECT_EQ(pwp(), 0x3FBu);
+    EXPECT_EQ(m.WorkWord(0), 0x7FFFEFFFu);
+    EXPECT_FALSE(m.SetSpin("SpinEditPWP", 16));
+    ASSERT_TRUE(m.Pick("ComBoxPWP", 2));
+    EXPECT_EQ(pwp(), 0u);
+    EXPECT_EQ(m.Control("SpinEditPWP").spinValue, 1023);
+    ASSERT_TRUE(m.Pick("ComBoxPWP", 0));
+    EXPECT_EQ(pwp(), 0x3FFu);
+    ASSERT_TRUE(m.Pick("ComBoxPWP", 1));
+    ASSERT_TRUE(m.SetSpin("SpinEditPWP", 2));
+    ASSERT_FALSE(m.Ok());
+    EXPECT_EQ(((o.Word(12) >> 10) & 0x3FF), 0x3FDu);
+}
+
+TEST(FormCfgP32MX, ALoadedProtectionSizeShowsAsSetBySize) {
+    P32 o;
+    CfgWrite(o.s, CfgAreaWord32((o.s.CfgBaseAddr + 12) & 0xFF), 0x7FFFEFFF);
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.Control("ComBoxPWP").itemIndex, 1);
+    EXPECT_TRUE(m.Control("SpinEditPWP").enabled);
+    EXPECT_EQ(m.Control("SpinEditPWP").spinValue, 4);
+    CfgWrite(o.s, CfgAreaWord32((o.s.CfgBaseAddr + 12) & 0xFF), 0x7FF003FF);
+    m.Load();
+    EXPECT_EQ(m.Control("ComBoxPWP").itemIndex, 2);
+}
+
+// --- every pilot --------------------------------------------------------------------------
+
+// Cancel stores nothing, and OK given twice stores what OK once stores.
+TEST(PilotDialogs, CancelKeepsTheWordsAndOkIsStable) {
+    for (const char* part : {"PIC16F18076", "PIC18F4523", "PIC32MX110F016B", "MCP19118"}) {
+        SCOPED_TRACE(part);
+        Opened o(part);
+        ConfigModel& m = o.Load();
+        const auto words = o.s.CfgWords;
+        const auto area = o.s.CfgArea;
+        EXPECT_EQ(o.s.CfgWords, words);  // shown, then closed without OK
+        EXPECT_EQ(o.s.CfgArea, area);
+        ASSERT_FALSE(m.Ok());
+        const auto once = o.s.CfgWords;
+        const auto onceArea = o.s.CfgArea;
+        ConfigModel again(m.Table(), o.s);
+        again.Load();
+        ASSERT_FALSE(again.Ok());
+        EXPECT_EQ(o.s.CfgWords, once);
+        EXPECT_EQ(o.s.CfgArea, onceArea);
+    }
+}
+
+}  // namespace
+}  // namespace kalmen::cfgdlg

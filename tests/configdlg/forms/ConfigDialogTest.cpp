@@ -1,0 +1,129 @@
+// The Qt dialog that shows any table, offscreen: controls found by their names, a change made as
+// the operator makes it reaching the words, loading that fires no handler, OK refused with a box,
+// and the hexadecimal key filter.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "configdlg/forms/ConfigDialog.h"
+#include "kit/DialogTestApp.h"
+#include "kit/TestKit.h"
+
+namespace kalmen::cfgdlg {
+namespace {
+
+struct Open {
+    State s;
+    ScriptedMessageBox box;
+    std::unique_ptr<ConfigModel> model;
+    std::unique_ptr<TConfigDialog> dialog;
+
+    explicit Open(const char* part, const std::function<void(State&)>& before = {}) {
+        kit::ChooseChip(s, part);
+        if (before) before(s);
+        const DispatchRow* row = FindDispatchRow(s);
+        model = std::make_unique<ConfigModel>(*row->table, s);
+        model->Load();
+        dialog = std::make_unique<TConfigDialog>(*model, box);
+    }
+    // A control of the dialog by its name; a name it does not have fails the test.
+    template <class W>
+    W* Get(const char* name) {
+        auto* w = dialog->findChild<W*>(QString::fromLatin1(name));
+        if (!w) ADD_FAILURE() << "no " << name << " in " << model->Table().formClass;
+        return w;
+    }
+    void Type(const char* edit, char16_t key) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(Get<QLineEdit>(edit), &press);
+    }
+};
+
+TEST(ConfigDialog, FiveWordDialogShowsAndEditsByName) {
+    Open o("PIC16F18076", [](State& s) { s.CfgWords.fill(0x3FFF); });
+    EXPECT_EQ(o.dialog->objectName(), "Cfg16F180XForm");
+    EXPECT_EQ(o.dialog->windowTitle(), "PIC16F18076-Configuration Words Setup");
+    auto* wdte = o.Get<QComboBox>("ComBoxWDTEN");
+    ASSERT_TRUE(wdte);
+    EXPECT_EQ(wdte->count(), 4);
+    EXPECT_EQ(wdte->currentIndex(), 3);
+    EXPECT_EQ(wdte->itemText(0), "00 = WDT disabled, SEN bit of WDTCON is ignored");
+    EXPECT_EQ(o.Get<QGroupBox>("GroupBoxCFG2")->title(), " CONFIG2 = 0x3FFF ");
+    wdte->setCurrentIndex(0);  // as a choice from the list
+    EXPECT_EQ(o.Get<QGroupBox>("GroupBoxCFG2")->title(), " CONFIG2 = 0x3FE7 ");
+    EXPECT_EQ(o.s.CfgWords[1], 0x3FFF);
+    o.Get<QPushButton>("BitBtnOK")->click();
+    EXPECT_EQ(o.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(o.s.CfgWords[1], 0x3FE7);
+}
+
+TEST(ConfigDialog, CancelStoresNothing) {
+    Open o("PIC18F4523", [](State& s) { s.CfgWords[0] = 0xCF3F; });
+    o.Get<QComboBox>("ComBoxFOSC")->setCurrentIndex(2);
+    o.Get<QPushButton>("BitBtnCancel")->click();
+    EXPECT_EQ(o.dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(o.s.CfgWords[0], 0xCF3F);
+}
+
+// Setting the controls from the words runs no handler: a dialog that writes with every choice
+// would otherwise change the word just by being shown.
+TEST(ConfigDialog, LoadingFiresNoHandler) {
+    Open o("MCP19118", [](State& s) { s.CfgWords[0] = 0xFFFF; });
+    EXPECT_EQ(o.s.CfgWords[0], 0xFFFF);
+    EXPECT_EQ(o.Get<QLineEdit>("EditCurCfg1")->text(), "0xFFFF");
+    EXPECT_EQ(o.Get<QLabel>("LabelCfg1")->text(), "Configuration Word:  ");
+    o.Get<QComboBox>("ComBoxWDT")->setCurrentIndex(0);
+    EXPECT_EQ(o.s.CfgWords[0], 0x3FF7);  // written at once
+    EXPECT_EQ(o.Get<QLineEdit>("EditCurCfg1")->text(), "0x3FF7");
+}
+
+TEST(ConfigDialog, RefusedOkShowsTheErrorAndStaysOpen) {
+    Open o("PIC32MX110F016B");
+    const auto area = o.s.CfgArea;
+    auto* user = o.Get<QLineEdit>("EditUSERID");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->maxLength(), 6);
+    EXPECT_EQ(user->text(), "0xFFFF");
+    user->setText("$12345");
+    o.Get<QPushButton>("BitBtn2")->click();
+    ASSERT_EQ(o.box.shown.size(), 1u);
+    EXPECT_EQ(o.box.shown[0].text, "'$12345' is out of range (0x0000 to 0xFFFF)");
+    EXPECT_EQ(o.box.shown[0].type, MsgType::Error);
+    EXPECT_NE(o.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(o.s.CfgArea, area);
+    user->setText("0x1234");
+    o.Get<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(o.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(CfgRead(o.s, CfgAreaWord32((o.s.CfgBaseAddr) & 0xFF)), 0xFFFF1234u);
+}
+
+TEST(ConfigDialog, HexEditsTakeOnlyHexadecimalKeys) {
+    Open o("PIC32MX110F016B");
+    auto* user = o.Get<QLineEdit>("EditUSERID");
+    ASSERT_TRUE(user);
+    user->clear();
+    for (const char16_t k : u"0xG$ 1aF-z")
+        if (k) o.Type("EditUSERID", k);
+    EXPECT_EQ(user->text(), "0x1aF");
+}
+
+TEST(ConfigDialog, TheProtectionListDrivesItsSizeBox) {
+    Open o("PIC32MX110F016B");
+    auto* spin = o.Get<QSpinBox>("SpinEditPWP");
+    ASSERT_TRUE(spin);
+    EXPECT_FALSE(spin->isEnabled());
+    o.Get<QComboBox>("ComBoxPWP")->setCurrentIndex(1);
+    EXPECT_TRUE(spin->isEnabled());
+    EXPECT_EQ(spin->maximum(), o.s.MainFlashKB - 1);
+    spin->setValue(4);
+    EXPECT_EQ(o.Get<QGroupBox>("GroupCF0")->title(), "DEVCFG0 : 0x7FFFEFFF");
+}
+
+}  // namespace
+}  // namespace kalmen::cfgdlg
