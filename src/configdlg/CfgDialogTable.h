@@ -189,6 +189,13 @@ struct Word {
     Term onceAnd = K(0xFFFFFFFFu);
     Term onceOr = K(0);
     bool hasOnce = false;
+    // Other load and store rules for the parts `altWhen` holds for.
+    ChipPred altLoadWhen = nullptr;
+    Term altLoadAnd = K(0xFFFFFFFFu);
+    Term altLoadOr = K(0);
+    ChipPred altStoreWhen = nullptr;
+    Term altStoreAnd = K(0xFFFFFFFFu);
+    Term altStoreOr = K(0);
     ChipPred when = nullptr;  // present for this chip
     bool store = true;        // OK writes it back
     bool atCfgBase = false;   // ref.index counts from the low byte of CfgBaseAddr
@@ -204,6 +211,20 @@ struct Word {
         Word w = *this;
         w.storeAnd = a;
         w.storeOr = o;
+        return w;
+    }
+    constexpr Word LoadIf(ChipPred p, Term a, Term o = K(0)) const {
+        Word w = *this;
+        w.altLoadWhen = p;
+        w.altLoadAnd = a;
+        w.altLoadOr = o;
+        return w;
+    }
+    constexpr Word StoreIf(ChipPred p, Term a, Term o = K(0)) const {
+        Word w = *this;
+        w.altStoreWhen = p;
+        w.altStoreAnd = a;
+        w.altStoreOr = o;
         return w;
     }
     constexpr Word Once(Term a, Term o = K(0)) const {
@@ -242,11 +263,16 @@ constexpr Word WordAt(CfgRef ref, std::string_view name) {
     return w;
 }
 
-// A tab sheet or a group box; a group with tab -1 lies on the form itself.
+// A tab sheet or a group box; a group with tab -1 lies on the form itself. Tabs with the same
+// page control form one tab widget, on the form or inside a group box; it opens on the tab marked
+// `opens` (else on its first).
 struct Tab {
     std::string_view name;
     std::string_view caption;
     ChipPred visible = nullptr;
+    std::string_view pageControl = "PageControl1";
+    int8_t inGroup = -1;
+    bool opens = false;
 };
 struct Group {
     std::string_view name;  // empty: an unnamed frame

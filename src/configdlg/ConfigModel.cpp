@@ -97,7 +97,10 @@ uint32_t ConfigModel::Eval(const Term& t, size_t word) const {
 
 uint32_t ConfigModel::StoreValue(size_t i) const {
     const Word& w = table_.words[i];
-    return ((words_.at(i) & Eval(w.storeAnd, i)) | Eval(w.storeOr, i)) & WordMask(i);
+    const bool alt = w.altStoreWhen && w.altStoreWhen(s_);
+    const Term& a = alt ? w.altStoreAnd : w.storeAnd;
+    const Term& o = alt ? w.altStoreOr : w.storeOr;
+    return ((words_.at(i) & Eval(a, i)) | Eval(o, i)) & WordMask(i);
 }
 
 uint32_t ConfigModel::OnceValue(size_t i) const {
@@ -115,7 +118,10 @@ void ConfigModel::Load() {
         present_[i] = Holds(w.when, s_);
         if (!present_[i]) continue;
         const uint32_t src = CfgRead(s_, RefOf(i));
-        words_[i] = ((src & Eval(w.loadAnd, i)) | Eval(w.loadOr, i)) & WordMask(i);
+        const bool alt = w.altLoadWhen && w.altLoadWhen(s_);
+        const Term& a = alt ? w.altLoadAnd : w.loadAnd;
+        const Term& o = alt ? w.altLoadOr : w.loadOr;
+        words_[i] = ((src & Eval(a, i)) | Eval(o, i)) & WordMask(i);
     }
 
     controls_.clear();
@@ -373,6 +379,10 @@ void ConfigModel::ShowItem(std::string_view name, int index) {
 
 void ConfigModel::SetEnabled(std::string_view name, bool on) {
     At(name).enabled = on;
+}
+
+void ConfigModel::SetVisible(std::string_view name, bool on) {
+    At(name).visible = on;
 }
 
 void ConfigModel::SetSpinRange(std::string_view name, int lo, int hi) {

@@ -68,6 +68,7 @@ class ConfigModel {
     void SetFieldValue(std::string_view name, uint32_t value);
     void ShowItem(std::string_view name, int index);
     void SetEnabled(std::string_view name, bool on);
+    void SetVisible(std::string_view name, bool on);
     void SetSpinRange(std::string_view name, int lo, int hi);
     void ShowSpinValue(std::string_view name, int value);
     void SetCaption(std::string_view name, std::string text);

@@ -225,5 +225,38 @@ TEST(ConfigModelAtOnce, EveryChoiceIsStoredAtOnce) {
     EXPECT_EQ(s.CfgWords[0], 0x1007);
 }
 
+// One word, loaded and stored by other rules for some parts.
+constexpr Word kAltWords[] = {
+    WordAt(CfgWord(0), "W")
+        .Load(K(0xFFFF), K(0x0004))
+        .LoadIf(TypeBelow<32>, K(0xFFFF), K(0x7808))
+        .StoreIf(TypeAtLeast<32>, K(0x00FF)),
+};
+constexpr DialogTable kAlt{.formClass = "TAlt", .words = kAltWords, .groups = kGroups};
+
+TEST(ConfigModelRules, OtherPartsTakeTheOtherRules) {
+    struct Case {
+        uint8_t type;
+        uint16_t loaded, stored;
+    };
+    for (const Case c : {Case{5, 0x7808, 0x7808}, Case{40, 0x0004, 0x0004}}) {
+        State s;
+        s.ChipType = c.type;
+        s.CfgWords[0] = 0;
+        ConfigModel m(kAlt, s);
+        m.Load();
+        EXPECT_EQ(m.WorkWord(0), c.loaded) << int{c.type};
+        ASSERT_FALSE(m.Ok());
+        EXPECT_EQ(s.CfgWords[0], c.stored) << int{c.type};
+    }
+    State s;
+    s.ChipType = 40;
+    s.CfgWords[0] = 0xAB00;
+    ConfigModel m(kAlt, s);
+    m.Load();
+    ASSERT_FALSE(m.Ok());
+    EXPECT_EQ(s.CfgWords[0], 0x0004);  // the other store keeps the low byte only
+}
+
 }  // namespace
 }  // namespace kalmen::cfgdlg

@@ -86,9 +86,14 @@ TEST(TableSelfCheck, EveryTableIsWellFormed) {
         // An OK constant sets no bit a field covers, unless the dialog does so by intent.
         for (size_t i = 0; i < t->words.size(); ++i) {
             const Word& w = t->words[i];
-            if (w.orCovers || w.storeOr.kind != TermKind::Const) continue;
-            EXPECT_EQ(w.storeOr.c & covered[i], 0u) << w.name;
+            if (w.orCovers) continue;
+            for (const Term& o : {w.storeOr, w.altStoreOr})
+                if (o.kind == TermKind::Const) {
+                    EXPECT_EQ(o.c & covered[i], 0u) << w.name;
+                }
         }
+        for (const Tab& tab : t->tabs)
+            EXPECT_LT(tab.inGroup, static_cast<int>(t->groups.size())) << tab.name;
     }
 }
 

@@ -125,36 +125,46 @@ void TConfigDialog::Build() {
     const DialogTable& t = model_.Table();
     auto* top = new QVBoxLayout(this);
 
-    if (!t.tabs.empty()) {
-        tabs_ = new QTabWidget(this);
-        tabs_->setObjectName(QStringLiteral("PageControl1"));
-        for (const Tab& tab : t.tabs) {
-            auto* page = new QWidget;
-            page->setObjectName(Q(tab.name));
-            new QVBoxLayout(page);
-            tabs_->addTab(page, Q(tab.caption));
-            tabPages_.push_back(page);
-        }
-        top->addWidget(tabs_);
-    }
-    // Group boxes on their tab, or on the form.
-    auto* body = new QGridLayout;
-    int bodyCount = 0;
     for (const Group& g : t.groups) {
-        QWidget* parent = g.tab >= 0 && static_cast<size_t>(g.tab) < tabPages_.size()
-                              ? tabPages_[static_cast<size_t>(g.tab)]
-                              : this;
-        auto* box = new QGroupBox(Q(g.caption), parent);
+        auto* box = new QGroupBox(Q(g.caption));
         if (!g.name.empty()) box->setObjectName(Q(g.name));
         if (g.name.empty() && g.caption.empty()) box->setFlat(true);
         new QGridLayout(box);
-        if (parent == this) {
-            body->addWidget(box, bodyCount / 2, bodyCount % 2);
-            ++bodyCount;
-        } else {
-            parent->layout()->addWidget(box);
-        }
         groups_.push_back(box);
+    }
+    // One tab widget per page control, on the form or inside a group box.
+    std::map<std::string_view, QTabWidget*> pageControls;
+    for (const Tab& tab : t.tabs) {
+        QTabWidget*& tw = pageControls[tab.pageControl];
+        if (!tw) {
+            tw = new QTabWidget;
+            tw->setObjectName(Q(tab.pageControl));
+            if (tab.inGroup >= 0 && static_cast<size_t>(tab.inGroup) < groups_.size()) {
+                auto* grid = static_cast<QGridLayout*>(groups_[tab.inGroup]->layout());
+                grid->addWidget(tw, grid->rowCount(), 0, 1, 2);
+            } else {
+                top->addWidget(tw);
+            }
+        }
+        auto* page = new QWidget;
+        page->setObjectName(Q(tab.name));
+        new QVBoxLayout(page);
+        const int index = tw->addTab(page, Q(tab.caption));
+        if (tab.opens) tw->setCurrentIndex(index);
+        tabPages_.push_back(page);
+        tabWidgets_.emplace_back(tw, index);
+    }
+    // Group boxes on their tab, or two abreast on the form.
+    auto* body = new QGridLayout;
+    int bodyCount = 0;
+    for (size_t i = 0; i < t.groups.size(); ++i) {
+        const int8_t tab = t.groups[i].tab;
+        if (tab >= 0 && static_cast<size_t>(tab) < tabPages_.size()) {
+            tabPages_[static_cast<size_t>(tab)]->layout()->addWidget(groups_[i]);
+        } else {
+            body->addWidget(groups_[i], bodyCount / 2, bodyCount % 2);
+            ++bodyCount;
+        }
     }
     top->addLayout(body);
 
@@ -237,8 +247,9 @@ void TConfigDialog::Sync() {
     const DialogTable& t = model_.Table();
     setWindowTitle(Q(model_.FormCaption()));
     for (size_t i = 0; i < t.tabs.size(); ++i) {
-        tabs_->setTabVisible(static_cast<int>(i), model_.TabVisible(i));
-        tabs_->setTabText(static_cast<int>(i), Q(model_.Caption(t.tabs[i].name)));
+        const auto [tw, index] = tabWidgets_[i];
+        tw->setTabVisible(index, model_.TabVisible(i));
+        tw->setTabText(index, Q(model_.Caption(t.tabs[i].name)));
     }
     for (size_t i = 0; i < t.groups.size(); ++i) {
         groups_[i]->setVisible(model_.GroupVisible(i));

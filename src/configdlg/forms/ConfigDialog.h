@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "configdlg/ConfigModel.h"
@@ -43,8 +44,8 @@ class TConfigDialog final : public QDialog {
 
     ConfigModel& model_;
     IMessageBox& box_;
-    QTabWidget* tabs_ = nullptr;
     std::vector<QWidget*> tabPages_;
+    std::vector<std::pair<QTabWidget*, int>> tabWidgets_;  // per tab: its widget and index
     std::vector<QGroupBox*> groups_;
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, Row> rows_;  // by label name, or by control name when unnamed

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include "configdlg/forms/ConfigDialog.h"
 #include "kit/DialogTestApp.h"
@@ -123,6 +124,38 @@ TEST(ConfigDialog, TheProtectionListDrivesItsSizeBox) {
     EXPECT_EQ(spin->maximum(), o.s.MainFlashKB - 1);
     spin->setValue(4);
     EXPECT_EQ(o.Get<QGroupBox>("GroupCF0")->title(), "DEVCFG0 : 0x7FFFEFFF");
+}
+
+// Tabs inside a group box: a page control of its own, opening on the tab marked for it.
+constexpr Item kTwo[] = {{0, "0 = off"}, {1, "1 = on"}};
+constexpr Word kWords[] = {WordAt(CfgWord(0), "W")};
+constexpr Group kGroups[] = {{"GroupBoxOuter", "Outer"}, {"", "", 0}, {"", "", 1}};
+constexpr Tab kTabs[] = {{"tsA", "A", nullptr, "pgc1", 0}, {"tsB", "B", nullptr, "pgc1", 0, true}};
+constexpr Field kFields[] = {Combo("ComboBoxA", 0, 0, 1, kTwo).In(1),
+                             Combo("ComboBoxB", 0, 1, 1, kTwo).In(2)};
+constexpr DialogTable kNested{.formClass = "TNested",
+                              .objectName = "Nested",
+                              .words = kWords,
+                              .fields = kFields,
+                              .groups = kGroups,
+                              .tabs = kTabs};
+
+TEST(ConfigDialog, TabsInsideAGroupBox) {
+    State s;
+    s.CfgWords[0] = 0x0002;
+    ScriptedMessageBox box;
+    ConfigModel m(kNested, s);
+    m.Load();
+    TConfigDialog d(m, box);
+    auto* pgc = d.findChild<QTabWidget*>("pgc1");
+    ASSERT_TRUE(pgc);
+    EXPECT_EQ(pgc->parentWidget()->objectName(), "GroupBoxOuter");
+    EXPECT_EQ(pgc->count(), 2);
+    EXPECT_EQ(pgc->currentIndex(), 1);
+    auto* b = d.findChild<QComboBox*>("ComboBoxB");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->currentIndex(), 1);
+    EXPECT_TRUE(pgc->widget(1)->isAncestorOf(b));
 }
 
 }  // namespace
