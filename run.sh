@@ -135,7 +135,7 @@ test)
     # each of them for a few seconds.
     cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALMEN_FUZZ=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    cmake --build "$ROOT/build/fuzz" -j "$(nproc)" --target fuzz_hex fuzz_srec fuzz_project
+    cmake --build "$ROOT/build/fuzz" -j "$(nproc)" --target fuzz_hex fuzz_srec fuzz_project fuzz_receive
     build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKALMEN_SANITIZE=ON \
         -DKALMEN_FUZZ_BIN_DIR="$ROOT/build/fuzz/fuzz"
     cd "$ROOT/build/asan"
