@@ -27,7 +27,8 @@ class FmtArg {
 
     bool isInt() const { return isInt_; }
     int64_t intValue() const { return int_; }
-    // 32-bit arguments print in hexadecimal as their 32-bit pattern, like the original Integer.
+    // A 32-bit argument prints in hexadecimal as its 32-bit pattern (-1 is FFFFFFFF), as the
+    // operator texts were written for.
     bool is32() const { return is32_; }
     const std::string& str() const { return str_; }
 

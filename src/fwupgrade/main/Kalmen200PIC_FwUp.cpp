@@ -4,15 +4,16 @@
 #include "fwupgrade/forms/AboutFwUpPic.h"
 #include "fwupgrade/forms/MainFwUpPic.h"
 #include "fwupgrade/forms/ProgFwUpPic.h"
-#include "fwupgrade/forms/QtMessageBox.h"
+#include "platform/qt/QtDialogs.h"
 
 int main(int argc, char** argv) {
     using namespace kalmen::fwup;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KAlmen200PIC Firmware Upgrade"));
     FwUgState state;
-    QtMessageBox box(nullptr);
+    kalmen::QtMessageBox box;
     TFirmWareUG window(state, box);
+    box.SetParent(&window);
     TAboutBox about(&window);
     TProgressForm progress(state, &window);
     window.SetForms(&about, &progress);

@@ -47,7 +47,8 @@ QMessageBox::Icon IconOf(MsgType t) {
     return QMessageBox::NoIcon;
 }
 
-// The box's title when the caller gives none: the kind of box, as the class library names it.
+// The box's title when the caller gives none: the kind of box, or the program's name for a plain
+// message.
 QString TitleOf(MsgType t) {
     switch (t) {
         case MsgType::Warning:
