@@ -23,14 +23,12 @@
 namespace kalmen::chantest {
 
 // What the chip button, the chip-name handling and the option collection of the main window do
-// for a part of the catalogue (with the window's options at their defaults).
-inline void ChooseChip(State& s, const std::string& name) {
-    const auto index = catalog::FindEntry(name);
-    ASSERT_TRUE(index.has_value()) << name;
+// for the catalogue entry at `index` (with the window's options at their defaults).
+inline void ChooseEntry(State& s, size_t index) {
     s.ChipOptions &= 5;
     s.UidMode = 0;
     ClearForCatalog(s);
-    SelectCatalogEntry(s, *index);
+    SelectCatalogEntry(s, index);
     s.CatalogFlashSizeK = s.FlashSizeK;
     s.CfgUpdated = 0;
     s.ChipOptions2 = s.ChipOptions4 = s.ChipOptions6 = 0;
@@ -55,6 +53,13 @@ inline void ChooseChip(State& s, const std::string& name) {
     const uint8_t f = s.ChipFamily;
     s.FamilyClass = f >= 0xF0 ? 0x80 : f >= 0xE0 ? 0x40 : f >= 0xA0 ? 0x10 : f >= 0x80 ? 0x20 : 0;
     if (f >= 0xF0) Pic32CfgToWords(s);
+}
+
+// The same for a part of the catalogue by name.
+inline void ChooseChip(State& s, const std::string& name) {
+    const auto index = catalog::FindEntry(name);
+    ASSERT_TRUE(index.has_value()) << name;
+    ChooseEntry(s, *index);
 }
 
 // Image bytes of the chip's program flash (PIC32: from the image base).
