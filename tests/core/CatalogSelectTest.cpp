@@ -315,8 +315,14 @@ TEST(CatalogSelect, Pic24AndDsPic33SizesFromNames) {
                              : newerSeries.contains(series)                           ? newer
                                                                                       : other;
         ASSERT_TRUE(column.contains(figure)) << name;
+        ClearForCatalog(s);
         SelectCatalogEntry(s, i);
-        EXPECT_EQ(s.FlashSizeK, column.at(figure)) << name;
+        // The 128 KB dsPIC33EP GM parts end half a K lower (0x15600).
+        const bool gm128 = series == "dsPIC33EPxxxGMxxx" && figure == 128;
+        EXPECT_EQ(s.FlashSizeK, column.at(figure) - (gm128 ? 1 : 0)) << name;
+        if (series.starts_with("dsPIC33EP") || series.starts_with("PIC24EP")) {
+            EXPECT_EQ(s.FlashSize256, gm128 ? 2 : 0) << name;
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 131 + 28 + 37 + 64 + 101 + 8);
