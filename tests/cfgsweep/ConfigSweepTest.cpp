@@ -6,58 +6,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "Gputils.h"
-#include "SimRig.h"
-#include "app/AppView.h"
-#include "app/HdlCurCfgDP.h"
-#include "app/HdlImageRT.h"
-#include "app/KlxParsFilePIC.h"
-#include "core/ChipFamilies.h"
+#include "SweepRig.h"
 #include "platform/Format.h"
 
 namespace kalmen::sweep {
 namespace {
 
 using chantest::SimRig;
-
-// The main window as the Load command sees it: the configuration display takes the words out of
-// the images; the rest shows nothing.
-class SweepView final : public IAppView {
-  public:
-    explicit SweepView(State& s) : s_(s) {}
-    void AddInfoLine(const std::string&) override {}
-    void AddMemoLine(const std::string&) override {}
-    ImageViewControls& Controls() override { return controls_; }
-    ChipPanelView& Panel() override { return panel_; }
-    void ShowConfigWords() override { kalmen::ShowConfigWords(s_, form_); }
-    void ShowCfgAfterLoad() override {}
-    void ShowCfgPic18() override {}
-    void ShowCfgPic18Area() override {}
-    void ShowUserIdArea() override {}
-    bool ShowChipName(const std::string&) override { return false; }
-    void CollectSettings() override {}
-    void ApplySettingsToUI() override {}
-    bool SnDecimalDisplay() const override { return false; }
-    void ReportBatchError(const std::string&) override {}
-
-  private:
-    State& s_;
-    ImageViewControls controls_;
-    ChipPanelView panel_;
-    MemoryFormControls form_;
-};
-
-std::string ReadText(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 struct CatalogPart {
     size_t entry;
@@ -145,32 +104,6 @@ uint32_t UnitValue(const State& s, const AsmPart& part, const CfgRegister& reg,
     return part.byteRegisters ? (w >> slot.shift) & 0xFF : w;
 }
 
-// Loads the file as the Load command does, and writes it to device 1 as the window's Write
-// Config (or, where the words live in flash, Program) command does. Empty when it ran through.
-std::string LoadAndWrite(SimRig& rig, const std::string& hexPath) {
-    State& s = rig.s;
-    SweepView view(s);
-    ScriptedMessageBox box;
-    ScriptedFileDialog files;
-    SeededRandom rng{3};
-    AppCtx c{s, view, box, files, rng};
-    LoadObjectPath(c, hexPath);
-    if (!box.shown.empty()) return "the reader complained: " + box.shown.front().text;
-    const bool inFlash = (s.ChipOptions & chipopt::CfgInFlash) != 0;
-    if (inFlash && s.CfgUpdated == 1) ApplyConfigToImage(s, view);
-    if (s.CfgWriteEnabled)
-        rig.Chan(1).StartWriteConfig();
-    else
-        rig.Chan(1).StartProgram();
-    if (!rig.RunUntilIdle()) return "the unit did not finish";
-    const auto texts = rig.DevTexts(1);
-    const std::string last = texts.empty() ? std::string() : texts.back();
-    const bool ok = s.CfgWriteEnabled ? last == "Configuration Data Programming Success!"
-                                      : last.ends_with("Program Success!");
-    if (!ok) return "the operation ended with \"" + last + "\"";
-    return {};
-}
-
 class ConfigSweep : public ::testing::TestWithParam<uint8_t> {};
 
 TEST_P(ConfigSweep, FileWordsReachTheUnitUnchanged) {
@@ -196,7 +129,7 @@ TEST_P(ConfigSweep, FileWordsReachTheUnitUnchanged) {
                 Assemble(*proc, sources[k], dir.path(), *proc + "_" + std::to_string(k));
             ASSERT_FALSE(hex.starts_with("error: ")) << hex << sources[k];
             chantest::ChooseEntry(rig.s, cp.entry);
-            const std::string ran = LoadAndWrite(rig, hex);
+            const std::string ran = LoadAndWrite(rig, hex, WriteBy::ConfigOrProgram);
             ASSERT_TRUE(ran.empty()) << cp.name << ": " << ran;
             const auto bytes = ReadHexBytes(ReadText(hex));
             for (size_t r = 0; r < part.registers.size(); ++r) {
