@@ -133,6 +133,8 @@ void ReadConfigFromImage(State& s, uint32_t a) {
         w[1] = (W(s, a + 2) & 0x3FFF) | m[1];
         if (s.CfgWordCount > 2) w[2] = (W(s, a + 4) & 0x3FFF) | m[2];
         if (s.CfgWordCount > 3) w[3] = (W(s, a + 6) & 0x3FFF) | m[3];
+        // The fifth word holds CP and CPD: without it a protected file would go out unprotected.
+        if (s.CfgWordCount > 4) w[4] = (W(s, a + 8) & 0x3FFF) | m[4];
         if (fam == 0x1A || fam == 0x20) {
             w[0] |= m[0];
             w[1] |= m[1];

@@ -80,6 +80,8 @@ const FixtureCase kCases[] = {
      Bytes(0x1000E, At::Register, 0, {0xFF, 0x3E, 0xF3, 0x2F})},
     {"pic16lf1904.hex", "PIC16LF1904", kWrite,
      Bytes(0x1000E, At::Register, 0, {0xFB, 0x0E, 0x03, 0x3E})},
+    {"pic16f18076.hex", "PIC16F18076", kWrite,
+     Bytes(0x1000E, At::Register, 0, {0x73, 0x11, 0xDF, 0x3F, 0x00, 0x00, 0x9F, 0x2F, 0x03, 0x00})},
     {"pic16f88.hex", "PIC16F88", kWrite, Bytes(0x400E, At::Register, 0, {0xFF, 0x3F, 0x03, 0x00})},
     {"pic12f635.hex", "PIC12F635", kWrite, Bytes(0x400E, At::Register, 0, {0xFF, 0x1F})},
     {"pic18f66k80.hex", "PIC18F66K80", kWrite,

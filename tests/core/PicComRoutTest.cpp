@@ -190,6 +190,32 @@ TEST(ReadConfigFromImage, Family40KeepsBit13) {
     EXPECT_EQ(s.CfgWords[0], 0x3F38);
 }
 
+// Five-word parts read through the general rule (PIC16F180xx, MCP19132/3) keep CONFIG5, where
+// CP and CPD live, as the file has it.
+TEST(ReadConfigFromImage, FifthWordCarriesCodeProtection) {
+    for (const uint8_t family : {uint8_t{0x1D}, uint8_t{0x7D}}) {
+        SCOPED_TRACE(int(family));
+        State s;
+        s.MainImage.fillAll(0xFF);
+        s.ChipFamily = family;
+        s.ChipType = 0x20;
+        s.CfgWordCount = 5;
+        s.CfgMask = {0x2E8C, 0x0020, 0x3FFF, 0x1060, 0x3FFC};
+        s.CfgWords.fill(0x3FFF);
+        SetPic16ImageMap(s, family);
+        const uint32_t a = s.CfgImageAddr;
+        s.MainImage.set16(a + 6, 0x1A62);
+        s.MainImage.set16(a + 8, 0x3FFC);
+        ReadConfigFromImage(s, a);
+        EXPECT_EQ(s.CfgWords[3], 0x1A62);
+        EXPECT_EQ(s.CfgWords[4], 0x3FFC);
+
+        s.MainImage.set16(a + 8, 0xFFFE);  // CP only; the unimplemented bits come back set
+        ReadConfigFromImage(s, a);
+        EXPECT_EQ(s.CfgWords[4], 0x3FFE);
+    }
+}
+
 TEST(ReadPic24CfgFromImage, FoldedConfigurationAndUserIds) {
     State s;
     s.MainImage.fillAll(0xFF);
