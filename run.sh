@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-base-dev qt6-serialport-dev libftdi1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei xvfb xauth socat qt6-wayland
-    srecord clang libclang-rt-14-dev
+    srecord clang libclang-rt-14-dev gputils
 )
 
 ensure_packages() {

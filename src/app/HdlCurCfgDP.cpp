@@ -282,10 +282,12 @@ void ShowCfgPic32(const State& s, IFormControls& ui) {
     ui.SetVisible("PanelPIC32xx", true);
     ui.SetVisible("ChkBoxVolPrg", false);
     ui.SetVisible("ChkBoxUsePE", false);
-    // DEVCFG3 lies lowest; every word from the fourth on lands in the last box.
+    // DEVCFG3 to DEVCFG0 lie on a 16-byte boundary, lowest first. A layout that starts one word
+    // lower has DEVCFG4 there; the words above DEVCFG0 (DEVCPx, DEVSIGNx) have no box.
     const unsigned base = s.CfgBaseAddr & 0xFF;
-    for (unsigned k = 0; k < s.CfgWordCount; ++k)
-        ui.SetText(kPic32Edits[k < 3 ? k : 3], Format("0x%0.8x", CfgAreaWord(s, base + 4 * k)));
+    const unsigned first = ((16 - (base & 15)) & 15) / 4;
+    for (unsigned k = 0; k < 4 && first + k < s.CfgWordCount; ++k)
+        ui.SetText(kPic32Edits[k], Format("0x%0.8x", CfgAreaWord(s, base + 4 * (first + k))));
 }
 
 void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {

@@ -5,12 +5,20 @@
 
 namespace kalmen {
 
+// The boot panels from 0x1FC40000 (PIC32MZ, PIC32MK) appear again 256 KB lower, at the boot
+// aliases from 0x1FC00000, where compilers place the start-up code and configuration.
+constexpr uint64_t kBootAliasBelow = 0x40000;
+constexpr uint64_t kFirstAliasedPanel = 0x1FC40000;
+
 P32Place Pic32Place(const State& s, uint64_t addr) {
-    uint64_t before = s.Pic32BootLen[0];
-    for (size_t k = 1; k < s.Pic32BootLen.size(); ++k) {
+    uint64_t before = 0;
+    for (size_t k = 0; k < s.Pic32BootLen.size(); ++k) {
         const uint64_t base = s.Pic32BootBase[k], len = s.Pic32BootLen[k];
         if (len && addr >= base && addr < base + len)
             return {P32Dest::Boot, before + (addr - base)};
+        const uint64_t alias = base - kBootAliasBelow;
+        if (len && base >= kFirstAliasedPanel && addr >= alias && addr < alias + len)
+            return {P32Dest::Boot, before + (addr - alias)};
         before += len;
     }
     const uint64_t window = s.CfgBaseAddr & 0xFFFF0000u;

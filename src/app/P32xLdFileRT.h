@@ -16,11 +16,12 @@ struct P32Place {
     uint64_t offset;
 };
 
-// Where a PIC32 file address goes. Boot-flash region k (k > 0) lies in the boot image after the
-// earlier regions, as the boot view and the boot programming take it; the rest of the boot
-// space lies at its distance from the first region's base. Parts without boot regions, and the
-// lower boot alias of parts whose first region lies higher, use the 64 KB-aligned window that
-// holds the configuration page, which is where the configuration page is taken from.
+// Where a PIC32 file address goes. Boot-flash region k lies in the boot image after the earlier
+// regions, as the boot view and the boot programming take it, whether the file names it by its
+// own address or, for the panels from 0x1FC40000, by its boot alias 256 KB lower; the rest of
+// the boot space lies at its distance from the first region's base. Parts without boot regions,
+// and the lower boot alias of parts whose first region lies higher, use the 64 KB-aligned window
+// that holds the configuration page, which is where the configuration page is taken from.
 P32Place Pic32Place(const State& s, uint64_t addr);
 
 void LoadHexFile32(State& s, IMessageBox& box, std::string_view text);

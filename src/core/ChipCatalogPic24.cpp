@@ -383,13 +383,14 @@ const Entry kdsPIC33FJ256xx[5] = {
 };
 
 // "dsPIC33EPxxxGMxxx"
+// The 128 KB parts end at 0x15600, half a K below the GP and MC parts of that size.
 const Entry kdsPIC33EPxxxGMxxx[18] = {
-    {"dsPIC33EP128GM304", 0, 86, 0, 0x1B40},
-    {"dsPIC33EP128GM604", 0, 86, 0, 0x1B48},
-    {"dsPIC33EP128GM306", 0, 86, 0, 0x1B43},
-    {"dsPIC33EP128GM706", 0, 86, 0, 0x1B4B},
-    {"dsPIC33EP128GM310", 0, 86, 0, 0x1B47},
-    {"dsPIC33EP128GM710", 0, 86, 0, 0x1B4F},
+    {"dsPIC33EP128GM304", 0, 85, 0, 0x1B40, {.flash256 = 2}},
+    {"dsPIC33EP128GM604", 0, 85, 0, 0x1B48, {.flash256 = 2}},
+    {"dsPIC33EP128GM306", 0, 85, 0, 0x1B43, {.flash256 = 2}},
+    {"dsPIC33EP128GM706", 0, 85, 0, 0x1B4B, {.flash256 = 2}},
+    {"dsPIC33EP128GM310", 0, 85, 0, 0x1B47, {.flash256 = 2}},
+    {"dsPIC33EP128GM710", 0, 85, 0, 0x1B4F, {.flash256 = 2}},
     {"dsPIC33EP256GM304", 0, 172, 0, 0x1B80},
     {"dsPIC33EP256GM604", 0, 172, 0, 0x1B88},
     {"dsPIC33EP256GM306", 0, 172, 0, 0x1B83},

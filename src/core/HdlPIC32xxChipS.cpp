@@ -113,8 +113,14 @@ void SetPic32MKDefaultCfg(State& s) {
         s.Pic32ParamB = 0x32;
         s.Pic32ParamA = 0x77;
     }
-    s.Pic32BootRegions = 0;
+    // Two boot flash panels of 20 KB; compilers place start-up code and configuration at their
+    // lower alias from 0x1FC00000, the reader takes both addresses to the same place.
     ClearBootRegions(s);
+    s.Pic32BootRegions = 2;
+    s.Pic32BootBase[0] = 0x1FC40000;
+    s.Pic32BootBase[1] = 0x1FC60000;
+    s.Pic32BootLen[0] = 0x5000;
+    s.Pic32BootLen[1] = 0x5000;
 }
 
 void SetPic32MMDefaultCfg(State& s) {

@@ -49,6 +49,17 @@ constexpr DefaultRow k18Low = Row(1, E(0x0FFF), E(0x0FC0), 1, 4, 3);
 constexpr DefaultRow k18Mid = Row(1, E(0x0FFF), E(0x0FE0), 1, 4, 3);
 constexpr DefaultRow k18High = Row(1, E(0x0FFF), E(0x0FC0), 1, 4, 3);
 
+// Baseline parts that implement more bits than their family row leaves free: the forced bits of
+// word 0 stop below CPDF (PIC16F526) and IOSCFS (PIC16F506).
+struct PartMask0 {
+    std::string_view name;
+    uint16_t mask0;
+};
+constexpr std::array<PartMask0, 2> kBaselineByName{{
+    {"PIC16F526", 0x0F00},
+    {"PIC16F506", 0x0F80},
+}};
+
 constexpr DefaultRow k1ABelow10 = Row(2, kTwo3FFF, E(0x3104, 0x11FC), kKeep, 0, 2);
 constexpr DefaultRow k1A10 = Row(2, kTwo3FFF, E(0x0100, 0x01FC), kKeep, 0, 2);
 constexpr DefaultRow k1A20 = Row(2, kTwo3FFF, E(0x3104, 0x00FC), kKeep, 0, 2);
@@ -67,7 +78,11 @@ constexpr DefaultRow k1D =
                              Set(Opt::ChipOptions6, 0x40)});
 
 constexpr DefaultRow k20Low = Row(2, kTwo3FFF, E(0x0100, 0x01EC), kKeep, 0, kKeep);
-constexpr DefaultRow k20High = Row(2, kTwo3FFF, E(0x3804, 0x01FC), kKeep, 0, kKeep);
+// PIC16LF1554/1559: no FOSC bit 2, IESO or FCMEN, but a CLKOUTEN.
+constexpr DefaultRow k20High = Row(2, kTwo3FFF, E(0x3104, 0x01FC), kKeep, 0, kKeep);
+// PIC16(L)F1454/1455/1459 (codes 0xC0 and above) implement all of word 0 but bit 8, and the USB
+// clock settings in word 1.
+constexpr DefaultRow k20Usb = Row(2, kTwo3FFF, E(0x0100, 0x000C), kKeep, 0, kKeep);
 
 // PIC12F1840 and PIC16F1847: the catalogue gives them no latch size; their write latches hold 32
 // words like the other enhanced mid-range families here.
@@ -87,7 +102,7 @@ constexpr std::array<NamePrefixMask, 6> k30ByName{{
     {"PIC16LF193", 0x08CC},
     {"PIC16LF194", 0x08EC},
     {"PIC16F190", 0x08FC},
-    {"PIC16LF190", 0x08FC},
+    {"PIC16LF190", 0x01FC},  // LPBOR (bit 11) is a setting of these parts
 }};
 constexpr uint16_t k30OtherMask1 = 0x08CC;
 
@@ -118,14 +133,18 @@ constexpr DefaultRow k3AHigh = Row(2, kTwo3FFF, E(0, 0x00DC), kKeep, kKeep, kKee
 // Below variant code 0xC0 the latch depends on the flash size.
 constexpr DefaultRow k40High = Row(1, E(), E(0x3000, 0x3FFF), 4, kKeep, 2);
 constexpr DefaultRow k40Low = Row(2, E(), E(0, 0x38FF), kKeep, kKeep, 1);
+// PIC16F87/88 (codes 0x10 to 0x1F): FCMEN and IESO are the low bits of word 1.
+constexpr DefaultRow k40Pic16F88 = Row(2, E(), E(0, 0x3FFC), kKeep, kKeep, 1);
 constexpr OptionList k40From20{Or(Opt::ChipOptions6, 0x11), Or(Opt::ChipOptions2, 0x60)};
 
 // Families 0x41 and 0x43: word 0 is then ORed with its mask; 0x41 takes mask and latch from the
 // variant code.
 constexpr DefaultRow k41 =
     Row(1, E(), E(), kKeep, 0, kKeep, {Set(Opt::FlashSize256, 0), Or(Opt::ChipOptions2, 0x40)});
-constexpr DefaultRow k43 =
-    Row(1, E(), E(0x3000), 4, 0, kKeep, {Set(Opt::FlashSize256, 0), And(Opt::ChipOptions2, 0xBF)});
+constexpr OptionList k43Options{Set(Opt::FlashSize256, 0), And(Opt::ChipOptions2, 0xBF)};
+constexpr DefaultRow k43 = Row(1, E(), E(0x3000), 4, 0, kKeep, k43Options);
+// PIC12F635 and PIC16F636/639 (codes below 0x10) have WURE at bit 12.
+constexpr DefaultRow k43WakeUp = Row(1, E(), E(0x2000), 4, 0, kKeep, k43Options);
 
 // Family 0x50 by `Fam80Variant` and variant code; word 0 is then ORed with its mask.
 constexpr OptionList k50Variant2Options{Or(Opt::ChipOptions, 0x80), Set(Opt::ChipOptions6, 2),
@@ -194,6 +213,8 @@ void DefaultCfgFam16(State& s) {
         ApplyRow(s, t < 0x10 ? k16Low : k16High);
     else
         ApplyRow(s, t < 8 ? k18Low : t < 0x10 ? k18Mid : k18High);
+    for (const PartMask0& p : kBaselineByName)
+        if (s.ChipName == p.name) s.CfgMask[0] = p.mask0;
 }
 
 void DefaultCfgFam1A(State& s) {
@@ -225,7 +246,8 @@ void DefaultCfgFam1D(State& s) {
 
 void DefaultCfgFam20(State& s) {
     Begin(s);
-    ApplyRow(s, s.ChipType < 0x40 ? k20Low : k20High);
+    const uint8_t t = s.ChipType;
+    ApplyRow(s, t < 0x40 ? k20Low : t < 0xC0 ? k20High : k20Usb);
 }
 
 void DefaultCfgFam23(State& s) {
@@ -287,7 +309,7 @@ void DefaultCfgFam40(State& s) {
         ApplyRow(s, k40High);
         return;
     }
-    ApplyRow(s, k40Low);
+    ApplyRow(s, (s.ChipType & 0xF0) == 0x10 ? k40Pic16F88 : k40Low);
     s.LatchSize = s.FlashSizeK >= 8 ? 8 : 4;
     if (s.ChipType >= 0x20) ApplyOptions(s, k40From20);
 }
@@ -302,7 +324,7 @@ void DefaultCfgFam41(State& s) {
 
 void DefaultCfgFam43(State& s) {
     Begin(s);
-    ApplyRow(s, k43);
+    ApplyRow(s, s.ChipType < 0x10 ? k43WakeUp : k43);
     OrWordsWithMasks(s, 1);
 }
 

@@ -53,18 +53,23 @@ constexpr DefaultRow k81 =
         {Or(Opt::ChipOptions2, 3), Set(Opt::ChipOptions4, 1), Set(Opt::ChipOptions5, 0),
          Set(Opt::ChipParamA, 0x73), Set(Opt::ChipParamB, 0x7F), Set(Opt::ChipOptions6, 0x22),
          And(Opt::ChipOptions, 0xFB), Set(Opt::CalWordMode, 1)});
+// The 64-pin parts add T0CKMX and T3CKMX to CONFIG3H.
+constexpr uint16_t k81Mask2Pin64 = 0x8F00;
 
 // Family 0x82, variant codes below 0x10: mask 2 by variant code, masks 4 to 6 by flash size.
 constexpr DefaultRow k82Low =
     Row(7, E(0x2700, 0x0F0F, kKeep, 0x0085, 0xC00F, 0xE00F, 0x400F, 0),
         E(0x2700, 0x0F0F, 0x0383, 0x0085, 0xC0FF, 0xE0FF, 0x40FF, 0), 4,
         kGroupP + OptionList{Set(Opt::ChipOptions5, 0), Set(Opt::CalWordMode, 0)});
-// Variant codes 0x10 to 0x1F.
+// Variant codes 0x10 to 0x1F: FOSC3 in CONFIG1H; masks 4 to 6 by flash size, mask 2 by pin count
+// (the 80-pin parts' CONFIG3L holds the MODE bits).
 constexpr Entries k82MidWords = E(0x2700, 0x1F0F, 0x8383, 0x0085, 0xC00F, 0xE00F, 0x400F, 0);
 constexpr DefaultRow k82Mid24 =
-    Row(7, E(0x2700, 0x1F0F, 0x8383, 0x0085, 0xC007, 0xE007, 0x4007, 0), k82MidWords, 4, kGroupP);
+    Row(7, E(0x2F00, 0x1F0F, kKeep, 0x0085, 0xC007, 0xE007, 0x4007, 0), k82MidWords, 4, kGroupP);
 constexpr DefaultRow k82MidOther =
-    Row(7, E(0x2700, 0x1F0F, 0x8381, 0x0085, 0xC00F, 0xE00F, 0x400F, 0), k82MidWords, 4, kGroupP);
+    Row(7, E(0x2F00, 0x1F0F, kKeep, 0x0085, 0xC00F, 0xE00F, 0x400F, 0), k82MidWords, 4, kGroupP);
+constexpr uint16_t k82MidMask2Pin80 = 0x8383;
+constexpr uint16_t k82MidMask2Pin64 = 0x8381;
 // Variant codes 0x20 and above.
 constexpr Entries k82HighMasks = E(0xCF00, 0x1F1F, 0x8700, 0x00C5, 0xC00F, 0xE00F, 0x400F, 0);
 constexpr Entries k82HighWords = E(0x0700, 0x1F1F, 0x8300, 0x0085, 0xC00F, 0xE00F, 0x400F, 0);
@@ -79,7 +84,11 @@ constexpr DefaultRow k83From16 = Row(7, k83Masks, k83Words, 32, k83Options);
 constexpr DefaultRow k83Below16 = Row(7, With456(k83Masks, 0xC003, 0xE003, 0x4003),
                                       With456(k83Words, 0xC003, 0xE003, 0x4003), 32, k83Options);
 
-// Family 0x84: mask 2 by part name.
+// Family 0x84: mask 2 by part name: the 64-pin parts, the 80-pin K90 parts (ECCPMX but no
+// external bus), the 80-pin K22 parts.
+constexpr uint16_t k84Mask2Pin64 = 0x8901;
+constexpr uint16_t k84Mask2K90Pin80 = 0x8B01;
+constexpr uint16_t k84Mask2K22Pin80 = 0x8BF9;
 constexpr Entries k84Masks = E(0xDF5D, 0x7F7F, kKeep, 0x0091, 0xC0FF, 0xE0FF, 0x40FF, 0);
 constexpr Entries k84Words = E(0x085D, 0x7F7F, 0x8BF9, 0x0091, 0xC0FF, 0xE0FF, 0x40FF, 0);
 constexpr OptionList k84Options{Or(Opt::ChipOptions2, 3),   And(Opt::ChipOptions, 0xFB),
@@ -114,8 +123,9 @@ constexpr DefaultRow k87 =
 constexpr OptionList k88Options =
     kGroupR +
     OptionList{Set(Opt::ChipOptions5, 0x0F), And(Opt::ChipOptions, 0xFB), Set(Opt::CalWordMode, 0)};
+// DEBUG (bit 7 of CONFIG4L) is a setting of the K50 parts too.
 constexpr DefaultRow k88Below10 =
-    Row(7, E(0xFF38, kKeep, 0x8800, 0x004D, 0xC003, 0xE003, 0x4003, 0xFFFF),
+    Row(7, E(0xFF38, kKeep, 0x8800, 0x00CD, 0xC003, 0xE003, 0x4003, 0xFFFF),
         E(0x2700, kKeep, 0x8800, 0x0085, 0xC003, 0xE003, 0x4003, 0x00FF), kKeep, k88Options);
 constexpr DefaultRow k88From10 =
     Row(7, E(0xFF00, 0x1F1F, 0x8800, 0x00CD, 0xC003, 0xE003, 0x4003, 0xFFFF),
@@ -226,6 +236,13 @@ char NameChar(const std::string& name, size_t position) {
     return position >= 1 && position <= name.size() ? name[position - 1] : '\0';
 }
 
+// The first digit after "PIC18F" or "PIC18LF", which tells the pin count ('6': 64, '8': 80).
+char PinDigit(const std::string& name) {
+    if (name.starts_with("PIC18F")) return NameChar(name, 7);
+    if (name.starts_with("PIC18LF")) return NameChar(name, 8);
+    return '\0';
+}
+
 bool StartsWithAny(std::string_view name, const auto& prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [&](std::string_view p) { return name.starts_with(p); });
@@ -255,6 +272,7 @@ void DefaultCfgFam80(State& s) {
 void DefaultCfgFam81(State& s) {
     Begin(s);
     ApplyRow(s, k81);
+    if (PinDigit(s.ChipName) == '6') s.CfgMask[2] = k81Mask2Pin64;
     CopyWordsToSecondSet(s);
 }
 
@@ -283,6 +301,7 @@ void DefaultCfgFam82Low(State& s) {
 void DefaultCfgFam82Mid(State& s) {
     Begin(s);
     ApplyRow(s, s.FlashSizeK == 24 ? k82Mid24 : k82MidOther);
+    s.CfgMask[2] = PinDigit(s.ChipName) == '8' ? k82MidMask2Pin80 : k82MidMask2Pin64;
     CopyWordsToSecondSet(s);
 }
 
@@ -301,8 +320,9 @@ void DefaultCfgFam83(State& s) {
 void DefaultCfgFam84(State& s) {
     Begin(s);
     ApplyRow(s, s.FlashSizeK >= 64 ? k84From64 : k84Below64);
-    const bool smallMask2 = NameChar(s.ChipName, 7) == '6' || NameChar(s.ChipName, 10) == '9';
-    s.CfgMask[2] = smallMask2 ? 0x8901 : 0x8BF9;
+    s.CfgMask[2] = NameChar(s.ChipName, 7) == '6'    ? k84Mask2Pin64
+                   : NameChar(s.ChipName, 10) == '9' ? k84Mask2K90Pin80
+                                                     : k84Mask2K22Pin80;
     CopyWordsToSecondSet(s);
 }
 
@@ -346,13 +366,18 @@ void DefaultCfgFam86(State& s) {
     else if (n == "PIC18F4450")
         s.CfgMask[3] = 0x00ED;
     else if (n == "PIC18F4520")
-        s.CfgMask[3] = 0x0085;
+        s.CfgMask[3] = 0x00C5;  // XINST, but no ICPRT
     else
         s.CfgMask[3] = 0x00F5;
-    if (IsAnyOf(n, {"PIC18F4682", "PIC18F4685"})) {
+    // Five flash blocks of code, write and table-read protection; six on the 96 KB parts.
+    if (n == "PIC18F4682") {
         s.CfgMask[4] = 0xC01F;
         s.CfgMask[5] = 0xE01F;
         s.CfgMask[6] = 0x401F;
+    } else if (n == "PIC18F4685") {
+        s.CfgMask[4] = 0xC03F;
+        s.CfgMask[5] = 0xE03F;
+        s.CfgMask[6] = 0x403F;
     }
     CopyWordsToSecondSet(s);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ChipFamilies.h"
 #include "core/P16xIniCfgRow.h"
 
 namespace kalmen {
@@ -116,15 +117,18 @@ constexpr Pic24Row kRowE8{
     Row(8, 0, 0, E(0xFFCC, 0xFF78, 0xFF18, 0xFF00, 0xFFC0, 0xFFD8, 0xFFCC, 0xFF00),
         E(0xFFCF, 0xFFF8, 0xFF5D, 0xFF7F, 0xFFEF, 0xFFDA, 0xFFCF, 0x00FF), kNotInFlash)};
 
-// PIC24H and dsPIC33F: groups of six-character name fragments and the entries (of masks and words
-// alike) they change; the last group of a family matches any other fragment.
+// PIC24H and dsPIC33F: groups of name fragments (six characters, or longer where six would take
+// in parts of another layout) and the entries (of masks and words alike) they change; the last
+// group of a family matches any other fragment.
 struct FragmentGroup {
     std::array<std::string_view, 8> fragments;
     Entries changes;
 };
 constexpr std::array<FragmentGroup, 3> kC0Groups{{
     {{"12GP20", "32GP20", "16GP30", "32GP30"}, E(0x000F, 0, kKeep, kKeep, 0x00E7, kKeep, 0x00F7)},
-    {{"128GP2", "128GP8"}, E(kKeep, kKeep, kKeep, kKeep, 0x00E7, kKeep, 0x00F7)},
+    // The parts with peripheral pin select: IOL1WAY in FOSC, ALTI2C in FPOR.
+    {{"64GP202", "64GP204", "64GP502", "64GP504", "128GP2", "128GP502", "128GP504"},
+     E(kKeep, kKeep, kKeep, kKeep, 0x00E7, kKeep, 0x00F7)},
     {{}, E(kKeep, kKeep, kKeep, 0x00A7)},
 }};
 constexpr std::array<FragmentGroup, 4> kD0Groups{{
@@ -138,15 +142,15 @@ constexpr std::array<FragmentGroup, 4> kD0Groups{{
 
 template <size_t N>
 void ApplyFragmentGroups(State& s, const std::array<FragmentGroup, N>& groups, size_t first) {
-    // `first` is the 1-based character where the six-character fragment starts.
-    const std::string& name = s.ChipName;
-    const std::string_view fragment =
-        name.size() >= first ? std::string_view(name).substr(first - 1, 6) : std::string_view();
+    // `first` is the 1-based character where the fragment starts.
+    const std::string_view name = s.ChipName;
+    const std::string_view rest =
+        name.size() >= first ? name.substr(first - 1) : std::string_view();
     for (size_t g = 0; g < N; ++g) {
         const FragmentGroup& group = groups[g];
         bool match = g + 1 == N;
         for (std::string_view f : group.fragments)
-            if (!f.empty() && f == fragment) match = true;
+            if (!f.empty() && rest.size() >= 6 && rest.starts_with(f)) match = true;
         if (match) {
             ApplyEntries(s.CfgMask, group.changes);
             ApplyEntries(s.CfgWords, group.changes);
@@ -172,8 +176,10 @@ void SetHighConfigMap(State& s) {
 // --- Main-image access. Every address derived from the flash size may lie before the image or
 // beyond it; such bytes read as erased and are not written.
 
+// Just past the last flash word, with the half-K of the PIC24/dsPIC parts that have one.
 int64_t FlashEnd(const State& s) {
-    return int64_t{s.FlashSizeK} * 2048;
+    const int64_t halfK = IsPic24(s.ChipFamily) && s.FlashSize256 ? 0x400 : 0;
+    return int64_t{s.FlashSizeK} * 2048 + halfK;
 }
 int64_t LastPcAddr(const State& s) {
     return int64_t{s.Pic24CfgPageAddr};
@@ -444,7 +450,8 @@ void ReadFlashCfgFamA4(State& s) {
     const int64_t b = FlashEnd(s) - 16;
     s.CfgWords[3] = Word(s, b + 12) & s.CfgMask[3];
     ClearBits(s, b + 13, 0x80);
-    s.CfgWords[2] = (Word(s, b + 8) & s.CfgMask[2]) | 0x4804;
+    // Bits 14 and 2 of CW2 are unimplemented; bit 11 is ALTRB6 on the GA2 parts.
+    s.CfgWords[2] = (Word(s, b + 8) & s.CfgMask[2]) | 0x4004;
     s.CfgWords[1] = (Word(s, b + 4) & s.CfgMask[1]) | 0x0080;
     s.CfgWords[0] = (Word(s, b) & s.CfgMask[0]) | 0x0200;
 }

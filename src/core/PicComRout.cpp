@@ -115,9 +115,10 @@ void ReadConfigFromImage(State& s, uint32_t a) {
             w[i] = (W(s, c + 2 * i) & 0x3FFF) | m[i];
     } else {
         w[0] = W(s, a) & 0x3FFF;
-        if (fam == 0x40) w[0] |= 0x2000;
+        // Family 0x40 forces only its word-0 mask too: bit 13 is CP or DEBUG on most of its parts.
         switch (fam) {
             case 0x10:
+            case 0x40:
             case 0x25:
             case 0x35:
             case 0x3A:
@@ -132,6 +133,8 @@ void ReadConfigFromImage(State& s, uint32_t a) {
         w[1] = (W(s, a + 2) & 0x3FFF) | m[1];
         if (s.CfgWordCount > 2) w[2] = (W(s, a + 4) & 0x3FFF) | m[2];
         if (s.CfgWordCount > 3) w[3] = (W(s, a + 6) & 0x3FFF) | m[3];
+        // The fifth word holds CP and CPD: without it a protected file would go out unprotected.
+        if (s.CfgWordCount > 4) w[4] = (W(s, a + 8) & 0x3FFF) | m[4];
         if (fam == 0x1A || fam == 0x20) {
             w[0] |= m[0];
             w[1] |= m[1];
@@ -152,8 +155,10 @@ void ReadPic18CfgFromImage(State& s) {
         for (uint32_t i = 0; i < 4; ++i)
             w[i] = (W(s, e + 2 * i) | 0xF000) & m[i];
     } else if (fam == 0x8A) {
+        // The file's words as they are, but for the top four bits that keep a word in flash a
+        // NOP; the masks (implemented bits) are the dialogs' business.
         for (uint32_t i = 0; i < 4; ++i)
-            w[i] = W(s, e + 2 * i) | m[i];
+            w[i] = W(s, e + 2 * i) | 0xF000;
         if (s.JSeries != 0) w[0] &= 0xF7FF;
     } else if (fam == 0x8B || s.UidMode) {
         for (uint32_t i = 0; i < 6; ++i)

@@ -6,6 +6,7 @@
 
 #include "app/HdlCurCfgDP.h"
 #include "kit/TestKit.h"
+#include "platform/Format.h"
 
 namespace kalmen {
 namespace {
@@ -216,16 +217,56 @@ TEST(ShowCfgAfterLoad, Pic32WordsFromTheConfigurationAreaLowestInTheLastBox) {
     EXPECT_FALSE(f.ui.Visible("ChkBoxUsePE"));
     EXPECT_FALSE(f.ui.Visible("ChkBoxVolPrg"));
 
-    // A word count that runs past the end of the area reads round to its start.
+    // Words past the end of the area read round to its start; no box beyond the word count.
     Fixture g(0xF1);
-    g.s.CfgBaseAddr = 0x1FC017FC;
+    g.s.CfgBaseAddr = 0x1FC017F0;
     g.s.CfgWordCount = 2;
-    g.s.CfgArea[0xFC] = 0x44;
-    g.s.CfgArea[0] = 0x55;
+    g.s.CfgArea[0xF0] = 0x44;
+    g.s.CfgArea[0xF4] = 0x55;
     ShowCfgAfterLoad(g.s, g.ui, g.memo);
     EXPECT_EQ(g.ui.Text("P32xEditCfg3").substr(8), "44");
     EXPECT_EQ(g.ui.Text("P32xEditCfg2").substr(8), "55");
     EXPECT_FALSE(g.ui.Has("P32xEditCfg1"));
+    Fixture h(0xF1);
+    h.s.CfgBaseAddr = 0x1FC017FC;
+    h.s.CfgWordCount = 3;
+    h.s.CfgArea[0] = 0x66;
+    ShowCfgAfterLoad(h.s, h.ui, h.memo);
+    EXPECT_EQ(h.ui.Text("P32xEditCfg3").substr(8), "66");
+    EXPECT_FALSE(h.ui.Has("P32xEditCfg1"));
+}
+
+// Every PIC32 layout shows DEVCFG3 to DEVCFG0 in boxes 3 to 0: the eight-word PIC32MZ layout
+// goes on with DEVCP3 to DEVCP0, the five-word layouts start with DEVCFG4.
+TEST(ShowCfgAfterLoad, Pic32DevcfgWordsInTheirBoxesForEveryLayout) {
+    struct Case {
+        const char* what;
+        uint8_t family;
+        uint32_t base;
+        uint8_t count;
+    } cases[] = {
+        {"PIC32MX", 0xF2, 0x1FC00BF0, 4},         {"PIC32MZ EF", 0xF4, 0x1FC0FFC0, 8},
+        {"PIC32MZ DA", 0xF4, 0x1FC0FFBC, 5},      {"PIC32MK GPD/GPE/MCF", 0xF0, 0x1FC43FC0, 4},
+        {"PIC32MK GPK/MCM", 0xF0, 0x1FC43FBC, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(c.family);
+        f.s.CfgBaseAddr = c.base;
+        f.s.CfgWordCount = c.count;
+        // Each word shows its own address's low byte in every byte.
+        for (unsigned a = 0; a < 256; ++a)
+            f.s.CfgArea[a] = static_cast<uint8_t>(a & 0xFC);
+        ShowCfgAfterLoad(f.s, f.ui, f.memo);
+        const unsigned devcfg3 =
+            (c.base & 0xF0) == (c.base & 0xFF) ? c.base & 0xFF : (c.base + 4) & 0xFF;
+        for (unsigned n = 0; n < 4; ++n) {
+            const unsigned a = devcfg3 + 12 - 4 * n;  // DEVCFGn
+            EXPECT_EQ(f.ui.Text(Format("P32xEditCfg%d", n)),
+                      Format("0x%0.2x%0.2x%0.2x%0.2x", a, a, a, a))
+                << n;
+        }
+    }
 }
 
 TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {

@@ -180,15 +180,20 @@ TEST(Pic32Place, FamilyMaps) {
         {"PIC32MX795F512L", 0x1D000010, P32Dest::Main, 0x10},
         {"PIC32MX795F512L", 0x1FC02FF0, P32Dest::Boot, 0x2FF0},
         {"PIC32MX795F512L", 0x00001000, P32Dest::Drop, 0},
-        // No boot regions: the configuration page's window bounds the main flash.
+        // Two boot panels, each also at its boot alias 256 KB lower.
         {"PIC32MK1024GPD064", 0x1D0FFFFC, P32Dest::Main, 0xFFFFC},
         {"PIC32MK1024GPD064", 0x1FC43FC0, P32Dest::Boot, 0x3FC0},
+        {"PIC32MK1024MCF064", 0x1FC00000, P32Dest::Boot, 0},
+        {"PIC32MK1024MCF064", 0x1FC03FC0, P32Dest::Boot, 0x3FC0},
+        {"PIC32MK1024MCF064", 0x1FC24FFF, P32Dest::Boot, 0x9FFF},
+        {"PIC32MK1024MCF064", 0x1FC60010, P32Dest::Boot, 0x5010},
         {"PIC32MM0064GPL036", 0x1D000000, P32Dest::Main, 0},
         {"PIC32MM0064GPL036", 0x1FC017C0, P32Dest::Boot, 0x17C0},
         // Lower boot alias, first region, second region after the first.
         {"PIC32MZ2048EFH144", 0x1FC0FFC0, P32Dest::Boot, 0xFFC0},
         {"PIC32MZ2048EFH144", 0x1FC4FFC0, P32Dest::Boot, 0xFFC0},
         {"PIC32MZ2048EFH144", 0x1FC60010, P32Dest::Boot, 0x14010},
+        {"PIC32MZ2048EFH144", 0x1FC20010, P32Dest::Boot, 0x14010},
         {"PIC32MZ2048EFH144", 0x1D1FFFFF, P32Dest::Main, 0x1FFFFF},
     };
     for (const Case& c : cases) {

@@ -25,9 +25,10 @@
 namespace kalmen::chantest {
 
 // What the chip button, the chip-name handling and the option collection of the main window do
-// for a part of the catalogue (with the window's options at their defaults).
-inline void ChooseChip(State& s, const std::string& name) {
-    ASSERT_NO_THROW(kit::ChooseChip(s, name)) << name;
+// for the catalogue entry at `index` (with the window's options at their defaults).
+inline void ChooseEntry(State& s, size_t index) {
+    MemoryFormControls ui = kit::MainWindowControls();
+    kit::ChooseEntry(s, index, ui);
     const uint8_t f = s.ChipFamily;
     s.FamilyClass = IsPic32(f)    ? 0x80
                     : IsPic24E(f) ? 0x40
@@ -35,6 +36,13 @@ inline void ChooseChip(State& s, const std::string& name) {
                     : IsPic18(f)  ? 0x20
                                   : 0;
     if (IsPic32(f)) Pic32CfgToWords(s);
+}
+
+// The same for a part of the catalogue by name.
+inline void ChooseChip(State& s, const std::string& name) {
+    const auto index = catalog::FindEntry(name);
+    ASSERT_TRUE(index.has_value()) << name;
+    ChooseEntry(s, *index);
 }
 
 // Image bytes of the chip's program flash (PIC32: from the image base).

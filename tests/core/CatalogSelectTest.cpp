@@ -315,8 +315,14 @@ TEST(CatalogSelect, Pic24AndDsPic33SizesFromNames) {
                              : newerSeries.contains(series)                           ? newer
                                                                                       : other;
         ASSERT_TRUE(column.contains(figure)) << name;
+        ClearForCatalog(s);
         SelectCatalogEntry(s, i);
-        EXPECT_EQ(s.FlashSizeK, column.at(figure)) << name;
+        // The 128 KB dsPIC33EP GM parts end half a K lower (0x15600).
+        const bool gm128 = series == "dsPIC33EPxxxGMxxx" && figure == 128;
+        EXPECT_EQ(s.FlashSizeK, column.at(figure) - (gm128 ? 1 : 0)) << name;
+        if (series.starts_with("dsPIC33EP") || series.starts_with("PIC24EP")) {
+            EXPECT_EQ(s.FlashSize256, gm128 ? 2 : 0) << name;
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 131 + 28 + 37 + 64 + 101 + 8);
@@ -411,7 +417,7 @@ TEST(CatalogSelect, JSeriesFlags) {
     const Case cases[] = {
         {"PIC18F65J50", 33, 0, 7, 16},      {"PIC18F85J50", 105, 0, 7, 16},
         {"PIC18F83J11", 8, 0, 0, 4},        {"PIC18F63J11", 0, 0, 0, 4},
-        {"PIC18F85J10", 136, 0, 4, 16},     {"PIC18F86J55", 41, 0, 14, 48},
+        {"PIC18F85J10", 136, 0, 4, 16},     {"PIC18F86J55", 105, 0, 14, 48},
         {"PIC18F66J11", 32, 0, 10, 32},     {"PIC18(L)F24J10", 128, 3, 0, 8},
         {"PIC18(L)F47J53", 128, 5, 11, 64}, {"PIC18F65J15", 0, 0, 6, 24},
     };

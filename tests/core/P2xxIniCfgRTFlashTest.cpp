@@ -25,8 +25,10 @@ void Loaded(State& s, const Catalogue& c) {
     s.DataLoaded = 1;
 }
 
+// Past the last flash word; the PIC24/dsPIC parts with a half-K end 0x400 image bytes further.
 int64_t FlashEnd(const State& s) {
-    return int64_t{s.FlashSizeK} * 2048;
+    const bool halfK = s.ChipFamily >= 0xA0 && s.ChipFamily < 0xF0 && s.FlashSize256 != 0;
+    return int64_t{s.FlashSizeK} * 2048 + (halfK ? 0x400 : 0);
 }
 
 // An instruction word: low, middle, upper and phantom byte.
@@ -93,6 +95,44 @@ TEST(P2xxFlashConfig, FamilyA4ReaderAndWriterImageBytes) {
     EXPECT_EQ(Bytes(s, b, 16),
               (std::vector<uint8_t>{0x01, 0x12, 0xFF, 0x34, 0x81, 0x40, 0xFF, 0x34, 0x05, 0x4C,
                                     0xFF, 0x34, 0x23, 0x71, 0xFF, 0x34}));
+}
+
+// CW2 bits 14 and 2 are forced (unimplemented); ALTRB6 (bit 11 on the GA2 parts), the other
+// settings of CW2 and those of CW3 and CW4 reach the words as the file has them.
+TEST(P2xxFlashConfig, FamilyA4KeepsEverySettingOfTheFile) {
+    State s;
+    Loaded(s, {0xA4, 0, 86, "PIC24FJ128GA204"});
+    const int64_t b = FlashEnd(s) - 16;
+    PutInstr(s, b, 0x0DDF);      // CW4
+    PutInstr(s, b + 4, 0x3F7F);  // CW3
+    PutInstr(s, b + 8, 0xB3F9);  // CW2: ALTRB6 = APPEND, bits 14 and 2 clear
+    PutInstr(s, b + 12, 0x3F6A);
+    ReadFlashCfgFamA4(s);
+    EXPECT_EQ(s.CfgWords[2], 0xF3FD);
+    EXPECT_EQ(s.CfgWords[2] & 0x0800, 0);
+    EXPECT_EQ(s.CfgWords[1], 0x3FFF);  // bit 7 unimplemented
+    EXPECT_EQ(s.CfgWords[0], 0x0FDF);  // bit 9 unimplemented
+    EXPECT_EQ(s.CfgWords[3], 0x3F6A);
+}
+
+// The 128 KB dsPIC33EP GM parts end half a K below the GP/MC parts: their configuration row is
+// the last eight instruction words before 0x15600.
+TEST(P2xxFlashConfig, FamilyE2HalfKEndsTheFlashHalfAKLower) {
+    State s;
+    Loaded(s, {0xE2, 0, 85, "dsPIC33EP128GM304"});
+    s.FlashSize256 = 2;
+    const int64_t r = 2 * 0x155F0;
+    const uint8_t row[6] = {0xCF, 0xFF, 0x7F, 0x5F, 0x38, 0xFF};
+    for (int i = 0; i < 6; ++i)
+        PutInstr(s, r + 4 * i, row[i]);
+    ReadFlashCfgFamE2(s);
+    EXPECT_EQ(s.CfgWords[0], 0xFFCF);
+    EXPECT_EQ(s.CfgWords[2], 0xFF7F);
+    EXPECT_EQ(s.CfgWords[4], 0xFF38);
+    s.CfgWords[3] = 0xFF47;
+    WriteFlashCfgFamE2(s);
+    EXPECT_EQ(s.MainImage.get(r + 12), 0x47);
+    EXPECT_EQ(s.MainImage.get(2 * 0x157F6), 0xFF);  // where a GP part's FOSC would lie
 }
 
 TEST(P2xxFlashConfig, FamilyA5ReadsFourWordsUnmasked) {
@@ -440,6 +480,7 @@ TEST(P2xxFlashConfig, FlashSizesOutsideTheImageChangeNothing) {
             SCOPED_TRACE(::testing::Message() << what << " K=" << k);
             State s;
             Prepare(s, 0xA0, 0x11, k, "");
+            s.FlashSize256 = 0;  // no half-K: the end of flash is K x 2048 exactly
             s.Pic24CfgPageAddr = uint32_t{k} * 1024 - 1;
             s.DataLoaded = 1;
             s.MainImage.fillAll(0x5A);

@@ -143,6 +143,79 @@ TEST(ReadPic18CfgFromImage, ClassicAndEndOfFlash) {
     EXPECT_EQ(none.CfgUpdated, 0);
 }
 
+// Family 0x8A keeps its words in flash as the file has them: only the top four bits (a NOP in
+// flash) are forced, and bit 3 of CONFIG1H is cleared on the J2x/J4x parts. The masks (every
+// implemented bit) never reach the words.
+TEST(ReadPic18CfgFromImage, JSeriesWordsAsTheFileHasThem) {
+    State s;
+    s.MainImage.fillAll(0xFF);
+    s.DataLoaded = 1;
+    s.ChipFamily = 0x8A;
+    s.FlashSizeK = 16;
+    s.CfgMask = {0x04E1, 0x0FC7, 0x0100, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    const uint32_t e = 16 * 2048 - 8;
+    s.MainImage.set16(e, 0xF000);
+    s.MainImage.set16(e + 2, 0xF000);
+    s.MainImage.set16(e + 4, 0xF200);
+    s.MainImage.set16(e + 6, 0x0A5A);
+    ReadPic18CfgFromImage(s);
+    EXPECT_EQ(s.CfgWords[0], 0xF000);
+    EXPECT_EQ(s.CfgWords[1], 0xF000);
+    EXPECT_EQ(s.CfgWords[2], 0xF200);
+    EXPECT_EQ(s.CfgWords[3], 0xFA5A);
+
+    s.JSeries = 3;
+    s.MainImage.set16(e, 0xFFFF);
+    ReadPic18CfgFromImage(s);
+    EXPECT_EQ(s.CfgWords[0], 0xF7FF);
+}
+
+// Family 0x40 forces only the bits of its word-0 mask: bit 13 is CP (PIC16F87/88, PIC16F818/819)
+// or DEBUG (PIC16F88x) and passes as the file has it.
+TEST(ReadConfigFromImage, Family40KeepsBit13) {
+    State s;
+    s.MainImage.fillAll(0xFF);
+    s.ChipFamily = 0x40;
+    s.CfgWordCount = 2;
+    s.CfgMask = {0, 0x3FFC};
+    SetPic16ImageMap(s, 0x40);
+    s.MainImage.set16(s.CfgImageAddr, 0x1F38);
+    s.MainImage.set16(s.CfgImageAddr + 2, 0x3FFC);
+    ReadConfigFromImage(s, s.CfgImageAddr);
+    EXPECT_EQ(s.CfgWords[0], 0x1F38);
+    EXPECT_EQ(s.CfgWords[1], 0x3FFC);
+
+    s.CfgMask = {0x3000, 0x3FFF};  // PIC16F785: bits 12 and 13 are not implemented
+    ReadConfigFromImage(s, s.CfgImageAddr);
+    EXPECT_EQ(s.CfgWords[0], 0x3F38);
+}
+
+// Five-word parts read through the general rule (PIC16F180xx, MCP19132/3) keep CONFIG5, where
+// CP and CPD live, as the file has it.
+TEST(ReadConfigFromImage, FifthWordCarriesCodeProtection) {
+    for (const uint8_t family : {uint8_t{0x1D}, uint8_t{0x7D}}) {
+        SCOPED_TRACE(int(family));
+        State s;
+        s.MainImage.fillAll(0xFF);
+        s.ChipFamily = family;
+        s.ChipType = 0x20;
+        s.CfgWordCount = 5;
+        s.CfgMask = {0x2E8C, 0x0020, 0x3FFF, 0x1060, 0x3FFC};
+        s.CfgWords.fill(0x3FFF);
+        SetPic16ImageMap(s, family);
+        const uint32_t a = s.CfgImageAddr;
+        s.MainImage.set16(a + 6, 0x1A62);
+        s.MainImage.set16(a + 8, 0x3FFC);
+        ReadConfigFromImage(s, a);
+        EXPECT_EQ(s.CfgWords[3], 0x1A62);
+        EXPECT_EQ(s.CfgWords[4], 0x3FFC);
+
+        s.MainImage.set16(a + 8, 0xFFFE);  // CP only; the unimplemented bits come back set
+        ReadConfigFromImage(s, a);
+        EXPECT_EQ(s.CfgWords[4], 0x3FFE);
+    }
+}
+
 TEST(ReadPic24CfgFromImage, FoldedConfigurationAndUserIds) {
     State s;
     s.MainImage.fillAll(0xFF);
