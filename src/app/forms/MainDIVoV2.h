@@ -215,6 +215,8 @@ class TPicProgrammer : public QMainWindow {
     // the box) when a gang download cannot give its units distinct numbers.
     bool AssignSerialNumbers(const std::vector<int>& devices, bool download);
     int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
+    // The devices other than `taking` stand aside from the operation they started.
+    void StandAsideOthers(const std::vector<int>& taking);
     int StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)());
     void NoDeviceLine(int started);
     bool ReadBackDeviceFree();

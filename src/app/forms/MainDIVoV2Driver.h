@@ -20,7 +20,11 @@ class TPicProgrammer;
 //   file PATH           the next file dialog chooses PATH
 //   answer BUTTON       the next box is answered with BUTTON (Ok, Cancel, Yes, No, Abort, ...)
 //   wait N TEXT         wait until N memo lines contain TEXT
+//   gauge N TEXT        wait until gauge N shows TEXT: the colour its bar is painted in (red,
+//                       blue, or grey for any other) and its percentage, as "red 100%"
 //   pause MS            let the program run on for MS milliseconds
+//   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
+//   hide                hide the main window; the program runs on
 //   close               close the main window
 // Blank lines and lines starting with '#' are skipped. A wait that is not met within the time
 // limit ends the program with exit code 3, the memo on standard error.
@@ -43,6 +47,8 @@ class TWindowDriver final : public QObject {
   private:
     void Step();
     bool Run(const std::string& line);
+    // A condition not met yet: false, and the run fails once the patience is over.
+    bool NotYet(const std::string& what);
     void Fail(const std::string& why);
 
     TPicProgrammer& main_;
