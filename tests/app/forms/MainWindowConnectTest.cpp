@@ -1,5 +1,6 @@
 // Find and Connect against simulated units, the receive path, hang-ups and the 10 ms timer.
 #include "MainWindowFixture.h"
+#include "app/forms/MainDIVoV2Texts.h"
 
 namespace kalmen::test {
 namespace {
@@ -33,6 +34,49 @@ TEST_F(MainWindowTest, HangUpRemovesThatPortsEntry) {
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(ports[n - 1]->PortHandle(), 0) << n;
 }
+
+class EditionLinesTest : public MainWindowTest, public ::testing::WithParamInterface<Edition> {
+  protected:
+    int Count(const std::string& line) {
+        const auto memo = Memo();
+        return static_cast<int>(std::count(memo.begin(), memo.end(), line));
+    }
+};
+
+// Losing the last connected unit while idle is said in the memo, once; losing one of two, or a
+// port whose unit never answered, is not.
+TEST_P(EditionLinesTest, LosingEveryUnitIsSaid) {
+    MakeUnits(3);
+    units[2]->Config().faults.noReply.push_back({0xA3, -1});
+    Start(GetParam());
+    const std::string line = "> 09:30:15 " + std::string(mainwin::kAllDevicesLost(GetParam()));
+    for (int n : {2, 3}) {
+        ports[n - 1]->Wire().InjectHangup();
+        Pump();
+    }
+    EXPECT_EQ(Count(line), 0);
+    ports[0]->Wire().InjectHangup();
+    Pump();
+    EXPECT_EQ(Count(line), 1);
+    EXPECT_EQ(Memo().back(), line);
+}
+
+// A start with no port list and no units says where the list belongs; so does a search that
+// finds nothing.
+TEST_P(EditionLinesTest, NoPortFoundNamesThePortListFile) {
+    Start(GetParam());
+    const std::string line =
+        "> 09:30:15 " + Format(mainwin::kNoPortFound(GetParam()), dir.string() + "/ConfigKlg.ini");
+    EXPECT_EQ(Count(line), 1);
+    Click("BitBtnFindDev");
+    EXPECT_EQ(Count(line), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionLinesTest,
+                         ::testing::Values(Edition::English, Edition::Chinese),
+                         [](const auto& info) {
+                             return info.param == Edition::English ? "English" : "Chinese";
+                         });
 
 TEST_F(MainWindowTest, FindAndConnectThroughSplitAndNoisyLines) {
     MakeUnits(3);
