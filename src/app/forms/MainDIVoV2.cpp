@@ -100,11 +100,14 @@ TInfoMemo::TInfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TInfoMemo::AddLine(const std::string& line) {
     lines_.push_back(line);
+    ++changes_;
     appendPlainText(QString::fromStdString(line));
 }
 
 void TInfoMemo::Clear() {
     lines_.clear();
+    ++changes_;
+    ++generation_;
     clear();
 }
 

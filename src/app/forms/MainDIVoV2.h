@@ -13,6 +13,7 @@
 
 #include "app/AppView.h"
 #include "app/ChipPanel.h"
+#include "app/ExitLog.h"
 #include "app/forms/MainDIVoV2Bind.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
@@ -51,8 +52,16 @@ class TInfoMemo final : public QPlainTextEdit, public IInfoMemo {
     std::vector<std::string> Lines() const override { return lines_; }
     void Clear() override;
 
+    const std::vector<std::string>& LineList() const { return lines_; }
+    // Grows with every change of the lines, and `Generation` with every change that removed
+    // lines.
+    uint64_t Changes() const { return changes_; }
+    uint64_t Generation() const { return generation_; }
+
   private:
     std::vector<std::string> lines_;
+    uint64_t changes_ = 0;
+    uint64_t generation_ = 0;
 };
 
 // What the window needs from outside: the dialogs, clock, random source and port scanner it
@@ -224,6 +233,8 @@ class TPicProgrammer : public QMainWindow {
     static THexGridModel* GridModel(QTableView* view);
     void ReadCommandLine();
     void ClosePorts();
+    // Brings the log file up to date with the memo when the memo changed since the last time.
+    void FlushLog();
     void BindChannels();
     void ConnectAction(const char* name, void (TPicProgrammer::*handler)());
     // Binds a button or menu item to a file, image or project command.
@@ -249,6 +260,9 @@ class TPicProgrammer : public QMainWindow {
     std::unique_ptr<KalmenChannels> channels_;
     std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
+    LiveLog liveLog_;
+    uint64_t loggedChanges_ = 0;
+    int logTicks_ = 0;
 
     TInfoMemo* infoMemo_ = nullptr;
     std::array<TGauge*, kDeviceCount> gauges_{};

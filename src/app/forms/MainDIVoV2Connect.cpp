@@ -74,9 +74,18 @@ void TPicProgrammer::CommRequestHangup(int device) {
 
 namespace kalmen {
 
+namespace {
+constexpr int kLogFlushTicks = 25;
+}  // namespace
+
 void TPicProgrammer::Timer1Timer() {
     channels_->Timer1Timer();
     if (BatchTickHook) Guarded(BatchTickHook);
+    // The log file follows the memo a quarter of a second behind at most.
+    if (++logTicks_ >= kLogFlushTicks) {
+        logTicks_ = 0;
+        FlushLog();
+    }
 }
 
 // The channels' view of the window.
