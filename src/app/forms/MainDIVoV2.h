@@ -117,6 +117,8 @@ class TPicProgrammer : public QMainWindow {
     QTableView* BTFlashView() const { return btFlashView_; }
     void SetStatusPanel(int index, const std::string& text);
     std::string StatusPanel(int index) const;
+    // The status bar as it is with no file loaded: the checksum captions, no file name.
+    void ShowNoFileStatus();
 
     // "> HH:mm:ss text" into the memo.
     void AddInfoLine(const std::string& text);
