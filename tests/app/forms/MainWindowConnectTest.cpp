@@ -1,4 +1,6 @@
 // Find and Connect against simulated units, the receive path, hang-ups and the 10 ms timer.
+#include <QLineEdit>
+
 #include "MainWindowFixture.h"
 #include "app/forms/MainDIVoV2Texts.h"
 
@@ -30,6 +32,9 @@ TEST_F(MainWindowTest, HangUpRemovesThatPortsEntry) {
     }
     EXPECT_EQ(Main().ComboBoxCOM()->count(), 0);
     EXPECT_EQ(C().Text("ComboBoxCOM"), "Please Connect Device......");
+    // The box is wide enough to show the whole text.
+    const QLineEdit* edit = Main().ComboBoxCOM()->lineEdit();
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 8, edit->width());
     EXPECT_EQ(C().Text("InfoPanel"), "Device = ??????");
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(ports[n - 1]->PortHandle(), 0) << n;
