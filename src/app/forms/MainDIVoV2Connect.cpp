@@ -80,7 +80,8 @@ constexpr int kLogFlushTicks = 25;
 
 void TPicProgrammer::Timer1Timer() {
     channels_->Timer1Timer();
-    if (BatchTickHook) Guarded(BatchTickHook);
+    // Outside an unattended batch run the success test has nothing to do.
+    if (BatchTickHook && s_.BatchAutoClose) Guarded(BatchTickHook);
     // The log file follows the memo a quarter of a second behind at most.
     if (++logTicks_ >= kLogFlushTicks) {
         logTicks_ = 0;

@@ -83,6 +83,45 @@ INSTANTIATE_TEST_SUITE_P(Editions, EditionLinesTest,
                              return info.param == Edition::English ? "English" : "Chinese";
                          });
 
+// Counts the paint events of one window's widgets.
+class PaintCounter final : public QObject {
+  public:
+    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w->window() == window_) ++paints;
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+// Connected, a file loaded and nothing going on: the 10 ms ticks repaint nothing.
+TEST_F(MainWindowTest, IdleTicksRepaintNothing) {
+    MakeUnits(4);
+    Start();
+    ChooseChip("PIC16F877");
+    files.answers.push_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
+    Click("SpdBtnOpen");
+    Click("SpdBtnProg");
+    Pump();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    PaintCounter counter(&Main());
+    for (int i = 0; i < 100; ++i) {
+        Main().Timer1Timer();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, 0);
+}
+
 TEST_F(MainWindowTest, FindAndConnectThroughSplitAndNoisyLines) {
     MakeUnits(3);
     units[0]->Config().faults.chunk = 3;
