@@ -73,12 +73,14 @@ struct EditionCase {
 class EditionFaultRunTest : public FaultRunTest,
                             public ::testing::WithParamInterface<EditionCase> {};
 
-// Both units go away right after they answered: the memo says every unit is lost.
+// Both units go away once the program is connected (after answering its Reset Programmer): the
+// memo says every unit is lost.
 TEST_P(EditionFaultRunTest, EveryUnitLostWhileIdleIsSaid) {
-    StartUnits(2, {"unit1:hangup=1", "unit2:hangup=1"});
+    StartUnits(2, {"unit1:hangup=2", "unit2:hangup=2"});
     Install(GetParam().exe);
     ASSERT_EQ(Run({},
                   "wait 2 Kalmen200Pic\n"
+                  "trigger ResetProgrammer1\n"
                   "wait 1 " +
                       std::string(GetParam().allLost) +
                       "\n"
