@@ -3,6 +3,7 @@
 // after a shift's work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -125,28 +126,22 @@ TEST_F(FaultRunTest, TheLogSurvivesAKill) {
                                "mark verified\n"
                                "pause 600000\n";
     const auto app = Launch({}, script);
-    const auto logHas = [&](const std::vector<std::string>& lines) {
-        ReadLog();
-        for (const auto& l : lines)
-            if (!LogHas(l)) return false;
-        return true;
+    // Once the script passed `mark`, the log file soon holds every line.
+    const auto logFollows = [&](const std::string& mark, const std::vector<std::string>& lines) {
+        ASSERT_TRUE(WaitUntil(
+            [&] { return ReadAll(dir / "app.out").find("mark: " + mark) != std::string::npos; },
+            kPatience))
+            << ReadAll(dir / "app.out");
+        EXPECT_TRUE(WaitUntil([&] {
+            ReadLog();
+            return std::all_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return LogHas(l); });
+        })) << log;
     };
-    ASSERT_TRUE(WaitUntil(
-        [&] { return ReadAll(dir / "app.out").find("mark: programmed") != std::string::npos; },
-        kPatience))
-        << ReadAll(dir / "app.out");
-    EXPECT_TRUE(WaitUntil([&] {
-        return logHas(
-            {"Device 1 : Main Flash Program Success!", "Device 2 : Main Flash Program Success!"});
-    })) << log;
-    ASSERT_TRUE(WaitUntil(
-        [&] { return ReadAll(dir / "app.out").find("mark: verified") != std::string::npos; },
-        kPatience))
-        << ReadAll(dir / "app.out");
-    EXPECT_TRUE(WaitUntil([&] {
-        return logHas(
-            {"Device 1 : Main Flash Verify Success!", "Device 2 : Main Flash Verify Success!"});
-    })) << log;
+    logFollows("programmed", {"Device 1 : Main Flash Program Success!",
+                              "Device 2 : Main Flash Program Success!"});
+    logFollows("verified",
+               {"Device 1 : Main Flash Verify Success!", "Device 2 : Main Flash Verify Success!"});
     app->Stop(SIGKILL);
 
     // One file, named and written as the exit log would be.
