@@ -191,6 +191,8 @@ bool TWindowDriver::Run(const std::string& line) {
         return now - waitingSince_ >= std::chrono::milliseconds(ms);
     }
     if (cmd == "close") {
+        // Closing ends the program only for a window that is shown.
+        if (main_.isHidden()) main_.show();
         main_.close();
         return true;
     }

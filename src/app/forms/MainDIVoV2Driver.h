@@ -24,7 +24,7 @@ class TPicProgrammer;
 //                       blue, or grey for any other) and its percentage, as "red 100%"
 //   pause MS            let the program run on for MS milliseconds
 //   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
-//   hide                hide the main window; the program runs on
+//   hide                hide the main window; the program runs on until `close`
 //   close               close the main window
 // Blank lines and lines starting with '#' are skipped. A wait that is not met within the time
 // limit ends the program with exit code 3, the memo on standard error.
