@@ -126,7 +126,7 @@ void TPicProgrammer::FlushLog() {
                        s_.AppPath, *svc_.clock);
         loggedChanges_ = infoMemo_->Changes();
     } catch (const EFileError&) {
-        // Tried again with the next change; the exit reports a file that cannot be written.
+        // Tried again at the next flush; the exit reports a file that cannot be written.
     }
 }
 
