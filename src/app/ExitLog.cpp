@@ -2,6 +2,7 @@
 #include "app/ExitLog.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,16 +25,19 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Appends the lines to the end of `path`; any failure throws.
-void AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+// Appends lines [from, end) to the end of `path` and has them reach the disk; any failure
+// throws.
+void AppendLines(const std::string& path, const std::vector<std::string>& lines, size_t from = 0) {
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) Fail("Cannot open file", path, errno);
     bool ok = true;
-    for (const std::string& line : lines) {
+    for (size_t i = from; i < lines.size() && ok; ++i) {
+        const std::string& line = lines[i];
         ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
              std::fwrite("\r\n", 1, 2, f) == 2;
-        if (!ok) break;
     }
+    // A special file that cannot be synchronised (EINVAL) has taken the bytes all the same.
+    ok = ok && std::fflush(f) == 0 && (::fsync(::fileno(f)) == 0 || errno == EINVAL);
     const int err = errno;
     if (std::fclose(f) != 0 && ok) Fail("Cannot write file", path, errno);
     if (!ok) Fail("Cannot write file", path, err);
@@ -62,25 +66,52 @@ void AppendLinesToFile(const std::string& path, const std::vector<std::string>& 
     AppendLines(path, lines);
 }
 
-ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
-                           const std::string& appPath, const IClock& clock, IMessageBox& box) {
+ExitLogResult LiveLog::Write(const LogSettings& cfg, const std::vector<std::string>& lines,
+                             uint64_t generation, const std::string& appPath, const IClock& clock) {
     if (!cfg.enabled) return ExitLogResult::Off;
+    std::string path = cfg.fileName;
     if (cfg.autoName) {
         // A run that only greeted and connected leaves no file.
-        if (lines.size() <= 6) return ExitLogResult::TooShort;
-        try {
-            SaveLinesToFile(AutoLogPath(appPath, clock.Now()), lines);
-        } catch (const EFileError&) {
-            box.ShowMessage("Write Log File error!");
-            return ExitLogResult::Failed;
-        }
-        return ExitLogResult::Written;
+        if (autoPath_.empty() && lines.size() <= 6) return ExitLogResult::TooShort;
+        if (autoPath_.empty()) autoPath_ = AutoLogPath(appPath, clock.Now());
+        path = autoPath_;
     }
-    if (cfg.mode == LogWriteMode::Append)
-        AppendLinesToFile(cfg.fileName, lines);
+    const bool append = !cfg.autoName && cfg.mode == LogWriteMode::Append;
+    const bool sameFile = path == path_ && append == append_;
+    const bool sameMemo = generation == generation_ && written_ <= lines.size();
+    if (sameFile && sameMemo && written_ == lines.size()) return ExitLogResult::Written;
+    const size_t from = sameFile && (sameMemo || append) ? (sameMemo ? written_ : 0) : 0;
+    // Until it is known what reached the file, the next call writes it in full.
+    path_.clear();
+    if (append)
+        AppendLinesToFile(path, std::vector<std::string>(lines.begin() + from, lines.end()));
+    else if (from == 0)
+        SaveLinesToFile(path, lines);
     else
-        SaveLinesToFile(cfg.fileName, lines);
+        AppendLines(path, lines, from);
+    path_ = path;
+    append_ = append;
+    written_ = lines.size();
+    generation_ = generation;
     return ExitLogResult::Written;
+}
+
+ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
+                           const std::vector<std::string>& lines, uint64_t generation,
+                           const std::string& appPath, const IClock& clock, IMessageBox& box) {
+    if (!cfg.autoName) return live.Write(cfg, lines, generation, appPath, clock);
+    try {
+        return live.Write(cfg, lines, generation, appPath, clock);
+    } catch (const EFileError&) {
+        box.ShowMessage("Write Log File error!");
+        return ExitLogResult::Failed;
+    }
+}
+
+ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
+                           const std::string& appPath, const IClock& clock, IMessageBox& box) {
+    LiveLog fresh;
+    return WriteExitLog(fresh, cfg, lines, 0, appPath, clock, box);
 }
 
 }  // namespace kalmen

@@ -1,5 +1,6 @@
-// The message memo written to a log file when the program ends, as the log settings say: an
-// automatically named file in `Log/` under the program folder, or the operator's own file.
+// The message memo written to a log file as the log settings say: an automatically named file in
+// `Log/` under the program folder, or the operator's own file; kept up to date while the program
+// runs and written a last time when it ends.
 #pragma once
 
 #include <string>
@@ -40,8 +41,34 @@ enum class ExitLogResult {
     Failed,  // automatic name: "Write Log File error!" was shown
 };
 
-// Writes the memo lines at program end. A failure with the automatic name is shown in a box and
-// ends here; a failure with the operator's file throws EFileError for the caller's error box.
+// The log file of one run, brought up to date with the memo while the program runs, so that a
+// crash or a power cut leaves the log of the run behind: the file the exit log writes, by the
+// same rules, in the same format. The automatic name is taken when that file is first written
+// and kept for the run.
+class LiveLog {
+  public:
+    // Brings the file up to date: new memo lines are added at its end; a memo that lost lines
+    // (its `generation` changed) is written anew, or, to the operator's file in append mode,
+    // appended from its first line on. Throws EFileError; a failed write is tried again in full
+    // by the next call.
+    ExitLogResult Write(const LogSettings& cfg, const std::vector<std::string>& lines,
+                        uint64_t generation, const std::string& appPath, const IClock& clock);
+
+  private:
+    std::string autoPath_;  // the automatic name, once taken
+    std::string path_;      // the file written last
+    bool append_ = false;   // how it was written
+    size_t written_ = 0;    // memo lines in it
+    uint64_t generation_ = 0;
+};
+
+// Writes the memo lines at program end, to the file the run's live log has kept (a fresh one
+// when `live` wrote none). A failure with the automatic name is shown in a box and ends here; a
+// failure with the operator's file throws EFileError for the caller's error box.
+ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
+                           const std::vector<std::string>& lines, uint64_t generation,
+                           const std::string& appPath, const IClock& clock, IMessageBox& box);
+// The same for a run that kept no live log.
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
                            const std::string& appPath, const IClock& clock, IMessageBox& box);
 

@@ -42,6 +42,8 @@ constexpr EdText kSelectChipFirst{"Please select Chip and Load Data first!",
 constexpr const char* kLoadFilter =
     "All Files (*.*)|*.*|All Binary Files (*.Bin)|*.Bin|All Intel Hex Files (*.Hex)|*.Hex|"
     "All Motorola Format Files (*.S19)|*.S19|All Hex/Binary Files (*.Hex,*.Bin)|*.Hex;*.Bin";
+// The dialog opens on the Intel HEX files.
+constexpr int kLoadFilterHex = 2;
 
 }  // namespace
 
@@ -400,7 +402,7 @@ void FileOpenBtnClick(AppCtx& c) {
         c.box.ShowMessage(kSelectChipFirst(c.s.AppEdition));
         return;
     }
-    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
+    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter), {}, kLoadFilterHex);
     if (!path) return;
     LoadObjectPath(c, *path);
 }

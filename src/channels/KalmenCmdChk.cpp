@@ -176,6 +176,12 @@ void KalmenCmdChk::ResetForFind() {
     gauge_.SetColor(GaugeColor::Blue);
 }
 
+void KalmenCmdChk::StandAside() {
+    if (env_.s.ChanBusy[Slot()]) return;
+    gauge_.SetProgress(0);
+    gauge_.SetColor(GaugeColor::Blue);
+}
+
 void KalmenCmdChk::Timer10ms() {
     State& s = env_.s;
     if (!s.ChanBusy[Slot()]) return;

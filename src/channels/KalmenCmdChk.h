@@ -46,6 +46,9 @@ class KalmenCmdChk {
     void ResetForFind();
     // The 10 ms tick: the gauge of a timer-driven step, the watchdog and the time-out.
     void Timer10ms();
+    // The device takes no part in the operation now starting: an idle device's gauge is emptied,
+    // so it does not go on showing how an earlier run ended.
+    void StandAside();
 
     // ---- starting operations (device idle and connected; read-backs: device 1) ----
     // Each sets the state, progress and time-out, drops stale received bytes and sends the

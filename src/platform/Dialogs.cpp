@@ -38,8 +38,10 @@ void ScriptedMessageBox::ShowMessage(const std::string& text) {
     MessageDlg(text, MsgType::Information, MsgButtons::Ok);
 }
 
-std::optional<std::string> ScriptedFileDialog::OpenFile(const std::string&, const std::string&,
-                                                        const std::string&) {
+std::optional<std::string> ScriptedFileDialog::OpenFile(const std::string&,
+                                                        const std::string& filter,
+                                                        const std::string&, int selectedFilter) {
+    asked.push_back({filter, selectedFilter});
     if (answers.empty()) return std::nullopt;
     auto r = answers.front();
     answers.pop_front();

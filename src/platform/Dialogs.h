@@ -36,9 +36,11 @@ class IMessageBox {
 class IFileDialog {
   public:
     virtual ~IFileDialog() = default;
-    // `filter` as "Text (*.txt);;All (*)". Empty optional when cancelled.
+    // `filter` as "Text (*.txt);;All (*)"; the dialog opens on filter number `selectedFilter`
+    // (from 0). Empty optional when cancelled.
     virtual std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
-                                                const std::string& dir = {}) = 0;
+                                                const std::string& dir = {},
+                                                int selectedFilter = 0) = 0;
     virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
                                                 const std::string& dir = {},
                                                 const std::string& defaultName = {}) = 0;
@@ -66,9 +68,16 @@ class ScriptedMessageBox final : public IMessageBox {
 
 class ScriptedFileDialog final : public IFileDialog {
   public:
+    struct Asked {
+        std::string filter;
+        int selectedFilter;
+    };
     std::deque<std::optional<std::string>> answers;
+    // Every dialog asked for, in order.
+    std::vector<Asked> asked;
     std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
-                                        const std::string& dir = {}) override;
+                                        const std::string& dir = {},
+                                        int selectedFilter = 0) override;
     std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
                                         const std::string& dir = {},
                                         const std::string& defaultName = {}) override;

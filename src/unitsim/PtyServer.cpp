@@ -52,6 +52,45 @@ uint64_t MonotonicUs() {
 
 }  // namespace
 
+const char* const kUsage =
+    "usage: unitsim --units N --dir DIR [options]\n"
+    "Serves N simulated programmer units on pseudo-terminals: DIR/unit1 .. DIR/unitN link to\n"
+    "them and DIR/ConfigKlg.ini lists them. Runs until SIGTERM or SIGINT; SIGUSR1 starts a\n"
+    "stand-alone programming run on every unit that holds a download.\n"
+    "\n"
+    "options:\n"
+    "  --units N          number of units, 1 to 64\n"
+    "  --dir DIR          folder of the unit links and the port list (made when missing)\n"
+    "  --record DIR2      keeps what each unit holds and was sent in DIR2/unitK/\n"
+    "  --pace             bytes take their time on the wire (11 us each) and every block its\n"
+    "                     flash-write time\n"
+    "  --block-ms MS      that flash-write time per block (default 10)\n"
+    "  --name TEXT        the name in the units' identity replies (default Kalmen200Pic)\n"
+    "  --version TEXT     the version after it (default V3.0)\n"
+    "  --boot K           unit K runs its boot mode, for the firmware upgrade utility; may be\n"
+    "                     repeated\n"
+    "  --fault unitK:SWITCH[,SWITCH...]\n"
+    "                     fault switches of unit K; may be repeated\n"
+    "  --help             this text\n"
+    "\n"
+    "fault switches (numbers decimal, or hexadecimal with 0x; MATCH is CMD or CMD:PARAM, a\n"
+    "command code and the packet's bytes 1-2, the identity query counting as 0xA3; in boot\n"
+    "mode PARAM is the block's word address, 0xB7:0x2400 the second block; a switch without\n"
+    "MATCH applies to every packet; [boot] marks those that act in boot mode too):\n"
+    "  noreply[=MATCH]        packets neither carried out nor answered [boot]\n"
+    "  status=[MATCH/]CODE    answered with status CODE instead of carried out; with MATCH\n"
+    "                         0xFD stand-alone runs end with CODE [boot]\n"
+    "  badcrc[=MATCH]         replies carry a wrong check word [boot]\n"
+    "  badescape[=MATCH]      reply frames hold 0xDB followed by a wrong byte [boot]\n"
+    "  short[=MATCH]          reply packets cut to 5 bytes [boot]\n"
+    "  garbage=[MATCH/]N      N noise bytes (never 0xC0 or 0xDB) before each reply [boot]\n"
+    "  delay=[MATCH/]MS       replies held back MS milliseconds\n"
+    "  chunk=N                every output written in pieces of at most N bytes [boot]\n"
+    "  hangup=N               the unit goes away (its pty closes) after answering N\n"
+    "                         packets [boot]\n"
+    "  autorun=N              N stand-alone runs start when a download completes\n"
+    "  name=TEXT, version=TEXT  this unit's identity\n";
+
 bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
     std::vector<std::string> faults;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -66,6 +105,10 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, s
         };
         std::string v;
         uint32_t n = 0;
+        if (a == "--help") {
+            out.help = true;
+            return true;
+        }
         if (a == "--units") {
             if (!value(v) || !ParseCount(v, n) || n < 1 || n > 64) {
                 if (error.empty()) error = "--units takes 1 to 64";
@@ -129,6 +172,16 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, s
         if (!ApplyUnitSwitches(switches, out.perUnit[static_cast<size_t>(unit - 1)], error))
             return false;
     }
+    // A switch the boot mode cannot obey is refused rather than silently ignored.
+    for (int k : out.bootUnits) {
+        const UnitConfig& u = out.perUnit[static_cast<size_t>(k - 1)];
+        if (!u.faults.delayMs.empty() || u.autorun != 0 || u.name != out.name ||
+            u.version != out.version) {
+            error = "unit " + std::to_string(k) +
+                    " runs its boot mode: delay, autorun, name and version do not apply";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -153,6 +206,8 @@ struct PtyServer::Port {
     std::deque<std::vector<uint8_t>> out;
     bool closed = false;
     uint64_t hungUpAtMs = 0;
+
+    bool HungUp() const { return unit ? unit->HungUp() : bootUnit && bootUnit->HungUp(); }
 
     void Close() {
         if (master >= 0) ::close(master);
@@ -213,6 +268,8 @@ bool PtyServer::Start(std::string& error) {
             std::find(opt_.bootUnits.begin(), opt_.bootUnits.end(), k) != opt_.bootUnits.end();
         if (boot) {
             p->bootUnit = std::make_unique<BootUnit>();
+            static_cast<FaultSet&>(p->bootUnit->faults) =
+                opt_.perUnit[static_cast<size_t>(k - 1)].faults;
             p->device = p->bootUnit.get();
         } else {
             p->unit = std::make_unique<SimUnit>(opt_.perUnit[static_cast<size_t>(k - 1)]);
@@ -273,7 +330,7 @@ void PtyServer::Serve() {
             if (p->closed) continue;
             // A unit that hung up still gets its last reply to the host, then its line goes
             // away (closing the pty drops what the host has not read yet).
-            if (p->unit && p->unit->HungUp() && p->out.empty()) {
+            if (p->HungUp() && p->out.empty()) {
                 if (p->hungUpAtMs == 0) p->hungUpAtMs = advancedMs + 1;
                 int unread = 0;
                 if (ioctl(p->slave, FIONREAD, &unread) != 0) unread = 0;

@@ -20,7 +20,11 @@ struct ServerOptions {
     std::string version = "V3.0";
     std::vector<UnitConfig> perUnit;  // filled by ParseServerArgs, one per unit
     std::vector<int> bootUnits;       // units (1-based) that run their boot mode instead
+    bool help = false;                // --help: print the usage and serve nothing
 };
+
+// What `unitsim --help` prints: every option and every fault switch.
+extern const char* const kUsage;
 
 // Reads the command line of `unitsim`. Returns false with a message in `error` (usage errors).
 bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error);

@@ -18,15 +18,6 @@ void PutLe16(std::vector<uint8_t>& b, size_t o, uint16_t v) {
     b[o] = static_cast<uint8_t>(v);
     b[o + 1] = static_cast<uint8_t>(v >> 8);
 }
-bool AnyHit(const std::vector<PacketMatch>& list, uint8_t cmd, uint16_t param) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const PacketMatch& m) { return m.Hits(cmd, param); });
-}
-const MatchValue* FirstHit(const std::vector<MatchValue>& list, uint8_t cmd, uint16_t param) {
-    for (const MatchValue& mv : list)
-        if (mv.match.Hits(cmd, param)) return &mv;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -222,40 +213,19 @@ void SimUnit::ReplyStatus(const Request& rq, uint8_t code, uint64_t workUs) {
 void SimUnit::Send(std::vector<uint8_t> packet, bool hasCheck, uint8_t cmd, uint16_t param,
                    uint64_t readyUs) {
     const FaultSet& f = config_.faults;
-    if (hasCheck && packet.size() >= 2 && AnyHit(f.badCheck, cmd, param)) {
-        packet[packet.size() - 2] ^= 0x5A;
-        packet[packet.size() - 1] ^= 0xA5;
-    }
-    if (AnyHit(f.shortFrame, cmd, param) && packet.size() > 5) packet.resize(5);
-    std::vector<uint8_t> frame(SlipFrameMax(packet.size(), 0));
-    frame.resize(EncodeSlipFrame(packet, frame, 0));
-    if (AnyHit(f.badEscape, cmd, param)) {
-        const uint8_t bad[2] = {kSlipEsc, 0x01};
-        frame.insert(frame.begin() + 1, std::begin(bad), std::end(bad));
-    }
-    if (const MatchValue* g = FirstHit(f.garbage, cmd, param)) {
-        std::vector<uint8_t> noise;
-        for (uint32_t i = 0; i < g->value; ++i) {
-            uint8_t b;
-            do {
-                b = static_cast<uint8_t>(noise_());
-            } while (b == kSlipEnd || b == kSlipEsc);
-            noise.push_back(b);
-        }
-        frame.insert(frame.begin(), noise.begin(), noise.end());
-    }
     if (const MatchValue* d = FirstHit(f.delayMs, cmd, param)) readyUs += uint64_t{d->value} * 1000;
 
     // Output keeps its order: nothing overtakes what was sent before it.
     uint64_t at = std::max({readyUs, outTail_, now_});
-    const size_t piece = f.chunk != 0 ? f.chunk : frame.size();
-    for (size_t o = 0; o < frame.size(); o += piece) {
-        const size_t len = std::min(piece, frame.size() - o);
+    bool first = true;
+    for (std::vector<uint8_t>& piece :
+         FaultyFrame(f, std::move(packet), hasCheck, cmd, param, noise_)) {
         if (config_.pace.enabled)
-            at += len * config_.pace.byteUs;
-        else if (o != 0)
+            at += piece.size() * config_.pace.byteUs;
+        else if (!first)
             at += 1000;  // pieces arrive as separate reads
-        Push(at, EvKind::Output, std::vector<uint8_t>(frame.begin() + o, frame.begin() + o + len));
+        first = false;
+        Push(at, EvKind::Output, std::move(piece));
     }
     outTail_ = at;
 }

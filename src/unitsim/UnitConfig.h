@@ -7,35 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "unitsim/faults/WireFaults.h"
+
 namespace kalmen::unitsim {
-
-// Which packets a switch applies to: a command code (the identity query counts as 0xA3) and
-// optionally its parameter; both -1 means every packet.
-struct PacketMatch {
-    int command = -1;
-    int param = -1;
-    bool Hits(uint8_t cmd, uint16_t prm) const {
-        return (command < 0 || command == cmd) && (param < 0 || param == prm);
-    }
-};
-
-struct MatchValue {
-    PacketMatch match;
-    uint32_t value = 0;
-};
-
-struct FaultSet {
-    std::vector<PacketMatch> noReply;     // neither carried out nor answered
-    std::vector<MatchValue> status;       // answered with this status instead of carried out;
-                                          // command 0xFD: stand-alone runs end with it
-    std::vector<PacketMatch> badCheck;    // reply's check word is wrong
-    std::vector<PacketMatch> badEscape;   // reply frame holds 0xDB followed by a wrong byte
-    std::vector<PacketMatch> shortFrame;  // reply frame cut to fewer than 8 bytes
-    std::vector<MatchValue> garbage;      // so many noise bytes (never 0xC0/0xDB) before a reply
-    std::vector<MatchValue> delayMs;      // reply held back so many milliseconds
-    uint32_t chunk = 0;        // every output split into pieces of at most this many bytes
-    uint32_t hangupAfter = 0;  // hang up after answering this many packets (0: never)
-};
 
 struct PaceSettings {
     bool enabled = false;
@@ -60,7 +34,6 @@ struct UnitConfig {
 bool ApplyUnitSwitches(std::string_view switches, UnitConfig& cfg, std::string& error);
 
 // Splits "unitK:switches" into K (1-based) and the switch list.
-bool SplitUnitArg(std::string_view arg, int& unit, std::string_view& switches,
-                   std::string& error);
+bool SplitUnitArg(std::string_view arg, int& unit, std::string_view& switches, std::string& error);
 
 }  // namespace kalmen::unitsim

@@ -153,5 +153,79 @@ TEST_F(ExitLogTest, WriteErrorsAreNotReportedAsSuccess) {
     EXPECT_THROW(AppendLinesToFile("/dev/full", Memo(2000)), EFileError);
 }
 
+// The log of a run kept while it runs: the automatic file appears once the memo passes six
+// lines, takes its name then and keeps it, grows with the memo, and is written anew when the memo
+// was cleared; the exit then writes that same file.
+TEST_F(ExitLogTest, LiveLogFollowsTheMemoUnderOneName) {
+    LiveLog live;
+    LogSettings cfg;
+    std::vector<std::string> memo = Memo(6);
+    EXPECT_EQ(live.Write(cfg, memo, 0, appPath, clock), ExitLogResult::TooShort);
+    EXPECT_TRUE(LogFiles().empty());
+
+    memo.push_back("> 10:00:07 seventh");
+    EXPECT_EQ(live.Write(cfg, memo, 0, appPath, clock), ExitLogResult::Written);
+    const fs::path file = root / "Log" / "PIC_2024_03_09_14_05_07.log";
+    EXPECT_EQ(ReadAll(file), Joined(memo));
+
+    // Later lines are added to the same file, whatever the time.
+    FixedClock later{MakeLocalTime(2024, 3, 9, 18, 0, 0)};
+    memo.push_back("> 18:00:00 eighth");
+    live.Write(cfg, memo, 0, appPath, later);
+    EXPECT_EQ(ReadAll(file), Joined(memo));
+    // What is already there is not written again.
+    std::ofstream(file) << "untouched";
+    EXPECT_EQ(live.Write(cfg, memo, 0, appPath, later), ExitLogResult::Written);
+    EXPECT_EQ(ReadAll(file), "untouched");
+    std::ofstream(file, std::ios::binary) << Joined(memo);
+
+    // A cleared memo: the file holds what the memo holds.
+    memo = {"> 18:00:01 after clearing"};
+    live.Write(cfg, memo, 1, appPath, later);
+    EXPECT_EQ(ReadAll(file), Joined(memo));
+
+    // The exit writes the same file, not one named at the exit time.
+    memo.push_back("> 18:00:02 last");
+    EXPECT_EQ(WriteExitLog(live, cfg, memo, 1, appPath, later, box), ExitLogResult::Written);
+    ASSERT_EQ(LogFiles().size(), 1u);
+    EXPECT_EQ(ReadAll(file), Joined(memo));
+}
+
+TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
+    LiveLog live;
+    LogSettings cfg;
+    cfg.autoName = false;
+    cfg.mode = LogWriteMode::Append;
+    cfg.fileName = (root / "shift.txt").string();
+    std::ofstream(cfg.fileName, std::ios::binary) << "yesterday\r\n";
+    std::vector<std::string> memo = Memo(2);
+    live.Write(cfg, memo, 0, appPath, clock);
+    memo.push_back("> 10:00:03 third");
+    live.Write(cfg, memo, 0, appPath, clock);
+    EXPECT_EQ(ReadAll(cfg.fileName), "yesterday\r\n" + Joined(memo));
+    // Appending goes on after a cleared memo with its new lines.
+    live.Write(cfg, {"> 11:00:00 new"}, 1, appPath, clock);
+    EXPECT_EQ(ReadAll(cfg.fileName), "yesterday\r\n" + Joined(memo) + "> 11:00:00 new\r\n");
+
+    // Switched to a file that is replaced: it holds the memo, and then grows with it.
+    cfg.mode = LogWriteMode::Overwrite;
+    cfg.fileName = (root / "own.log").string();
+    std::ofstream(cfg.fileName) << "old";
+    memo = Memo(3);
+    live.Write(cfg, memo, 2, appPath, clock);
+    EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
+    memo.push_back("> 10:00:04 more");
+    live.Write(cfg, memo, 2, appPath, clock);
+    EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
+
+    // A file that cannot be written raises; once it can, it is written in full.
+    cfg.fileName = (root / "later" / "own.log").string();
+    EXPECT_THROW(live.Write(cfg, memo, 2, appPath, clock), EFileError);
+    fs::create_directories(root / "later");
+    live.Write(cfg, memo, 2, appPath, clock);
+    EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
+    EXPECT_TRUE(LogFiles().empty());
+}
+
 }  // namespace
 }  // namespace kalmen

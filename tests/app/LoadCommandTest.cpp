@@ -33,6 +33,13 @@ TEST_F(LoadFixture, NeedsAChipAndADialogAnswer) {
     files.answers = {std::nullopt};
     FileOpenBtnClick(c);
     EXPECT_EQ(s.DataLoaded, 0);
+    // The dialog opens on the Intel HEX files.
+    ASSERT_EQ(files.asked.size(), 1u);
+    const std::string& filter = files.asked[0].filter;
+    size_t at = 0;
+    for (int k = 0; k < files.asked[0].selectedFilter; ++k)
+        at = filter.find(";;", at) + 2;
+    EXPECT_EQ(filter.substr(at, filter.find(";;", at) - at), "All Intel Hex Files (*.Hex)");
     EXPECT_TRUE(v.memo.empty() || v.memo.back().find("Load object") == std::string::npos);
 }
 

@@ -53,75 +53,8 @@ bool LineMatches(const std::string& line, const std::string& pattern) {
     return i == line.size();
 }
 
-class BatchRunTest : public ::testing::Test {
+class BatchRunTest : public ProgramTest {
   protected:
-    BatchRunTest() {
-        char tmpl[] = "/tmp/kalmen_batch_XXXXXX";
-        dir = mkdtemp(tmpl);
-        fs::create_directories(dir / "app");
-    }
-    ~BatchRunTest() override {
-        units.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    // `count` simulated units, each recording what it was sent; `faults` as unitsim takes them.
-    void StartUnits(int count, const std::vector<std::string>& faults = {}) {
-        std::vector<std::string> args = {UNITSIM_EXE,
-                                         "--units",
-                                         std::to_string(count),
-                                         "--dir",
-                                         (dir / "units").string(),
-                                         "--record",
-                                         (dir / "rec").string()};
-        for (const auto& f : faults) {
-            args.push_back("--fault");
-            args.push_back(f);
-        }
-        units = std::make_unique<Process>(args, std::vector<std::string>{}, dir / "unitsim.out");
-        ASSERT_TRUE(units->Running());
-        ASSERT_TRUE(WaitForFile(dir / "units" / "ConfigKlg.ini"));
-        unitCount = count;
-    }
-
-    // The program placed in its own folder with a port list of the units (plus `extra` ports).
-    void Install(const char* exe, const std::vector<std::string>& extra = {}) {
-        program = dir / "app" / fs::path(exe).filename();
-        fs::copy_file(exe, program, fs::copy_options::overwrite_existing);
-        std::ofstream ini(dir / "app" / "ConfigKlg.ini");
-        ini << "; ports\n[Connection]\n";
-        int k = 0;
-        for (int u = 1; u <= unitCount; ++u)
-            ini << "DEV" << ++k << "=" << UnitPath(u) << "\n";
-        for (const auto& e : extra)
-            ini << "DEV" << ++k << "=" << e << "\n";
-    }
-
-    // Runs the program with the arguments, driven by `script` when one is given; the exit code.
-    int Run(const std::vector<std::string>& args, const std::string& script = {}) {
-        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
-        if (!script.empty()) {
-            std::ofstream(dir / "script.txt") << script;
-            env.push_back("KALMEN_TEST_DRIVER=" + (dir / "script.txt").string());
-        }
-        std::vector<std::string> argv = {program.string()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        Process app(argv, env, dir / "app.out");
-        EXPECT_TRUE(app.Running());
-        const int code = app.Wait(std::chrono::seconds(120));
-        output = ReadAll(dir / "app.out");
-        log.clear();
-        if (fs::is_directory(dir / "app" / "Log"))
-            for (const auto& e : fs::directory_iterator(dir / "app" / "Log"))
-                log += ReadAll(e.path());
-        std::erase(log, '\r');
-        return code;
-    }
-
-    std::string UnitPath(int u) const {
-        return (dir / "units" / ("unit" + std::to_string(u))).string();
-    }
     fs::path ResultPath() const { return dir / "app" / "ResDW.Txt"; }
     std::optional<std::string> Result() const {
         if (!fs::exists(ResultPath())) return std::nullopt;
@@ -145,7 +78,6 @@ class BatchRunTest : public ::testing::Test {
                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
         EXPECT_EQ(static_cast<size_t>(diff.first - got.begin()), got.size()) << "first difference";
     }
-    bool LogHas(const std::string& text) const { return log.find(text) != std::string::npos; }
     // A whole log line matching the pattern (see LineMatches).
     bool LogHasLine(const std::string& pattern) const {
         std::istringstream in(log);
@@ -154,12 +86,6 @@ class BatchRunTest : public ::testing::Test {
             if (LineMatches(line, pattern)) return true;
         return false;
     }
-
-    fs::path dir;
-    fs::path program;
-    std::unique_ptr<Process> units;
-    int unitCount = 0;
-    std::string output, log;
 };
 
 // The second unit answers every block late, so its download ends well after the first one's.

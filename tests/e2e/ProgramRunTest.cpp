@@ -18,19 +18,7 @@ std::string HexRecord(uint16_t addr, const std::vector<uint8_t>& data) {
     return kalmen::IntelHexRecord(0, addr, data);
 }
 
-class ProgramRunTest : public ::testing::Test {
-  protected:
-    ProgramRunTest() {
-        char tmpl[] = "/tmp/kalmen_e2e_XXXXXX";
-        dir = mkdtemp(tmpl);
-        fs::create_directories(dir / "app");
-    }
-    ~ProgramRunTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
+class ProgramRunTest : public ProgramTest {};
 
 TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     constexpr int kUnits = 2;

@@ -120,7 +120,8 @@ TEST_F(SequenceTest, AUnitThatStopsAnsweringGives15AfterAHundredPolls) {
     ShowAndIdentify();
     // It still names itself at the start of the run, then falls silent.
     clock.onMillisecond = [this](uint32_t) {
-        if (unit.IdentityQueries() >= 2) unit.faults.silent = true;
+        if (unit.IdentityQueries() >= 2 && unit.faults.noReply.empty())
+            unit.faults.noReply.push_back({});
     };
     const uint64_t start = clock.Now();
     main.Upgrade();
@@ -139,7 +140,7 @@ TEST_F(SequenceTest, ARefusedBlockEndsTheRunWithItsStatus) {
         d2xx::WireBackend* b = new d2xx::WireBackend;
         b->Add(kSerial, u);
         BackendScope local{std::unique_ptr<d2xx::Backend>(b)};
-        u.faults.refuseBlock = k;
+        u.faults.status.push_back({{0xB7, 0x2000 + 0x400 * k}, unitsim::kBootWriteFailed});
         box.shown.clear();
         main.FormClose();
         ShowAndIdentify();
@@ -156,7 +157,7 @@ TEST_F(SequenceTest, ARefusedBlockEndsTheRunWithItsStatus) {
 
 TEST_F(SequenceTest, AWrongCheckWordOnTheAcknowledgementGives35) {
     ShowAndIdentify();
-    unit.faults.badCheckWord = true;
+    unit.faults.badCheck.push_back({});
     main.Upgrade();
     EXPECT_EQ(unit.BlocksReceived(), Blocks(1));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"数据包校验和不正确！"});
@@ -179,7 +180,8 @@ TEST_F(SequenceTest, AFailedIdentityCheckAtTheStartSendsNothingMore) {
     for (bool silent : {false, true}) {
         SCOPED_TRACE(silent);
         unit.faults.wrongIdentity = !silent;
-        unit.faults.silent = silent;
+        unit.faults.noReply.clear();
+        if (silent) unit.faults.noReply.push_back({});
         box.shown.clear();
         const int queries = unit.IdentityQueries();
         main.Upgrade();
@@ -196,7 +198,7 @@ TEST_F(SequenceTest, AFailedIdentityCheckAtTheStartSendsNothingMore) {
 }
 
 TEST_F(SequenceTest, ASilentUnitIsReportedAfterEightRounds) {
-    unit.faults.silent = true;
+    unit.faults.noReply.push_back({});
     main.FormShow();
     clock.Advance(339);
     EXPECT_TRUE(main.PollingActive());

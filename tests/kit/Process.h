@@ -74,9 +74,9 @@ class Process {
         pid_ = -1;
         return -1;
     }
-    void Stop() {
+    void Stop(int sig = SIGTERM) {
         if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
+        kill(pid_, sig);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }

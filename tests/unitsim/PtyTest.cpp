@@ -255,5 +255,41 @@ TEST(UnitsimProgram, RefusesBadArguments) {
     EXPECT_EQ(proc.Stop(0), 2);
 }
 
+// --help prints every option and fault switch to standard output and serves nothing; a switch
+// that the boot mode cannot obey is refused for a unit in boot mode.
+TEST(UnitsimProgram, HelpListsEveryOptionAndSwitch) {
+    FILE* out = popen(UNITSIM_EXE " --help", "r");
+    ASSERT_NE(out, nullptr);
+    std::string help;
+    char buf[512];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, out)) > 0;)
+        help.append(buf, n);
+    const int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const char* word :
+         {"--units N",   "--dir DIR",      "--record DIR2", "--pace",         "--block-ms MS",
+          "--name TEXT", "--version TEXT", "--boot K",      "--fault unitK:", "--help",
+          "noreply",     "status=",        "badcrc",        "badescape",      "short",
+          "garbage=",    "delay=",         "chunk=",        "hangup=",        "autorun=",
+          "name=TEXT",   "version=TEXT",   "[boot]",        "SIGUSR1"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+
+    for (const char* sw : {"delay=0xB7/100", "autorun=1", "name=Other"}) {
+        ServerOptions o;
+        std::string err;
+        EXPECT_FALSE(ParseServerArgs(
+            {"--dir", "/tmp/x", "--boot", "1", "--fault", std::string("unit1:") + sw}, o, err))
+            << sw;
+        EXPECT_NE(err.find("boot mode"), std::string::npos) << err;
+    }
+    ServerOptions o;
+    std::string err;
+    ASSERT_TRUE(ParseServerArgs({"--dir", "/tmp/x", "--boot", "1", "--fault",
+                                 "unit1:noreply=0xB7:0x2400,status=0xBA/96,badcrc,hangup=3"},
+                                o, err))
+        << err;
+    EXPECT_EQ(o.perUnit[0].faults.hangupAfter, 3u);
+}
+
 }  // namespace
 }  // namespace kalmen::unitsim::test

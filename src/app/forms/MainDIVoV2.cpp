@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/forms/MainDIVoV2Grid.h"
 #include "app/forms/MainDIVoV2Texts.h"
@@ -100,11 +101,14 @@ TInfoMemo::TInfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TInfoMemo::AddLine(const std::string& line) {
     lines_.push_back(line);
+    ++changes_;
     appendPlainText(QString::fromStdString(line));
 }
 
 void TInfoMemo::Clear() {
     lines_.clear();
+    ++changes_;
+    ++generation_;
     clear();
 }
 
@@ -330,6 +334,8 @@ QWidget* TPicProgrammer::BuildInterfacePages() {
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setWordWrap(false);
         v->setFont(QFont(QStringLiteral("Monospace"), 8));
+        // The header keeps the window's font: its "  0" .. "  f" are mostly blanks.
+        v->horizontalHeader()->setFont(QApplication::font());
         v->setModel(new THexGridModel(v));
         l->addWidget(v);
         pages->addTab(page, Q(caption));
@@ -466,12 +472,15 @@ QWidget* TPicProgrammer::BuildChipSetPage() {
 
     auto* com = Named(new QGroupBox(FormText("GroupBoxCom"), page), "GroupBoxCom");
     auto* comGrid = new QGridLayout(com);
-    comGrid->addWidget(NewLabel(com, "Label9", FormText("Label9")), 0, 0);
+    // The port box shares its row with its label alone, so its texts show whole.
+    auto* portRow = new QHBoxLayout;
+    portRow->addWidget(NewLabel(com, "Label9", FormText("Label9")));
     comboBoxCOM_ = Named(new QComboBox(com), "ComboBoxCOM");
     comboBoxCOM_->setEditable(true);
     comboBoxCOM_->setInsertPolicy(QComboBox::NoInsert);
     comboBoxCOM_->setEditText(FormText("ComboBoxCOM"));
-    comGrid->addWidget(comboBoxCOM_, 0, 1);
+    portRow->addWidget(comboBoxCOM_, 1);
+    comGrid->addLayout(portRow, 0, 0, 1, 2);
     auto* find = Named(new QPushButton(FormText("BitBtnFindDev"), com), "BitBtnFindDev");
     comGrid->addWidget(find, 1, 0);
     auto* info = NewLabel(com, "InfoPanel", Q(mainwin::kNoDevicePanel));
@@ -609,6 +618,11 @@ void TPicProgrammer::SetupGrids() {
         GridModel(views[i])->SetHeader(header);
         views[i]->setColumnWidth(0, 73);
         views[i]->setColumnWidth(17, 130);
+        // A byte column is as wide as its header ("  0" to "  f") and its bytes need.
+        QHeaderView* top = views[i]->horizontalHeader();
+        const int bytes = views[i]->fontMetrics().horizontalAdvance(QStringLiteral("FF")) + 8;
+        for (int c = 1; c <= 16; ++c)
+            views[i]->setColumnWidth(c, std::max({22, bytes, top->sectionSizeHint(c)}));
     }
 }
 

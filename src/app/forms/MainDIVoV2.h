@@ -13,6 +13,7 @@
 
 #include "app/AppView.h"
 #include "app/ChipPanel.h"
+#include "app/ExitLog.h"
 #include "app/forms/MainDIVoV2Bind.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
@@ -51,8 +52,16 @@ class TInfoMemo final : public QPlainTextEdit, public IInfoMemo {
     std::vector<std::string> Lines() const override { return lines_; }
     void Clear() override;
 
+    const std::vector<std::string>& LineList() const { return lines_; }
+    // Grows with every change of the lines, and `Generation` with every change that removed
+    // lines.
+    uint64_t Changes() const { return changes_; }
+    uint64_t Generation() const { return generation_; }
+
   private:
     std::vector<std::string> lines_;
+    uint64_t changes_ = 0;
+    uint64_t generation_ = 0;
 };
 
 // What the window needs from outside: the dialogs, clock, random source and port scanner it
@@ -108,6 +117,8 @@ class TPicProgrammer : public QMainWindow {
     QTableView* BTFlashView() const { return btFlashView_; }
     void SetStatusPanel(int index, const std::string& text);
     std::string StatusPanel(int index) const;
+    // The status bar as it is with no file loaded: the checksum captions, no file name.
+    void ShowNoFileStatus();
 
     // "> HH:mm:ss text" into the memo.
     void AddInfoLine(const std::string& text);
@@ -215,6 +226,8 @@ class TPicProgrammer : public QMainWindow {
     // the box) when a gang download cannot give its units distinct numbers.
     bool AssignSerialNumbers(const std::vector<int>& devices, bool download);
     int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
+    // The devices other than `taking` stand aside from the operation they started.
+    void StandAsideOthers(const std::vector<int>& taking);
     int StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)());
     void NoDeviceLine(int started);
     bool ReadBackDeviceFree();
@@ -222,6 +235,8 @@ class TPicProgrammer : public QMainWindow {
     static THexGridModel* GridModel(QTableView* view);
     void ReadCommandLine();
     void ClosePorts();
+    // Brings the log file up to date with the memo when the memo changed since the last time.
+    void FlushLog();
     void BindChannels();
     void ConnectAction(const char* name, void (TPicProgrammer::*handler)());
     // Binds a button or menu item to a file, image or project command.
@@ -247,6 +262,9 @@ class TPicProgrammer : public QMainWindow {
     std::unique_ptr<KalmenChannels> channels_;
     std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
+    LiveLog liveLog_;
+    uint64_t loggedChanges_ = 0;
+    int logTicks_ = 0;
 
     TInfoMemo* infoMemo_ = nullptr;
     std::array<TGauge*, kDeviceCount> gauges_{};

@@ -44,7 +44,7 @@ const TBoundControls::Binding* TBoundControls::Find(std::string_view name) const
 
 void TBoundControls::Adopt() {
     for (Binding& b : bindings_) {
-        if (b.text) *b.text = widgets_.Text(b.name);
+        if (b.text) b.shownText = *b.text = widgets_.Text(b.name);
         if (!b.state) continue;
         ControlState& st = *b.state;
         if (b.fields & kVisible) st.Visible = widgets_.Visible(b.name);
@@ -52,6 +52,7 @@ void TBoundControls::Adopt() {
         if (b.fields & kChecked) st.Checked = widgets_.Checked(b.name);
         if (b.fields & kIndex) st.ItemIndex = widgets_.ItemIndex(b.name);
         if (b.fields & kCaption) st.Caption = widgets_.Text(b.name);
+        b.shownState = st;
     }
     FollowClicks();
 }
@@ -62,41 +63,52 @@ void TBoundControls::FollowClicks() {
         if (!b.state || !(b.fields & (kChecked | kIndex))) continue;
         QObject* o = widgets_.Find(b.name);
         ControlState* st = b.state;
+        ControlState* shown = &b.shownState;
         const std::string name = b.name;
         if (auto* button = qobject_cast<QAbstractButton*>(o)) {
             QObject::connect(button, &QAbstractButton::toggled, button,
-                             [st](bool on) { st->Checked = on; });
+                             [st, shown](bool on) { st->Checked = shown->Checked = on; });
         } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
             for (QRadioButton* r : group->findChildren<QRadioButton*>())
-                QObject::connect(r, &QAbstractButton::toggled, group, [this, st, name](bool) {
-                    st->ItemIndex = widgets_.ItemIndex(name);
-                });
+                QObject::connect(r, &QAbstractButton::toggled, group,
+                                 [this, st, shown, name](bool) {
+                                     st->ItemIndex = shown->ItemIndex = widgets_.ItemIndex(name);
+                                 });
         }
     }
 }
 
-void TBoundControls::Show(const Binding& b) {
-    if (b.text && widgets_.Text(b.name) != *b.text) widgets_.SetText(b.name, *b.text);
+void TBoundControls::Show(Binding& b) {
+    if (b.text && *b.text != b.shownText) {
+        widgets_.SetText(b.name, *b.text);
+        b.shownText = *b.text;
+    }
     if (!b.state) return;
     const ControlState& st = *b.state;
-    if (b.fields & kVisible) widgets_.SetVisible(b.name, st.Visible);
-    if (b.fields & kEnabled) widgets_.SetEnabled(b.name, st.Enabled);
-    if (b.fields & kChecked) widgets_.SetChecked(b.name, st.Checked);
-    if ((b.fields & kIndex) && widgets_.ItemIndex(b.name) != st.ItemIndex)
-        widgets_.SetItemIndex(b.name, st.ItemIndex);
-    if ((b.fields & kCaption) && widgets_.Text(b.name) != st.Caption)
+    ControlState& shown = b.shownState;
+    if ((b.fields & kVisible) && st.Visible != shown.Visible)
+        widgets_.SetVisible(b.name, shown.Visible = st.Visible);
+    if ((b.fields & kEnabled) && st.Enabled != shown.Enabled)
+        widgets_.SetEnabled(b.name, shown.Enabled = st.Enabled);
+    if ((b.fields & kChecked) && st.Checked != shown.Checked)
+        widgets_.SetChecked(b.name, shown.Checked = st.Checked);
+    if ((b.fields & kIndex) && st.ItemIndex != shown.ItemIndex)
+        widgets_.SetItemIndex(b.name, shown.ItemIndex = st.ItemIndex);
+    if ((b.fields & kCaption) && st.Caption != shown.Caption) {
+        shown.Caption = st.Caption;
         widgets_.SetText(b.name, st.Caption);
+    }
 }
 
 void TBoundControls::Publish() {
-    for (const Binding& b : bindings_)
+    for (Binding& b : bindings_)
         Show(b);
 }
 
 void TBoundControls::SetText(std::string_view name, const std::string& text) {
     if (Binding* b = Find(name)) {
-        if (b->text) *b->text = text;
-        if (b->state && (b->fields & kCaption)) b->state->Caption = text;
+        if (b->text) *b->text = b->shownText = text;
+        if (b->state && (b->fields & kCaption)) b->state->Caption = b->shownState.Caption = text;
     }
     widgets_.SetText(name, text);
 }
@@ -110,7 +122,8 @@ std::string TBoundControls::Text(std::string_view name) const {
 }
 
 void TBoundControls::SetVisible(std::string_view name, bool on) {
-    if (Binding* b = Find(name); b && b->state && (b->fields & kVisible)) b->state->Visible = on;
+    if (Binding* b = Find(name); b && b->state && (b->fields & kVisible))
+        b->state->Visible = b->shownState.Visible = on;
     widgets_.SetVisible(name, on);
 }
 
@@ -121,7 +134,8 @@ bool TBoundControls::Visible(std::string_view name) const {
 }
 
 void TBoundControls::SetEnabled(std::string_view name, bool on) {
-    if (Binding* b = Find(name); b && b->state && (b->fields & kEnabled)) b->state->Enabled = on;
+    if (Binding* b = Find(name); b && b->state && (b->fields & kEnabled))
+        b->state->Enabled = b->shownState.Enabled = on;
     widgets_.SetEnabled(name, on);
 }
 
@@ -132,7 +146,8 @@ bool TBoundControls::Enabled(std::string_view name) const {
 }
 
 void TBoundControls::SetChecked(std::string_view name, bool on) {
-    if (Binding* b = Find(name); b && b->state && (b->fields & kChecked)) b->state->Checked = on;
+    if (Binding* b = Find(name); b && b->state && (b->fields & kChecked))
+        b->state->Checked = b->shownState.Checked = on;
     widgets_.SetChecked(name, on);
 }
 
@@ -143,7 +158,8 @@ bool TBoundControls::Checked(std::string_view name) const {
 }
 
 void TBoundControls::SetItemIndex(std::string_view name, int index) {
-    if (Binding* b = Find(name); b && b->state && (b->fields & kIndex)) b->state->ItemIndex = index;
+    if (Binding* b = Find(name); b && b->state && (b->fields & kIndex))
+        b->state->ItemIndex = b->shownState.ItemIndex = index;
     widgets_.SetItemIndex(name, index);
 }
 

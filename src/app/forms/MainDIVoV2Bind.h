@@ -2,7 +2,7 @@
 // and the image routines keep in state structs (the chip panel, the EEP check box, the file
 // label and the status bar) are bound to those structs: a write through this interface updates
 // both the struct and the widget, the operator's clicks update the struct, and Publish() shows
-// whatever the routines wrote into the structs.
+// what the routines changed in the structs since the widgets last showed them, and nothing else.
 #pragma once
 
 #include <string>
@@ -42,10 +42,13 @@ class TBoundControls final : public IFormControls {
         ControlState* state;  // nullptr: `text` alone
         unsigned fields;
         std::string* text;  // a text-only control (edit, label, status panel)
+        // What the widget shows, as last set; Publish touches only the widgets that differ.
+        ControlState shownState{};
+        std::string shownText{};
     };
     Binding* Find(std::string_view name);
     const Binding* Find(std::string_view name) const;
-    void Show(const Binding& b);
+    void Show(Binding& b);
     void FollowClicks();
 
     QtFormControls widgets_;

@@ -17,6 +17,7 @@
 #include "app/forms/ConfigLogForm.h"
 #include "app/forms/ConfigSNForm.h"
 #include "app/forms/MainDIVoV2.h"
+#include "app/forms/MainDIVoV2Texts.h"
 #include "core/ChipSelPIC.h"
 #include "core/forms/ChipSelForm.h"
 
@@ -94,7 +95,13 @@ void TPicProgrammer::DevButtonClick() {
         return;
     }
     ChipPanelCtx c = ChipCtx();
-    ChipChosen(c);
+    if (ChipChosen(c)) ShowNoFileStatus();
+}
+
+void TPicProgrammer::ShowNoFileStatus() {
+    for (const auto& c : mainwin::kEditionCaptions)
+        if (c.panel >= 0) SetStatusPanel(c.panel, c.text(s_.AppEdition));
+    SetStatusPanel(2, {});
 }
 
 void TPicProgrammer::MCUNameEditChange() {

@@ -2,6 +2,7 @@
 // timer's progress ticks and time-outs.
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/ExitLog.h"
 #include "app/HdlCurCfgDP.h"
@@ -26,6 +27,9 @@ void TPicProgrammer::BitBtnFindDevClick() {
     }
 
     FillComPortList(s_, *portCombo_, *svc_.scanner);
+    // Nothing to search: say where the port list belongs.
+    if (comboBoxCOM_->count() == 0)
+        AddInfoLine(Format(mainwin::kNoPortFound(s_.AppEdition), s_.AppPath + kPortListFile));
 
     const int count = std::min(comboBoxCOM_->count(), kDeviceCount);
     for (int i = 0; i < count; ++i) {
@@ -48,8 +52,13 @@ void TPicProgrammer::BitBtnFindDevClick() {
 
 void TPicProgrammer::CommRequestHangup(int device) {
     const size_t i = static_cast<size_t>(device - 1);
+    const bool wasConnected = s_.ChanDevFound[i] != 0;
     comms_[i]->ClosePort();
     channels_->Chan(device).OnHangup();
+    // Greyed gauges alone are easily missed when the last unit goes.
+    const bool anyConnected = std::any_of(s_.ChanDevFound.begin(), s_.ChanDevFound.end(),
+                                          [](uint8_t found) { return found != 0; });
+    if (wasConnected && !anyConnected) AddInfoLine(mainwin::kAllDevicesLost(s_.AppEdition));
     // The entry of the port that went away leaves the list, so it keeps naming the ports still
     // attached.
     const int entry = comboBoxCOM_->findText(QString::fromStdString(s_.ChanPortName[i]),
@@ -65,9 +74,19 @@ void TPicProgrammer::CommRequestHangup(int device) {
 
 namespace kalmen {
 
+namespace {
+constexpr int kLogFlushTicks = 25;
+}  // namespace
+
 void TPicProgrammer::Timer1Timer() {
     channels_->Timer1Timer();
-    if (BatchTickHook) Guarded(BatchTickHook);
+    // Outside an unattended batch run the success test has nothing to do.
+    if (BatchTickHook && s_.BatchAutoClose) Guarded(BatchTickHook);
+    // The log file follows the memo a quarter of a second behind at most.
+    if (++logTicks_ >= kLogFlushTicks) {
+        logTicks_ = 0;
+        FlushLog();
+    }
 }
 
 // The channels' view of the window.

@@ -18,10 +18,17 @@
 #include <sstream>
 
 #include "app/forms/MainDIVoV2.h"
+#include "platform/qt/Gauge.h"
 
 namespace kalmen {
 
 namespace {
+
+std::string ColourName(const QColor& c) {
+    if (c == QColor(255, 0, 0)) return "red";
+    if (c == QColor(0, 0, 255)) return "blue";
+    return "grey";
+}
 
 // The open modal dialog first, then the shown windows, then the hidden ones: dialogs share
 // control names (several have a BitBtnOK), and the one the operator sees is meant.
@@ -64,6 +71,17 @@ std::vector<std::string> TWindowDriver::ReadScript(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+bool TWindowDriver::NotYet(const std::string& what) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!waiting_) {
+        waiting_ = true;
+        waitingSince_ = now;
+    } else if (now - waitingSince_ > patience_) {
+        Fail("timed out waiting for " + what);
+    }
+    return false;
 }
 
 void TWindowDriver::Fail(const std::string& why) {
@@ -178,14 +196,33 @@ bool TWindowDriver::Run(const std::string& line) {
         for (const std::string& l : main_.InfoMemo().Lines())
             if (l.find(text) != std::string::npos) ++found;
         if (found >= count) return true;
-        const auto now = std::chrono::steady_clock::now();
-        if (!waiting_) {
-            waiting_ = true;
-            waitingSince_ = now;
-        } else if (now - waitingSince_ > patience_) {
-            Fail("timed out waiting for " + std::to_string(count) + " x \"" + text + "\"");
+        return NotYet(std::to_string(count) + " x \"" + text + "\"");
+    }
+    if (cmd == "gauge") {
+        std::istringstream g(rest);
+        int n = 0;
+        g >> n;
+        std::string want;
+        std::getline(g >> std::ws, want);
+        if (n < 1 || n > 4) {
+            Fail("no gauge " + rest);
+            return true;
         }
-        return false;
+        const TGauge& gauge = main_.Gauge(n);
+        const std::string shown =
+            ColourName(gauge.BarColor()) + " " + std::to_string(gauge.PercentDone()) + "%";
+        if (shown == want) return true;
+        return NotYet("gauge " + std::to_string(n) + " \"" + want + "\", showing \"" + shown +
+                      "\"");
+    }
+    if (cmd == "mark") {
+        std::fprintf(stderr, "mark: %s\n", rest.c_str());
+        std::fflush(stderr);
+        return true;
+    }
+    if (cmd == "hide") {
+        main_.hide();
+        return true;
     }
     if (cmd == "pause") {
         const long ms = std::strtol(rest.c_str(), nullptr, 10);
@@ -207,6 +244,8 @@ bool TWindowDriver::Run(const std::string& line) {
         return true;
     }
     if (cmd == "close") {
+        // Closing ends the program only for a window that is shown.
+        if (main_.isHidden()) main_.show();
         main_.close();
         return true;
     }

@@ -23,7 +23,11 @@ class TPicProgrammer;
 //   file PATH           the next file dialog chooses PATH
 //   answer BUTTON       the next box is answered with BUTTON (Ok, Cancel, Yes, No, Abort, ...)
 //   wait N TEXT         wait until N memo lines contain TEXT
+//   gauge N TEXT        wait until gauge N shows TEXT: the colour its bar is painted in (red,
+//                       blue, or grey for any other) and its percentage, as "red 100%"
 //   pause MS            let the program run on for MS milliseconds
+//   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
+//   hide                hide the main window; the program runs on until `close`
 //   close               close the main window
 // Blank lines and lines starting with '#' are skipped. A wait that is not met within the time
 // limit ends the program with exit code 3, the memo on standard error.
@@ -48,6 +52,8 @@ class TWindowDriver final : public QObject {
     bool Run(const std::string& line);
     // pick, spin or edit on the control `name`; false when there is no such control or value.
     bool SetControl(const std::string& cmd, const std::string& name, const std::string& value);
+    // A condition not met yet: false, and the run fails once the patience is over.
+    bool NotYet(const std::string& what);
     void Fail(const std::string& why);
 
     TPicProgrammer& main_;

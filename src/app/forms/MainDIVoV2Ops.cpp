@@ -2,6 +2,7 @@
 // of each operation on the devices that take part.
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/ConfigSN.h"
 #include "app/HdlImageRT.h"
@@ -196,7 +197,14 @@ int TPicProgrammer::StartOnDevices(const std::function<void(int)>& startLine,
         startLine(n);
         (channels_->Chan(n).*start)();
     }
+    if (!devices.empty()) StandAsideOthers(devices);
     return static_cast<int>(devices.size());
+}
+
+void TPicProgrammer::StandAsideOthers(const std::vector<int>& taking) {
+    for (int n = 1; n <= kDeviceCount; ++n)
+        if (std::find(taking.begin(), taking.end(), n) == taking.end())
+            channels_->Chan(n).StandAside();
 }
 
 int TPicProgrammer::StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)()) {
@@ -301,6 +309,7 @@ void TPicProgrammer::ReadEEPData1Click() {
     const bool aux = IsPic24E(s_.ChipFamily);
     AddInfoLine((aux ? mainwin::kReadAux : mainwin::kReadEep)(s_.AppEdition));
     channels_->Chan(1).StartReadEep();
+    StandAsideOthers({1});
 }
 
 void TPicProgrammer::ReadProgramMemory1Click() {
@@ -308,6 +317,7 @@ void TPicProgrammer::ReadProgramMemory1Click() {
     CollectSettings();
     AddInfoLine(mainwin::kReadMain(s_.AppEdition));
     channels_->Chan(1).StartReadProgram();
+    StandAsideOthers({1});
 }
 
 void TPicProgrammer::ReadBootFlash1Click() {
@@ -315,7 +325,7 @@ void TPicProgrammer::ReadBootFlash1Click() {
     CollectSettings();
     AddInfoLine(mainwin::kReadBoot(s_.AppEdition));
     // Nothing is sent for a chip without boot flash.
-    channels_->Chan(1).StartReadBoot();
+    if (channels_->Chan(1).StartReadBoot()) StandAsideOthers({1});
 }
 
 void TPicProgrammer::ResetProgrammer1Click() {

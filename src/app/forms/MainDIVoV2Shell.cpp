@@ -119,12 +119,24 @@ void TPicProgrammer::SaveInformationtoFile1Click() {
     SaveLinesToFile(*name, infoMemo_->Lines());
 }
 
+void TPicProgrammer::FlushLog() {
+    if (!forms_.logCfg || infoMemo_->Changes() == loggedChanges_) return;
+    try {
+        liveLog_.Write(forms_.logCfg->Settings(), infoMemo_->LineList(), infoMemo_->Generation(),
+                       s_.AppPath, *svc_.clock);
+        loggedChanges_ = infoMemo_->Changes();
+    } catch (const EFileError&) {
+        // Tried again at the next flush; the exit reports a file that cannot be written.
+    }
+}
+
 bool TPicProgrammer::FormClose() {
     ClosePorts();
     if (!forms_.logCfg) return true;
     // A failure with the operator's own file raises its error box and keeps the window open, so
     // the settings can be changed and the window closed again.
-    WriteExitLog(forms_.logCfg->Settings(), infoMemo_->Lines(), s_.AppPath, *svc_.clock, *svc_.msg);
+    WriteExitLog(liveLog_, forms_.logCfg->Settings(), infoMemo_->LineList(),
+                 infoMemo_->Generation(), s_.AppPath, *svc_.clock, *svc_.msg);
     return true;
 }
 

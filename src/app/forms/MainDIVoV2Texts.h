@@ -67,6 +67,16 @@ inline constexpr EdText kFindDevice{"> Find Device %d : %s............",
                                     " 查找设备%d : %s............"};
 inline constexpr EdText kConnectDevice{"Please Connect Device......", "请连接设备......"};
 inline constexpr const char* kNoDevicePanel = "Device = ??????";
+// When the last connected unit went away.
+inline constexpr EdText kAllDevicesLost{
+    "All programmer units are disconnected! Connect them and press \"Find and Connect\".",
+    "所有编程器均已断开连接！请连接编程器后按“查找并连接设备”。"};
+// When no port was found; %s the port-list file with its folder.
+inline constexpr EdText kNoPortFound{
+    "No programmer port found: list the ports in %s (section [Connection], one DEVn= line "
+    "each) or attach the units, then press \"Find and Connect\".",
+    "未找到编程器端口：请在 %s 中列出端口（[Connection] 段，每个端口一行 DEVn=），"
+    "或连接编程器，然后按“查找并连接设备”。"};
 // English: added as it stands; Chinese: through AddInfoLine.
 inline constexpr EdText kTimeOut{"> Device %d : Operation Time Out!", "Device %d : 操作超时！"};
 inline constexpr EdText kSelectChip{"Please Select Chip Tye!", "请选择并确认芯片型号！"};

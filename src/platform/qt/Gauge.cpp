@@ -12,6 +12,7 @@ TGauge::TGauge(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+// Nothing is repainted for a value the gauge already shows.
 void TGauge::SetProgress(int value) {
     const int v = std::clamp(value, 0, maxValue_);
     if (v == progress_) return;
@@ -20,14 +21,21 @@ void TGauge::SetProgress(int value) {
 }
 
 void TGauge::SetMaxValue(int value) {
-    maxValue_ = std::max(value, 1);
+    const int max = std::max(value, 1);
+    if (max == maxValue_) return;
+    maxValue_ = max;
     progress_ = std::min(progress_, maxValue_);
     update();
 }
 
 void TGauge::SetForeColor(uint32_t bgr) {
+    if ((bgr & 0xFFFFFF) == foreColor_) return;
     foreColor_ = bgr & 0xFFFFFF;
     update();
+}
+
+QColor TGauge::BarColor() const {
+    return QColor(foreColor_ & 0xFF, (foreColor_ >> 8) & 0xFF, (foreColor_ >> 16) & 0xFF);
 }
 
 int TGauge::PercentDone() const {
@@ -43,9 +51,7 @@ void TGauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     p.fillRect(rect(), isEnabled() ? Qt::white : palette().color(QPalette::Window));
-    const QColor fore =
-        isEnabled() ? QColor(foreColor_ & 0xFF, (foreColor_ >> 8) & 0xFF, (foreColor_ >> 16) & 0xFF)
-                    : palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor fore = BarColor();
     const int width = static_cast<int>(int64_t{frame.width()} * progress_ / maxValue_);
     p.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), fore);
     p.setPen(palette().color(QPalette::Mid));

@@ -1,7 +1,9 @@
 // A progress gauge as the channels drive it: progress against a maximum, drawn in a fore colour
-// given as a Windows colour value (0x00BBGGRR), greyed while disabled.
+// given as a Windows colour value (0x00BBGGRR); a disabled gauge (its unit not connected) greys
+// its ground and text but keeps the bar's colour, so a run that failed still shows red.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <cstdint>
 
@@ -26,6 +28,8 @@ class TGauge : public QWidget {
     uint32_t ForeColor() const { return foreColor_; }
     void SetForeColor(uint32_t bgr);
     int PercentDone() const;
+    // The colour the bar is painted in.
+    QColor BarColor() const;
 
     QSize sizeHint() const override { return {200, 18}; }
 

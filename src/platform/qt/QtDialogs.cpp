@@ -134,13 +134,17 @@ void QtMessageBox::ShowMessage(const std::string& text) {
 }
 
 std::optional<std::string> QtFileDialog::OpenFile(const std::string& title,
-                                                  const std::string& filter,
-                                                  const std::string& dir) {
-    const QString name =
-        QFileDialog::getOpenFileName(parent_.data(), QString::fromStdString(title),
-                                     QString::fromStdString(dir), QtFilter(filter));
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+                                                  const std::string& filter, const std::string& dir,
+                                                  int selectedFilter) {
+    QFileDialog dialog(parent_.data(), QString::fromStdString(title), QString::fromStdString(dir),
+                       QtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = dialog.nameFilters();
+    if (selectedFilter >= 0 && selectedFilter < filters.size())
+        dialog.selectNameFilter(filters[selectedFilter]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtFileDialog::SaveFile(const std::string& title,

@@ -29,7 +29,8 @@ class QtFileDialog final : public IFileDialog {
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
-                                        const std::string& dir = {}) override;
+                                        const std::string& dir = {},
+                                        int selectedFilter = 0) override;
     std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
                                         const std::string& dir = {},
                                         const std::string& defaultName = {}) override;

@@ -11,6 +11,7 @@ namespace kalmen::unitsim {
 namespace {
 constexpr uint8_t kCmdProgram = 0xB7;
 constexpr uint8_t kCmdVerify = 0xBA;
+constexpr uint8_t kIdentityKey = 0xA3;  // what the fault switches match the identity query by
 constexpr size_t kProgramPacket = 8 + kFwBlockBytes + 2;
 constexpr size_t kMaxPacket = 4096;
 constexpr char kBootName[] = "Kalmen200STM8";
@@ -43,6 +44,7 @@ void BootUnit::Advance(uint32_t) {}
 
 void BootUnit::Receive(std::span<const uint8_t> bytes) {
     for (uint8_t b : bytes) {
+        if (hungUp_) return;
         if (!inFrame_) {
             // Filler and noise between frames are ignored.
             if (b == kSlipEnd) {
@@ -74,17 +76,19 @@ void BootUnit::Receive(std::span<const uint8_t> bytes) {
 }
 
 void BootUnit::HandlePacket(std::span<const uint8_t> p) {
-    if (faults.silent) {
+    ++packets_;
+    const bool identity = p.size() == 3 && p[0] == 0xA3 && p[1] == 0xA5 && p[2] == 0x35;
+    const uint8_t key = identity ? kIdentityKey : p.empty() ? 0 : p[0];
+    const uint16_t param = p.size() >= 3 ? Le16(p, 1) : 0;
+    if (AnyHit(faults.noReply, key, param)) {
+        // Lost on the way: nothing done, nothing said.
         if (p.size() >= 4 && p[0] == kCmdProgram) blocks_.push_back(p[3]);
-        return;
-    }
-    if (p.size() == 3 && p[0] == 0xA3 && p[1] == 0xA5 && p[2] == 0x35) {
+    } else if (identity) {
         ++identQueries_;
         ReplyIdentity();
-        return;
-    }
-    if (p.size() < 10) return;  // too short to be any command: no answer
-    if (p[0] == kCmdProgram) {
+    } else if (p.size() < 10) {
+        // too short to be any command: no answer
+    } else if (p[0] == kCmdProgram) {
         HandleProgram(p);
     } else if (p[0] == kCmdVerify) {
         HandleVerify(p);
@@ -93,6 +97,8 @@ void BootUnit::HandlePacket(std::span<const uint8_t> p) {
     } else {
         ReplyStatus(p, kBootBadCommand, 0);
     }
+    // Its last reply is already on its way; then the line goes.
+    if (faults.hangupAfter != 0 && packets_ == faults.hangupAfter) hungUp_ = true;
 }
 
 void BootUnit::HandleProgram(std::span<const uint8_t> p) {
@@ -112,8 +118,8 @@ void BootUnit::HandleProgram(std::span<const uint8_t> p) {
         ReplyStatus(p, kBootBadCommand, 0);
         return;
     }
-    if (k == faults.refuseBlock) {
-        ReplyStatus(p, faults.refuseStatus, 0);
+    if (const MatchValue* st = FirstHit(faults.status, kCmdProgram, addr)) {
+        ReplyStatus(p, static_cast<uint8_t>(st->value), 0);
         return;
     }
     const size_t base = static_cast<size_t>(k) * kFwBlockBytes;
@@ -129,6 +135,10 @@ void BootUnit::HandleVerify(std::span<const uint8_t> p) {
         ReplyStatus(p, kBootBadCheckWord, kVerifyReply);
         return;
     }
+    if (const MatchValue* st = FirstHit(faults.status, kCmdVerify, Le16(p, 1))) {
+        ReplyStatus(p, static_cast<uint8_t>(st->value), kVerifyReply);
+        return;
+    }
     // Computed sums first, then the sums recorded at the last complete upgrade.
     const FwSums now = FirmwareSums(program_);
     std::vector<uint8_t> r(kVerifyReply, 0);
@@ -140,7 +150,7 @@ void BootUnit::HandleVerify(std::span<const uint8_t> p) {
     PutLe16(r, 10, now.sum1);
     PutLe16(r, 24, recorded_.sum1);
     PutLe16(r, 26, recorded_.sum2);
-    Send(std::move(r), true);
+    Send(std::move(r), true, kCmdVerify, Le16(p, 1));
 }
 
 void BootUnit::ReplyIdentity() {
@@ -154,7 +164,7 @@ void BootUnit::ReplyIdentity() {
     r[3] = static_cast<uint8_t>(r.size() - 26 - 1);
     std::memcpy(&r[kNameAt], name, std::strlen(name));
     std::memcpy(&r[kNameAt + std::strlen(name)], kBootVersion, std::strlen(kBootVersion));
-    Send(std::move(r), false);
+    Send(std::move(r), false, kIdentityKey, 0x35A5);
 }
 
 void BootUnit::ReplyStatus(std::span<const uint8_t> cmd, uint8_t status, size_t minLen) {
@@ -165,21 +175,20 @@ void BootUnit::ReplyStatus(std::span<const uint8_t> cmd, uint8_t status, size_t 
     r[3] = cmd[3];
     PutLe16(r, 6, 1);
     r[8] = status;
-    Send(std::move(r), true);
+    Send(std::move(r), true, cmd[0], Le16(cmd, 1));
 }
 
-void BootUnit::Send(std::vector<uint8_t> packet, bool withCheckWord) {
+void BootUnit::Send(std::vector<uint8_t> packet, bool withCheckWord, uint8_t cmd, uint16_t param) {
     if (withCheckWord) {
         // Every reply but the identity closes with the check word of all bytes before it.
         const uint16_t crc = PktCrc16(packet, 0, static_cast<uint32_t>(packet.size() - 1));
-        const uint16_t sent = faults.badCheckWord ? static_cast<uint16_t>(crc ^ 0x5555) : crc;
-        packet.push_back(static_cast<uint8_t>(sent));
-        packet.push_back(static_cast<uint8_t>(sent >> 8));
+        packet.push_back(static_cast<uint8_t>(crc));
+        packet.push_back(static_cast<uint8_t>(crc >> 8));
     }
     if (!toHost_) return;
-    std::vector<uint8_t> frame(SlipFrameMax(packet.size(), 0));
-    frame.resize(EncodeSlipFrame(packet, frame, 0));
-    toHost_(frame);
+    for (const std::vector<uint8_t>& piece :
+         FaultyFrame(faults, std::move(packet), withCheckWord, cmd, param, noise_))
+        toHost_(piece);
 }
 
 }  // namespace kalmen::unitsim

@@ -9,6 +9,7 @@
 
 #include "platform/WireDevice.h"
 #include "unitsim/boot/BootFirmware.h"
+#include "unitsim/faults/WireFaults.h"
 
 namespace kalmen::unitsim {
 
@@ -21,11 +22,10 @@ constexpr uint8_t kBootWriteFailed = 73;
 
 class BootUnit final : public IWireDevice {
   public:
-    struct Faults {
-        bool silent = false;   // answers nothing at all
-        int refuseBlock = -1;  // this block index is acknowledged with `refuseStatus`
-        uint8_t refuseStatus = kBootWriteFailed;
-        bool badCheckWord = false;   // every reply carries a wrong check word
+    // The unit's fault switches, matched on the command code (the identity query counts as
+    // 0xA3) and the word address of bytes 1-2; `delayMs` has no effect in boot mode, which
+    // answers at once.
+    struct Faults : FaultSet {
         bool wrongIdentity = false;  // answers the identity query as another model
     };
 
@@ -47,6 +47,8 @@ class BootUnit final : public IWireDevice {
     // Number of identity queries and verify commands received.
     int IdentityQueries() const { return identQueries_; }
     int VerifyCommands() const { return verifyCommands_; }
+    // After a hang-up the unit is gone: it reads and sends nothing more.
+    bool HungUp() const { return hungUp_; }
 
   private:
     void HandlePacket(std::span<const uint8_t> p);
@@ -54,7 +56,7 @@ class BootUnit final : public IWireDevice {
     void HandleVerify(std::span<const uint8_t> p);
     void ReplyIdentity();
     void ReplyStatus(std::span<const uint8_t> cmd, uint8_t status, size_t minLen);
-    void Send(std::vector<uint8_t> packet, bool withCheckWord);
+    void Send(std::vector<uint8_t> packet, bool withCheckWord, uint8_t cmd, uint16_t param);
 
     Sink toHost_;
     std::vector<uint8_t> rx_;
@@ -66,6 +68,9 @@ class BootUnit final : public IWireDevice {
     std::vector<int> blocks_;
     int identQueries_ = 0;
     int verifyCommands_ = 0;
+    uint32_t packets_ = 0;
+    bool hungUp_ = false;
+    std::minstd_rand noise_{12345};
 };
 
 }  // namespace kalmen::unitsim

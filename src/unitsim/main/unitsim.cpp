@@ -11,13 +11,12 @@ int main(int argc, char** argv) {
     ServerOptions opt;
     std::string error;
     if (!ParseServerArgs(args, opt, error)) {
-        std::fprintf(stderr,
-                     "unitsim: %s\n"
-                     "usage: unitsim --units N --dir DIR [--record DIR2] [--pace] [--block-ms MS]\n"
-                     "               [--name TEXT] [--version TEXT] [--fault unitK:SWITCH,...]...\n"
-                     "               [--boot K]...\n",
-                     error.c_str());
+        std::fprintf(stderr, "unitsim: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    if (opt.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     PtyServer server(opt);
     if (!server.Start(error)) {

@@ -112,6 +112,34 @@ TEST_F(MainWindowTest, LoadingAHexFileFillsTheGridsAndStatusBar) {
     EXPECT_TRUE(MemoHas("Load object file of \"" + hex.string() + "\"."));
 }
 
+class ChipChangeTest : public MainWindowTest, public ::testing::WithParamInterface<Edition> {};
+
+// A chip change drops the loaded data, and with it the file's name and sums in the status bar.
+TEST_P(ChipChangeTest, ChipChangeClearsTheFileFromTheStatusBar) {
+    Start(GetParam());
+    const std::array<std::string, 2> captions = {Main().StatusPanel(0), Main().StatusPanel(1)};
+    ChooseChip("PIC16F877");
+    files.answers.push_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
+    Click("SpdBtnOpen");
+    ASSERT_EQ(S().DataLoaded, 1);
+    ASSERT_NE(Main().StatusPanel(0), captions[0]);
+    ASSERT_FALSE(Main().StatusPanel(2).empty());
+
+    ChooseChip("PIC18F4520");
+    EXPECT_EQ(S().DataLoaded, 0);
+    EXPECT_EQ(Main().StatusPanel(0), captions[0]);
+    EXPECT_EQ(Main().StatusPanel(1), captions[1]);
+    EXPECT_EQ(Main().StatusPanel(2), "");
+    EXPECT_EQ(Main().StatusPanel(0),
+              GetParam() == Edition::English ? "File ChekSum:" : "文件校验和：");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ChipChangeTest,
+                         ::testing::Values(Edition::English, Edition::Chinese),
+                         [](const auto& info) {
+                             return info.param == Edition::English ? "English" : "Chinese";
+                         });
+
 TEST_F(MainWindowTest, LoadWithoutAChipAsksForOne) {
     Start();
     Click("LoadFile1");

@@ -183,6 +183,52 @@ TEST_F(OpsTest, SilentDeviceTimesOutAfterItsTicks) {
     EXPECT_EQ(Count("Device 1 : Erase Chip Success!"), 1);
 }
 
+// A unit lost in the middle of a run ends red like any failed run: its gauge is greyed for the
+// lost connection, but the bar keeps the failure's colour.
+TEST_F(OpsTest, AUnitLostMidRunEndsRed) {
+    Ready(2);
+    units[1]->Config().faults.noReply.push_back({cmd::ProgBlock, 4});
+    Click("Programming1");
+    Pump();
+    ASSERT_EQ(S().ChanBusy[1], 1);
+    ports[1]->Wire().InjectHangup();
+    Pump();
+    ASSERT_EQ(ports[1]->PortHandle(), 0);
+    Tick(1000);
+    EXPECT_TRUE(MemoHas("> Device 2 : Operation Time Out!"));
+    TGauge& g = Main().Gauge(2);
+    EXPECT_FALSE(g.isEnabled());
+    EXPECT_EQ(g.Progress(), g.MaxValue());
+    const QImage shot = g.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 5, shot.height() / 2), QColor(255, 0, 0));
+    // Device 1 finished: a full blue bar.
+    const QImage one = Main().Gauge(1).grab().toImage();
+    EXPECT_EQ(one.pixelColor(one.width() / 5, one.height() / 2), QColor(0, 0, 255));
+}
+
+// Devices that take no part in a run do not keep the end of the one before: an idle device's
+// gauge empties, a busy one goes on.
+TEST_F(OpsTest, DevicesLeftOutOfARunShowNoEarlierEnd) {
+    Ready(3);
+    Click("Programming1");
+    Pump();
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_EQ(Main().Gauge(n).PercentDone(), 100) << n;
+    units[2]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
+    Click("SpdBtnErase");
+    Pump();
+    ASSERT_EQ(S().ChanBusy[2], 1);
+    const int erasing = Main().Gauge(3).Progress();
+    ASSERT_GT(erasing, 0);
+
+    Click("ReadProgramMemory1");
+    Pump();
+    EXPECT_EQ(Main().Gauge(1).PercentDone(), 100);
+    EXPECT_EQ(Main().Gauge(2).Progress(), 0);
+    EXPECT_EQ(Main().Gauge(3).Progress(), erasing);
+    EXPECT_EQ(Main().Gauge(4).Progress(), 0);
+}
+
 TEST_F(OpsTest, ResetProgrammerOnConnectedDevicesOnly) {
     MakeUnits(3);
     units[1]->Config().faults.noReply.push_back({0xA3, -1});

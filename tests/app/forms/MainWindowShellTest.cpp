@@ -68,6 +68,33 @@ TEST_F(ExitLogTest, AutomaticLogWithSevenLines) {
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
 }
 
+// The log file follows the memo while the program runs (a quarter of a second of ticks behind),
+// so a program that never reaches its exit still leaves it; the exit writes the same file.
+TEST_F(ExitLogTest, LogFileFollowsTheMemoWhileRunning) {
+    MakeUnits(2);
+    Start();
+    while (Memo().size() < 7)
+        Main().AddInfoLine("line");
+    Tick(24);
+    EXPECT_FALSE(fs::exists(AutoLog()));
+    Tick(1);
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+
+    clock.Set(MakeLocalTime(2024, 5, 17, 17, 0, 0));
+    Main().AddInfoLine("one more");
+    Tick(25);
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+    Click("ClearInformation1");
+    Main().AddInfoLine("after clearing");
+    Tick(25);
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+
+    Main().AddInfoLine("at the end");
+    Main().close();
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Log"), fs::directory_iterator()), 1);
+}
+
 TEST_F(ExitLogTest, AppendToTheOperatorsFile) {
     Start();
     const fs::path own = dir / "own.log";

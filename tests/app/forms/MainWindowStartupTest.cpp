@@ -1,5 +1,6 @@
 // The main window's start-up: controls and captions, the gauge layout by port count, the
 // greeting, the command line, and the first Find and Connect.
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,10 +101,15 @@ TEST_F(MainWindowTest, StartUpSequence) {
     EXPECT_EQ(Main().Timer1()->interval(), 10);
     EXPECT_EQ(Main().Timer2()->interval(), 100);
 
-    // The grids' fixed columns.
+    // The grids' fixed columns; the byte columns take their whole header and bytes.
     for (QTableView* v : {Main().HexViewer(), Main().EEPDataView(), Main().BTFlashView()}) {
-        EXPECT_EQ(v->columnWidth(0), 73) << v->objectName().toStdString();
-        EXPECT_EQ(v->columnWidth(17), 130) << v->objectName().toStdString();
+        SCOPED_TRACE(v->objectName().toStdString());
+        EXPECT_EQ(v->columnWidth(0), 73);
+        EXPECT_EQ(v->columnWidth(17), 130);
+        for (int c = 1; c <= 16; ++c) {
+            EXPECT_GE(v->columnWidth(c), v->horizontalHeader()->sectionSizeHint(c)) << c;
+            EXPECT_GE(v->columnWidth(c), v->fontMetrics().horizontalAdvance("FF") + 4) << c;
+        }
     }
 }
 

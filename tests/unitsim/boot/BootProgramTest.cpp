@@ -115,14 +115,25 @@ void RunFor(fwup::ManualClock& clock, const std::function<bool()>& done) {
     }
 }
 
-TEST(BootProgram, AUnitInBootModeTakesAndVerifiesTheFirmware) {
-    const fs::path dir = fs::temp_directory_path() / ("unitsim-boot-" + std::to_string(getpid()));
-    Unitsim sim({"--units", "2", "--dir", dir.string(), "--boot", "2"});
-    ASSERT_TRUE(sim.Ready(2));
-    const std::string map =
-        "KLM0001=" + (dir / "unit1").string() + ",KLM0002=" + (dir / "unit2").string();
-    ASSERT_EQ(setenv("KALMEN_FTDI_SIM", map.c_str(), 1), 0);
-    d2xx::SetBackend(nullptr);
+// The utility, its windows without a display, reaching the units that `map` names
+// (KALMEN_FTDI_SIM), for as long as it lives.
+struct Utility {
+    explicit Utility(const std::string& map) {
+        EXPECT_EQ(setenv("KALMEN_FTDI_SIM", map.c_str(), 1), 0);
+        d2xx::SetBackend(nullptr);
+        views.runProgress = [this] {
+            seq.FormShow();
+            RunFor(clock, [this] { return !seq.Running(); });
+        };
+    }
+    ~Utility() {
+        main.FormClose();
+        unsetenv("KALMEN_FTDI_SIM");
+        d2xx::SetBackend(nullptr);
+    }
+    void AwaitIdentity() {
+        RunFor(clock, [this] { return !main.PollingActive(); });
+    }
 
     fwup::FwUgState s;
     fwup::ManualClock clock;
@@ -130,33 +141,78 @@ TEST(BootProgram, AUnitInBootModeTakesAndVerifiesTheFirmware) {
     NoBoxes box;
     fwup::FirmWareUG main{s, views, box, clock.MakeTimer()};
     fwup::ProgressSequence seq{s, views, clock.MakeTimer(), clock.MakeTimer()};
-    views.runProgress = [&] {
-        seq.FormShow();
-        RunFor(clock, [&] { return !seq.Running(); });
-    };
+};
 
-    // The first unit runs its programmer firmware, the second its boot mode.
-    main.FormShow();
-    EXPECT_EQ(views.devices.items, (std::vector<std::string>{"KLM0001", "KLM0002"}));
-    RunFor(clock, [&] { return !main.PollingActive(); });
-    EXPECT_EQ(views.devLabel.rfind("Kalmen200Pic", 0), 0u) << views.devLabel;
+TEST(BootProgram, AUnitInBootModeTakesAndVerifiesTheFirmware) {
+    const fs::path dir = fs::temp_directory_path() / ("unitsim-boot-" + std::to_string(getpid()));
+    Unitsim sim({"--units", "2", "--dir", dir.string(), "--boot", "2"});
+    ASSERT_TRUE(sim.Ready(2));
+    {
+        Utility u("KLM0001=" + (dir / "unit1").string() + ",KLM0002=" + (dir / "unit2").string());
 
-    main.Connect("KLM0002");
-    RunFor(clock, [&] { return !main.PollingActive(); });
-    EXPECT_EQ(views.devLabel, "Kalmen200STM8 BL V3.0");
-    ASSERT_EQ(s.DeviceReady, 1);
+        // The first unit runs its programmer firmware, the second its boot mode.
+        u.main.FormShow();
+        EXPECT_EQ(u.views.devices.items, (std::vector<std::string>{"KLM0001", "KLM0002"}));
+        u.AwaitIdentity();
+        EXPECT_EQ(u.views.devLabel.rfind("Kalmen200Pic", 0), 0u) << u.views.devLabel;
 
-    main.Verify();  // it holds no firmware yet
-    main.Upgrade();
-    main.Verify();
-    EXPECT_EQ(box.shown,
-              (std::vector<std::string>{"总数据校验和不一致！", "操作成功！", "操作成功！"}));
-    main.FormClose();
+        u.main.Connect("KLM0002");
+        u.AwaitIdentity();
+        EXPECT_EQ(u.views.devLabel, "Kalmen200STM8 BL V3.0");
+        ASSERT_EQ(u.s.DeviceReady, 1);
 
-    unsetenv("KALMEN_FTDI_SIM");
-    d2xx::SetBackend(nullptr);
+        u.main.Verify();  // it holds no firmware yet
+        u.main.Upgrade();
+        u.main.Verify();
+        EXPECT_EQ(u.box.shown,
+                  (std::vector<std::string>{"总数据校验和不一致！", "操作成功！", "操作成功！"}));
+    }
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// The fault switches act on a unit in boot mode: the utility's upgrade ends with its own
+// failure for each, where the unit would otherwise take all 18 blocks.
+TEST(BootProgram, FaultSwitchesActOnAUnitInBootMode) {
+    struct Case {
+        const char* name;
+        const char* switches;
+        uint8_t code;
+        const char* box;
+        uint16_t stoppedAt;  // the block address the run stopped at; 0: any before the end
+    };
+    const Case cases[] = {
+        {"silence", "noreply=0xB7", fwup::kResNoReply, "串口接收超时！", 0x2000},
+        {"refused block", "status=0xB7:0x2800/73", 73, "编程过程出错，数据无法写入！", 0x2800},
+        {"bad check word", "badcrc=0xB7", fwup::kResCheckWord, "数据包校验和不正确！", 0x2000},
+        // Identity queries and a few blocks are answered, then the line goes.
+        {"hang-up", "hangup=12", fwup::kResNoReply, "串口接收超时！", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir =
+            fs::temp_directory_path() / ("unitsim-bootfault-" + std::to_string(getpid()));
+        Unitsim sim({"--units", "1", "--dir", dir.string(), "--boot", "1", "--fault",
+                     std::string("unit1:") + c.switches});
+        ASSERT_TRUE(sim.Ready(1));
+        {
+            Utility u("KLM0001=" + (dir / "unit1").string());
+            u.main.FormShow();
+            u.AwaitIdentity();
+            ASSERT_EQ(u.s.DeviceReady, 1) << u.views.devLabel;
+
+            u.main.Upgrade();
+            EXPECT_FALSE(u.seq.Running());
+            EXPECT_EQ(u.s.OpResult, c.code);
+            EXPECT_EQ(u.box.shown, std::vector<std::string>{c.box});
+            if (c.stoppedAt != 0)
+                EXPECT_EQ(u.s.BlockAddr, c.stoppedAt);
+            else
+                EXPECT_TRUE(u.s.BlockAddr > 0x2000 && u.s.BlockAddr < 0x6800) << u.s.BlockAddr;
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
 }
 
 TEST(BootProgram, BootUnitsMustExist) {

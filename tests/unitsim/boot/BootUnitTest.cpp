@@ -174,8 +174,7 @@ TEST_F(BootUnitTest, RefusedPacketsStoreNothing) {
     // A verify refusal is as long as any verify reply.
     EXPECT_EQ(Exchange(badVerify).size(), 30u);
 
-    unit.faults.refuseBlock = 4;
-    unit.faults.refuseStatus = 75;
+    unit.faults.status.push_back({{0xB7, 0x2000 + 4 * 0x400}, 75});
     const Bytes r = Exchange(ProgramPacket(4));
     EXPECT_EQ(r[8], 75);
     EXPECT_EQ(unit.Program(), Bytes(kFwBytes, 0xFF));
@@ -195,16 +194,56 @@ TEST_F(BootUnitTest, FramesSplitIntoBytesAndNoiseBetweenThem) {
 }
 
 TEST_F(BootUnitTest, SilentAndBadCheckWordSwitches) {
-    unit.faults.badCheckWord = true;
+    unit.faults.badCheck.push_back({});
     const Bytes ack = Exchange(ProgramPacket(0));
     ASSERT_EQ(ack.size(), 11u);
     EXPECT_FALSE(CheckWordOk(ack));
 
-    unit.faults.silent = true;
+    unit.faults.noReply.push_back({});
     EXPECT_TRUE(Exchange({0xA3, 0xA5, 0x35}).empty());
     EXPECT_TRUE(Exchange(ProgramPacket(1)).empty());
     EXPECT_TRUE(Exchange(VerifyCommand()).empty());
     EXPECT_TRUE(wire.empty());
+}
+
+// The switches match on the command and the word address: one block goes unanswered, another
+// is refused, the verify gets a status of its own; the rest is carried out.
+TEST_F(BootUnitTest, SwitchesHitTheBlocksTheyName) {
+    unit.faults.noReply.push_back({0xB7, 0x2400});
+    unit.faults.status.push_back({{0xB7, 0x2800}, 64});
+    unit.faults.status.push_back({{0xBA, -1}, 96});
+    EXPECT_EQ(Exchange(ProgramPacket(0))[8], kBootOk);
+    EXPECT_TRUE(Exchange(ProgramPacket(1)).empty());
+    EXPECT_EQ(Exchange(ProgramPacket(2))[8], 64);
+    EXPECT_EQ(Exchange(ProgramPacket(3))[8], kBootOk);
+    const Bytes verify = Exchange(VerifyCommand());
+    ASSERT_EQ(verify.size(), 30u);
+    EXPECT_EQ(W(verify, 6), 1);
+    EXPECT_EQ(verify[8], 96);
+    EXPECT_EQ(unit.BlocksReceived(), (std::vector<int>{0, 1, 2, 3}));
+    const Bytes program = ReleaseProgram();
+    EXPECT_TRUE(std::equal(program.begin(), program.begin() + 2048, unit.Program().begin()));
+    EXPECT_EQ(unit.Program()[2048], 0xFF);
+    EXPECT_EQ(unit.Program()[2 * 2048], 0xFF);
+}
+
+// Replies leave in pieces of the chunk size; after its count of packets the unit is gone.
+TEST_F(BootUnitTest, ChunksAndHangUp) {
+    std::vector<size_t> writes;
+    unit.Attach([&](std::span<const uint8_t> b) {
+        writes.push_back(b.size());
+        wire.insert(wire.end(), b.begin(), b.end());
+    });
+    unit.faults.chunk = 4;
+    unit.faults.hangupAfter = 2;
+    EXPECT_FALSE(Exchange({0xA3, 0xA5, 0x35}).empty());
+    EXPECT_GT(writes.size(), 1u);
+    for (size_t n : writes)
+        EXPECT_LE(n, 4u);
+    EXPECT_EQ(Exchange(ProgramPacket(0))[8], kBootOk);
+    EXPECT_TRUE(unit.HungUp());
+    EXPECT_TRUE(Exchange(ProgramPacket(1)).empty());
+    EXPECT_EQ(unit.BlocksReceived(), std::vector<int>{0});
 }
 
 }  // namespace
