@@ -26,14 +26,6 @@ constexpr Word kWords[] = {
     WordAt(CfgWord(3), "CONFIG4"), WordAt(CfgWord(4), "CONFIG5"), WordAt(CfgWord(5), "CONFIG6"),
 };
 
-enum : uint8_t { kCfg1L, kCfg1H, kCfg2L, kCfg2H, kCfg3L, kCfg3H, kCfg4L, kCfg4H, kCfg5L };
-
-constexpr Group kGroups[] = {
-    {"GroupBoxCFG1L", "CONFIG1L"}, {"GroupBoxCFG1H", "CONFIG1H"}, {"GroupBoxCFG2L", "CONFIG2L"},
-    {"GroupBoxCFG2H", "CONFIG2H"}, {"GroupBoxCFG3L", "CONFIG3L"}, {"GroupBoxCFG3H", "CONFIG3H"},
-    {"GroupBoxCFG4L", "CONFIG4L"}, {"GroupBoxCFG4H", "CONFIG4H"}, {"GroupBoxCFG5L", "CONFIG5L"},
-};
-
 constexpr Field kFields[] = {
     Combo("ComBoxRSTOSC", W1, 4, 3, kRstosc).In(kCfg1L).Label("RSTOSC:"),
     Combo("ComBoxFOSC", W1, 0, 3, kFextosc).In(kCfg1L).Label("FOSC:"),
@@ -69,18 +61,6 @@ constexpr Field kFields[] = {
     Combo("ComBoxCP", W5, 0, 1, kCp).In(kCfg5L).Label("CP:"),
 };
 
-constexpr Display kDisplays[] = {
-    {"GroupBoxCFG1L", " CONFIG1L = 0x%0.4x ", {W1, 0, 0xFF}},
-    {"GroupBoxCFG1H", " CONFIG1H = 0x%0.4x ", {W1, 8, 0xFF}},
-    {"GroupBoxCFG2L", " CONFIG2L = 0x%0.2x ", {W2, 0, 0xFF}},
-    {"GroupBoxCFG2H", " CONFIG2H = 0x%0.2x ", {W2, 8, 0xFF}},
-    {"GroupBoxCFG3L", " CONFIG3L = 0x%0.4x ", {W3, 0, 0xFF}},
-    {"GroupBoxCFG3H", " CONFIG3H = 0x%0.4x ", {W3, 8, 0xFF}},
-    {"GroupBoxCFG4L", " CONFIG4L = 0x%0.4x ", {W4, 0, 0xFF}},
-    {"GroupBoxCFG4H", " CONFIG4H = 0x%0.4x ", {W4, 8, 0xFF}},
-    {"GroupBoxCFG5L", " CONFIG5L = 0x%0.2x ", {W5, 0, 0xFF}},
-};
-
 }  // namespace
 
 extern constexpr DialogTable Config18F2xK42{
@@ -91,8 +71,8 @@ extern constexpr DialogTable Config18F2xK42{
     .captionFmt = "%s-Configuration Words Setup",
     .words = kWords,
     .fields = kFields,
-    .groups = kGroups,
-    .displays = kDisplays,
+    .groups = std::span(kPairGroups).first(9),
+    .displays = std::span(kPairDisplays).first(9),
     .okName = "BitBtnOK",
     .cancelName = "BitBtnCancel",
 };

@@ -369,4 +369,41 @@ inline constexpr Item kLvpNew[] = {
     {0, "0 = HV on MCLR/VPP must be used for programming"},
     {1, "1 = Low voltage programming enabled; MCLR/VPP pin function is MCLR; MCLRE is ignored"}};
 
+// --- the group boxes of the K40, K83 and K42 dialogs -------------------------------------------
+
+// One box per register byte, each showing its byte: CONFIG1, 3 and 4 with four digits, the
+// others with two. The K83 and K42 dialogs have the first nine.
+inline constexpr Group kPairGroups[] = {
+    {"GroupBoxCFG1L", "CONFIG1L"}, {"GroupBoxCFG1H", "CONFIG1H"}, {"GroupBoxCFG2L", "CONFIG2L"},
+    {"GroupBoxCFG2H", "CONFIG2H"}, {"GroupBoxCFG3L", "CONFIG3L"}, {"GroupBoxCFG3H", "CONFIG3H"},
+    {"GroupBoxCFG4L", "CONFIG4L"}, {"GroupBoxCFG4H", "CONFIG4H"}, {"GroupBoxCFG5L", "CONFIG5L"},
+    {"GroupBoxCFG6L", "CONFIG6L"}, {"GroupBoxCFG6H", "CONFIG6H"},
+};
+enum : uint8_t {
+    kCfg1L,
+    kCfg1H,
+    kCfg2L,
+    kCfg2H,
+    kCfg3L,
+    kCfg3H,
+    kCfg4L,
+    kCfg4H,
+    kCfg5L,
+    kCfg6L,
+    kCfg6H,
+};
+inline constexpr Display kPairDisplays[] = {
+    {"GroupBoxCFG1L", " CONFIG1L = 0x%0.4x ", {0, 0, 0xFF}},
+    {"GroupBoxCFG1H", " CONFIG1H = 0x%0.4x ", {0, 8, 0xFF}},
+    {"GroupBoxCFG2L", " CONFIG2L = 0x%0.2x ", {1, 0, 0xFF}},
+    {"GroupBoxCFG2H", " CONFIG2H = 0x%0.2x ", {1, 8, 0xFF}},
+    {"GroupBoxCFG3L", " CONFIG3L = 0x%0.4x ", {2, 0, 0xFF}},
+    {"GroupBoxCFG3H", " CONFIG3H = 0x%0.4x ", {2, 8, 0xFF}},
+    {"GroupBoxCFG4L", " CONFIG4L = 0x%0.4x ", {3, 0, 0xFF}},
+    {"GroupBoxCFG4H", " CONFIG4H = 0x%0.4x ", {3, 8, 0xFF}},
+    {"GroupBoxCFG5L", " CONFIG5L = 0x%0.2x ", {4, 0, 0xFF}},
+    {"GroupBoxCFG6L", " CONFIG6L = 0x%0.2x ", {5, 0, 0xFF}},
+    {"GroupBoxCFG6H", " CONFIG6H = 0x%0.2x ", {5, 8, 0xFF}},
+};
+
 }  // namespace kalmen::cfgdlg::pic18
