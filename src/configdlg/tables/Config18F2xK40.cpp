@@ -13,7 +13,7 @@ using namespace pic18;
 constexpr Item kFextosc[] = {{0, "000 = LP (crystal oscillator) optimized for 32.768 kHz"},
                              {1, "001 = XT (crystal oscillator) above 100 kHz, below 4 MHz"},
                              {2, "010 = HS (crystal oscillator) above 4 MHz"},
-                             {3, "011 = Reserved"},
+                             {3, "011 = Reserved (do not use)"},
                              {4, "100 = Oscillator not enabled"},
                              {5, "101 = ECL (external clock) below 100 kHz"},
                              {6, "110 = ECM (external clock) for 100 kHz to 8 MHz"},

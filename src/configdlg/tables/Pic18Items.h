@@ -235,9 +235,9 @@ inline constexpr Item kMsspmsk[] = {{0, "0 = 5-bit address masking mode"},
 
 // FEXTOSC<2:0> of the K42, K83, Q10 and Q-series parts.
 inline constexpr Item kFextosc[] = {{0, "000 = LP (crystal oscillator) optimized for 32.768 kHz"},
-                                    {1, "001 = XT (crystal oscillator) above 100 kHz, below 8 MHz"},
-                                    {2, "010 = HS (crystal oscillator) above 8 MHz"},
-                                    {3, "011 = Reserved"},
+                                    {1, "001 = XT (crystal oscillator) above 500 kHz, below 4 MHz"},
+                                    {2, "010 = HS (crystal oscillator) above 4 MHz"},
+                                    {3, "011 = Reserved (do not use)"},
                                     {4, "100 = Oscillator not enabled"},
                                     {5, "101 = ECL (external clock) below 500 kHz"},
                                     {6, "110 = ECM (external clock) for 500 kHz to 8 MHz"},
