@@ -285,6 +285,7 @@ bool ConfigModel::Pick(std::string_view name, int index) {
     if (!c.enabled || (c.kind != Kind::Combo && c.kind != Kind::Radio)) return false;
     if (index < 0 || static_cast<size_t>(index) >= c.field->items.size()) return false;
     c.itemIndex = index;
+    c.touched = true;
     const int32_t v = c.field->items[static_cast<size_t>(index)].value;
     std::vector<uint32_t> before = words_;
     if (v != kNoValue) InsertValue(*c.field, static_cast<uint32_t>(v));
@@ -301,6 +302,7 @@ bool ConfigModel::SetSpin(std::string_view name, int value) {
     ControlState& c = it->second;
     if (!c.enabled || c.kind != Kind::Spin || value < c.spinMin || value > c.spinMax) return false;
     c.spinValue = value;
+    c.touched = true;
     std::vector<uint32_t> before = words_;
     InsertValue(*c.field, static_cast<uint32_t>(value));
     std::vector<uint32_t> touched(words_.size());
@@ -317,6 +319,7 @@ bool ConfigModel::SetText(std::string_view name, std::string text) {
     ControlState& c = it->second;
     if (c.field->maxLen && text.size() > c.field->maxLen) return false;
     c.text = std::move(text);
+    c.touched = true;
     if (table_.hooks && table_.hooks->afterChange) table_.hooks->afterChange(*this, c.field->name);
     return true;
 }

@@ -23,7 +23,8 @@ struct ControlState {
     int spinValue = 0;
     int spinMin = 0;
     int spinMax = 0;
-    std::string text;  // a hex edit's text
+    std::string text;      // a hex edit's text
+    bool touched = false;  // the operator changed it since the dialog was shown
 };
 
 class ConfigModel {

@@ -10,26 +10,25 @@ namespace {
 
 constexpr Refresh R = Refresh::Pic18;
 
-// A null table marks a dialog that is not built yet: the row only refreshes.
 constexpr DispatchRow kRows[] = {
-    {128, nullptr, "TCfgFrm18xx31", nullptr, R},
-    {129, nullptr, "TCfgFrm18FxxK80", nullptr, R},
+    {128, nullptr, "TCfgFrm18xx31", &Config18Fxx31, R},
+    {129, nullptr, "TCfgFrm18FxxK80", &Config18FxxK80, R},
     {130, nullptr, "TCfgFrm18Fxx23", &Config18Fxx23, R},
-    {131, nullptr, "TCfgFrm18F2x4xK22", nullptr, R},
-    {132, nullptr, "TCfgFrm18F6x8xKxx", nullptr, R},
-    {133, nullptr, "TCfgFrm18Fxx2xx8", nullptr, R},
-    {134, nullptr, "TCfgFrm18F2xx4xx", nullptr, R},
-    {135, nullptr, "TCfgFrm18x6J6x", nullptr, R},
-    {138, Not<JSeriesIs<0>>, "TCfgFrm18F2x4xJxx", nullptr, R},
-    {138, nullptr, "TCfgFrm18F6x8xJxx", nullptr, R},
-    {136, nullptr, "TCfgFrm18F1xK50", nullptr, R},
-    {137, nullptr, "TCfgFrm18F2xK20", nullptr, R},
-    {139, nullptr, "TCfgFrm18F2xK40", nullptr, R},
-    {140, nullptr, "TCfgFrm18F2xK83", nullptr, R},
-    {141, TypeBelow<64>, "TCfgFrm18F2xK42", nullptr, R},
-    {141, nullptr, "TCfgFrm18FxxQ10", nullptr, R},
-    {144, nullptr, "TCfgFrm18F2xQxx", nullptr, R},
-    {kAnyFamily, nullptr, "TCfgFrm18xxxx", nullptr, R},
+    {131, nullptr, "TCfgFrm18F2x4xK22", &Config18F2x4xK22, R},
+    {132, nullptr, "TCfgFrm18F6x8xKxx", &Config18F6x8xKxx, R},
+    {133, nullptr, "TCfgFrm18Fxx2xx8", &Config18Fxx2xx8, R},
+    {134, nullptr, "TCfgFrm18F2xx4xx", &Config18F2xx4xx, R},
+    {135, nullptr, "TCfgFrm18x6J6x", &Config18Fx6J6x, R},
+    {138, Not<JSeriesIs<0>>, "TCfgFrm18F2x4xJxx", &Config18F2x4xJxx, R},
+    {138, nullptr, "TCfgFrm18F6x8xJxx", &Config18F6x8xJxx, R},
+    {136, nullptr, "TCfgFrm18F1xK50", &Config18F1xK50, R},
+    {137, nullptr, "TCfgFrm18F2xK20", &Config18F2xK20, R},
+    {139, nullptr, "TCfgFrm18F2xK40", &Config18F2xK40, R},
+    {140, nullptr, "TCfgFrm18F2xK83", &Config18F2xK83, R},
+    {141, TypeBelow<64>, "TCfgFrm18F2xK42", &Config18F2xK42, R},
+    {141, nullptr, "TCfgFrm18FxxQ10", &Config18FxxQ10, R},
+    {144, nullptr, "TCfgFrm18F2xQxx", &Config18F2xQxx, R},
+    {kAnyFamily, nullptr, "TCfgFrm18xxxx", &Config18Fxxxx, R},
 };
 
 }  // namespace

@@ -185,6 +185,30 @@ TEST_F(ConfigModelTest, EditsAreCheckedBeforeAnythingIsStored) {
     EXPECT_EQ(s.CfgWords[0] & 0x0040, 0);
 }
 
+// A hook that stores something besides the words only when the operator chose it needs to know
+// which controls were changed; loading and hooks change nothing of that.
+TEST_F(ConfigModelTest, OnlyTheOperatorsChoicesMarkAControlTouched) {
+    ConfigModel m(kTable, s);
+    m.Load();
+    for (const std::string& name : m.Controls())
+        EXPECT_FALSE(m.Control(name).touched) << name;
+    m.ShowItem("ComBoxA", 0);
+    m.SetFieldValue("ComBoxPad", 0);
+    EXPECT_FALSE(m.Control("ComBoxA").touched);
+    EXPECT_FALSE(m.Control("ComBoxPad").touched);
+    EXPECT_FALSE(m.Pick("ComBoxA", 5));  // refused: no change
+    EXPECT_FALSE(m.SetSpin("SpinEditS", 13));
+    EXPECT_FALSE(m.Control("ComBoxA").touched);
+    EXPECT_FALSE(m.Control("SpinEditS").touched);
+    ASSERT_TRUE(m.Pick("ComBoxA", 1));
+    ASSERT_TRUE(m.SetSpin("SpinEditS", 3));
+    ASSERT_TRUE(m.SetText("EditW3", "0x12"));
+    for (const char* name : {"ComBoxA", "SpinEditS", "EditW3"})
+        EXPECT_TRUE(m.Control(name).touched) << name;
+    m.Load();
+    EXPECT_FALSE(m.Control("ComBoxA").touched);
+}
+
 TEST_F(ConfigModelTest, FieldRowsFollowThePart) {
     s.ChipType = 7;
     ConfigModel m(kTable, s);

@@ -84,4 +84,77 @@ TEST_F(ConfigDialogRunTest, Pic16F180xxFieldsReachTheChip) {
     EXPECT_EQ(words[0], 0x3FFFu);
 }
 
+// The bytes of the unit's recorded configuration area (the PIC18 Q-series keep their
+// configuration there).
+std::vector<unsigned> RecordedArea(const fs::path& dir) {
+    std::vector<unsigned> bytes;
+    std::istringstream in(ReadAll(dir / "rec" / "unit1" / "chip" / "config.txt"));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("cfgarea =", 0) == 0) {
+            std::istringstream b(line.substr(9));
+            unsigned v = 0;
+            while (b >> std::hex >> v)
+                bytes.push_back(v);
+        }
+    return bytes;
+}
+
+std::string Pic18Hex() {
+    const std::vector<uint8_t> code{0x00, 0xEF, 0x00, 0xF0};
+    return ":020000040000FA\n" + kalmen::IntelHexRecord(0, 0, code) + ":00000001FF\n";
+}
+
+TEST_F(ConfigDialogRunTest, Pic18WordDialogFieldsReachTheChip) {
+    std::ofstream(dir / "code.hex") << Pic18Hex();
+    const auto words =
+        Run("trigger DevButton\n"
+            "trigger PIC18F45K221\n"
+            "wait 1 Chip \"PIC18F45K22\" is selectd.\n"
+            "file " +
+            (dir / "code.hex").string() +
+            "\n"
+            "trigger SpdBtnOpen\n"
+            "wait 1 Load object file of\n"
+            "trigger BitBtnCFG\n"
+            "pick ComBoxCCP2MX 0\n"
+            "pick ComBoxWDTEN 2\n"
+            "trigger BitBtnOK\n"
+            "pause 200\n"
+            "trigger AutoSpdBtn\n"
+            "wait 1 Chip Programming Success!\n");
+    ASSERT_GE(words.size(), 7u);
+    EXPECT_EQ(words[2] & 0x0100, 0u);       // CCP2MX on RB3
+    EXPECT_EQ(words[1] & 0x0300, 0x0200u);  // WDTEN 10
+    EXPECT_EQ(words[0] & 0x00FF, 0u);       // rebuilt: CONFIG1L has no field
+}
+
+TEST_F(ConfigDialogRunTest, Pic18QSeriesByteDialogFieldsReachTheChip) {
+    std::ofstream(dir / "code.hex") << Pic18Hex();
+    Run("trigger DevButton\n"
+        "trigger PIC18F47Q841\n"
+        "wait 1 Chip \"PIC18F47Q84\" is selectd.\n"
+        "file " +
+        (dir / "code.hex").string() +
+        "\n"
+        "trigger SpdBtnOpen\n"
+        "wait 1 Load object file of\n"
+        "trigger BitBtnCFG\n"
+        "pick ComBoxCP 0\n"
+        "pick ComBoxWDTEN 0\n"
+        "edit EditCrcBTP 0x04C11DB7\n"
+        "trigger BitBtnOK\n"
+        "pause 200\n"
+        "trigger AutoSpdBtn\n"
+        "wait 1 Chip Programming Success!\n");
+    const auto area = RecordedArea(dir);
+    ASSERT_GE(area.size(), 15u);
+    EXPECT_EQ(area[9] & 0x01, 0u);  // CONFIG10: code protection on
+    EXPECT_EQ(area[4] & 0x60, 0u);  // CONFIG5: WDTE 00
+    EXPECT_EQ(area[11], 0xB7u);     // CRC boot polynomial, little-endian
+    EXPECT_EQ(area[12], 0x1Du);
+    EXPECT_EQ(area[13], 0xC1u);
+    EXPECT_EQ(area[14], 0x04u);
+}
+
 }  // namespace

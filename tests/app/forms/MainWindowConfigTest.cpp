@@ -78,5 +78,106 @@ TEST_F(MainWindowConfigTest, CancelKeepsTheWordsAndPic32BoxesAreShownAnew) {
     EXPECT_EQ(C().Text("P32xEditCfg2"), "0xFFFFFFFF");
 }
 
+// Every PIC18 dialog through the button on a part of its family: the form and a few of its
+// controls by name, one choice made in the Qt control, OK, and the bit that choice cleared.
+TEST_F(MainWindowConfigTest, EveryPic18DialogOpensThroughTheButton) {
+    struct Case {
+        const char* part;
+        const char* form;
+        std::vector<const char*> controls;  // the first is set to its first item (an edit: 0)
+        const char* ok;
+        size_t word;  // CfgWords entry, or CfgArea byte for the Q-series parts
+        uint16_t bit;
+    };
+    const Case cases[] = {
+        {"PIC18F2331",
+         "CfgFrm18xx31",
+         {"ComBox18FxWDTEN", "GroupBoxCFG7", "LabelCP2"},
+         "BitBtn1",
+         1,
+         0x0100},
+        {"PIC18F25K80",
+         "CfgFrm18FxxK80",
+         {"ComBox18FxK80CAN", "RadioGrpPack", "ComBox18FxK80T3CK"},
+         "BitBtn1",
+         2,
+         0x0100},
+        {"PIC18F4523", "CfgFrm18Fxx23", {"ComBoxCCP2MX", "GroupBoxCFG5LH"}, "BitBtnOK", 2, 0x0100},
+        {"PIC18F45K22", "CfgFrm18F2x4xK22", {"ComBoxCCP2MX", "ComBoxP2BMX"}, "BitBtnOK", 2, 0x0100},
+        {"PIC18F87K22", "CfgFrm18F6x8xKxx", {"ComBoxCCP2MX", "GroupBox1"}, "BitBtnOK", 2, 0x0100},
+        {"PIC18F452", "CfgFrm18Fxx2xx8", {"ComBoxCCP2MX", "ComBoxOSCEN"}, "BitBtnOK", 2, 0x0100},
+        {"PIC18F2550",
+         "CfgFrm18F2xx4xx",
+         {"ComBoxCCP2MX", "ComBoxCfgB5", "LabelBit5"},
+         "BitBtnOK",
+         2,
+         0x0100},
+        {"PIC18F97J60", "CfgFrm18x6J6x", {"Cmb18FxCCP2Mx", "Config1HL"}, "BitBtnOK", 2, 0x0100},
+        {"PIC18(L)F26J53",
+         "CfgFrm18F2x4xJxx",
+         {"ComBoxWPDIS", "TabSheet4", "PageControl1"},
+         "BitBtnOK",
+         3,
+         0x0100},
+        {"PIC18F87J50",
+         "CfgFrm18F6x8xJxx",
+         {"Cmb18FxCCP2Mx", "LabelPLLDIV", "Config3HL"},
+         "BitBtnOK",
+         2,
+         0x0100},
+        {"PIC18F14K22",
+         "CfgFrm18F1xK50",
+         {"ComBox18FxWDTEN", "GroupBox4LA", "ComBoxEnhCPU"},
+         "BitBtn1",
+         1,
+         0x0100},
+        {"PIC18F46K20",
+         "CfgFrm18F2xK20",
+         {"ComBoxF2xK20CCP2MX", "GroupBoxF2xK20CFG7"},
+         "BitBtnOK",
+         2,
+         0x0100},
+        {"PIC18F27K40", "CfgFrm18F2xK40", {"ComBoxCP", "SpinEditWDTCPS"}, "BitBtnOK", 4, 0x0001},
+        {"PIC18F26K83", "CfgFrm18F2xK83", {"ComBoxCP", "ComBoxBBSZ"}, "BitBtnOK", 4, 0x0001},
+        {"PIC18F57K42", "CfgFrm18F2xK42", {"ComBoxCP", "ComBoxWTSAF"}, "BitBtnOK", 4, 0x0001},
+        {"PIC18F47Q10",
+         "CfgFrm18FxxQ10",
+         {"ComBoxCP", "pgc1", "tsWRT8", "ComboBoxWRT8", "SpinEditWDTCWS"},
+         "BitBtnOK",
+         4,
+         0x0001},
+        {"PIC18F47Q84",
+         "CfgFrm18F2xQxx",
+         {"ComBoxCP", "TabSheetCRC", "EditCrcBTP", "GroupBoxCFG11"},
+         "BitBtnOK",
+         9,
+         0x0001},
+        {"PIC18F452", "CfgFrm18xxxx", {"EditCfg1L", "EditCfg7H"}, "BitBtnOK", 0, 0x00FF},
+    };
+    MakeUnits(1);
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        ChooseChip(c.part);
+        const bool bytes = std::string_view(c.form) == "CfgFrm18xxxx";
+        const bool area = std::string_view(c.form) == "CfgFrm18F2xQxx";
+        if (bytes) S().ChipFamily = 0x8E;  // a PIC18 family without a dialog of its own
+        S().CfgWords.fill(0xFFFF);
+        Configure([&](QDialog& d) {
+            EXPECT_EQ(d.objectName().toStdString(), c.form);
+            for (const char* name : c.controls)
+                In<QWidget>(d, name);
+            if (bytes) {
+                In<QLineEdit>(d, c.controls[0])->setText(QStringLiteral("0"));
+            } else if (auto* combo = In<QComboBox>(d, c.controls[0])) {
+                combo->setCurrentIndex(0);
+            }
+            In<QPushButton>(d, c.ok)->click();
+        });
+        const uint16_t now = area ? S().CfgArea[c.word] : S().CfgWords[c.word];
+        EXPECT_EQ(now & c.bit, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kalmen::test

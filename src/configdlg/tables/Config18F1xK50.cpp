@@ -1,0 +1,150 @@
+// TCfgFrm18F1xK50: the seven configuration words of the PIC18(L)F13K50/14K50, 13K22/14K22 and
+// 2x/4xK50 parts (family 136), edited as working copies. The K22 and 2x/4xK50 parts show the
+// debugger and enhanced-CPU bits of CONFIG4L in a group of their own in place of the USB clock
+// settings and XINST.
+#include "configdlg/CfgPredicates.h"
+#include "configdlg/Tables18.h"
+#include "configdlg/tables/Pic18Rows.h"
+
+namespace kalmen::cfgdlg {
+
+namespace {
+
+using namespace pic18;
+
+constexpr ChipPred Later = TypeAtLeast<16>;
+constexpr ChipPred Early = TypeBelow<16>;
+
+constexpr Item kUsbdiv[] = {
+    {0, "0 = USB clock comes directly from the OSC1/OSC2 oscillator block; no divide"},
+    {1, "1 = USB clock comes from the OSC1/OSC2 oscillator divided by 2"}};
+constexpr Item kCpudiv[] = {{0, "00 = No CPU system clock divide"},
+                            {1, "01 = CPU system clock divided by 2"},
+                            {2, "10 = CPU system clock divided by 3"},
+                            {3, "11 = CPU system clock divided by 4"}};
+constexpr Item kPclken[] = {{0, "0 = Primary clock is under software control"},
+                            {1, "1 = Primary clock enabled"}};
+constexpr Item kPllen[] = {{0, "0 = PLL is under software control"},
+                           {1, "1 = Oscillator multiplied by 4"}};
+constexpr Item kFosc[] = {{0, "0000 = LP oscillator"},
+                          {1, "0001 = XT oscillator"},
+                          {2, "0010 = HS oscillator"},
+                          {3, "0011 = External RC oscillator, CLKOUT function on OSC2"},
+                          {4, "0100 = EC, CLKOUT function on OSC2 (high)"},
+                          {5, "0101 = EC (high)"},
+                          {6, "0110 = External RC oscillator, CLKOUT function on OSC2"},
+                          {7, "0111 = External RC oscillator"},
+                          {8, "1000 = Internal RC oscillator"},
+                          {9, "1001 = Internal RC oscillator, CLKOUT function on OSC2"},
+                          {10, "1010 = EC, CLKOUT function on OSC2 (medium)"},
+                          {11, "1011 = EC(Medium)"},
+                          {12, "1100 = EC, CLKOUT function on OSC2 (low)"},
+                          {13, "1101 = EC (low)"},
+                          {14, "1110 = External RC oscillator, CLKOUT function on OSC2"},
+                          {15, "1111 = External RC oscillator, CLKOUT function on OSC2"}};
+constexpr Item kVreg[] = {{0, "0 = PIC18LF1xK50"}, {1, "1 = PIC18F1xK50"}, {kNoValue, ""}};
+constexpr Item kBorv[] = {{0, "00 = VBOR set to 3.0 V nominal"},
+                          {1, "01 = VBOR set to 2.7 V nominal"},
+                          {2, "10 = VBOR set to 2.2 V nominal"},
+                          {3, "11 = VBOR set to 1.9 V nominal"}};
+constexpr Item kMclre[] = {{0, "0 = RA3 input pin enabled; MCLR disabled"},
+                           {1, "1 = MCLR pin enabled; RA3 input pin disabled"}};
+constexpr Item kBbsiz[] = {{0, "0 = 1K word boot block size"}, {1, "1 = 2K word boot block size"}};
+constexpr Item kBkbug[] = {{0, "0 = Background debugger enabled"},
+                           {1, "1 = Background debugger disabled"}};
+constexpr Item kEnhcpu[] = {{0, "0 = Enhanced CPU disabled"}, {1, "1 = Enhanced CPU enabled"}};
+
+enum : uint8_t {
+    kCfg1L,
+    kCfg1H,
+    kCfg2L,
+    kCfg2H,
+    kCfg3H,
+    kCfg4L,
+    kCfg4LA,
+    kCfg5L,
+    kCfg5H,
+    kCfg6L,
+    kCfg6H,
+    kCfg7,
+};
+
+constexpr Group kGroups[] = {
+    {"GroupBoxCFG1L", "CONFIG1L", -1, Early},
+    {"GroupBoxCFG1H", "CONFIG1H"},
+    {"GroupBoxCFG2L", "CONFIG2L"},
+    {"GroupBoxCFG2H", "CONFIG2H"},
+    {"GroupBoxCFG3H", "CONFIG3H"},
+    {"GroupBoxCFG4L", "CONFIG4L"},
+    {"GroupBox4LA", "CONFIG4L-1", -1, Later},
+    {"GroupBoxCFG5L", "CONFIG5L"},
+    {"GroupBoxCFG5H", "CONFIG5H"},
+    {"GroupBoxCFG6L", "CONFIG6L"},
+    {"GroupBoxCFG6H", "CONFIG6H"},
+    {"GroupBoxCFG7", "CONFIG7"},
+};
+
+constexpr Field kOwn[] = {
+    Combo("ComboBoxUSBDIV", W1, 5, 1, kUsbdiv).In(kCfg1L).Label("USBDIV:").Show(Early),
+    Combo("ComboBoxCPUDIV", W1, 3, 2, kCpudiv).In(kCfg1L).Label("CPUDIV:").Show(Early),
+    Combo("ComBox18FxIESO", W1, 15, 1, kIeso).In(kCfg1H).Label("IESO:"),
+    Combo("ComBox18FxFCMEN", W1, 14, 1, kFcmen).In(kCfg1H).Label("FCMEN:"),
+    Combo("ComboBoxPCLKEN", W1, 13, 1, kPclken).In(kCfg1H).Label("PCLKEN:"),
+    Combo("ComboBoxPLLEN", W1, 12, 1, kPllen).In(kCfg1H).Label("PLLEN:"),
+    Combo("ComBox18FxFOSC", W1, 8, 4, kFosc).In(kCfg1H).Label("FOSC:"),
+    Combo("ComBox18FxVREG", W2, 5, 1, kVreg).In(kCfg2L).Label("VREG:"),
+    Combo("ComBox18FxBORV", W2, 3, 2, kBorv).In(kCfg2L).Label("BORV:"),
+    Combo("ComBox18FxBOREN", W2, 1, 2, kBoren).In(kCfg2L).Label("BOREN:"),
+    Combo("ComboBoxPWRT", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
+    Combo("ComBox18FxWDPS", W2, 9, 4, kWdtps18).In(kCfg2H).Label("WDTPS:"),
+    Combo("ComBox18FxWDTEN", W2, 8, 1, kWdtenSw).In(kCfg2H).Label("WDTEN:"),
+    Combo("ComBox18FxMCLR", W3, 15, 1, kMclre).In(kCfg3H).Label("MCLRE:"),
+    Combo("ComBox18FxHFOFST", W3, 11, 1, kHfofst).In(kCfg3H).Label("HFOFST:"),
+    Combo("ComBoxXINST", W4, 6, 1, kXinst).In(kCfg4L).Label("XINST:", "LabelINST").Show(Early),
+    Combo("ComboBoxBBSIZ", W4, 3, 1, kBbsiz).In(kCfg4L).Label("BBSIZ:"),
+    Combo("ComBox18FxLVP", W4, 2, 1, kLvp).In(kCfg4L).Label("LVP:"),
+    Combo("ComBox18FxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
+    Combo("ComBoxBKBUG", W4, 7, 1, kBkbug).In(kCfg4LA).Label("BKBUG:").Show(Later),
+    Combo("ComBoxEnhCPU", W4, 6, 1, kEnhcpu).In(kCfg4LA).Label("ENHCPU:").Show(Later),
+};
+
+constexpr std::string_view kCpNames[] = {"ComBox18FxCP0", "ComBox18FxCP1"};
+constexpr std::string_view kWrtNames[] = {"ComBox18FxWRT0", "ComBox18FxWRT1"};
+constexpr std::string_view kEbtrNames[] = {"ComBox18FxEBTR0", "ComBox18FxEBTR1"};
+constexpr ProtectionNames kNames{kCpNames,         kWrtNames,        kEbtrNames,
+                                 "ComBox18FxCPB",  "ComBox18FxCPD",  "ComBox18FxWRTC",
+                                 "ComBox18FxWRTB", "ComBox18FxWRTD", "ComBox18FxEBTRB"};
+constexpr auto kFields =
+    Rows(kOwn, ProtectionRows<2>(kNames, {kCfg5L, kCfg5H, kCfg6L, kCfg6H, kCfg7}));
+
+constexpr Display kDisplays[] = {
+    {"GroupBoxCFG1L", " CONFIG1L = 0x%0.2x ", {W1, 0, 0xFF}},
+    {"GroupBoxCFG1H", " CONFIG1H = 0x%0.2x ", {W1, 8, 0xFF}},
+    {"GroupBoxCFG2L", " CONFIG2L = 0x%0.2x ", {W2, 0, 0xFF}},
+    {"GroupBoxCFG2H", " CONFIG2H = 0x%0.2x ", {W2, 8, 0xFF}},
+    {"GroupBoxCFG3H", " CONFIG3H = 0x%0.2x ", {W3, 8, 0xFF}},
+    {"GroupBoxCFG4L", " CONFIG4L = 0x%0.2x ", {W4, 0, 0xFF}},
+    {"GroupBoxCFG5L", " CONFIG5L = 0x%0.2x ", {W5, 0, 0xFF}},
+    {"GroupBoxCFG5H", " CONFIG5H = 0x%0.2x ", {W5, 8, 0xFF}},
+    {"GroupBoxCFG6L", " CONFIG6L = 0x%0.2x ", {W6, 0, 0xFF}},
+    {"GroupBoxCFG6H", " CONFIG6H = 0x%0.2x ", {W6, 8, 0xFF}},
+    {"GroupBoxCFG7", " CONFIG7L = 0x%0.2x/CONFIG7H = 0x%0.2x ", {W7, 0, 0xFF}, {W7, 8, 0xFF}},
+};
+
+}  // namespace
+
+extern constexpr DialogTable Config18F1xK50{
+    .formClass = "TCfgFrm18F1xK50",
+    .unit = "Config18F1xK50",
+    .objectName = "CfgFrm18F1xK50",
+    .caption = "Configure Word for PIC18F1xK50",
+    .captionFmt = "%s-Configuration Words Setup",
+    .words = kSevenWords,
+    .fields = kFields,
+    .groups = kGroups,
+    .displays = kDisplays,
+    .okName = "BitBtn1",
+    .cancelName = "BitBtn2",
+};
+
+}  // namespace kalmen::cfgdlg
