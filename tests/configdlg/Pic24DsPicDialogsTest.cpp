@@ -67,6 +67,25 @@ TEST(Cfg24HJ33x, CaptionsShowTheRegisterByte) {
     EXPECT_EQ(o->WorkWord(5), fwdt);
 }
 
+// The registers are bytes: a change keeps only the low byte; OK alone keeps the word.
+TEST(Cfg24HJ33x, ChangesKeepTheLowByte) {
+    auto open = [] {
+        return std::make_unique<Opened>("dsPIC33FJ64GP706", [](State& s) {
+            s.CfgWords[5] = 0xAB5F;
+            s.CfgMask[5] = 0xFFFF;
+        });
+    };
+    auto untouched = open();
+    untouched->Ok();
+    EXPECT_EQ(untouched->s.CfgWords[5], 0xAB5F);
+    auto changed = open();
+    ASSERT_TRUE((*changed)->Pick("ComBoxFWDT_EN", 1));
+    EXPECT_EQ((*changed)->WorkWord(5), 0x00DFu);
+    EXPECT_EQ((*changed)->Caption("GroupBoxFWDT"), "FWDT(0xF8000A)=[0x00DF] ");
+    changed->Ok();
+    EXPECT_EQ(changed->s.CfgWords[5], 0x00DF);
+}
+
 // --- TFormCfg30Fxxx -------------------------------------------------------------------------
 
 TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {

@@ -2,6 +2,7 @@
 // parts (families 0xC0 and 0xD0) at 0xF80000 to 0xF8000E. The catalogue's feature flags of a
 // part enable the options it has; a disabled list still shows its bits.
 #include "configdlg/CfgPredicates.h"
+#include "configdlg/ConfigModel.h"
 #include "configdlg/Tables24.h"
 #include "configdlg/tables/Pic24Items.h"
 
@@ -102,6 +103,14 @@ constexpr Display kDisplays[] = {
     {"GroupBoxFICD", "FICD(0xF8000E)=[0x%0.4x] ", {kFicd, 0, 0xFF}},
 };
 
+// A change keeps only the low byte of its register, as the registers are bytes.
+void KeepLowByte(ConfigModel& m, std::string_view control) {
+    const size_t word = m.Control(control).field->word;
+    m.SetWorkWord(word, m.WorkWord(word) & 0xFF);
+}
+
+constexpr Hooks kHooks{.afterChange = KeepLowByte};
+
 }  // namespace
 
 extern constexpr DialogTable Config24Hx32x{
@@ -116,6 +125,7 @@ extern constexpr DialogTable Config24Hx32x{
     .displays = kDisplays,
     .okName = "BitBtn2",
     .cancelName = "BitBtn1",
+    .hooks = &kHooks,
 };
 
 }  // namespace kalmen::cfgdlg
