@@ -158,3 +158,79 @@ TEST_F(ConfigDialogRunTest, Pic18QSeriesByteDialogFieldsReachTheChip) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kalmen::e2e;
+
+const std::vector<uint8_t> kPic24Code{0x00, 0x02, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+// The script that chooses `part` from its catalogue entry `item`, loads `hex`, changes the
+// configuration as `changes` says, closes the dialog with `ok` and auto-programs the chip.
+std::string ChangeAndProgram(const std::string& part, const fs::path& hex,
+                             const std::string& changes, const std::string& ok) {
+    return "trigger DevButton\n"
+           "trigger " +
+           part +
+           "1\n"
+           "wait 1 Chip \"" +
+           part +
+           "\" is selectd.\n"
+           "file " +
+           hex.string() +
+           "\n"
+           "trigger SpdBtnOpen\n"
+           "wait 1 Load object file of\n"
+           "trigger BitBtnCFG\n" +
+           changes + "trigger " + ok +
+           "\n"
+           "pause 200\n"
+           "trigger AutoSpdBtn\n"
+           "wait 1 Chip Programming Success!\n";
+}
+
+// A little-endian word of the unit's recorded program flash.
+unsigned FlashWord(const fs::path& dir, size_t at) {
+    const std::string flash = ReadAll(dir / "rec" / "unit1" / "chip" / "program.bin");
+    if (at + 1 >= flash.size()) return 0x10000;  // not there
+    return static_cast<uint8_t>(flash[at]) | static_cast<uint8_t>(flash[at + 1]) << 8;
+}
+
+// A PIC24FJ part keeps its configuration words at the end of its flash: the dialog's change is
+// merged into the image and reaches the chip with the program.
+TEST_F(ConfigDialogRunTest, Pic24FjFieldsReachTheChipsFlash) {
+    std::ofstream(dir / "code.hex")
+        << ":020000040000FA\n" + kalmen::IntelHexRecord(0, 0, kPic24Code) + ":00000001FF\n";
+    Run(ChangeAndProgram("PIC24FJ64GA002", dir / "code.hex",
+                         "pick ComBox_FWDTEN 0\npick ComBox_JTAGEN 0\n", "BitBtn2"));
+    const size_t end = 43 * 2048;                 // 43 K program words, two image bytes for each
+    EXPECT_EQ(FlashWord(dir, end - 4), 0x3F7Fu);  // CW1: JTAGEN and FWDTEN off
+    EXPECT_EQ(FlashWord(dir, end - 8), 0xFFBFu);  // CW2 as the family loads it
+    EXPECT_EQ(FlashWord(dir, 0), 0x0200u);        // the program itself
+}
+
+// A PIC24F KA part carries its byte registers in the command packets.
+TEST_F(ConfigDialogRunTest, Pic24FKaFieldReachesTheChip) {
+    std::ofstream(dir / "code.hex")
+        << ":020000040000FA\n" + kalmen::IntelHexRecord(0, 0, kPic24Code) + ":00000001FF\n";
+    const auto words = Run(ChangeAndProgram("PIC24F16KA102", dir / "code.hex",
+                                            "pick ComBoxWDTEN 1\npick ComBoxMCLRE 0\n", "BitBtn2"));
+    ASSERT_GE(words.size(), 8u);
+    EXPECT_EQ(words[4] & 0x00A0u, 0x0020u);  // FWDT: WDTEN 01 over bits 7 and 5
+    EXPECT_EQ(words[5] & 0x0080u, 0u);       // FPOR: MCLRE off
+}
+
+// A dsPIC33F part carries its byte registers in the command packets too.
+TEST_F(ConfigDialogRunTest, Dspic33FFieldsReachTheChip) {
+    std::ofstream(dir / "code.hex")
+        << ":020000040000FA\n" + kalmen::IntelHexRecord(0, 0, kPic24Code) + ":00000001FF\n";
+    const auto words =
+        Run(ChangeAndProgram("dsPIC33FJ128GP802", dir / "code.hex",
+                             "pick ComBoxFWDT_EN 0\npick ComBoxIESO 0\n", "BitBtn2"));
+    ASSERT_GE(words.size(), 8u);
+    EXPECT_EQ(words[5] & 0x80u, 0u);  // FWDT: FWDTEN off
+    EXPECT_EQ(words[3] & 0x80u, 0u);  // FOSCSEL: IESO off
+    EXPECT_EQ(words[3] & 0x07u, 0x07u);
+}
+
+}  // namespace

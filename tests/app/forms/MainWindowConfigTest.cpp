@@ -181,3 +181,263 @@ TEST_F(MainWindowConfigTest, EveryPic18DialogOpensThroughTheButton) {
 
 }  // namespace
 }  // namespace kalmen::test
+
+#include "core/CfgWordRef.h"
+
+namespace kalmen::test {
+namespace {
+
+QString CellOf(QTableView* v, int row, int col) {
+    return v->model()->index(row, col).data().toString();
+}
+
+// Each PIC24 and dsPIC dialog through the button: its name and caption, some of its controls,
+// a choice and OK, the word the choice reached, and the first configuration box shown anew.
+TEST_F(MainWindowConfigTest, EveryPic24DialogOpensFromTheButton) {
+    struct Case {
+        const char* part;
+        const char* form;
+        const char* title;
+        std::vector<const char*> controls;
+        const char* pick;
+        int item;
+        const char* ok;
+        CfgRef word;
+        uint16_t mask, bits;  // (word AND mask) after OK
+        CfgRef box1;
+        const char* boxFmt;
+    };
+    const Case cases[] = {
+        {"PIC24FJ64GA002",
+         "FormCfg24FJxGx0",
+         "Configuration Setting for PIC24FJ64GA002",
+         {"GroupBoxCW1", "ComBox_ICS1", "ComBox_WUTSEL"},
+         "ComBox_JTAGEN",
+         0,
+         "BitBtn2",
+         CfgWord(1),
+         0x4000,
+         0x0000,
+         CfgWord(1),
+         "0x%0.4x"},
+        {"PIC24FJ128GB106",
+         "FormCfg24FJxGx1",
+         "Configuration Setting for PIC24FJ128GB106",
+         {"GroupBoxCW3", "SpinEditPCSB", "ComBoxPLLDIS", "LabelPLLDIV"},
+         "ComBoxWPCFG",
+         0,
+         "BitBtn2",
+         CfgWord(0),
+         0x4000,
+         0x0000,
+         CfgWord(2),
+         "0x%0.4x"},
+        {"PIC24FJ128GA204",
+         "FormCfg24FJxGx2x",
+         "Configuration Setting for PIC24FJ128GA204",
+         {"PageControl1", "TabSheetCW4", "ComBoxDSWDPS", "SpinEditGx2WPFP"},
+         "ComBoxGx2BOREN",
+         0,
+         "BitBtn2",
+         CfgWord(1),
+         0x1000,
+         0x0000,
+         CfgWord(3),
+         "0x%0.4x"},
+        {"PIC24FJ32MC101",
+         "FormCfg24FJxxMCx",
+         "Configuration Setting for PIC24FJ32MC101",
+         {"TabSheetCW1", "TabSheetCW2", "ComboBox1", "ComboBox20"},
+         nullptr,
+         0,
+         "BitBtn2",
+         CfgWord(0),
+         0,
+         0,
+         CfgWord(1),
+         "0x%0.4x"},
+        {"PIC24FJ128GC010",
+         "FormCfg24FJxDx",
+         "Configuration Setting for PIC24FJ128GC010",
+         {"TabSheetCW2GA3GC0", "ComBoxALTCVREF", "ComBoxGC0_PPLDIV", "LabelGC0WAY"},
+         "ComBoxGC0xI2C2SEL",
+         0,
+         "BitBtn2",
+         CfgWord(0),
+         0x4000,
+         0x0000,
+         CfgWord(3),
+         "0x%0.4x"},
+        {"PIC24FJ64GU205",
+         "FrmCfg24FJxGPU",
+         "Configuration Setting for PIC24FJ64GU205",
+         {"GroupBoxFDMT", "EditFBSLIM", "EditFDTTCTTH", "ComBoxWDTCLK"},
+         "ComBoxSMB3EN",
+         0,
+         "BitBtnOK",
+         CfgExt2(1),
+         0x0400,
+         0x0000,
+         CfgWord(0),
+         "0x%0.4x"},
+        {"PIC24F32KA302",
+         "FormCfg24FxxKAxx",
+         "Configuration Setting for PIC24F32KA302",
+         {"GroupBoxFDS", "ComBoxWDTEN", "ComBoxI2C1SEl"},
+         "ComBoxMCLRE",
+         0,
+         "BitBtn2",
+         CfgWord(5),
+         0x0080,
+         0x0000,
+         CfgWord(0),
+         "0x%0.2x"},
+        {"dsPIC30F6014A",
+         "FormCfg30Fxxx",
+         "Configuration Setting for dsPIC30F6014A",
+         {"GroupBoxFBS", "ComBoxFOS_FPR", "ComBoxFPOR_PWMPIN", "LabelGSS"},
+         "ComBoxFPOR_MCLREN",
+         0,
+         "BitBtn2",
+         CfgWord(2),
+         0x8000,
+         0x0000,
+         CfgWord(0),
+         "0x%0.4x"},
+        {"PIC24HJ64GP206",
+         "FormCfg24HJ33x",
+         "Configuration Setting for PIC24HJ64GP206",
+         {"GroupBoxFOSCSEL", "ComBoxFBS_RBS", "ComBoxFICD_BKBUG"},
+         "ComBoxFWDT_EN",
+         0,
+         "BitBtn2",
+         CfgWord(5),
+         0x0080,
+         0x0000,
+         CfgWord(0),
+         "0x%0.2x"},
+        {"dsPIC33FJ128GP804",
+         "FormCfg24HJ33x",
+         "Configuration Setting for dsPIC33FJ128GP804",
+         {"GroupBoxFPOR", "ComBoxPWMPIN", "ComBoxFSS_RSS"},
+         "ComBoxIESO",
+         0,
+         "BitBtn2",
+         CfgWord(3),
+         0x0080,
+         0x0000,
+         CfgWord(0),
+         "0x%0.2x"},
+        {"dsPIC33EP256GM304",
+         "FormCfg33EPxxGMxx",
+         "Configuration Byte for dsPIC33Exx/PIC24Exxx",
+         {"ComBoxBOREN", "ComBoxSCKSM", "ComBoxPWMLOCK"},
+         "ComBoxBOREN",
+         0,
+         "BitBtnOK",
+         CfgWord(1),
+         0x0008,
+         0x0000,
+         CfgWord(0),
+         "0x%0.2x"},
+        {"dsPIC33EP512MU814",
+         "FormCfg24EPxx81x",
+         "Configuration Byte for dsPIC33Exx/PIC24Exxx",
+         {"SpinEditUID", "ComBoxGSSK", "ComBoxAPLK", "ComBoxRSTPRI"},
+         "ComBoxGSS",
+         0,
+         "BitBtnOK",
+         CfgWord(0),
+         0x0033,
+         0x0031,
+         CfgWord(0),
+         "0x%0.2x"},
+        {"dsPIC33EP128GS805",
+         "FormCfg33EPxxGSxx",
+         "Configuration Byte for dsPIC33EP128GS805",
+         {"ComCSSBox", "SpinEditBSEQ", "SpinEditbslim", "ComBoxCTXT4", "LabelCTX4"},
+         "ComBoxBTMOD",
+         2,
+         "BitBtnOK",
+         CfgExt(3),
+         0x0003,
+         0x0002,
+         CfgWord(0),
+         "0x%0.4x"},
+        {"dsPIC33EV128GM0xx",
+         "FormCfg33EVx",
+         "Configuration Byte for dsPIC33EVxx",
+         {"ComBoxCSS", "EditBSLIM", "EditDMTCNTH", "ComBoxDMTEN"},
+         "ComBoxDMTEN",
+         0,
+         "BitBtnOK",
+         CfgExt2(0),
+         0x0001,
+         0x0000,
+         CfgWord(0),
+         "0x%0.4x"},
+    };
+    MakeUnits(1);
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        ChooseChip(c.part);
+        const auto before = S().CfgWords;
+        S().CfgUpdated = 0;
+        Configure([&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), c.form);
+            EXPECT_EQ(d.windowTitle().toStdString(), c.title);
+            for (const char* name : c.controls)
+                In<QWidget>(d, name);
+            if (c.pick) {
+                auto* combo = In<QComboBox>(d, c.pick);
+                ASSERT_TRUE(combo);
+                EXPECT_TRUE(combo->isEnabled());
+                combo->setCurrentIndex(c.item);
+            }
+            In<QPushButton>(d, c.ok)->click();
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+        });
+        if (c.pick) {
+            EXPECT_EQ(CfgRead(S(), c.word) & c.mask, c.bits);
+        } else {
+            EXPECT_EQ(S().CfgWords, before);
+        }
+        EXPECT_EQ(S().CfgUpdated, 1);
+        EXPECT_EQ(C().Text("P2xEditCFG1"), Format(c.boxFmt, CfgRead(S(), c.box1)));
+    }
+}
+
+// Family 0xE0: after the dialog the words are merged into the configuration row of the flash
+// image, and the hexadecimal view shows the row.
+TEST_F(MainWindowConfigTest, Pic24EWordsReachTheImageRowAfterTheDialog) {
+    MakeUnits(1);
+    Start();
+    ChooseChip("dsPIC33EP64MC504");
+    ASSERT_EQ(S().ChipFamily, 0xE0);
+    Configure([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "FormCfg24Ex33Ex");
+        In<QComboBox>(d, "ComBoxJTAG")->setCurrentIndex(0);
+        In<QComboBox>(d, "ComBoxFWDTEN")->setCurrentIndex(0);
+        In<QPushButton>(d, "BitBtnOK")->click();
+    });
+    EXPECT_EQ(S().CfgWords[0] & 0x0020, 0);
+    EXPECT_EQ(S().CfgWords[2] & 0x0080, 0);
+    const uint32_t row = S().FlashSizeK * 2048u - 32;
+    QTableView* hv = Main().HexViewer();
+    for (uint32_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const uint32_t at = row + 4 * i;
+        EXPECT_EQ(S().MainImage.get(at), S().CfgWords[i] & 0xFF);
+        EXPECT_EQ(S().MainImage.get(at + 1), 0xFF);
+        EXPECT_EQ(S().MainImage.get(at + 2), 0xFF);
+        EXPECT_EQ(S().MainImage.get(at + 3), 0x00);
+        const int r = static_cast<int>(at / 16), col = static_cast<int>(at % 16) + 1;
+        EXPECT_EQ(CellOf(hv, r, col).toStdString(), Format("%0.2X", S().CfgWords[i] & 0xFF));
+        EXPECT_EQ(CellOf(hv, r, col + 3), "00");
+    }
+    EXPECT_EQ(C().Text("P2xEditCFG1"), Format("0x%0.2x", S().CfgWords[0]));
+}
+
+}  // namespace
+}  // namespace kalmen::test

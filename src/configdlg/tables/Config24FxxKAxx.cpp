@@ -1,0 +1,181 @@
+// TFormCfg24FxxKAxx: the eight byte-wide configuration registers of the PIC24F(V)xxKAxxx parts
+// (family 0xA8), rebuilt on OK from the lists: each register is its constant plus its fields,
+// and bits that no field covers are written as the constant has them.
+#include "configdlg/Tables24.h"
+#include "configdlg/tables/Pic24Items.h"
+
+namespace kalmen::cfgdlg {
+
+namespace {
+
+using namespace pic24;
+
+enum : uint8_t { kFbs, kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd, kFds };
+
+constexpr Item kBss[] = {
+    {0, "000 = Reserved"},
+    {1, "001 = High security; boot program Flash segment starts at 200h, ends at 0015FEh"},
+    {2, "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh"},
+    {3, "011 = Reserved"},
+    {4, "100 = Reserved"},
+    {5, "101 = Standard security; boot program Flash segment starts at 200h, ends at 0015FEh"},
+    {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
+    {7, "111 = No boot program Flash segment"}};
+constexpr Item kGwrp[] = {{0, "0 = General segment is write-protected"},
+                          {1, "1 = General segment may be written"}};
+constexpr Item kGss[] = {{0, "0 = Standard security is enabled"}, {1, "1 = No protection"}};
+constexpr Item kFnosc[] = {
+    {0, "000 = Fast RC oscillator (FRC)"},
+    {1, "001 = Fast RC oscillator with divide-by-N and PLL module (FRCDIV+PLL)"},
+    {2, "010 = Primary oscillator (XT, HS, EC)"},
+    {3, "011 = Primary oscillator with PLL module (HS+PLL, EC+PLL)"},
+    {4, "100 = Secondary oscillator (SOSC)"},
+    {5, "101 = Low-Power RC oscillator (LPRC)"},
+    {6, "110 = 500 kHz Low-Power FRC oscillator with divide-by-N (LPFRCDIV)"},
+    {7, "111 = 8 MHz FRC oscillator with divide-by-N (FRCDIV)"}};
+constexpr Item kSoscsrc[] = {
+    {0, "0 = SOSC crystal is disabled; digital SCLKI function on the SOSCO pin"},
+    {1, "1 = SOSC analog crystal function is available on the SOSCI/SOSCO pins"}};
+constexpr Item kLprcsel[] = {{0, "0 = LPRC oscillator in Low-Power, Low-Accuracy mode"},
+                             {1, "1 = LPRC oscillator in High-Power, High-Accuracy mode"}};
+constexpr Item kIeso[] = {
+    {0, "0 = Internal External Switchover mode disabled (Two-Speed Start-up disabled)"},
+    {1, "1 = Internal External Switchover mode enabled (Two-Speed Start-up enabled)"}};
+constexpr Item kPoscmd[] = {{0, "00 = External clock mode selected"},
+                            {1, "01 = XT oscillator mode selected"},
+                            {2, "10 = HS oscillator mode selected"},
+                            {3, "11 = Primary oscillator disabled"}};
+constexpr Item kOsciofnc[] = {{0, "0 = CLKO output disabled; pin functions as port I/O"},
+                              {1, "1 = CLKO output signal is active on the OSCO pin"}};
+constexpr Item kPoscfreq[] = {
+    {0, "00 = Reserved"},
+    {1, "01 = Primary oscillator/external clock input frequency less than 100 kHz"},
+    {2, "10 = Primary oscillator/external clock input frequency between 100 kHz and 8 MHz"},
+    {3, "11 = Primary oscillator/external clock input frequency greater than 8 MHz"}};
+constexpr Item kSoscsel[] = {{0, "0 = Secondary oscillator configured for low-power operation"},
+                             {1, "1 = Secondary oscillator configured for high-power operation"}};
+constexpr Item kFwpsa[] = {{0, "0 = WDT prescaler ratio of 1:32"},
+                           {1, "1 = WDT prescaler ratio of 1:128"}};
+constexpr Item kWindis[] = {{0, "0 = Windowed WDT enabled"},
+                            {1, "1 = Standard WDT selected; windowed WDT disabled"}};
+constexpr Item kWdten[] = {
+    {0, "00 = WDT disabled in hardware; SWDTEN bit disabled "},
+    {1, "01 = WDT enabled only while device active and disabled in Sleep; SWDTEN bit disabled "},
+    {2, "10 = WDT controlled with the SWDTEN bit "},
+    {3, "11 = WDT enabled in hardware "}};
+// FWDTEN: value bit 0 is FWDT bit 5, value bit 1 is FWDT bit 7.
+constexpr Seg kWdtenBits[] = {{kFwdt, 5, 1, 0}, {kFwdt, 7, 1, 1}};
+constexpr Item kBoren[] = {
+    {0, "00 = BOR disabled in hardware; SBOREN bit disabled"},
+    {1, "01 = BOR controlled with the SBOREN bit setting"},
+    {2,
+     "10 = BOR enabled only while device is active and disabled in Sleep; SBOREN bit "
+     "disabled"},
+    {3, "11 = BOR enabled in hardware; SBOREN bit disabled"}};
+constexpr Item kRetcfg[] = {
+    {0, "0 = Retention regulator is available and controlled by the RETEN bit during Sleep"},
+    {1, "1 = Retention regulator is not available"}};
+constexpr Item kPwrten[] = {{0, "0 = PWRT disabled"}, {1, "1 = PWRT enabled"}};
+constexpr Item kI2c1sel[] = {{0, "0 = Alternate location for SCL1/SDA1 pins"},
+                             {1, "1 = Default location for SCL1/SDA1 pins"}};
+constexpr Item kBorv[] = {{0, "00 = Downside protection on POR enabled (zero-power BOR)"},
+                          {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
+                          {2, "10 = Brown-out Reset set to middle voltage (2.7V)"},
+                          {3, "11 = Brown-out Reset set to lowest voltage (1.8V)"}};
+constexpr Item kMclre[] = {{0, "0 = RA5 input pin enabled; MCLR disabled"},
+                           {1, "1 = MCLR pin enabled; RA5 input pin disabled"}};
+constexpr Item kIcs[] = {{0, "00 = Reserved; do not use"},
+                         {1, "01 = PGEC3/PGED3 are used for programming and debugging the device"},
+                         {2, "10 = PGEC2/PGED2 are used for programming and debugging the device"},
+                         {3, "11 = PGEC1/PGED1 are used for programming and debugging the device"}};
+constexpr Item kBkbug[] = {{0, "0 = Background debugger functions enabled"},
+                           {1, "1 = Background debugger disabled"}};
+constexpr Item kDswdtps[] = {{0, "0000 = 1:2 (2.1 ms)"},
+                             {1, "0001 = 1:8 (8.3 ms)"},
+                             {2, "0010 = 1:32 (33 ms)"},
+                             {3, "0011 = 1:128 (132 ms)"},
+                             {4, "0100 = 1:512 (528 ms)"},
+                             {5, "0101 = 1:2,048 (2.1 seconds)"},
+                             {6, "0110 = 1:8,192 (8.5 seconds)"},
+                             {7, "0111 = 1:32,768 (34 seconds)"},
+                             {8, "1000 = 1:131,072 (135 seconds)"},
+                             {9, "1001 = 1:524,288 (9 minutes)"},
+                             {10, "1010 = 1:2,097,152 (36 minutes)"},
+                             {11, "1011 = 1:8,388,608 (2.4 hours)"},
+                             {12, "1100 = 1:33,554,432 (9.6 hours)"},
+                             {13, "1101 = 1:134,217,728 (38.5 hours)"},
+                             {14, "1110 = 1:536,870,912 (6.4 days)"},
+                             {15, "1111 = 1:2,147,483,648 (25.7 days)"}};
+constexpr Item kDswdtosc[] = {{0, "0 = DSWDT uses SOSC as reference clock"},
+                              {1, "1 = DSWDT uses LPRC as reference clock"}};
+constexpr Item kDsboren[] = {{0, "0 = BOR disabled in Deep Sleep"},
+                             {1, "1 = BOR enabled in Deep Sleep"}};
+constexpr Item kDswdten[] = {{0, "0 = DSWDT disabled"}, {1, "1 = DSWDT enabled"}, {kNoValue, ""}};
+
+// Loaded as they are; OK writes each register as its constant plus its fields. FGS keeps no
+// upper byte.
+constexpr Word kWords[] = {
+    WordAt(CfgWord(0), "FBS").Store(Covered(), K(0xFF00)),
+    WordAt(CfgWord(1), "FGS").Store(Covered(), K(0x0000)),
+    WordAt(CfgWord(2), "FOSCSEL").Store(Covered(), K(0xFF00)),
+    WordAt(CfgWord(3), "FOSC").Store(Covered(), K(0xFF00)),
+    WordAt(CfgWord(4), "FWDT").Store(Covered(), K(0xFF00)),
+    WordAt(CfgWord(5), "FPOR").Store(Covered(), K(0xFF00)),
+    WordAt(CfgWord(6), "FICD").Store(Covered(), K(0xFF40)),
+    WordAt(CfgWord(7), "FDS").Store(Covered(), K(0xFF00)),
+};
+
+constexpr Group kGroups[] = {
+    {"GroupBoxFBS", "FBS"},   {"GroupBoxFGS", "FGS"},   {"GroupBoxFOSCSEL", "FOSCSEL"},
+    {"GroupBoxFOSC", "FOSC"}, {"GroupBoxFWDT", "FWDT"}, {"GroupBoxFPOR", "FPOR"},
+    {"GroupBoxFICD", "FICD"}, {"GroupBoxFDS", "FDS"},
+};
+
+constexpr Field kFields[] = {
+    Combo("ComBoxBWRP", kFbs, 0, 1, kBwrp).In(kFbs).Label("BWRP:"),
+    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss).In(kFbs).Label("BSS:"),
+    Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
+    Combo("ComBoxFGS_GSS", kFgs, 1, 1, kGss).In(kFgs).Label("GSS:"),
+    Combo("ComBox_FNOSC", kFoscsel, 0, 3, kFnosc).In(kFoscsel).Label("FNOSC:"),
+    Combo("ComBoxOSCSCR", kFoscsel, 5, 1, kSoscsrc).In(kFoscsel).Label("SOSCSRC:"),
+    Combo("ComBoxLPRCSEL", kFoscsel, 6, 1, kLprcsel).In(kFoscsel).Label("LPRCSEL:"),
+    Combo("ComBoxIESO", kFoscsel, 7, 1, kIeso).In(kFoscsel).Label("IESO:"),
+    Combo("ComBoxPOSCMD", kFosc, 0, 2, kPoscmd).In(kFosc).Label("POSCMD:"),
+    Combo("ComBoxOSCIOFNC", kFosc, 2, 1, kOsciofnc).In(kFosc).Label("OSCIOFNC:"),
+    Combo("ComBoxPOSCFREQ", kFosc, 3, 2, kPoscfreq).In(kFosc).Label("POSCFREQ:"),
+    Combo("ComBoxSOSCEL", kFosc, 5, 1, kSoscsel).In(kFosc).Label("SOSCSEL:"),
+    Combo("ComBoxFCKSM", kFosc, 6, 2, kFcksm3).In(kFosc).Label("FCKSM:"),
+    Combo("ComBoxWDTPS", kFwdt, 0, 4, kWdtps18).In(kFwdt).Label("WDTPS:"),
+    Combo("ComBoxWPSA", kFwdt, 4, 1, kFwpsa).In(kFwdt).Label("FWPSA:"),
+    Combo("ComBoxWINDIS", kFwdt, 6, 1, kWindis).In(kFwdt).Label("WINDIS:"),
+    Combo("ComBoxWDTEN", 0, 0, 0, kWdten).Split(kWdtenBits).In(kFwdt).Label("FWDTEN:"),
+    Combo("ComBoxBOREN", kFpor, 0, 2, kBoren).In(kFpor).Label("BOREN:"),
+    Combo("ComBoxRETCFG", kFpor, 2, 1, kRetcfg).In(kFpor).Label("RETCFG:"),
+    Combo("ComBoxPWRTEN", kFpor, 3, 1, kPwrten).In(kFpor).Label("PWRTEN:"),
+    Combo("ComBoxI2C1SEl", kFpor, 4, 1, kI2c1sel).In(kFpor).Label("I2C1SEL:"),
+    Combo("ComBoxBORV", kFpor, 5, 2, kBorv).In(kFpor).Label("BORV:"),
+    Combo("ComBoxMCLRE", kFpor, 7, 1, kMclre).In(kFpor).Label("MCLRE:"),
+    Combo("ComBoxICS", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
+    Combo("ComBoxBKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:"),
+    Combo("ComBoxFSS_DSWDTPS", kFds, 0, 4, kDswdtps).In(kFds).Label("DSWDTPS:"),
+    Combo("ComBoxDSWDTOSC", kFds, 4, 1, kDswdtosc).In(kFds).Label("DSWDTOSC:"),
+    Combo("ComBoxDSBOREN", kFds, 6, 1, kDsboren).In(kFds).Label("DSBOREN:"),
+    Combo("ComBoxDSWDTEN", kFds, 7, 1, kDswdten).In(kFds).Label("DSWDTEN:"),
+};
+
+}  // namespace
+
+extern constexpr DialogTable Config24FxxKAxx{
+    .formClass = "TFormCfg24FxxKAxx",
+    .unit = "Config24FxxKAxx",
+    .objectName = "FormCfg24FxxKAxx",
+    .caption = "",
+    .captionFmt = "Configuration Setting for %s",
+    .words = kWords,
+    .fields = kFields,
+    .groups = kGroups,
+    .okName = "BitBtn2",
+    .cancelName = "BitBtn1",
+};
+
+}  // namespace kalmen::cfgdlg
