@@ -13,8 +13,8 @@ using namespace pic16;
 
 enum : uint8_t { W1, W2 };
 
-constexpr Item kPps1way[] = {{0, "0 = The PPSLOCK bit can be set and cleared repeatedly"},
-                             {1, "1 = The PPSLOCK bit can be cleared and set only once"}};
+constexpr Item kPps1way[] = {{0, "0 = The PPSLOCKED bit can be set and cleared repeatedly"},
+                             {1, "1 = The PPSLOCKED bit can be cleared and set only once"}};
 constexpr Item kBorv3[] = {{0, "0 = Brown-out Reset Voltage (Vbor), high trip point selected"},
                            {1, "1 = Brown-out Reset Voltage (Vbor), low trip point selected"},
                            {kNoValue, ""}};
