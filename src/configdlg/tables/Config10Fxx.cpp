@@ -2,10 +2,13 @@
 // 16), one tab per group; OK sets the family's always-one bits.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
 
 namespace {
+
+using namespace pic16;
 
 constexpr auto k20x = TypeBelow<16>;
 constexpr auto k32x = TypeAtLeast<16>;
@@ -19,32 +22,12 @@ constexpr Item kIoscfs[] = {{0, "0 = 4MHz"}, {1, "1 = 8MHz"}};
 constexpr Item kMcpu[] = {{0, "0 = MCPU enabled"}, {1, "1 = MCPU disabled"}};
 constexpr Item kWdte20x[] = {{0, "0 = WDT Disabled"}, {1, "1 = WDT Enabled"}};
 constexpr Item kCp20x[] = {{0, "0 = Code protection On"}, {1, "1 = Code protection Off"}};
-constexpr Item kMclre20x[] = {{0, "0 = Is Digital Input"}, {1, "1 = Is MCLR"}};
 
 // PIC10(L)F32x
 constexpr Item kFosc[] = {{0, "0 = INTOSC oscillator: CLKIN function disabled"},
                           {1, "1 = EC: CLKIN function enabled"}};
-constexpr Item kBoren[] = {
-    {0, "00 = Brown-out Reset disabled"},
-    {1, "01 = Brown-out Reset controlled by the SBOREN bit in the BORCON register"},
-    {2, "10 = Brown-out Reset enabled while running and disabled in Sleep"},
-    {3, "11 = Brown-out Reset enabled"}};
-constexpr Item kWdte[] = {{0, "00 = WDT disabled"},
-                          {1, "01 = WDT controlled by the SWDTEN bit in the WDTCON register"},
-                          {2, "10 = WDT enabled while running and disabled in Sleep"},
-                          {3, "11 = WDT enabled"}};
-constexpr Item kPwrte[] = {{0, "0 = PWRT enabled"}, {1, "1 = PWRT disabled"}};
-constexpr Item kMclre[] = {
-    {0, "0 = MCLR pin function is digital input, MCLR internally tied to VDD"},
-    {1, "1 = MCLR pin function is MCLR"}};
-constexpr Item kCp[] = {{0, "0 = Program memory code protection is enabled"},
-                        {1, "1 = Program memory code protection is disabled"}};
-constexpr Item kLvp[] = {{0, "0 = High-voltage on MCLR/VPP must be used for programming"},
-                         {1, "1 = Low-voltage programming enabled"}};
-constexpr Item kLpbor[] = {{0, "0 = Low-Power BOR is disabled"},
-                           {1, "1 = Low-Power BOR is enabled"}};
-constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (Vbor), high trip point selected"},
-                          {1, "1 = Brown-out Reset Voltage (Vbor), low trip point selected"}};
+constexpr Item kLpbor32x[] = {{0, "0 = Low-Power BOR is disabled"},
+                              {1, "1 = Low-Power BOR is enabled"}};
 constexpr Item kWrt320[] = {
     {0, "00 = 000h to 0FFh write protected, no addresses may be modified by PMCON control"},
     {1, "01 = 000h to 07Fh write protected, 080h to 0FFh may be modified by PMCON control"},
@@ -81,16 +64,16 @@ constexpr Field kFields[] = {
         .Show(TypeAtLeast<4>),
     Combo("ComBox10F20xWDTE", 0, 2, 1, kWdte20x).In(kOn20x).Label("WDTE:").When(k20x),
     Combo("ComBox120F20xCP", 0, 3, 1, kCp20x).In(kOn20x).Label("CP:").When(k20x),
-    Combo("ComBox10F20xMCLR", 0, 4, 1, kMclre20x).In(kOn20x).Label("MCLRE:").When(k20x),
+    Combo("ComBox10F20xMCLR", 0, 4, 1, kMclrDigital).In(kOn20x).Label("MCLRE:").When(k20x),
 
     Combo("ComBox10F3xFOSC", 0, 0, 1, kFosc).In(kOn32x).Label("FOSC:").When(k32x),
     Combo("ComBox10F3xBORE", 0, 1, 2, kBoren).In(kOn32x).Label("BOREN:").When(k32x),
     Combo("ComBox10F3xWDTE", 0, 3, 2, kWdte).In(kOn32x).Label("WDTE:").When(k32x),
     Combo("ComBox10F3xPWRT", 0, 5, 1, kPwrte).In(kOn32x).Label("PWRTE:").When(k32x),
-    Combo("ComBox10F3xMCLR", 0, 6, 1, kMclre).In(kOn32x).Label("MCLRE:").When(k32x),
+    Combo("ComBox10F3xMCLR", 0, 6, 1, kMclreTied).In(kOn32x).Label("MCLRE:").When(k32x),
     Combo("ComBox10F3xCP", 0, 7, 1, kCp).In(kOn32x).Label("CP:").When(k32x),
     Combo("ComBox10F3xLVP", 0, 8, 1, kLvp).In(kOn32x).Label("LVP:").When(k32x),
-    Combo("ComBox10F3xLPBOR", 0, 9, 1, kLpbor).In(kOn32x).Label("LPBOR:").When(k32x),
+    Combo("ComBox10F3xLPBOR", 0, 9, 1, kLpbor32x).In(kOn32x).Label("LPBOR:").When(k32x),
     Combo("ComBox10F3xBORV", 0, 10, 1, kBorv).In(kOn32x).Label("BORV:").When(k32x),
     // Shows the loaded protection; the operator cannot change it.
     Combo("ComBox10F3xWRT", 0, 11, 2, kWrt320)

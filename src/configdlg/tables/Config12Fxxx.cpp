@@ -39,13 +39,8 @@ constexpr Item kFoscBase3[] = {{0, "000 = LP oscillator"},
                                {5, "101 = INTRC with CLKOUT function on OSC2/CLKOUT"},
                                {6, "110 = EXTRC with I/O function on OSC2/CLKOUT"},
                                {7, "111 = EXTRC with CLKOUT function on OSC2/CLKOUT"}};
-constexpr Item kWdt[] = {{0, "0 = WDT disabled"}, {1, "1 = WDT enabled"}};
-constexpr Item kCp12[] = {{0, "0 = Code protection on"}, {1, "1 = Code protection off"}};
-constexpr Item kMclr12[] = {{0, "0 = Is Digital Input"}, {1, "1 = Is MCLR"}};
-constexpr Item kIoscfs[] = {{0, "0 = 4 MHz INTOSC speed"}, {1, "1 = 8 MHz INTOSC speed"}};
 constexpr Item kCpdf[] = {{0, "0 = Code protection of the flash data memory on"},
                           {1, "1 = Code protection of the flash data memory off"}};
-constexpr Item kBoren527[] = {{0, "0 = BOR disabled"}, {1, "1 = BOR enabled"}};
 constexpr Item kDrten[] = {{0, "0 = DRT disabled"}, {1, "1 = DRT enabled (18 ms)"}};
 
 // PIC12F629/675, PIC16F630/676
@@ -64,8 +59,6 @@ constexpr Item kMclr629[] = {
 constexpr Item kBoden[] = {{0, "0 = BOD disabled"}, {1, "1 = BOD enabled"}};
 constexpr Item kCp629[] = {{0, "0 = Program Memory code protection is enabled"},
                            {1, "1 = Program Memory code protection is disabled"}};
-constexpr Item kCpd629[] = {{0, "0 = Data memory code protection is enabled"},
-                            {1, "1 = Data memory code protection is disabled"}};
 constexpr Item kBg[] = {{0, "00 = Lowest bandgap voltage"},
                         {1, "01 = Second lowest bandgap voltage"},
                         {2, "10 = Second highest bandgap voltage"},
@@ -105,12 +98,12 @@ constexpr Field kFields[] = {
         .In(kOn510)
         .Label("FOSC:", "LabelFOSC")
         .When(kWide),
-    Combo("ComBox12F51WDT", W1, 2, 1, kWdt).In(kOn510).Label("WDTE:").When(kNarrow),
-    Combo("ComBox12F51WDT", W1, 3, 1, kWdt).In(kOn510).Label("WDTE:").When(kWide),
-    Combo("ComBox12F51CP", W1, 3, 1, kCp12).In(kOn510).Label("CP:").When(kNarrow),
-    Combo("ComBox12F51CP", W1, 4, 1, kCp12).In(kOn510).Label("CP:").When(kWide),
-    Combo("ComBox12F51MCLR", W1, 4, 1, kMclr12).In(kOn510).Label("MCLRE:").When(kNarrow),
-    Combo("ComBox12F51MCLR", W1, 5, 1, kMclr12).In(kOn510).Label("MCLRE:").When(kWide),
+    Combo("ComBox12F51WDT", W1, 2, 1, kWdteOnOff).In(kOn510).Label("WDTE:").When(kNarrow),
+    Combo("ComBox12F51WDT", W1, 3, 1, kWdteOnOff).In(kOn510).Label("WDTE:").When(kWide),
+    Combo("ComBox12F51CP", W1, 3, 1, kCpOnOff).In(kOn510).Label("CP:").When(kNarrow),
+    Combo("ComBox12F51CP", W1, 4, 1, kCpOnOff).In(kOn510).Label("CP:").When(kWide),
+    Combo("ComBox12F51MCLR", W1, 4, 1, kMclrDigital).In(kOn510).Label("MCLRE:").When(kNarrow),
+    Combo("ComBox12F51MCLR", W1, 5, 1, kMclrDigital).In(kOn510).Label("MCLRE:").When(kWide),
     Combo("ComBox12F51xIOF", W1, 5, 1, kIoscfs)
         .In(kOn510)
         .Label("IOSCFS:", "LabelIOSCFS")
@@ -125,7 +118,7 @@ constexpr Field kFields[] = {
         .When(kNarrow)
         .Show(NameIs<"PIC12F519">),
     Combo("ComBox12F519CPDF", W1, 7, 1, kCpdf).In(kOn510).Label("CPDF:", "LabelCPDF").When(kWide),
-    Combo("ComBoxBOREN", W1, 8, 1, kBoren527)
+    Combo("ComBoxBOREN", W1, 8, 1, kBorenOnOff)
         .In(kOn510)
         .Label("BOREN:", "LabelBOREN")
         .When(LayoutIs<5>),
@@ -135,12 +128,12 @@ constexpr Field kFields[] = {
         .When(LayoutIs<5>),
 
     Combo("ComBox629xFOSC", W1, 0, 3, kFosc629).In(kOn62x).Label("FOSC:").When(k62x),
-    Combo("ComBox629xWDTE", W1, 3, 1, kWdt).In(kOn62x).Label("WDTE:").When(k62x),
+    Combo("ComBox629xWDTE", W1, 3, 1, kWdteOnOff).In(kOn62x).Label("WDTE:").When(k62x),
     Combo("Comox629xPWRT", W1, 4, 1, kPwrte).In(kOn62x).Label("PWRTE:").When(k62x),
     Combo("ComBox629xMCLR", W1, 5, 1, kMclr629).In(kOn62x).Label("MCLRE:").When(k62x),
     Combo("ComBox629xBORE", W1, 6, 1, kBoden).In(kOn62x).Label("BODEN:").When(k62x),
     Combo("ComBox629xCP", W1, 7, 1, kCp629).In(kOn62x).Label("CP:").When(k62x),
-    Combo("ComBox629xCPD", W1, 8, 1, kCpd629).In(kOn62x).Label("CPD:").When(k62x),
+    Combo("ComBox629xCPD", W1, 8, 1, kCpd).In(kOn62x).Label("CPD:").When(k62x),
     Combo("ComBox629xBG", W1, 12, 2, kBg).In(kOn62x).Label("BG1:BG0:").When(k62x),
 
     Combo("ComBoxF150xOSC", W1, 0, 2, kFosc2)

@@ -2,41 +2,21 @@
 // ChipType 128), loaded with only their implemented bits and stored as edited, so the bits no
 // part implements are written 0.
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/FiveWordTables.h"
 #include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
 
 namespace {
 
+using namespace fiveword;
 using namespace pic16;
 
-enum : uint8_t { W1, W2, W3, W4, W5 };
-
-constexpr Item kRstosc[] = {{0, "000 = HFINTOSC (32 MHz)"},
-                            {1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
-                            {2, "010 = EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
-                            {3, "011 = Reserved"},
-                            {4, "100 = SOSC"},
-                            {5, "101 = LFINTOSC"},
-                            {6, "110 = HFINTOSC (1 MHz)"},
-                            {7, "111 = EXTOSC operating per FEXTOSC bits"}};
 constexpr Item kFscm[] = {{0, "0 = FSCM timer is disabled"}, {1, "1 = FSCM timer is enabled"}};
-
-constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "CONFIG1").Load(MaskOf()), WordAt(CfgWord(1), "CONFIG2").Load(MaskOf()),
-    WordAt(CfgWord(2), "CONFIG3").Load(MaskOf()), WordAt(CfgWord(3), "CONFIG4").Load(MaskOf()),
-    WordAt(CfgWord(4), "CONFIG5").Load(MaskOf()),
-};
-
-enum : uint8_t { kCfg1, kCfg2, kCfg3, kCfg4, kCfg5 };
-constexpr Group kGroups[] = {
-    {"GroupBoxCFG1", "CONFIG1"}, {"GroupBoxCFG2L", "CONFIG2"}, {"GroupBoxCFG3", "CONFIG3"},
-    {"GroupBoxCFG4", "CONFIG4"}, {"GroupBoxCFG5", "CONFIG5"},
-};
 
 constexpr Field kFields[] = {
     Combo("ComBoxFOSC", W1, 0, 3, kFextosc).In(kCfg1).Label("FOSC:"),
-    Combo("ComBoxRSTOSC", W1, 4, 3, kRstosc).In(kCfg1).Label("RSTOSC:"),
+    Combo("ComBoxRSTOSC", W1, 4, 3, kRstoscPll).In(kCfg1).Label("RSTOSC:"),
     Combo("ComBoxCLKOUT", W1, 8, 1, kClkoutenOsc2).In(kCfg1).Label("CLKOUT:"),
     Combo("ComBoxCSWEN", W1, 11, 1, kCswen).In(kCfg1).Label("CSWEN:"),
     Combo("ComBoxFCMEN", W1, 13, 1, kFscm).In(kCfg1).Label("FCMEN:"),
@@ -64,12 +44,6 @@ constexpr Field kFields[] = {
     Combo("ComBoxCP", W5, 0, 1, kCpNvm).In(kCfg5).Label("CP:"),
 };
 
-constexpr Display kDisplays[] = {
-    {"GroupBoxCFG1", " CONFIG1 = 0x%0.4x ", {W1}}, {"GroupBoxCFG2L", " CONFIG2 = 0x%0.4x ", {W2}},
-    {"GroupBoxCFG3", " CONFIG3 = 0x%0.4x ", {W3}}, {"GroupBoxCFG4", " CONFIG4 = 0x%0.4x ", {W4}},
-    {"GroupBoxCFG5", " CONFIG5 = 0x%0.4x ", {W5}},
-};
-
 }  // namespace
 
 extern constexpr DialogTable Config16F153xx{
@@ -78,7 +52,7 @@ extern constexpr DialogTable Config16F153xx{
     .objectName = "Cfg16F153xxForm",
     .caption = "Cfg16F153xxForm",
     .captionFmt = "%s-Configuration Words Setup",
-    .words = kWords,
+    .words = kImplementedBits,
     .fields = kFields,
     .groups = kGroups,
     .displays = kDisplays,

@@ -11,16 +11,6 @@ using namespace pic16;
 
 enum : uint8_t { W1, W2, W3 };
 
-constexpr Item kBoren6[] = {
-    {0, "00 = Brown-out Reset disabled"},
-    {1, "01 = Brown-out Reset controlled by the SBOREN bit in the BORCON register"},
-    {2, "10 = Brown-out Reset enabled while running and disabled in Sleep"},
-    {3, "11 = Brown-out Reset enabled"},
-    {kNoValue, ""},
-    {kNoValue, ""}};
-constexpr Item kPps1way[] = {
-    {0, "0 = The PPSLOCK bit can be set and cleared repeatedly by software"},
-    {1, "1 = The PPSLOCK bit cannot be cleared once it is set by software"}};
 constexpr Item kZcd[] = {
     {0, "0 = ZCD always enabled"},
     {1, "1 = ZCD disable. ZCD can be enabled by setting the ZCDSEN bit of ZCDCON"}};
@@ -92,12 +82,12 @@ constexpr Field kFields[] = {
     Combo("ComBoxPWRE", W1, 5, 1, kPwrte).In(kCw1).Label("PWRTE:"),
     Combo("ComBoxMCLR", W1, 6, 1, kMclre).In(kCw1).Label("MCLRE:"),
     Combo("ComBoxCP", W1, 7, 1, kCp).In(kCw1).Label("CP:"),
-    Combo("ComBoxBOREN", W1, 9, 2, kBoren6).In(kCw1).Label("BOREN:"),
+    Combo("ComBoxBOREN", W1, 9, 2, kBorenPadded).In(kCw1).Label("BOREN:"),
     Combo("ComBoxCKOEN", W1, 11, 1, kClkouten).In(kCw1).Label("CLKOUTEN:"),
     Combo("ComBoxIESO", W1, 12, 1, kIeso).In(kCw1).Label("IESO:"),
     Combo("ComBoxFCMEN", W1, 13, 1, kFcmen3).In(kCw1).Label("FCMEN:"),
     Combo("ComBoxWRT", W2, 0, 2, kWrt).In(kCw2).Label("WRT:"),
-    Combo("ComBoxPPSW", W2, 2, 1, kPps1way).In(kCw2).Label("PPS1WAY:"),
+    Combo("ComBoxPPSW", W2, 2, 1, kPps1wayLock).In(kCw2).Label("PPS1WAY:"),
     Combo("ComBoxZCD", W2, 7, 1, kZcd).In(kCw2).Label("ZCD:"),
     Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kCw2).Label("PLLEN:"),
     Combo("ComBoxSTVR", W2, 9, 1, kStvren3).In(kCw2).Label("STVREN:"),

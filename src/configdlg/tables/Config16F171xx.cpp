@@ -17,20 +17,10 @@ enum : uint8_t { W1, W2, W3 };
 constexpr auto k171x = TypeBelow<32>;
 constexpr auto k178x = TypeAtLeast<32>;
 
-constexpr Item kBoren6[] = {
-    {0, "00 = Brown-out Reset disabled"},
-    {1, "01 = Brown-out Reset controlled by the SBOREN bit in the BORCON register"},
-    {2, "10 = Brown-out Reset enabled while running and disabled in Sleep"},
-    {3, "11 = Brown-out Reset enabled"},
-    {kNoValue, ""},
-    {kNoValue, ""}};
 constexpr Item kWrt[] = {{0, "00 = ALL -All Write-Protected."},
                          {1, "01 = HALF -000h to 3FFh/7FFh/FFFh/1FFFh Write-Protected."},
                          {2, "10 = BOOT -000h to 1FFh Write-Protected."},
                          {3, "11 = OFF - Write Protection Off"}};
-constexpr Item kPps1way[] = {
-    {0, "0 = The PPSLOCK bit can be set and cleared repeatedly by software"},
-    {1, "1 = The PPSLOCK bit cannot be cleared once it is set by software"}};
 constexpr Item kVcapen[] = {
     {0, "0 = Vcap functionality is enabled on RA6 (Vddcore is connected to the pad)"},
     {1, "1 = Vcap functionality is disabled on RA6"}};
@@ -57,12 +47,12 @@ constexpr Field kFields[] = {
     Combo("ComBoxMCLR", W1, 6, 1, kMclre).In(kCw1).Label("MCLRE:"),
     Combo("ComBoxCP", W1, 7, 1, kCp).In(kCw1).Label("CP:"),
     Combo("ComBoxDCP", W1, 8, 1, kCpd).In(kCw1).Label("CPD:", "LabelDCP").Show(k178x),
-    Combo("ComBoxBOREN", W1, 9, 2, kBoren6).In(kCw1).Label("BOREN:"),
+    Combo("ComBoxBOREN", W1, 9, 2, kBorenPadded).In(kCw1).Label("BOREN:"),
     Combo("ComBoxCKOEN", W1, 11, 1, kClkouten).In(kCw1).Label("CLKOUTEN:"),
     Combo("ComBoxIESO", W1, 12, 1, kIeso).In(kCw1).Label("IESO:"),
     Combo("ComBoxFCMEN", W1, 13, 1, kFcmen3).In(kCw1).Label("FCMEN:"),
     Combo("ComBoxWRT", W2, 0, 2, kWrt).In(kCw2).Label("WRT:"),
-    Combo("ComBoxPPSW", W2, 2, 1, kPps1way).In(kCw2).Label("PPS1WAY:", "LabelPPS").Show(k171x),
+    Combo("ComBoxPPSW", W2, 2, 1, kPps1wayLock).In(kCw2).Label("PPS1WAY:", "LabelPPS").Show(k171x),
     Combo("ComBoxVCAPE", W2, 5, 1, kVcapen).In(kCw2).Label("VCAPEN:", "LabelVCAP").Show(k178x),
     Combo("ComBoxZCD", W2, 7, 1, kZcddis).In(kCw2).Label("ZCDDIS:", "LabelZCD").Show(k171x),
     Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kCw2).Label("PLLEN:"),

@@ -2,15 +2,15 @@
 // ChipType 64), loaded with every bit the part does not implement set within bits 0-13 and
 // stored as edited.
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/FiveWordTables.h"
 #include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
 
 namespace {
 
+using namespace fiveword;
 using namespace pic16;
-
-enum : uint8_t { W1, W2, W3, W4, W5 };
 
 constexpr Item kRstosc[] = {{0, "000 = HFINTOSC with 2x PLL (32 MHz),"},
                             {1, "001 = Reserved"},
@@ -22,20 +22,6 @@ constexpr Item kRstosc[] = {{0, "000 = HFINTOSC with 2x PLL (32 MHz),"},
                             {7, "111 = EXTOSC operating per FEXTOSC bits"}};
 constexpr Item kWrtd[] = {{0, "0 = Data EEPROM write-protected"},
                           {1, "1 = Data EEPROM NOT write-protected"}};
-
-constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "CONFIG1").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(1), "CONFIG2").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(2), "CONFIG3").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(3), "CONFIG4").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(4), "CONFIG5").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-};
-
-enum : uint8_t { kCfg1, kCfg2, kCfg3, kCfg4, kCfg5 };
-constexpr Group kGroups[] = {
-    {"GroupBoxCFG1", "CONFIG1"}, {"GroupBoxCFG2L", "CONFIG2"}, {"GroupBoxCFG3", "CONFIG3"},
-    {"GroupBoxCFG4", "CONFIG4"}, {"GroupBoxCFG5", "CONFIG5"},
-};
 
 constexpr Field kFields[] = {
     Combo("ComBoxFOSC", W1, 0, 3, kFextosc).In(kCfg1).Label("FEXTOSC:"),
@@ -68,12 +54,6 @@ constexpr Field kFields[] = {
     Combo("ComBoxCP", W5, 0, 1, kCpNvm).In(kCfg5).Label("CP:"),
 };
 
-constexpr Display kDisplays[] = {
-    {"GroupBoxCFG1", " CONFIG1 = 0x%0.4x ", {W1}}, {"GroupBoxCFG2L", " CONFIG2 = 0x%0.4x ", {W2}},
-    {"GroupBoxCFG3", " CONFIG3 = 0x%0.4x ", {W3}}, {"GroupBoxCFG4", " CONFIG4 = 0x%0.4x ", {W4}},
-    {"GroupBoxCFG5", " CONFIG5 = 0x%0.4x ", {W5}},
-};
-
 }  // namespace
 
 extern constexpr DialogTable Config16F184xx{
@@ -82,7 +62,7 @@ extern constexpr DialogTable Config16F184xx{
     .objectName = "Cfg16F184xForm",
     .caption = "Cfg16F184xForm",
     .captionFmt = "%s-Configuration Words Setup",
-    .words = kWords,
+    .words = kUnimplementedSet,
     .fields = kFields,
     .groups = kGroups,
     .displays = kDisplays,

@@ -2,24 +2,16 @@
 // ChipType 64), loaded with every bit the part does not implement set within bits 0-13 and
 // stored as edited.
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/FiveWordTables.h"
 #include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
 
 namespace {
 
+using namespace fiveword;
 using namespace pic16;
 
-enum : uint8_t { W1, W2, W3, W4, W5 };
-
-constexpr Item kRstosc[] = {{0, "000 = HFINTOSC (32 MHz)"},
-                            {1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
-                            {2, "010 = EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
-                            {3, "011 = Reserved"},
-                            {4, "100 = SOSC"},
-                            {5, "101 = LFINTOSC"},
-                            {6, "110 = HFINTOSC (1 MHz)"},
-                            {7, "111 = EXTOSC operating per FEXTOSC bits"}};
 constexpr Item kWrtUser[] = {{0, "00 = 0000h to 07FFh write-protected, the rest may be modified"},
                              {1, "01 = 0000h to 03FFh write-protected, the rest may be modified"},
                              {2, "10 = 0000h to 01FFh write-protected, the rest may be modified"},
@@ -30,23 +22,9 @@ constexpr Item kScane[] = {
 constexpr Item kCpdNvm[] = {{0, "0 = Data EEPROM code protection is enabled"},
                             {1, "1 = Data EEPROM code protection is disabled"}};
 
-constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "CONFIG1").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(1), "CONFIG2").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(2), "CONFIG3").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(3), "CONFIG4").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-    WordAt(CfgWord(4), "CONFIG5").Load(K(0xFFFF), NotMaskOf(0x3FFF)),
-};
-
-enum : uint8_t { kCfg1, kCfg2, kCfg3, kCfg4, kCfg5 };
-constexpr Group kGroups[] = {
-    {"GroupBoxCFG1", "CONFIG1"}, {"GroupBoxCFG2L", "CONFIG2"}, {"GroupBoxCFG3", "CONFIG3"},
-    {"GroupBoxCFG4", "CONFIG4"}, {"GroupBoxCFG5", "CONFIG5"},
-};
-
 constexpr Field kFields[] = {
     Combo("ComBoxFOSC", W1, 0, 3, kFextosc).In(kCfg1).Label("FOSC:"),
-    Combo("ComBoxRSTOSC", W1, 4, 3, kRstosc).In(kCfg1).Label("RSTOSC:"),
+    Combo("ComBoxRSTOSC", W1, 4, 3, kRstoscPll).In(kCfg1).Label("RSTOSC:"),
     Combo("ComBoxCLKOUT", W1, 8, 1, kClkoutenOsc2).In(kCfg1).Label("CLKOUT:"),
     Combo("ComBoxCSWEN", W1, 11, 1, kCswen).In(kCfg1).Label("CSWEN:"),
     Combo("ComBoxFCMEN", W1, 13, 1, kFcmen).In(kCfg1).Label("FCMEN:"),
@@ -70,12 +48,6 @@ constexpr Field kFields[] = {
     Combo("ComBoxCPD", W5, 1, 1, kCpdNvm).In(kCfg5).Label("CPD:"),
 };
 
-constexpr Display kDisplays[] = {
-    {"GroupBoxCFG1", " CONFIG1 = 0x%0.4x ", {W1}}, {"GroupBoxCFG2L", " CONFIG2 = 0x%0.4x ", {W2}},
-    {"GroupBoxCFG3", " CONFIG3 = 0x%0.4x ", {W3}}, {"GroupBoxCFG4", " CONFIG4 = 0x%0.4x ", {W4}},
-    {"GroupBoxCFG5", " CONFIG5 = 0x%0.4x ", {W5}},
-};
-
 }  // namespace
 
 extern constexpr DialogTable Config16F188xxx{
@@ -84,7 +56,7 @@ extern constexpr DialogTable Config16F188xxx{
     .objectName = "Cfg16F188xxForm",
     .caption = "Cfg16F188xxForm",
     .captionFmt = "%s-Configuration Words Setup",
-    .words = kWords,
+    .words = kUnimplementedSet,
     .fields = kFields,
     .groups = kGroups,
     .displays = kDisplays,

@@ -4,10 +4,13 @@
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
 
 namespace {
+
+using namespace pic16;
 
 constexpr auto k87xA = Fam80Is<0>;
 constexpr auto k7x = Fam80Is<1>;
@@ -19,33 +22,26 @@ constexpr Item kFosc[] = {{0, "00 = LP oscillator"},
                           {1, "01 = XT oscillator"},
                           {2, "10 = HS oscillator"},
                           {3, "11 = RC oscillator"}};
-constexpr Item kWdte[] = {{0, "0 = WDT disabled"}, {1, "1 = WDT enabled"}};
-constexpr Item kPwrte[] = {{0, "0 = PWRT enabled"}, {1, "1 = PWRT disabled"}};
-constexpr Item kBoren[] = {{0, "0 = BOR disabled"}, {1, "1 = BOR enabled"}};
-constexpr Item kLvp[] = {{0, "0 = RB3 is digital I/O, HV on MCLR must be used for programming"},
-                         {1, "1 = RB3/PGM pin has PGM function; low-voltage programming enabled"}};
-constexpr Item kCpd[] = {{0, "0 = Data EEPROM code-protected"},
-                         {1, "1 = Data EEPROM code protection off"}};
-constexpr Item kDebug[] = {
-    {0, "0 = In-Circuit Debugger enabled, RB6 and RB7 are dedicated to the debugger"},
-    {1, "1 = In-Circuit Debugger disabled, RB6 and RB7 are general purpose I/O pins"}};
+constexpr Item kLvpRb3[] = {
+    {0, "0 = RB3 is digital I/O, HV on MCLR must be used for programming"},
+    {1, "1 = RB3/PGM pin has PGM function; low-voltage programming enabled"}};
+constexpr Item kCpdEeprom[] = {{0, "0 = Data EEPROM code-protected"},
+                               {1, "1 = Data EEPROM code protection off"}};
 
 // PIC16F873A/874A (4K words) and PIC16F876A/877A (8K words)
-constexpr Item kWrt4K[] = {
+constexpr Item kWrt87xA4K[] = {
     {0, "00 = 0000h to 07FFh write protected,else maybe modify by EECON control"},
     {1, "01 = 0000h to 03FFh write protected,else maybe modify by EECON control"},
     {2, "10 = 0000h to 00FFh write protected,else maybe modify by EECON control"},
     {3, "11 = Write protection off"}};
-constexpr Item kWrt8K[] = {
+constexpr Item kWrt87xA8K[] = {
     {0, "00 = 0000h to 0FFFh write protected,else maybe modify by EECON control"},
     {1, "01 = 0000h to 07FFh write protected,else maybe modify by EECON control"},
     {2, "10 = 0000h to 00FFh write protected,else maybe modify by EECON control"},
     {3, "11 = Write protection off"}};
-constexpr Item kCpA[] = {{0, "0 = All program memory code-protected"},
-                         {1, "1 = Code protection off"}};
 
 constexpr Item kCp7x[] = {{0, "0 = Program memory code-protected"}, {1, "1 = Code protection off"}};
-constexpr Item kBorv[] = {{0, "0 = VBOR set to 4.0V"}, {1, "1 = VBOR set to 2.5V"}};
+constexpr Item kBorv716[] = {{0, "0 = VBOR set to 4.0V"}, {1, "1 = VBOR set to 2.5V"}};
 
 // PIC16F87x: CP1:CP0 by flash size
 constexpr Item kCp2K[] = {{0, "00 = 0000h to 07FFh code protected"},
@@ -79,38 +75,41 @@ constexpr Seg kCpPair[] = {{0, 4, 2, 0, true}, {0, 12, 2, 0, false}};
 
 constexpr Field kFields[] = {
     Combo("ComBox7xAFOSC", 0, 0, 2, kFosc).In(kOn87xA).Label("FOSC:").When(k87xA),
-    Combo("ComBox7xAWDT", 0, 2, 1, kWdte).In(kOn87xA).Label("WDTE:").When(k87xA),
+    Combo("ComBox7xAWDT", 0, 2, 1, kWdteOnOff).In(kOn87xA).Label("WDTE:").When(k87xA),
     Combo("ComBox7xAPTR", 0, 3, 1, kPwrte).In(kOn87xA).Label("PWRTE:").When(k87xA),
-    Combo("ComBox7xABOR", 0, 6, 1, kBoren).In(kOn87xA).Label("BOREN:").When(k87xA),
-    Combo("ComBox7xALVP", 0, 7, 1, kLvp).In(kOn87xA).Label("LVP:").When(k87xA),
-    Combo("ComBox7xACPD", 0, 8, 1, kCpd).In(kOn87xA).Label("CPD:").When(k87xA),
-    Combo("ComBox7xAWRT4K", 0, 9, 2, kWrt4K)
+    Combo("ComBox7xABOR", 0, 6, 1, kBorenOnOff).In(kOn87xA).Label("BOREN:").When(k87xA),
+    Combo("ComBox7xALVP", 0, 7, 1, kLvpRb3).In(kOn87xA).Label("LVP:").When(k87xA),
+    Combo("ComBox7xACPD", 0, 8, 1, kCpdEeprom).In(kOn87xA).Label("CPD:").When(k87xA),
+    Combo("ComBox7xAWRT4K", 0, 9, 2, kWrt87xA4K)
         .In(kOn87xA)
         .Label("WRT:", "Label7xAWRT")
         .When(k87xA)
         .Show(Not<FlashKAbove<4>>),
-    Combo("ComBox7xAWRT8K", 0, 9, 2, kWrt8K)
+    Combo("ComBox7xAWRT8K", 0, 9, 2, kWrt87xA8K)
         .In(kOn87xA)
         .Label("WRT:", "Label7xAWRT")
         .When(k87xA)
         .Show(FlashKAbove<4>),
-    Combo("ComBox7xADBM", 0, 11, 1, kDebug).In(kOn87xA).Label("DEBUG:").When(k87xA),
-    Combo("ComBox7xACP", 0, 13, 1, kCpA).In(kOn87xA).Label("CP:").When(k87xA),
+    Combo("ComBox7xADBM", 0, 11, 1, kDebugRb67).In(kOn87xA).Label("DEBUG:").When(k87xA),
+    Combo("ComBox7xACP", 0, 13, 1, kCpAll).In(kOn87xA).Label("CP:").When(k87xA),
 
     Combo("ComBox7xOSC", 0, 0, 2, kFosc).In(kOn7x).Label("FOSC:").When(k7x),
-    Combo("ComBox7xWDT", 0, 2, 1, kWdte).In(kOn7x).Label("WDTE:").When(k7x),
+    Combo("ComBox7xWDT", 0, 2, 1, kWdteOnOff).In(kOn7x).Label("WDTE:").When(k7x),
     Combo("ComBox7xPWR", 0, 3, 1, kPwrte).In(kOn7x).Label("PWRTE:", "LabelPTE").When(k7xFull),
     Combo("ComBox7xCP", 0, 4, 1, kCp7x).In(kOn7x).Label("CP:").When(AllOf<k7x, TypeBelow<16>>),
     Combo("ComBox7xCP", 0, 13, 1, kCp7x).In(kOn7x).Label("CP:").When(AllOf<k7x, TypeIs<32>>),
     Combo("ComBox7xCP", 0, 3, 1, kCp7x).In(kOn7x).Label("CP:").When(AllOf<k7x, Not<k7xFull>>),
-    Combo("ComBox7xBOR", 0, 6, 1, kBoren).In(kOn7x).Label("BOREN:", "Label7xBORE").When(k7xFull),
-    Combo("ComBoxBORV", 0, 7, 1, kBorv)
+    Combo("ComBox7xBOR", 0, 6, 1, kBorenOnOff)
+        .In(kOn7x)
+        .Label("BOREN:", "Label7xBORE")
+        .When(k7xFull),
+    Combo("ComBoxBORV", 0, 7, 1, kBorv716)
         .In(kOn7x)
         .Label("BORV:", "LabelBRV")
         .When(AllOf<k7x, TypeIs<32>>),
 
     Combo("ComBox87xFOSC", 0, 0, 2, kFosc).In(kOn87x).Label("FOSC:").When(k87x),
-    Combo("ComBox87xWDT", 0, 2, 1, kWdte).In(kOn87x).Label("WDTE:").When(k87x),
+    Combo("ComBox87xWDT", 0, 2, 1, kWdteOnOff).In(kOn87x).Label("WDTE:").When(k87x),
     Combo("ComBox87xPWR", 0, 3, 1, kPwrte).In(kOn87x).Label("PWRTE:").When(k87x),
     Combo("ComBox87xCPx2K", 0, 0, 0, kCp2K)
         .In(kOn87x)
@@ -130,9 +129,9 @@ constexpr Field kFields[] = {
         .When(k87x)
         .Show(FlashKIs<8>)
         .Split(kCpPair),
-    Combo("ComBox87xBOR", 0, 6, 1, kBoren).In(kOn87x).Label("BOREN:").When(k87x),
-    Combo("ComBox87xLVP", 0, 7, 1, kLvp).In(kOn87x).Label("LVP:").When(k87x),
-    Combo("ComBox87xCPD", 0, 8, 1, kCpd).In(kOn87x).Label("CPD:").When(k87x),
+    Combo("ComBox87xBOR", 0, 6, 1, kBorenOnOff).In(kOn87x).Label("BOREN:").When(k87x),
+    Combo("ComBox87xLVP", 0, 7, 1, kLvpRb3).In(kOn87x).Label("LVP:").When(k87x),
+    Combo("ComBox87xCPD", 0, 8, 1, kCpdEeprom).In(kOn87x).Label("CPD:").When(k87x),
     Combo("ComBox87xWRT", 0, 9, 1, kWrt87x).In(kOn87x).Label("WRT:").When(k87x),
 };
 

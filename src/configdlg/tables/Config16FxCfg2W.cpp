@@ -3,10 +3,13 @@
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
 
 namespace {
+
+using namespace pic16;
 
 enum : uint8_t { W1, W2 };
 
@@ -32,30 +35,10 @@ constexpr Item kFosc720[] = {
     {6, "110 = EC oscillator: I/O function on RA4/CLKO pin, CLKI on RA5/CLKI"},
     {7, "111 = EC oscillator: CLKO function on RA4/CLKO pin, CLKI on RA5/CLKI"},
     {kNoValue, ""}};
-constexpr Item kWdten[] = {
-    {0, "0 = WDT disabled and can be enabled by SWDTEN bit of the WDTCON register"},
-    {1, "1 = WDT enabled"}};
-constexpr Item kPwrte[] = {{0, "0 = PWRT enabled"}, {1, "1 = PWRT disabled"}};
-constexpr Item kMclre[] = {
-    {0, "0 = MCLR pin function is digital input, MCLR internally tied to VDD"},
-    {1, "1 = MCLR pin function is MCLR"}};
-constexpr Item kCp[] = {{0, "0 = Program memory code protection is enabled"},
-                        {1, "1 = Program memory code protection is disabled"}};
-constexpr Item kBoren[] = {{0, "00 = BOR disabled"},
-                           {1, "01 = BOR disabled"},
-                           {2, "10 = BOR enabled during operation and disabled in Sleep"},
-                           {3, "11 = BOR enabled"}};
-constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) set to 2.5 V nominal"},
-                          {1, "1 = Brown-out Reset Voltage (VBOR) set to 1.9 V nominal"}};
-constexpr Item kPllen[] = {{0, "0 = INTOSC Frequency is 500 kHz"},
-                           {1, "1 = INTOSC Frequency is 16MHz (32x)"}};
-constexpr Item kDebug[] = {
-    {0,
-     "0 = In-Circuit Debugger enabled, RB6/ICSPCLK and RB7/ICSPDAT are dedicated to the "
-     "debugger"},
-    {1,
-     "1 = In-Circuit Debugger disabled, RB6/ICSPCLK and RB7/ICSPDAT are general purpose I/O "
-     "pins"}};
+constexpr Item kBorv72x[] = {{0, "0 = Brown-out Reset Voltage (VBOR) set to 2.5 V nominal"},
+                             {1, "1 = Brown-out Reset Voltage (VBOR) set to 1.9 V nominal"}};
+constexpr Item kPllen72x[] = {{0, "0 = INTOSC Frequency is 500 kHz"},
+                              {1, "1 = INTOSC Frequency is 16MHz (32x)"}};
 constexpr Item kVcapen72x[] = {{0, "00 = VCAP functionality is enabled on RA0"},
                                {1, "01 = VCAP functionality is enabled on RA5"},
                                {2, "10 = VCAP functionality is enabled on RA6"},
@@ -83,7 +66,6 @@ constexpr Item kBor7x7[] = {
     {1, "01 = Brown-out Reset controlled by software (SBOREN bit)"},
     {2, "10 = Brown-out Reset Enabled during operation and disabled in sleep"},
     {3, "11 = Brown-out Reset enabled"}};
-constexpr Item kWdte7x7[] = {{0, "0 = WDT disabled"}, {1, "1 = WDT enabled"}};
 constexpr Item kMclre7x7[] = {
     {0, "0 = MCLR/VPP/RE3 pin function is digital input only, MCLR gated to '1'"},
     {1, "1 = MCLR/VPP/RE3 pin function is MCLR"}};
@@ -92,12 +74,6 @@ constexpr Item kBorv7x7[] = {{0, "00 = VBOR set to 4.5V"},
                              {2, "10 = VBOR set to 2.7V"},
                              {3, "11 = VBOR set to 2.0V"}};
 constexpr Item kCcpmx[] = {{0, "0 = CCP2 is on RB3"}, {1, "1 = CCP2 is on RC1"}};
-constexpr Item kCp7x7[] = {{0, "0 = All program memory code-protected"},
-                           {1, "1 = Code protection off"}};
-constexpr Item kFcmen[] = {{0, "0 = Fail-Safe Clock Monitor disabled"},
-                           {1, "1 = Fail-Safe Clock Monitor enabled"}};
-constexpr Item kIeso[] = {{0, "0 = Internal External Switchover mode disabled"},
-                          {1, "1 = Internal External Switchover mode enabled"}};
 
 constexpr Word kWords[] = {
     WordAt(CfgWord(0), "Configuration Word 1"),
@@ -124,18 +100,18 @@ constexpr Seg kBorSplit[] = {{W1, 6, 1, 1, true}, {W2, 6, 1, 0, true}};
 constexpr Field kFields[] = {
     Combo("ComBoxF72xOSC", W1, 0, 3, kFosc72x).In(kCw1).Label("FOSC:").When(k72x),
     Combo("ComBoxF72xOSC", W1, 0, 3, kFosc720).In(kCw1).Label("FOSC:").When(k720),
-    Combo("ComBoxF72xWDT", W1, 3, 1, kWdten).In(kCw1).Label("WDTEN:").When(k72xTab),
+    Combo("ComBoxF72xWDT", W1, 3, 1, kWdteSoftware).In(kCw1).Label("WDTEN:").When(k72xTab),
     Combo("ComBoxF72xPWRT", W1, 4, 1, kPwrte).In(kCw1).Label("PWRTE:").When(k72xTab),
-    Combo("ComBoxF72xMCLR", W1, 5, 1, kMclre).In(kCw1).Label("MCLRE:").When(k72xTab),
+    Combo("ComBoxF72xMCLR", W1, 5, 1, kMclreTied).In(kCw1).Label("MCLRE:").When(k72xTab),
     Combo("ComBoxF72xCP", W1, 6, 1, kCp).In(kCw1).Label("CP:").When(k72xTab),
-    Combo("ComBoxF72xBOR", W1, 8, 2, kBoren).In(kCw1).Label("BOREN:").When(k72xTab),
-    Combo("ComBoxF72xBRVS", W1, 10, 1, kBorv)
+    Combo("ComBoxF72xBOR", W1, 8, 2, kBorenNoSoftware).In(kCw1).Label("BOREN:").When(k72xTab),
+    Combo("ComBoxF72xBRVS", W1, 10, 1, kBorv72x)
         .In(kCw1)
         .Label("BORV:", "LabelBRVS")
         .When(k72xTab)
         .Show(k72x),
-    Combo("ComBoxF72xPLLEN", W1, 12, 1, kPllen).In(kCw1).Label("PLLEN:").When(k72xTab),
-    Combo("ComBoxF72xDBUG", W1, 13, 1, kDebug).In(kCw1).Label("DEBUG:").When(k72xTab),
+    Combo("ComBoxF72xPLLEN", W1, 12, 1, kPllen72x).In(kCw1).Label("PLLEN:").When(k72xTab),
+    Combo("ComBoxF72xDBUG", W1, 13, 1, kDebugIcsp67).In(kCw1).Label("DEBUG:").When(k72xTab),
     Combo("ComBoxF72xVCAPE", W2, 4, 2, kVcapen72x).In(kCw2of72x).Label("VCAPEN:").When(k72x),
     Combo("ComBoxWRT", W2, 0, 2, kWrt720).In(kCw2of720).Label("WRT:").When(k720),
     Combo("ComBoxVCAPEN", W2, 4, 1, kVcapen720).In(kCw2of720).Label("VCAPEN:").When(k720),
@@ -145,7 +121,7 @@ constexpr Field kFields[] = {
         .Label("FOSC:")
         .When(k7x7)
         .Split(kFoscSplit),
-    Combo("ComBoxF7x7WDT", W1, 2, 1, kWdte7x7).In(kOn7x7).Label("WDTEN:").When(k7x7),
+    Combo("ComBoxF7x7WDT", W1, 2, 1, kWdteOnOff).In(kOn7x7).Label("WDTEN:").When(k7x7),
     Combo("ComBoxF7x7PWR", W1, 3, 1, kPwrte).In(kOn7x7).Label("PWRTEN:").When(k7x7),
     Combo("ComBoxF7x7MCLR", W1, 5, 1, kMclre7x7).In(kOn7x7).Label("MCLRE:").When(k7x7),
     Combo("ComBoxF7x7BOR", W1, 0, 0, kBor7x7)
@@ -155,9 +131,9 @@ constexpr Field kFields[] = {
         .Split(kBorSplit),
     Combo("ComBoxF7x7BRV", W1, 7, 2, kBorv7x7).In(kOn7x7).Label("BORV:").When(k7x7),
     Combo("ComBoxF7x7CCP", W1, 12, 1, kCcpmx).In(kOn7x7).Label("CCPMX:").When(k7x7),
-    Combo("ComBoxF7x7CP", W1, 13, 1, kCp7x7).In(kOn7x7).Label("CP:").When(k7x7),
-    Combo("ComBoxF7x7FSC", W2, 0, 1, kFcmen).In(kOn7x7).Label("FCMEN:").When(k7x7),
-    Combo("ComBoxF7x7IES", W2, 1, 1, kIeso).In(kOn7x7).Label("IESO:").When(k7x7),
+    Combo("ComBoxF7x7CP", W1, 13, 1, kCpAll).In(kOn7x7).Label("CP:").When(k7x7),
+    Combo("ComBoxF7x7FSC", W2, 0, 1, kFcmenBrief).In(kOn7x7).Label("FCMEN:").When(k7x7),
+    Combo("ComBoxF7x7IES", W2, 1, 1, kIesoBrief).In(kOn7x7).Label("IESO:").When(k7x7),
 };
 
 constexpr Display kDisplays[] = {

@@ -45,9 +45,6 @@ constexpr Item kFosc88x[] = {
     {5, "101 = INTOSC oscillator: CLKOUT function on RA6/OSC2/CLKOUT pin, I/O function on RA7"},
     {6, "110 = RCIO oscillator: I/O function on RA6/OSC2/CLKOUT pin, RC on RA7/OSC1/CLKIN"},
     {7, "111 = RC oscillator: CLKOUT function on RA6/OSC2/CLKOUT pin, RC on RA7/OSC1/CLKIN"}};
-constexpr Item kWdte88x[] = {
-    {0, "0 = WDT disabled and can be enabled by SWDTEN bit of the WDTCON register"},
-    {1, "1 = WDT enabled"}};
 constexpr Item kMclre88x[] = {
     {0, "0 = RE3/MCLR pin function is digital input, MCLR internally tied to VDD"},
     {1, "1 = RE3/MCLR pin function is MCLR"}};
@@ -58,13 +55,6 @@ constexpr Item kBoren88x[] = {{0, "00 = BOR disabled"},
 constexpr Item kLvp88x[] = {
     {0, "0 = RB3 pin has digital I/O, HV on MCLR must be used for programming"},
     {1, "1 = RB3/PGM pin has PGM function, low voltage programming enabled"}};
-constexpr Item kDebug88x[] = {
-    {0,
-     "0 = In-Circuit Debugger enabled, RB6/ICSPCLK and RB7/ICSPDAT are dedicated to the "
-     "debugger"},
-    {1,
-     "1 = In-Circuit Debugger disabled, RB6/ICSPCLK and RB7/ICSPDAT are general purpose I/O "
-     "pins"}};
 constexpr Item kBor4v[] = {{0, "0 = Brown-out Reset set to 2.1V"},
                            {1, "1 = Brown-out Reset set to 4.0V"}};
 constexpr Item kFmsp2K[] = {{0, "00 = 0x0000-0x03FF write-protected, else maybe modified"},
@@ -88,11 +78,9 @@ constexpr Item kFosc8x[] = {
     {5, "101 = INTRC oscillator; CLKO function on RA6/OSC2/CLKO, port I/O on RA7/OSC1/CLKI"},
     {6, "110 = EXTRC oscillator; port I/O function on RA6/OSC2/CLKO"},
     {7, "111 = EXTRC oscillator; CLKO function on RA6/OSC2/CLKO"}};
-constexpr Item kWdte8x[] = {{0, "0 = WDT disabled"}, {1, "1 = WDT enabled"}};
 constexpr Item kMclre8x[] = {
     {0, "0 = RA5/MCLR/VPP pin function is digital I/O, MCLR internally tied to VDD"},
     {1, "1 = RA5/MCLR/VPP pin function is MCLR"}};
-constexpr Item kBoren8x[] = {{0, "0 = BOR disabled"}, {1, "1 = BOR enabled"}};
 constexpr Item kLvp8x[] = {
     {0, "0 = RB3 is digital I/O, HV on MCLR must be used for programming"},
     {1, "1 = RB3/PGM pin has PGM function, Low-Voltage Programming enabled"}};
@@ -109,17 +97,8 @@ constexpr Item kWrt819[] = {{0, "00 = 0x0000-0x05FF write-protected, else maybe 
                             {1, "01 = 0x0000-0x03FF write-protected, else maybe modified"},
                             {2, "10 = 0x0000-0x01FF write-protected, else maybe modified"},
                             {3, "11 = Write protection off"}};
-constexpr Item kDebug8x[] = {
-    {0, "0 = In-Circuit Debugger enabled, RB6 and RB7 are dedicated to the debugger"},
-    {1, "1 = In-Circuit Debugger disabled, RB6 and RB7 are general purpose I/O pins"}};
 constexpr Item kCcpmx87[] = {{0, "0 = CCP1 function on RB3"}, {1, "1 = CCP1 function on RB0"}};
 constexpr Item kCcpmx818[] = {{0, "0 = CCP1 function on RB3"}, {1, "1 = CCP1 function on RB2"}};
-constexpr Item kCp8x[] = {{0, "0 = All program memory code-protected"},
-                          {1, "1 = Code protection off"}};
-constexpr Item kIeso8x[] = {{0, "0 = Internal External Switchover mode disabled"},
-                            {1, "1 = Internal External Switchover mode enabled"}};
-constexpr Item kFcmen8x[] = {{0, "0 = Fail-Safe Clock Monitor disabled"},
-                             {1, "1 = Fail-Safe Clock Monitor enabled"}};
 
 // Layout 2
 constexpr Item kFosc9x[] = {
@@ -131,16 +110,13 @@ constexpr Item kFosc9x[] = {
     {5, "101 = INTOSC oscillator: CLKOUT function on OSC2/CLKOUT pin, I/O function on OSC1/CLKIN"},
     {6, "110 = RCIO oscillator: I/O function on OSC2/CLKOUT pin, RC on OSC1/CLKIN"},
     {7, "111 = RC oscillator: CLKOUT function on OSC2/CLKOUT pin, RC on OSC1/CLKIN"}};
-constexpr Item kMclre9x[] = {
-    {0, "0 = MCLR pin function is digital input, MCLR internally tied to VDD"},
-    {1, "1 = MCLR pin function is MCLR"}};
 constexpr Item kBoren9x[] = {{0, "00 = BOR disabled"},
                              {1, "01 = BOR controlled by SBOREN"},
                              {2, "10 = BOR enabled during operation and disabled in Sleep"},
                              {3, "11 = BOR enabled"}};
 
 // Layout 5
-constexpr Item kFextosc[] = {
+constexpr Item kFextosc183[] = {
     {0, "000 = LP (crystal oscillator) optimized for 32.768 kHz; PFM set to low power"},
     {1, "001 = XT (crystal oscillator) from 100 kHz to 4 MHz; PFM set to medium power"},
     {2, "010 = HS (crystal oscillator) above 4 MHz; PFM set to high power"},
@@ -315,7 +291,7 @@ constexpr Field kFields[] = {
 
     // Layout 1, PIC16F88x
     Combo("ComBoxOSC", W1, 0, 3, kFosc88x).In(kOn88).Label("FOSC:").When(k88x),
-    Combo("ComBoxWDT", W1, 3, 1, kWdte88x).In(kOn88).Label("WDTE:").When(k88x),
+    Combo("ComBoxWDT", W1, 3, 1, kWdteSoftware).In(kOn88).Label("WDTE:").When(k88x),
     Combo("ComBoxPWRT", W1, 4, 1, kPwrte).In(kOn88).Label("PWRTE:").When(k88x),
     Combo("ComBoxMCLR", W1, 5, 1, kMclre88x).In(kOn88).Label("MCLRE:").When(k88x),
     Combo("ComBoxCP", W1, 6, 1, kCp).In(kOn88).Label("CP:").When(k88x),
@@ -324,7 +300,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxIESO", W1, 10, 1, kIeso).In(kOn88).Label("IESO:").When(k88x),
     Combo("ComBoxFSCM", W1, 11, 1, kFcmen).In(kOn88).Label("FCMEN:").When(k88x),
     Combo("ComBoxLVP", W1, 12, 1, kLvp88x).In(kOn88).Label("LVP:").When(k88x),
-    Combo("ComBoxDBUG", W1, 13, 1, kDebug88x).In(kOn88).Label("DEBUG:").When(k88x),
+    Combo("ComBoxDBUG", W1, 13, 1, kDebugIcsp67).In(kOn88).Label("DEBUG:").When(k88x),
     Combo("ComBox8xBORS", W2, 8, 1, kBor4v).In(kOn88).Label("BOR4V:").When(k88x),
     Combo("ComBox82FMSP", W2, 9, 2, kFmsp2K)
         .In(kOn88)
@@ -343,10 +319,10 @@ constexpr Field kFields[] = {
         .Show(FlashKIs<8>),
     // Layout 1, PIC16F87/88 and PIC16F818/819
     Combo("ComBoxOSC", W1, 0, 0, kFosc8x).In(kOn88).Label("FOSC:").When(k8x).Split(kFoscSplit8x),
-    Combo("ComBoxWDT", W1, 2, 1, kWdte8x).In(kOn88).Label("WDTE:").When(k8x),
+    Combo("ComBoxWDT", W1, 2, 1, kWdteOnOff).In(kOn88).Label("WDTE:").When(k8x),
     Combo("ComBoxPWRT", W1, 3, 1, kPwrte).In(kOn88).Label("PWRTE:").When(k8x),
     Combo("ComBoxMCLR", W1, 5, 1, kMclre8x).In(kOn88).Label("MCLRE:").When(k8x),
-    Combo("ComBoxBOR", W1, 6, 1, kBoren8x).In(kOn88).Label("BOREN:").When(k8x),
+    Combo("ComBoxBOR", W1, 6, 1, kBorenOnOff).In(kOn88).Label("BOREN:").When(k8x),
     Combo("ComBoxLVP", W1, 7, 1, kLvp8x).In(kOn88).Label("LVP:").When(k8x),
     Combo("ComBoxCPD", W1, 8, 1, kCpd8x).In(kOn88).Label("CPD:").When(k8x),
     Combo("ComBox8xWRT", W1, 9, 2, kWrt87).In(kOn88).Label("WRT:").When(k87),
@@ -355,34 +331,34 @@ constexpr Field kFields[] = {
         .In(kOn88)
         .Label("WRT:")
         .When(AllOf<k8x, TypeAtLeast<33>>),
-    Combo("ComBoxDBUG", W1, 11, 1, kDebug8x).In(kOn88).Label("DEBUG:").When(k8x),
+    Combo("ComBoxDBUG", W1, 11, 1, kDebugRb67).In(kOn88).Label("DEBUG:").When(k8x),
     Combo("ComBox8xCCPMX", W1, 12, 1, kCcpmx87).In(kOn88).Label("CCPMX:").When(k87),
     Combo("ComBox8xCCPMX", W1, 12, 1, kCcpmx818)
         .In(kOn88)
         .Label("CCPMX:")
         .When(AllOf<k8x, TypeAtLeast<32>>),
-    Combo("ComBoxCP", W1, 13, 1, kCp8x).In(kOn88).Label("CP:").When(k8x),
-    Combo("ComBoxFSCM", W2, 0, 1, kFcmen8x).In(kOn88).Label("FCMEN:").When(k87),
-    Combo("ComBoxIESO", W2, 1, 1, kIeso8x).In(kOn88).Label("IESO:").When(k87),
+    Combo("ComBoxCP", W1, 13, 1, kCpAll).In(kOn88).Label("CP:").When(k8x),
+    Combo("ComBoxFSCM", W2, 0, 1, kFcmenBrief).In(kOn88).Label("FCMEN:").When(k87),
+    Combo("ComBoxIESO", W2, 1, 1, kIesoBrief).In(kOn88).Label("IESO:").When(k87),
 
     // Layout 2
     Combo("ComBox9xOSC", W1, 0, 3, kFosc9x).In(kOn9x).Label("FOSC:").When(k9xx),
-    Combo("ComBox9xWDT", W1, 3, 1, kWdte88x).In(kOn9x).Label("WDTE:").When(k9xx),
+    Combo("ComBox9xWDT", W1, 3, 1, kWdteSoftware).In(kOn9x).Label("WDTE:").When(k9xx),
     Combo("ComBox9xPWT", W1, 4, 1, kPwrte).In(kOn9x).Label("PWRTE:").When(k9xx),
-    Combo("Com9xBoxMCLR", W1, 5, 1, kMclre9x).In(kOn9x).Label("MCLRE:").When(k9xx),
+    Combo("Com9xBoxMCLR", W1, 5, 1, kMclreTied).In(kOn9x).Label("MCLRE:").When(k9xx),
     Combo("ComBox9xCP", W1, 6, 1, kCp).In(kOn9x).Label("CP:").When(k9xx),
     Combo("ComBox9xDCP", W1, 7, 1, kCpd).In(kOn9x).Label("CPD:").When(k9xx),
     Combo("ComBox9xBOR", W1, 8, 2, kBoren9x).In(kOn9x).Label("BOREN:").When(k9xx),
     Combo("ComBox9xIESO", W1, 10, 1, kIeso).In(kOn9x).Label("IESO:").When(k9xx),
     Combo("ComBox9xFSCE", W1, 11, 1, kFcmen).In(kOn9x).Label("FCMEN:").When(k9xx),
-    Combo("ComBox9xDBE", W1, 12, 1, kDebug88x)
+    Combo("ComBox9xDBE", W1, 12, 1, kDebugIcsp67)
         .In(kOn9x)
         .Label("DEBUG:", "LabelDebug")
         .When(k9xx)
         .Show(FamilyIs<82>),
 
     // Layout 5
-    Combo("ComBox183xFXOSC", W1, 0, 3, kFextosc).In(kC1).Label("FEXTOSC:").When(k183x),
+    Combo("ComBox183xFXOSC", W1, 0, 3, kFextosc183).In(kC1).Label("FEXTOSC:").When(k183x),
     Combo("ComBox183xROSC", W1, 4, 3, kRstosc).In(kC1).Label("RSTOSC:").When(k183x),
     Combo("ComBox183xCLKEN", W1, 8, 1, kClkouten183).In(kC1).Label("CLKOUTEN:").When(k183x),
     Combo("ComBox183xCSEN", W1, 11, 1, kCswen).In(kC1).Label("CSWEN:").When(k183x),

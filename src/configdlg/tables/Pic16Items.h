@@ -99,6 +99,59 @@ inline constexpr Item kWrt16K[] = {{0, "00 = 0x0000-0x3FFF write-protected, else
                                    {2, "10 = 0x0000-0x01FF write-protected, else maybe modified"},
                                    {3, "11 = Write protection off"}};
 
+// Settings of the older mid-range and baseline parts.
+inline constexpr Item kMclrDigital[] = {{0, "0 = Is Digital Input"}, {1, "1 = Is MCLR"}};
+inline constexpr Item kMclreTied[] = {
+    {0, "0 = MCLR pin function is digital input, MCLR internally tied to VDD"},
+    {1, "1 = MCLR pin function is MCLR"}};
+inline constexpr Item kWdteOnOff[] = {{0, "0 = WDT disabled"}, {1, "1 = WDT enabled"}};
+inline constexpr Item kCpOnOff[] = {{0, "0 = Code protection on"}, {1, "1 = Code protection off"}};
+inline constexpr Item kIoscfs[] = {{0, "0 = 4 MHz INTOSC speed"}, {1, "1 = 8 MHz INTOSC speed"}};
+inline constexpr Item kBorenOnOff[] = {{0, "0 = BOR disabled"}, {1, "1 = BOR enabled"}};
+inline constexpr Item kRstoscPll[] = {
+    {0, "000 = HFINTOSC (32 MHz)"},
+    {1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
+    {2, "010 = EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
+    {3, "011 = Reserved"},
+    {4, "100 = SOSC"},
+    {5, "101 = LFINTOSC"},
+    {6, "110 = HFINTOSC (1 MHz)"},
+    {7, "111 = EXTOSC operating per FEXTOSC bits"}};
+inline constexpr Item kBorenPadded[] = {
+    {0, "00 = Brown-out Reset disabled"},
+    {1, "01 = Brown-out Reset controlled by the SBOREN bit in the BORCON register"},
+    {2, "10 = Brown-out Reset enabled while running and disabled in Sleep"},
+    {3, "11 = Brown-out Reset enabled"},
+    {kNoValue, ""},
+    {kNoValue, ""}};
+inline constexpr Item kPps1wayLock[] = {
+    {0, "0 = The PPSLOCK bit can be set and cleared repeatedly by software"},
+    {1, "1 = The PPSLOCK bit cannot be cleared once it is set by software"}};
+inline constexpr Item kWdteSoftware[] = {
+    {0, "0 = WDT disabled and can be enabled by SWDTEN bit of the WDTCON register"},
+    {1, "1 = WDT enabled"}};
+inline constexpr Item kBorenNoSoftware[] = {
+    {0, "00 = BOR disabled"},
+    {1, "01 = BOR disabled"},
+    {2, "10 = BOR enabled during operation and disabled in Sleep"},
+    {3, "11 = BOR enabled"}};
+inline constexpr Item kFcmenBrief[] = {{0, "0 = Fail-Safe Clock Monitor disabled"},
+                                       {1, "1 = Fail-Safe Clock Monitor enabled"}};
+inline constexpr Item kDebugRb67[] = {
+    {0, "0 = In-Circuit Debugger enabled, RB6 and RB7 are dedicated to the debugger"},
+    {1, "1 = In-Circuit Debugger disabled, RB6 and RB7 are general purpose I/O pins"}};
+inline constexpr Item kCpAll[] = {{0, "0 = All program memory code-protected"},
+                                  {1, "1 = Code protection off"}};
+inline constexpr Item kDebugIcsp67[] = {
+    {0,
+     "0 = In-Circuit Debugger enabled, RB6/ICSPCLK and RB7/ICSPDAT are dedicated to the "
+     "debugger"},
+    {1,
+     "1 = In-Circuit Debugger disabled, RB6/ICSPCLK and RB7/ICSPDAT are general purpose I/O "
+     "pins"}};
+inline constexpr Item kIesoBrief[] = {{0, "0 = Internal External Switchover mode disabled"},
+                                      {1, "1 = Internal External Switchover mode enabled"}};
+
 // The five-word parts (PIC16(L)F152xx/153xx/184xx/188xx).
 inline constexpr Item kFextosc[] = {{0, "000 = LP (crystal oscillator) optimized for 32.768 kHz"},
                                     {1, "001 = XT (crystal oscillator) above 100 kHz, below 4 MHz"},
