@@ -129,6 +129,32 @@ TEST_F(ConfigDialogRunTest, Pic18WordDialogFieldsReachTheChip) {
     EXPECT_EQ(words[0] & 0x00FF, 0u);       // rebuilt: CONFIG1L has no field
 }
 
+TEST_F(ConfigDialogRunTest, Pic16F886FieldsOfBothWordsReachTheChip) {
+    const std::vector<uint8_t> code{0x83, 0x16, 0x8A, 0x01};
+    std::ofstream(dir / "code.hex")
+        << ":020000040000FA\n" + kalmen::IntelHexRecord(0, 0, code) + ":00000001FF\n";
+    const auto words =
+        Run("trigger DevButton\n"
+            "trigger PIC16F8861\n"
+            "wait 1 Chip \"PIC16F886\" is selectd.\n"
+            "file " +
+            (dir / "code.hex").string() +
+            "\n"
+            "trigger SpdBtnOpen\n"
+            "wait 1 Load object file of\n"
+            "trigger BitBtnCFG\n"
+            "pick ComBoxWDT 0\n"
+            "pick ComBox86FMSP 2\n"
+            "trigger BitBtn1\n"
+            "pause 200\n"
+            "trigger AutoSpdBtn\n"
+            "wait 1 Chip Programming Success!\n");
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[0] & 0x0008, 0u);       // WDTE off
+    EXPECT_EQ((words[1] >> 9) & 3, 2u);     // 0x0000-0x00FF write-protected
+    EXPECT_EQ(words[0] & 0x0007, 0x0007u);  // FOSC as it was
+}
+
 TEST_F(ConfigDialogRunTest, Pic18QSeriesByteDialogFieldsReachTheChip) {
     std::ofstream(dir / "code.hex") << Pic18Hex();
     Run("trigger DevButton\n"

@@ -439,5 +439,60 @@ TEST_F(MainWindowConfigTest, Pic24EWordsReachTheImageRowAfterTheDialog) {
     EXPECT_EQ(C().Text("P2xEditCFG1"), Format("0x%0.2x", S().CfgWords[0]));
 }
 
+// Every PIC10/12/16 dialog opens from the button with its controls by name, and a choice made in
+// it reaches the configuration words on OK.
+TEST_F(MainWindowConfigTest, EachPic16DialogOpensFromTheButtonAndStoresAChoice) {
+    struct Case {
+        const char* part;
+        const char* form;
+        const char* ok;
+        const char* combo;
+        int item;
+        size_t word;
+        uint16_t bits;  // the field's bits in that word
+        uint16_t value;
+    };
+    MakeUnits(1);
+    Start();
+    for (const Case& c : {
+             Case{"PIC10F222", "Config10FxxForm", "BitBtn1", "ComBox10F20xWDTE", 0, 0, 0x0004, 0},
+             Case{"PIC12F519", "P12FxConfigForm", "BitBtn1", "ComBox12F519CPDF", 0, 0, 0x0040, 0},
+             Case{"PIC16F505", "Cfg16F50xFrm", "BitBtn1", "ComBoxF50xCP", 0, 0, 0x0010, 0},
+             Case{"PIC16F684", "CfgFrm16Fx6xxCfg", "BitBtn1", "ComBox6xxFCMEN", 0, 0, 0x0800, 0},
+             Case{"PIC16F877", "CfgFrmP16FxCfg1W", "BitBtn1", "ComBox87xCPx8K", 1, 0, 0x3030,
+                  0x1010},
+             Case{"PIC16F737", "CfgFrmP16FxCfg2W", "BitBtn1", "ComBoxF7x7IES", 0, 1, 0x0002, 0},
+             Case{"PIC16F1939", "Config16FxForm", "BitBtn1", "ComBox16KWRT", 0, 1, 0x0003, 0},
+             Case{"PIC16(L)F18326", "Config16FxForm", "BitBtn1", "ComBox183xCP", 0, 3, 0x0001, 0},
+             Case{"PIC16F1459", "P16F15xConfigForm", "BitBtnOK", "ComBoxCPUDIV", 2, 1, 0x0030,
+                  0x0020},
+             Case{"PIC12F1840", "Config12F18xForm", "BitBtn1", "ComBoxF12xMCLR", 0, 0, 0x0040, 0},
+             Case{"PIC16F1578", "Config16F157xForm", "BitBtn1", "ComBoxLVP", 0, 1, 0x2000, 0},
+             Case{"PIC16F1709", "ConfigForm16F171x", "BitBtn1", "ComBoxZCD", 0, 1, 0x0080, 0},
+             Case{"PIC16F1619", "ConfigForm16F161x", "BitBtn1", "ComBoxWDTCCS", 0, 2, 0x3800, 0},
+             Case{"PIC16(L)F15376", "Cfg16F153xxForm", "BitBtnOK", "ComBoxBOREN", 0, 1, 0x00C0, 0},
+             Case{"PIC16F15244", "Cfg16F152xxForm", "BitBtnOK", "ComBoxMCLR", 0, 1, 0x0001, 0},
+             Case{"PIC16(L)F18877", "Cfg16F188xxForm", "BitBtnOK", "ComBoxCPD", 0, 4, 0x0002, 0},
+             Case{"PIC16(L)F18446", "Cfg16F184xForm", "BitBtnOK", "ComBoxWRTD", 0, 3, 0x0400, 0},
+         }) {
+        SCOPED_TRACE(c.part);
+        ChooseChip(c.part);
+        S().CfgWords.fill(0x3FFF);
+        S().CfgUpdated = 0;
+        Configure([&](QDialog& d) {
+            EXPECT_EQ(d.objectName().toStdString(), c.form);
+            auto* combo = In<QComboBox>(d, c.combo);
+            ASSERT_TRUE(combo);
+            EXPECT_TRUE(combo->isVisibleTo(&d));
+            EXPECT_GT(combo->count(), c.item);
+            EXPECT_FALSE(combo->itemText(c.item).isEmpty());
+            combo->setCurrentIndex(c.item);
+            In<QPushButton>(d, c.ok)->click();
+        });
+        EXPECT_EQ(S().CfgWords[c.word] & c.bits, c.value);
+        EXPECT_EQ(S().CfgUpdated, 1);
+    }
+}
+
 }  // namespace
 }  // namespace kalmen::test
