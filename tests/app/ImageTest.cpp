@@ -397,6 +397,43 @@ TEST(WriteFileReplace, ReplacesWholeOrNotAtAll) {
     EXPECT_EQ(entries, 2u);
 }
 
+// A save through a symbolic link replaces the file at its end, atomically, and keeps the links:
+// to a file, through a chain of relative and absolute links, and to a file not there yet.
+TEST(WriteFileReplace, ThroughSymbolicLinksTheTargetIsReplaced) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    fs::create_directory(dir / "store");
+    const std::string target = dir / "store/board.TBP";
+    test::WriteText(target, "old");
+    ::chmod(target.c_str(), 0600);
+    fs::create_symlink("store/board.TBP", dir / "link.TBP");
+    fs::create_symlink(dir / "link.TBP", dir / "chain.TBP");
+    fs::create_symlink("store/new.TBP", dir / "dangling.TBP");
+
+    for (const char* link : {"link.TBP", "chain.TBP"}) {
+        SCOPED_TRACE(link);
+        WriteFileReplace(dir / link, FileBytes{'n', 'e', 'w', static_cast<uint8_t>(link[0])});
+        EXPECT_TRUE(fs::is_symlink(dir / link));
+        EXPECT_EQ(test::ReadText(target), std::string("new") + link[0]);
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(fs::read_symlink(dir / "chain.TBP"), dir / "link.TBP");
+
+    WriteFileReplace(dir / "dangling.TBP", FileBytes{'x'});
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.TBP"));
+    EXPECT_EQ(test::ReadText(dir / "store/new.TBP"), "x");
+
+    // Nothing but the files and links themselves is left in either folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "store"), fs::directory_iterator()), 2);
+
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    EXPECT_THROW(WriteFileReplace(dir / "loop1", FileBytes{1}), EFileError);
+    EXPECT_TRUE(fs::is_symlink(dir / "loop1"));
+}
+
 TEST(DialogFilter, PairsBecomeDialogFilters) {
     EXPECT_EQ(DialogFilter("All Files (*.*)|*.*|All Hex/Binary Files (*.Hex,*.Bin)|*.Hex;*.Bin"),
               "All Files (*);;All Hex/Binary Files (*.Hex *.Bin)");
