@@ -331,6 +331,36 @@ TEST_F(ImageFixture, EepLoadByExtension) {
     EXPECT_THROW(LoadEEPDataPath(c, dir / "none.bin"), EFileError);
 }
 
+// Abort on a bad line of an EEP or boot HEX file leaves that image and its sum as they were.
+TEST_F(ImageFixture, AbortedEepAndBootLoadsChangeNothing) {
+    test::TempDir dir;
+    // A good record, then one with a bad checksum.
+    test::WriteText(dir / "bad.hex", ":02000000445565\n:020010001122CC\n:00000001FF\n");
+    ChooseChip(s, v, "PIC16F877A");
+    s.EEPImage.set(0, 0x77);
+    s.EepFileSum = 0x1234;
+    box.answers = {MsgResult::Abort};
+    v.memo.clear();
+    LoadEEPDataPath(c, dir / "bad.hex");
+    EXPECT_EQ(box.shown.back().text, "Line 2 Data Error : 4.");
+    EXPECT_EQ(s.EEPImage.get(0), 0x77);
+    EXPECT_EQ(s.EEPImage.get(1), 0xFF);
+    EXPECT_EQ(s.EepFileSum, 0x1234u);
+    EXPECT_TRUE(v.memo.empty());
+
+    ChooseChip(s, v, "PIC32MX795F512L");
+    s.BootImage.set(0x10, 0x66);
+    const uint8_t boot0 = s.BootImage.get(0);
+    s.BootFileSum = 0x4321;
+    box.answers = {MsgResult::Abort};
+    v.memo.clear();
+    LoadBootFlashPath(c, dir / "bad.hex");
+    EXPECT_EQ(s.BootImage.get(0x10), 0x66);
+    EXPECT_EQ(s.BootImage.get(0), boot0);
+    EXPECT_EQ(s.BootFileSum, 0x4321u);
+    EXPECT_TRUE(v.memo.empty());
+}
+
 TEST_F(ImageFixture, BootLoadByExtension) {
     ChooseChip(s, v, "PIC32MX795F512L");
     test::TempDir dir;
