@@ -29,23 +29,33 @@ constexpr std::array<int16_t, 256> kCharValue = [] {
     return t;
 }();
 
-constexpr std::array<bool, 256> kIsHexDigit = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c)
-        t[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-    return t;
-}();
-
-// Characters [from, to) of the line are all hexadecimal digits.
-bool HexDigits(std::string_view line, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i)
-        if (!kIsHexDigit[static_cast<uint8_t>(line[i])]) return false;
-    return true;
-}
-
 inline uint8_t Pair(std::string_view line, size_t at) {
     return static_cast<uint8_t>(kCharValue[static_cast<uint8_t>(line[at])] * 16 +
                                 kCharValue[static_cast<uint8_t>(line[at + 1])]);
+}
+
+// Hexadecimal digit values for the records; 0xF0 marks a character that is not a digit.
+constexpr std::array<uint8_t, 256> kDigit = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c >= '0' && c <= '9'   ? static_cast<uint8_t>(c - '0')
+               : c >= 'A' && c <= 'F' ? static_cast<uint8_t>(c - 'A' + 10)
+               : c >= 'a' && c <= 'f' ? static_cast<uint8_t>(c - 'a' + 10)
+                                      : 0xF0;
+    return t;
+}();
+
+// The n bytes written as digit pairs from `at` (the line holds them); false when a character
+// is not a hexadecimal digit.
+bool DigitPairs(std::string_view line, size_t at, uint8_t* out, size_t n) {
+    uint8_t bad = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t hi = kDigit[static_cast<uint8_t>(line[at + 2 * i])];
+        const uint8_t lo = kDigit[static_cast<uint8_t>(line[at + 2 * i + 1])];
+        bad |= hi | lo;
+        out[i] = static_cast<uint8_t>(hi << 4 | (lo & 0x0F));
+    }
+    return (bad & 0xF0) == 0;
 }
 
 // Results of DecodeHex/DecodeS19 beyond the parser result codes.
@@ -83,10 +93,11 @@ void FillRows16(ImageBuf& buf, uint32_t lastRow, uint8_t value) {
 int ObjLineParser::DecodeHex(std::string_view line) {
     if (line.empty() || line[0] != ':') return 1;
     if (line.size() < 9) return 4;
-    if (!HexDigits(line, 1, 9)) return kBadDigit;
-    len_ = Pair(line, 1);
-    addr_ = static_cast<uint32_t>(Pair(line, 3) << 8 | Pair(line, 5));
-    const uint8_t type = Pair(line, 7);
+    uint8_t head[4];
+    if (!DigitPairs(line, 1, head, 4)) return kBadDigit;
+    len_ = head[0];
+    addr_ = static_cast<uint32_t>(head[1] << 8 | head[2]);
+    const uint8_t type = head[3];
     if (type == 1) tally.endRecord = true;
     if (len_ == 0) return 0;
     if (type == 1 || type == 3 || type == 5) return 0;
@@ -94,14 +105,12 @@ int ObjLineParser::DecodeHex(std::string_view line) {
     if ((type == 2 || type == 4) && addr_ != 0) return 3;
     // A line shorter than its length byte says holds no record to take data from.
     if (line.size() < 11 + 2 * size_t{len_}) return 4;
-    if (!HexDigits(line, 9, 11 + 2 * size_t{len_})) return kBadDigit;
+    // The data and the checksum byte after it.
+    if (!DigitPairs(line, 9, data_, len_ + 1)) return kBadDigit;
     if (type == 0) tally.count += len_;
-    uint32_t sum = len_ + Pair(line, 3) + Pair(line, 5) + type;
-    for (uint32_t i = 0; i < len_; ++i) {
-        data_[i] = Pair(line, 9 + 2 * i);
+    uint32_t sum = len_ + head[1] + head[2] + type;
+    for (uint32_t i = 0; i <= len_; ++i)
         sum += data_[i];
-    }
-    sum += Pair(line, 9 + 2 * size_t{len_});
     ok_ = (sum & 0xFF) == 0;
     if (type == 0) return kData;
     if (len_ < 2) return 4;
@@ -112,31 +121,29 @@ int ObjLineParser::DecodeHex(std::string_view line) {
 int ObjLineParser::DecodeS19(std::string_view line) {
     if (line.empty() || line[0] != 'S') return 1;
     const char t = line.size() > 1 ? line[1] : '\0';
-    if (t == '7' || t == '8' || t == '9') tally.endRecord = true;
+    // The count (S5, S6) or termination record (S7 to S9) closes a file; srec_cat writes only
+    // the count when no start address is given.
+    if (t >= '5' && t <= '9') tally.endRecord = true;
     // S6 is the record count of files with more than 65,535 records, as S5 is of smaller ones.
     if (t == '0' || t == '5' || t == '6' || t == '7' || t == '8' || t == '9') return 0;
     if (t != '1' && t != '2' && t != '3') return 2;
     const uint32_t alen = static_cast<uint32_t>(t - '1') + 2;
     if (line.size() < 4) return 4;
-    if (!HexDigits(line, 2, 4)) return kBadDigit;
-    const uint32_t count = Pair(line, 2);
+    uint8_t count = 0;
+    if (!DigitPairs(line, 2, &count, 1)) return kBadDigit;
     if (count < alen + 1 || line.size() < 4 + 2 * size_t{count}) return 4;
-    if (!HexDigits(line, 4, 4 + 2 * size_t{count})) return kBadDigit;
-    tally.count += count - alen - 1;
+    // The address, the data and the checksum byte.
+    uint8_t rec[256];
+    if (!DigitPairs(line, 4, rec, count)) return kBadDigit;
+    len_ = count - alen - 1;
+    tally.count += len_;
     uint32_t sum = count;
     addr_ = 0;
-    for (uint32_t i = 0; i < alen; ++i) {
-        const uint8_t b = Pair(line, 4 + 2 * i);
-        addr_ = addr_ << 8 | b;
-        sum += b;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i < alen) addr_ = addr_ << 8 | rec[i];
+        sum += rec[i];
     }
-    len_ = count - alen - 1;
-    const size_t at = 4 + 2 * size_t{alen};
-    for (uint32_t i = 0; i < len_; ++i) {
-        data_[i] = Pair(line, at + 2 * i);
-        sum += data_[i];
-    }
-    sum += Pair(line, at + 2 * size_t{len_});
+    std::memcpy(data_, rec + alen, len_);
     ok_ = (sum & 0xFF) == 0xFF;
     return kData;
 }

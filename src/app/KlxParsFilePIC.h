@@ -37,7 +37,7 @@ struct ReadTally {
     uint32_t hexBaseRaw = 0;
     bool fboot = false;
     bool aborted = false;
-    bool endRecord = false;  // an end record was read (HEX type 01, S7/S8/S9)
+    bool endRecord = false;  // an end record was read (HEX type 01; S5 to S9)
     uint32_t count = 0;      // data bytes of the data records
     // Data bytes (erased 0xFF filler aside) that reach no memory of the chip: dropped by the
     // map, or placed where the chip has nothing. Their file addresses run first..last.

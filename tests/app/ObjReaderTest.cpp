@@ -201,7 +201,8 @@ TEST(ObjReader, EndRecordIsNoted) {
         {ObjReader::HexRel, "", false},
         {ObjReader::S19, "S104000055A6\nS9030000FC\n", true},
         {ObjReader::S19, "S20500000055A5\nS804000000FB\n", true},
-        {ObjReader::S19, "S104000055A6\nS5030001FB\n", false},
+        {ObjReader::S19, "S104000055A6\nS5030001FB\n", true},  // as srec_cat ends them
+        {ObjReader::S19, "S00600004844521B\nS104000055A6\n", false},
         {ObjReader::S19_18Ext, "S104000055A6\nS70500000000FA\n", true},
     };
     for (const auto& c : cases) {
