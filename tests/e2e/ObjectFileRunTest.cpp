@@ -38,28 +38,11 @@ std::string SRecord(char type, uint32_t addr, const std::vector<uint8_t>& data) 
     return out + "\n";
 }
 
-class ObjectFileRunTest : public ::testing::Test {
+class ObjectFileRunTest : public ProgramTest {
   protected:
-    ObjectFileRunTest() {
-        char tmpl[] = "/tmp/kalmen_objrun_XXXXXX";
-        dir = mkdtemp(tmpl);
-        fs::create_directories(dir / "app");
-    }
-    ~ObjectFileRunTest() override {
-        units.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     void StartUnits(int count) {
-        units = std::make_unique<Process>(
-            std::vector<std::string>{UNITSIM_EXE, "--units", std::to_string(count), "--dir",
-                                     (dir / "units").string(), "--record", (dir / "rec").string()},
-            std::vector<std::string>{}, dir / "unitsim.out");
-        ASSERT_TRUE(units->Running());
-        ASSERT_TRUE(WaitForFile(dir / "units" / "ConfigKlg.ini"));
-        fs::copy_file(KALMEN_EXE, dir / "app" / "Kalmen200PIC");
-        fs::copy_file(dir / "units" / "ConfigKlg.ini", dir / "app" / "ConfigKlg.ini");
+        ProgramTest::StartUnits(count);
+        Install(KALMEN_EXE);
     }
 
     fs::path Write(const std::string& name, const std::string& text) {
@@ -80,21 +63,7 @@ class ObjectFileRunTest : public ::testing::Test {
 
     // Runs the program through the script to its close; the exit code. The exit log and the
     // program's output (with the boxes the driver answered) are kept.
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        Process app(
-            {(dir / "app" / "Kalmen200PIC").string()},
-            {"QT_QPA_PLATFORM=offscreen", "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()},
-            dir / "app.out");
-        EXPECT_TRUE(app.Running());
-        const int code = app.Wait();
-        output = ReadAll(dir / "app.out");
-        log.clear();
-        if (fs::is_directory(dir / "app" / "Log"))
-            for (const auto& e : fs::directory_iterator(dir / "app" / "Log"))
-                log += ReadAll(e.path());
-        return code;
-    }
+    int Run(const std::string& script) { return ProgramTest::Run({}, script); }
 
     // What unit `u`'s chip holds of its program flash, from byte `at`.
     std::string Chip(int u, size_t at, size_t n) const {
@@ -109,10 +78,6 @@ class ObjectFileRunTest : public ::testing::Test {
             ++n;
         return n;
     }
-
-    fs::path dir;
-    std::unique_ptr<Process> units;
-    std::string output, log;
 };
 
 // Abort on a bad line is a failed load: the file loaded before is what the units program.
