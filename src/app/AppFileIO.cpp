@@ -37,6 +37,25 @@ class Fd {
     int fd_;
 };
 
+// The file a path stands for: symbolic links are followed to their last target (which need not
+// exist yet), so that a save replaces that file and leaves the links as they are.
+std::string LinkTarget(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string target(4096, '\0');
+        const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n < 0) Fail("Cannot create file", path, errno);
+        if (static_cast<size_t>(n) >= target.size()) Fail("Cannot create file", path, ENAMETOOLONG);
+        target.resize(static_cast<size_t>(n));
+        const size_t slash = p.rfind('/');
+        p = target.front() == '/' || slash == std::string::npos ? target
+                                                                : p.substr(0, slash + 1) + target;
+    }
+    Fail("Cannot create file", path, ELOOP);
+}
+
 }  // namespace
 
 FileBytes ReadFileBytes(const std::string& path, size_t limit) {
@@ -63,7 +82,8 @@ FileBytes ReadFileBytes(const std::string& path, size_t limit) {
     return out;
 }
 
-void WriteFileReplace(const std::string& path, const uint8_t* data, size_t size) {
+void WriteFileReplace(const std::string& named, const uint8_t* data, size_t size) {
+    const std::string path = LinkTarget(named);
     const size_t slash = path.rfind('/');
     const std::string dir =
         slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);

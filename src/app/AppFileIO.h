@@ -23,7 +23,8 @@ FileBytes ReadFileBytes(const std::string& path, size_t limit = SIZE_MAX);
 
 // Creates or replaces `path` with `data`. The bytes go to a temporary file in the same folder
 // that is renamed over the target once complete, so a failed write leaves the old file as it
-// was. Throws EFileError.
+// was. A path that is a symbolic link writes the file the link points to (through any further
+// links), and the link stays. Throws EFileError.
 void WriteFileReplace(const std::string& path, const uint8_t* data, size_t size);
 inline void WriteFileReplace(const std::string& path, const FileBytes& data) {
     WriteFileReplace(path, data.data(), data.size());

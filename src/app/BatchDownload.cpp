@@ -78,6 +78,11 @@ void BatchDownload::Timer2Timer() {
     std::vector<int> devices;
     for (int n = 1; n <= s_.ComPortCount && n <= kDeviceCount; ++n)
         devices.push_back(n);
+    if (const auto outside = SerialNumberOutsideChip(s_, s_.AppEdition)) {
+        w_.AddInfoLine(*outside);
+        ReportBatchError(*outside);
+        return;
+    }
     // Each unit counts its own stand-alone serial numbers, in turn with the others.
     if (s_.SnMode != 0 && !devices.empty()) {
         AssignSerialSlots(s_, devices);

@@ -11,10 +11,6 @@ namespace kalmen {
 
 namespace {
 
-std::string SnText(uint32_t value, bool decimal) {
-    return decimal ? Format("%u", value) : Format("0x%0.8x", value);
-}
-
 // The number texts are read the way the decimal display writes them: a decimal number of 2^31
 // or more stays readable.
 uint32_t ReadSnValue(const IFormControls& ui) {
@@ -31,6 +27,10 @@ char32_t NumberKey(char32_t key) {
 }
 
 }  // namespace
+
+std::string SerialNumberText(uint32_t value, bool decimal) {
+    return decimal ? Format("%u", value) : Format("0x%0.8x", value);
+}
 
 void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock& clock) {
     const auto step = static_cast<uint16_t>(StrToInt(ui.Text("GainEdit")));
@@ -66,7 +66,7 @@ void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock&
 void IncrementSN(State& s, IFormControls& ui, int device) {
     if (!ui.Checked("CheckBoxSN")) return;
     AdvanceSerialNumber(s, device);
-    ui.SetText("SNEdit", SnText(s.SnValue, ui.Checked("ChkBoxSNDP")));
+    ui.SetText("SNEdit", SerialNumberText(s.SnValue, ui.Checked("ChkBoxSNDP")));
 }
 
 void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v) {
@@ -105,7 +105,7 @@ void ChkBoxSNEPClick(IFormControls& ui) {
 }
 
 void ChkBoxSNDPClick(IFormControls& ui) {
-    ui.SetText("SNEdit", SnText(ReadSnValue(ui), ui.Checked("ChkBoxSNDP")));
+    ui.SetText("SNEdit", SerialNumberText(ReadSnValue(ui), ui.Checked("ChkBoxSNDP")));
 }
 
 char32_t SNEditKeyPress(char32_t key) {
@@ -116,34 +116,50 @@ char32_t EditKey1KeyPress(char32_t key) {
     return NumberKey(key);
 }
 
-bool NextHexToken(std::string_view text, size_t& pos, uint8_t& value) {
+bool NextHexToken(std::string_view text, size_t& pos, std::string_view& token) {
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
-    value = 0;
-    while (pos < text.size() && text[pos] != ' ') {
-        const char c = text[pos++];
-        int d = 0;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        value = static_cast<uint8_t>((value << 4) + d);
-    }
-    return pos >= text.size();
+    const size_t from = pos;
+    while (pos < text.size() && text[pos] != ' ')
+        ++pos;
+    token = text.substr(from, pos - from);
+    return !token.empty();
 }
 
-std::vector<uint8_t> ParseFixedData(std::string_view text) {
-    std::vector<uint8_t> out;
+FixedData ParseFixedData(std::string_view text) {
+    FixedData out;
     size_t pos = 0;
-    bool end = false;
-    while (!end && out.size() < kFixedDataMax) {
+    std::string_view token;
+    while (out.bytes.size() < kFixedDataMax && NextHexToken(text, pos, token)) {
         uint8_t b = 0;
-        end = NextHexToken(text, pos, b);
-        out.push_back(b);
+        bool ok = token.size() <= 2;
+        for (const char c : token) {
+            ok = ok && IsHexDigit(static_cast<unsigned char>(c));
+            b = static_cast<uint8_t>(b << 4 | (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10));
+        }
+        if (!ok) return {{}, std::string(token)};
+        out.bytes.push_back(b);
     }
     return out;
+}
+
+std::string BadFixedDataText(Edition ed, const std::string& token) {
+    return Format(
+        ed == Edition::Chinese ? "'%s'不是十六进制字节！" : "'%s' is not a hexadecimal byte!",
+        token);
+}
+
+std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_t addr,
+                                                size_t count, Edition ed) {
+    const ChipImageRange r = ChipMemoryRange(s, eep);
+    const int64_t first = eep ? addr : 2 * addr;
+    const int64_t stride = !eep && IsPic1x(s.ChipFamily) ? 2 : 1;
+    const int64_t last = first + stride * (static_cast<int64_t>(count) - 1);
+    if (count == 0 ||
+        (first >= 0 && r.Holds(static_cast<uint64_t>(first), static_cast<uint64_t>(last))))
+        return std::nullopt;
+    return OutsideChipText(ed, kFixedDataWhat, static_cast<uint32_t>(first),
+                           static_cast<uint32_t>(last), r);
 }
 
 void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data) {

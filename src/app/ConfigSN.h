@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@
 #include "platform/InfoMemo.h"
 
 namespace kalmen {
+
+// A serial number as `SNEdit` shows it: decimal, or "0x" and eight hexadecimal digits.
+std::string SerialNumberText(uint32_t value, bool decimal);
 
 // The S/N controls into the serial-number state (from the option collection). Throws
 // EConvertError, with the state unchanged, when a number text is not a number.
@@ -45,12 +49,22 @@ char32_t EditKey1KeyPress(char32_t key);
 constexpr size_t kFixedDataMax = 255;
 
 // Reads one token from `pos`: blanks skipped, then every character up to the next blank or the
-// end shifts the byte left by four bits and adds its hexadecimal value (0 for a character that
-// is not a digit). Returns true when the token reached the end of the text.
-bool NextHexToken(std::string_view text, size_t& pos, uint8_t& value);
+// end. False when only blanks were left.
+bool NextHexToken(std::string_view text, size_t& pos, std::string_view& token);
 
-// The bytes of a fixed-data text, one per token; a text that ends in blanks adds a final 0.
-std::vector<uint8_t> ParseFixedData(std::string_view text);
+// A fixed-data text read: one byte per blank-separated token of one or two hexadecimal digits
+// (at most kFixedDataMax), or the first token that is no such byte, with no bytes.
+struct FixedData {
+    std::vector<uint8_t> bytes;
+    std::string badToken;
+};
+FixedData ParseFixedData(std::string_view text);
+// The message for a token that is not a hexadecimal byte.
+std::string BadFixedDataText(Edition ed, const std::string& token);
+// The message when `count` bytes from `addr` (a word address for flash, an EEP address) do not
+// all fall inside the chip's memory; nullopt when they do.
+std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_t addr,
+                                                size_t count, Edition ed);
 
 // The bytes into MainImage from word address `wordAddr`: PIC18 and up in consecutive bytes,
 // PIC10/12/16 into the low bytes of consecutive words.

@@ -362,7 +362,14 @@ void LoadEEPDataPath(AppCtx& c, const std::string& path) {
     } else if (ext == ".HEX") {
         const FileBytes data = ReadFileBytes(path);
         const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-        s.EepFileSum = ReadObjectText(s, c.box, ObjReader::HexRel, text, &s.EEPImage, 0).sum;
+        // An aborted read is a failed load: the EEP image stays as it was.
+        const ImageBuf before(s.EEPImage);
+        const ReadTally t = ReadObjectText(s, c.box, ObjReader::HexRel, text, &s.EEPImage, 0);
+        if (t.aborted) {
+            s.EEPImage = before;
+            return;
+        }
+        s.EepFileSum = t.sum;
     } else {
         c.view.Controls().FileLabel = kInvalidFormat(s.AppEdition);
     }
@@ -389,13 +396,20 @@ void LoadBootFlashPath(AppCtx& c, const std::string& path) {
     const bool hex = ext.starts_with(".HEX");
     FileBytes data;
     if (bin || hex) data = ReadFileBytes(path, bin ? BinLoadLimit(s.BootImage) : SIZE_MAX);
+    const ImageBuf before(s.BootImage);
     s.BootImage.fillAll(0xFF);
     if (bin) {
         uint32_t last = 0;
         LoadBinFile(data, s.BootImage, last, s.BootFileSum);
     } else if (hex) {
         const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-        s.BootFileSum = ReadObjectText(s, c.box, ObjReader::HexRel, text, &s.BootImage, 0).sum;
+        const ReadTally t = ReadObjectText(s, c.box, ObjReader::HexRel, text, &s.BootImage, 0);
+        // An aborted read is a failed load: the boot image stays as it was.
+        if (t.aborted) {
+            s.BootImage = before;
+            return;
+        }
+        s.BootFileSum = t.sum;
     } else {
         c.view.Controls().FileLabel = kInvalidFormat(s.AppEdition);
     }

@@ -30,6 +30,17 @@ void ShowIdBytePairs14(const State& s, IFormControls& ui) {
                    Format("0x%0.4x", ((s.IdBytes[2 * n + 1] << 8) & 0x3FFF) | s.IdBytes[2 * n]));
 }
 
+// The boxes back into the ID byte pairs they show, low byte first: what a box does not show
+// (the top bits of a 14-bit word's high byte) stays as it was, so an unedited box writes back
+// the bytes it was shown from.
+void ReadIdBytePairs(State& s, const std::array<uint32_t, 4>& v, uint8_t shownHigh) {
+    for (int n = 0; n < 4; ++n) {
+        uint8_t& hi = s.IdBytes[2 * n + 1];
+        s.IdBytes[2 * n] = static_cast<uint8_t>(v[n]);
+        hi = static_cast<uint8_t>((hi & ~shownHigh) | ((v[n] >> 8) & shownHigh));
+    }
+}
+
 void ShowUserIdBytes(const State& s, IFormControls& ui) {
     for (int n = 0; n < 4; ++n)
         ui.SetText(kUidEdits[n], Format("0x%0.2x", s.UserId[n]));
@@ -117,10 +128,7 @@ void ReadUserIdEdits(State& s, const IFormControls& ui) {
         }
         SetUidBit(s, !allErased);
     } else if (IsPic18(fam)) {
-        for (int n = 0; n < 4; ++n) {
-            s.IdBytes[2 * n] = static_cast<uint8_t>(v[n] & 0x0F);
-            s.IdBytes[2 * n + 1] = static_cast<uint8_t>((v[n] & 0xFFFF) >> 4);
-        }
+        ReadIdBytePairs(s, v, s.UidMode ? 0x3F : 0xFF);
         SetUidBit(s, AnyIdByteWritten(s, 8));
     } else if (s.UidMode) {
         for (int n = 0; n < 4; ++n) {

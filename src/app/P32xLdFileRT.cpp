@@ -41,12 +41,16 @@ void Apply(State& s, const ReadTally& t) {
 
 }  // namespace
 
-void LoadHexFile32(State& s, IMessageBox& box, std::string_view text) {
-    Apply(s, ReadObjectText(s, box, ObjReader::Hex32, text));
+ReadTally LoadHexFile32(State& s, IMessageBox& box, std::string_view text) {
+    const ReadTally t = ReadObjectText(s, box, ObjReader::Hex32, text);
+    Apply(s, t);
+    return t;
 }
 
-void LoadS19File32(State& s, IMessageBox& box, std::string_view text) {
-    Apply(s, ReadObjectText(s, box, ObjReader::S19_32, text));
+ReadTally LoadS19File32(State& s, IMessageBox& box, std::string_view text) {
+    const ReadTally t = ReadObjectText(s, box, ObjReader::S19_32, text);
+    Apply(s, t);
+    return t;
 }
 
 }  // namespace kalmen

@@ -24,7 +24,8 @@ struct P32Place {
 // that holds the configuration page, which is where the configuration page is taken from.
 P32Place Pic32Place(const State& s, uint64_t addr);
 
-void LoadHexFile32(State& s, IMessageBox& box, std::string_view text);
-void LoadS19File32(State& s, IMessageBox& box, std::string_view text);
+struct ReadTally;
+ReadTally LoadHexFile32(State& s, IMessageBox& box, std::string_view text);
+ReadTally LoadS19File32(State& s, IMessageBox& box, std::string_view text);
 
 }  // namespace kalmen

@@ -1,6 +1,10 @@
 // Serial-number placement and the per-device numbers of a gang.
 #include "core/SerialNumber.h"
+
+#include <algorithm>
+
 #include "core/ChipFamilies.h"
+#include "platform/Format.h"
 
 namespace kalmen {
 
@@ -12,6 +16,45 @@ int SlotOf(const State& s, int n) {
 }
 
 }  // namespace
+
+ChipImageRange ChipMemoryRange(const State& s, bool eep) {
+    ChipImageRange r;
+    r.eep = eep;
+    if (eep) {
+        if (s.EepDataSize == 0)
+            r.lo = 1;
+        else
+            r.hi = s.EepDataSize - 1u;
+        return r;
+    }
+    r.lo = s.ImageStart - s.ImageBase;
+    r.hi = std::min<uint64_t>(s.ImageEnd - s.ImageBase, 0xFFFFF);
+    return r;
+}
+
+std::string OutsideChipText(Edition ed, const EdText& what, uint64_t first, uint64_t last,
+                            const ChipImageRange& r) {
+    const char* memory = r.eep ? "EEP Data" : "Main Flash";
+    if (r.lo > r.hi)
+        return Format(ed == Edition::Chinese ? "%s地址0x%0.6x-0x%0.6x：芯片没有%s！"
+                                             : "%s at 0x%0.6x-0x%0.6x: the chip has no %s!",
+                      what(ed), first, last, memory);
+    return Format(ed == Edition::Chinese ? "%s地址0x%0.6x-0x%0.6x超出芯片%s范围0x%0.6x-0x%0.6x！"
+                                         : "%s at 0x%0.6x-0x%0.6x lies outside the chip's %s "
+                                           "0x%0.6x-0x%0.6x!",
+                  what(ed), first, last, memory, r.lo, r.hi);
+}
+
+std::optional<std::string> SerialNumberOutsideChip(const State& s, Edition ed) {
+    const auto place = SerialNumberPlacement(s);
+    if (!place) return std::nullopt;
+    const ChipImageRange r = ChipMemoryRange(s, place->eep);
+    // The placement wraps round; the number fits only where it needs no wrapping.
+    const uint64_t first = s.SnAddr;
+    const uint64_t last = first + (place->eep || !Is8Bit(s.ChipFamily) ? 3 : 6);
+    if (r.Holds(first, last)) return std::nullopt;
+    return OutsideChipText(ed, kSnWhat, first, last, r);
+}
 
 SnPlacement SerialNumberPlacement(const State& s, bool snInEep) {
     const uint8_t fam = s.ChipFamily;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "core/DefDIVo4In1.h"
 #include "platform/Edition.h"
@@ -18,6 +19,23 @@ inline constexpr EdText kGangStepTooLarge{
     "S/N step %d is too large for %d devices counting in turn!",
     "序列号增量%d对%d台设备轮流计数过大！"};
 
+// The image bytes of the chip's memory that a serial number or fixed data goes to: the main
+// flash as shown (within the first MB, which is all these writers address), or the data EEPROM
+// at the start of the EEP image. Empty (lo > hi) when the chip has no such memory.
+struct ChipImageRange {
+    bool eep = false;
+    uint64_t lo = 0, hi = 0;
+    bool Holds(uint64_t first, uint64_t last) const { return lo <= first && last <= hi; }
+};
+ChipImageRange ChipMemoryRange(const State& s, bool eep);
+
+// Names for the texts below: what lies outside.
+inline constexpr EdText kSnWhat{"S/N", "序列号"};
+inline constexpr EdText kFixedDataWhat{"Fixed data", "填充数据"};
+// The message for `what` at image bytes first..last outside the chip's range `r`.
+std::string OutsideChipText(Edition ed, const EdText& what, uint64_t first, uint64_t last,
+                            const ChipImageRange& r);
+
 struct SnPlacement {
     bool eep = false;                 // in EEPImage, else in MainImage
     std::array<uint32_t, 4> index{};  // image index of each byte, least significant first
@@ -28,6 +46,10 @@ struct SnPlacement {
 SnPlacement SerialNumberPlacement(const State& s, bool snInEep);
 // The same for the settings in effect; nullopt when serial numbers are off.
 std::optional<SnPlacement> SerialNumberPlacement(const State& s);
+
+// The message when the bytes of the number in effect do not all fall inside the chip's memory
+// they go to; nullopt when they do or serial numbers are off.
+std::optional<std::string> SerialNumberOutsideChip(const State& s, Edition ed);
 
 // Hands out the numbers for the devices about to start, in this order: the first takes the
 // current number, each next one step more.

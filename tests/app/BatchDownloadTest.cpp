@@ -147,7 +147,9 @@ TEST_F(BatchTest, ProjectFileMissing) {
 TEST_F(BatchTest, SerialNumbersCountInTurnOverTheListedUnits) {
     s.ComPortCount = 3;
     s.FoundDevCount = 3;
+    s.ImageEnd = 0x3FFF;  // a PIC16 part of 8K words
     s.SnMode = 15;
+    s.SnAddr = 0x200;
     s.SnValue = 50;
     s.SnStep = 10;
     batch.Timer2Timer();
@@ -167,6 +169,24 @@ TEST_F(BatchTest, SerialNumbersCountInTurnOverTheListedUnits) {
               std::optional<std::string>(
                   "Error: S/N step 30000 is too large for 3 devices counting in turn!\r\n"));
     EXPECT_EQ(win.closes, 1);
+}
+
+// A project whose serial number lies beyond the chip's flash downloads to no unit: each would
+// program chips without a number.
+TEST_F(BatchTest, SerialNumberOutsideTheChipStartsNothing) {
+    s.ComPortCount = 2;
+    s.FoundDevCount = 2;
+    s.BatchAutoClose = 1;
+    s.ImageEnd = 0x7FFF;  // a PIC18 part of 16K words
+    s.ChipFamily = 0x80;
+    s.SnMode = 15;
+    s.SnAddr = 0x1FFE0;
+    batch.Timer2Timer();
+    EXPECT_TRUE(w.started.empty());
+    const std::string text =
+        "S/N at 0x01FFE0-0x01FFE6 lies outside the chip's Main Flash 0x000000-0x007FFF!";
+    EXPECT_TRUE(w.MemoHas(text));
+    EXPECT_EQ(Result(), "Error: " + text + "\r\n");
 }
 
 TEST_F(BatchTest, UnreadableProjectStartsNothing) {

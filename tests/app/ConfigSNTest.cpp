@@ -9,6 +9,7 @@
 #include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
 #include "channels/link/SlipLink.h"
+#include "core/SerialNumber.h"
 #include "kit/TestKit.h"
 #include "platform/Format.h"
 
@@ -332,35 +333,136 @@ TEST(SnPageHandlers, KeyFiltersPassHexDigitsXAndControlKeys) {
     }
 }
 
-TEST(ParseFixedData, OneBytePerTokenTheLastTwoDigitsKept) {
+// A run with serial numbers starts only when the four bytes land in the memory they go to; the
+// default address 0xFFF0 lies beyond many parts' flash.
+TEST(SerialNumberOutsideChip, TheNumberInsideTheChipsFlashOrEep) {
+    const struct {
+        const char* chip;
+        const char* addr;
+        bool eep;
+        const char* text;  // empty: fits
+    } cases[] = {
+        {"PIC18F45K22", "0x0000FFF0", false,
+         "S/N at 0x01FFE0-0x01FFE6 lies outside the chip's Main Flash 0x000000-0x007FFF!"},
+        {"PIC18F45K22", "0x00003FFC", false, ""},
+        {"PIC18F45K22", "0x00003FFD", false,
+         "S/N at 0x007FFA-0x008000 lies outside the chip's Main Flash 0x000000-0x007FFF!"},
+        {"PIC18F45K22", "0x000000FC", true, ""},
+        {"PIC18F45K22", "0x000000FD", true,
+         "S/N at 0x0000FD-0x000100 lies outside the chip's EEP Data 0x000000-0x0000FF!"},
+        {"PIC24FJ64GA002", "0x0000FFF0", false,
+         "S/N at 0x01FFE0-0x01FFE3 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
+        {"PIC24FJ64GA002", "0x00000100", false, ""},
+        {"PIC16F877A", "0x00000100", false, ""},
+        {"PIC16F57", "0x00000010", true, "S/N at 0x000010-0x000013: the chip has no EEP Data!"},
+        {"PIC32MX795F512L", "0x0000FFF0", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chip) + " " + c.addr);
+        Fixture f;
+        test::ChooseChip(f.s, f.view, c.chip);
+        f.SnOn("0x12345678", c.addr, c.eep);
+        ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+        EXPECT_EQ(SerialNumberOutsideChip(f.s, Edition::English).value_or(""), c.text);
+    }
+    Fixture f;
+    test::ChooseChip(f.s, f.view, "PIC18F45K22");
+    f.SnOn("0x1", "0x0000FFF0");
+    ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+    EXPECT_EQ(SerialNumberOutsideChip(f.s, Edition::Chinese).value_or(""),
+              "序列号地址0x01FFE0-0x01FFE6超出芯片Main Flash范围0x000000-0x007FFF！");
+    f.ui.SetChecked("CheckBoxSN", false);
+    ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+    EXPECT_FALSE(SerialNumberOutsideChip(f.s, Edition::English));
+}
+
+// A token must be a byte of one or two hexadecimal digits: a typing error is named, never
+// taken as a byte, and blanks only separate.
+TEST(ParseFixedData, BytesOfOneOrTwoDigitsElseTheBadToken) {
     const struct {
         const char* text;
         std::vector<uint8_t> bytes;
+        const char* bad;
     } cases[] = {
-        {"12 AB cd", {0x12, 0xAB, 0xCD}},
-        {"1234", {0x34}},
-        {"12 ", {0x12, 0x00}},  // a trailing blank adds a final 0
-        {"  5", {0x05}},
-        {"1   2", {0x01, 0x02}},
-        {"G1 zz", {0x01, 0x00}},  // other characters count as 0
-        {" ", {0x00}},
-        {"FF", {0xFF}},
+        {"12 AB cd", {0x12, 0xAB, 0xCD}, ""},
+        {"12 ", {0x12}, ""},
+        {"  5", {0x05}, ""},
+        {"1   2", {0x01, 0x02}, ""},
+        {"FF 0 00", {0xFF, 0x00, 0x00}, ""},
+        {" ", {}, ""},
+        {"GG 12", {}, "GG"},
+        {"12 G1 zz", {}, "G1"},
+        {"1234", {}, "1234"},
+        {"12 0x3", {}, "0x3"},
+        {"A,B", {}, "A,B"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseFixedData(c.text), c.bytes) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        const FixedData d = ParseFixedData(c.text);
+        EXPECT_EQ(d.bytes, c.bytes) << '"' << c.text << '"';
+        EXPECT_EQ(d.badToken, c.bad) << '"' << c.text << '"';
+    }
 
     std::string many;
     for (int i = 0; i < 300; ++i)
         many += "7 ";
-    EXPECT_EQ(ParseFixedData(many).size(), kFixedDataMax);
+    EXPECT_EQ(ParseFixedData(many).bytes.size(), kFixedDataMax);
 
     size_t pos = 0;
-    uint8_t b = 0;
-    EXPECT_FALSE(NextHexToken("AB CD", pos, b));
-    EXPECT_EQ(b, 0xAB);
+    std::string_view token;
+    EXPECT_TRUE(NextHexToken("AB CD ", pos, token));
+    EXPECT_EQ(token, "AB");
     EXPECT_EQ(pos, 2u);
-    EXPECT_TRUE(NextHexToken("AB CD", pos, b));
-    EXPECT_EQ(b, 0xCD);
+    EXPECT_TRUE(NextHexToken("AB CD ", pos, token));
+    EXPECT_EQ(token, "CD");
+    EXPECT_FALSE(NextHexToken("AB CD ", pos, token));
+
+    EXPECT_EQ(BadFixedDataText(Edition::English, "GG"), "'GG' is not a hexadecimal byte!");
+    EXPECT_EQ(BadFixedDataText(Edition::Chinese, "GG"), "'GG'不是十六进制字节！");
+}
+
+// Fixed data is taken only when every byte lands in the chip's flash (from a word address) or
+// EEP data.
+TEST(FixedDataOutsideChip, EveryByteInsideTheChosenMemory) {
+    Fixture f;
+    test::ChooseChip(f.s, f.view, "PIC18F45K22");  // 32 KB flash, 256 bytes of EEP data
+    const struct {
+        bool eep;
+        int64_t addr;
+        size_t count;
+        const char* text;  // empty: fits
+    } cases[] = {
+        {false, 0x3FFE, 4, ""},
+        {false, 0x3FFF, 3,
+         "Fixed data at 0x007FFE-0x008000 lies outside the chip's Main Flash "
+         "0x000000-0x007FFF!"},
+        {false, 0xFFF0, 1,
+         "Fixed data at 0x01FFE0-0x01FFE0 lies outside the chip's Main Flash "
+         "0x000000-0x007FFF!"},
+        {false, 0x80000, 1,
+         "Fixed data at 0x100000-0x100000 lies outside the chip's Main Flash "
+         "0x000000-0x007FFF!"},
+        {true, 0xFC, 4, ""},
+        {true, 0xFE, 4,
+         "Fixed data at 0x0000FE-0x000101 lies outside the chip's EEP Data "
+         "0x000000-0x0000FF!"},
+        {true, 0x100FE, 1,
+         "Fixed data at 0x0100FE-0x0100FE lies outside the chip's EEP Data "
+         "0x000000-0x0000FF!"},
+    };
+    for (const auto& c : cases) {
+        const auto got = FixedDataOutsideChip(f.s, c.eep, c.addr, c.count, Edition::English);
+        EXPECT_EQ(got.value_or(""), c.text) << c.addr;
+    }
+    EXPECT_EQ(FixedDataOutsideChip(f.s, true, 0x1FF, 1, Edition::Chinese).value_or(""),
+              "填充数据地址0x0001FF-0x0001FF超出芯片EEP Data范围0x000000-0x0000FF！");
+
+    // PIC10/12/16: one byte in the low byte of each word.
+    Fixture g;
+    test::ChooseChip(g.s, g.view, "PIC16F877A");  // 8K words
+    EXPECT_FALSE(FixedDataOutsideChip(g.s, false, 0x1FFD, 3, Edition::English));
+    EXPECT_EQ(FixedDataOutsideChip(g.s, false, 0x1FFE, 3, Edition::English).value_or(""),
+              "Fixed data at 0x003FFC-0x004000 lies outside the chip's Main Flash "
+              "0x000000-0x003FFF!");
 }
 
 TEST(StoreFixedData, FlashByFamilyAndEepFromA16BitAddress) {

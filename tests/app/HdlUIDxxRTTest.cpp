@@ -130,13 +130,30 @@ TEST(ReadUserIdEdits, MidRangeWordsTakeTheFamilyMask) {
 }
 
 TEST(ReadUserIdEdits, Pic18AndExtendedMapPairs) {
+    // A PIC18 box shows the little-endian word of its byte pair, and reads back into it.
     Fixture f(0x84);
     f.Boxes("0x1234", "0xFFFF", "0xFFFF", "0xFFFF");
     ReadUserIdEdits(f.s, f.ui);
-    EXPECT_EQ(f.s.IdBytes[0], 0x04);
-    EXPECT_EQ(f.s.IdBytes[1], 0x23);
+    EXPECT_EQ(f.s.IdBytes[0], 0x34);
+    EXPECT_EQ(f.s.IdBytes[1], 0x12);
+    EXPECT_EQ(f.s.IdBytes[2], 0xFF);
     EXPECT_EQ(f.s.IdBytes[3], 0xFF);
     EXPECT_TRUE(f.UidBit());
+    f.Boxes("0xFFFF", "0xFFFF", "0xFFFF", "0xFFFF");
+    ReadUserIdEdits(f.s, f.ui);
+    EXPECT_FALSE(f.UidBit());
+
+    // With the extended map a box shows 14 bits; the two bits above stay as they were.
+    Fixture k(0x8B);
+    k.s.UidMode = 1;
+    k.s.IdBytes.fill(0xFF);
+    k.s.IdBytes[1] = 0xC0;
+    k.Boxes("0x3F34", "0x0012", "0xFFFF", "0xFFFF");
+    ReadUserIdEdits(k.s, k.ui);
+    EXPECT_EQ(k.s.IdBytes[0], 0x34);
+    EXPECT_EQ(k.s.IdBytes[1], 0xFF);
+    EXPECT_EQ(k.s.IdBytes[2], 0x12);
+    EXPECT_EQ(k.s.IdBytes[3], 0xC0);  // 0xFF before: its top bits stay
 
     Fixture m(0x20);
     m.s.UidMode = 1;
@@ -154,6 +171,28 @@ TEST(ReadUserIdEdits, Pic18AndExtendedMapPairs) {
     n.s.ChipOptions2 = 0x10;
     ReadUserIdEdits(n.s, n.ui);
     EXPECT_FALSE(n.UidBit());
+}
+
+// Reading back what the boxes show changes no ID byte, whatever the bytes held.
+TEST(ReadUserIdEdits, ShownIdsReadBackUnchanged) {
+    const std::array<uint8_t, 8> patterns[] = {
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+        {0x12, 0x34, 0x00, 0xF0, 0x0F, 0xA5, 0x80, 0x7F},
+        {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+    };
+    for (const uint8_t family : {0x80, 0x84, 0x8A, 0x8B, 0x8D}) {
+        for (const uint8_t uid : {0, 1}) {
+            for (const auto& ids : patterns) {
+                Fixture f(family);
+                f.s.UidMode = uid;
+                std::copy(ids.begin(), ids.end(), f.s.IdBytes.begin());
+                ShowUserIdArea(f.s, f.ui, f.memo);
+                ReadUserIdEdits(f.s, f.ui);
+                EXPECT_TRUE(std::equal(ids.begin(), ids.end(), f.s.IdBytes.begin()))
+                    << int{family} << "/" << int{uid} << " " << int{ids[1]};
+            }
+        }
+    }
 }
 
 TEST(ReadUserIdEdits, Pic24BytesQSeriesAndPic32) {

@@ -331,6 +331,36 @@ TEST_F(ImageFixture, EepLoadByExtension) {
     EXPECT_THROW(LoadEEPDataPath(c, dir / "none.bin"), EFileError);
 }
 
+// Abort on a bad line of an EEP or boot HEX file leaves that image and its sum as they were.
+TEST_F(ImageFixture, AbortedEepAndBootLoadsChangeNothing) {
+    test::TempDir dir;
+    // A good record, then one with a bad checksum.
+    test::WriteText(dir / "bad.hex", ":02000000445565\n:020010001122CC\n:00000001FF\n");
+    ChooseChip(s, v, "PIC16F877A");
+    s.EEPImage.set(0, 0x77);
+    s.EepFileSum = 0x1234;
+    box.answers = {MsgResult::Abort};
+    v.memo.clear();
+    LoadEEPDataPath(c, dir / "bad.hex");
+    EXPECT_EQ(box.shown.back().text, "Line 2 Data Error : 4.");
+    EXPECT_EQ(s.EEPImage.get(0), 0x77);
+    EXPECT_EQ(s.EEPImage.get(1), 0xFF);
+    EXPECT_EQ(s.EepFileSum, 0x1234u);
+    EXPECT_TRUE(v.memo.empty());
+
+    ChooseChip(s, v, "PIC32MX795F512L");
+    s.BootImage.set(0x10, 0x66);
+    const uint8_t boot0 = s.BootImage.get(0);
+    s.BootFileSum = 0x4321;
+    box.answers = {MsgResult::Abort};
+    v.memo.clear();
+    LoadBootFlashPath(c, dir / "bad.hex");
+    EXPECT_EQ(s.BootImage.get(0x10), 0x66);
+    EXPECT_EQ(s.BootImage.get(0), boot0);
+    EXPECT_EQ(s.BootFileSum, 0x4321u);
+    EXPECT_TRUE(v.memo.empty());
+}
+
 TEST_F(ImageFixture, BootLoadByExtension) {
     ChooseChip(s, v, "PIC32MX795F512L");
     test::TempDir dir;
@@ -395,6 +425,43 @@ TEST(WriteFileReplace, ReplacesWholeOrNotAtAll) {
         ++entries;
     }
     EXPECT_EQ(entries, 2u);
+}
+
+// A save through a symbolic link replaces the file at its end, atomically, and keeps the links:
+// to a file, through a chain of relative and absolute links, and to a file not there yet.
+TEST(WriteFileReplace, ThroughSymbolicLinksTheTargetIsReplaced) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    fs::create_directory(dir / "store");
+    const std::string target = dir / "store/board.TBP";
+    test::WriteText(target, "old");
+    ::chmod(target.c_str(), 0600);
+    fs::create_symlink("store/board.TBP", dir / "link.TBP");
+    fs::create_symlink(dir / "link.TBP", dir / "chain.TBP");
+    fs::create_symlink("store/new.TBP", dir / "dangling.TBP");
+
+    for (const char* link : {"link.TBP", "chain.TBP"}) {
+        SCOPED_TRACE(link);
+        WriteFileReplace(dir / link, FileBytes{'n', 'e', 'w', static_cast<uint8_t>(link[0])});
+        EXPECT_TRUE(fs::is_symlink(dir / link));
+        EXPECT_EQ(test::ReadText(target), std::string("new") + link[0]);
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(fs::read_symlink(dir / "chain.TBP"), dir / "link.TBP");
+
+    WriteFileReplace(dir / "dangling.TBP", FileBytes{'x'});
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.TBP"));
+    EXPECT_EQ(test::ReadText(dir / "store/new.TBP"), "x");
+
+    // Nothing but the files and links themselves is left in either folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "store"), fs::directory_iterator()), 2);
+
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    EXPECT_THROW(WriteFileReplace(dir / "loop1", FileBytes{1}), EFileError);
+    EXPECT_TRUE(fs::is_symlink(dir / "loop1"));
 }
 
 TEST(DialogFilter, PairsBecomeDialogFilters) {

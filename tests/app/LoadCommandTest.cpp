@@ -2,7 +2,10 @@
 // extension and family.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "AppTestSupport.h"
+#include "app/IntelHexText.h"
 #include "app/KlxParsFilePIC.h"
 
 namespace kalmen {
@@ -165,6 +168,231 @@ TEST_F(LoadFixture, DualPartitionFromTheFbootWord) {
     EXPECT_EQ(s.PartitionMode, 0);
     EXPECT_EQ(s.FlashSizeK, catalogK);
     EXPECT_TRUE(v.HasLine("> Use Single Partition mode!"));
+}
+
+// The shipped sample files load with no warning; the fixtures of the family maps hold records
+// that each map drops or places beyond the chip on purpose, and are told so.
+TEST_F(LoadFixture, WarningsOnlyForDataBeyondTheChip) {
+    const std::string demo = Fixture("../../demo/objects/");
+    const std::string beyond = " lie outside the chip's memory and were not loaded!";
+    const struct {
+        std::string file;
+        const char* chip;
+        std::string warning;
+    } cases[] = {
+        {demo + "pic16f877a_blink.hex", "PIC16F877A", ""},
+        {demo + "pic18f45k22_blink.hex", "PIC18F45K22", ""},
+        {demo + "pic24fj64ga002_blink.hex", "PIC24FJ64GA002", ""},
+        {demo + "pic32mx250f128b_blink.hex", "PIC32MX250F128B", ""},
+        {Fixture("objfile/pic24.hex"), "PIC24EP512GU810", ""},
+        {Fixture("objfile/pic32mz.hex"), "PIC32MZ2048EFH144", ""},
+        {Fixture("objfile/pic32mk.hex"), "PIC32MK1024GPD064", ""},
+        // At or beyond 0x400000 from the base: dropped by the PIC16 map.
+        {Fixture("objfile/pic16.hex"), "PIC16F877A",
+         "4 data bytes at file address 0x00400000-0x00400003" + beyond},
+        // Beyond the main image, and 0x1000000 above the base.
+        {Fixture("objfile/pic16.s19"), "PIC16F877A",
+         "3 data bytes at file address 0x00400E00-0x01000000" + beyond},
+        // The base 0x100000 is not folded: beyond a 32 KB part.
+        {Fixture("objfile/pic18.hex"), "PIC18F4520",
+         "2 data bytes at file address 0x0010FFFE-0x0010FFFF" + beyond},
+        // An address the extended map has no place for.
+        {Fixture("objfile/pic18ext.hex"), "PIC18F45K40",
+         "1 data bytes at file address 0x00400000-0x00400000" + beyond},
+        // Below the PIC32 main flash.
+        {Fixture("objfile/pic32mx.hex"), "PIC32MX795F512L",
+         "2 data bytes at file address 0x00001000-0x00001001" + beyond},
+        {Fixture("objfile/pic32mx.s19"), "PIC32MX795F512L",
+         "1 data bytes at file address 0x00001000-0x00001000" + beyond},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        State st;
+        RecordingView vw(st);
+        ScriptedMessageBox b;
+        AppCtx cx{st, vw, b, files, rng};
+        ChooseChip(st, vw, k.chip);
+        LoadObjectPath(cx, k.file);
+        EXPECT_EQ(st.DataLoaded, 1);
+        if (k.warning.empty()) {
+            for (const auto& shown : b.shown)
+                ADD_FAILURE() << shown.text;
+        } else {
+            ASSERT_EQ(b.shown.size(), 1u);
+            EXPECT_EQ(b.shown[0].text, k.warning);
+        }
+    }
+}
+
+// A file without end record and data beyond the chip: what fits is loaded, and each is told
+// once, after the load, in a warning box and a memo line.
+TEST_F(LoadFixture, MissingEndRecordAndDataBeyondTheChipAreToldAfterTheLoad) {
+    ChooseChip(s, v, "PIC16F877A");
+    test::TempDir dir;
+    std::string text =
+        IntelHexText(std::vector<HexBlock>{{0x0010, {0x12, 0x34}}, {0x400000, {1, 2, 3}}});
+    text.erase(text.find(":00000001FF"));
+    test::WriteText(dir / "cut.hex", text);
+    v.memo.clear();
+    LoadObjectPath(c, dir / "cut.hex");
+    EXPECT_EQ(s.MainImage.get(0x10), 0x12);
+    const std::string noEnd =
+        "The file has no end record and may be cut short: 5 data bytes read, address "
+        "0x00000010-0x00000011.";
+    const std::string outside =
+        "3 data bytes at file address 0x00400000-0x00400002 lie outside the chip's memory and "
+        "were not loaded!";
+    ASSERT_EQ(box.shown.size(), 2u);
+    EXPECT_EQ(box.shown[0].text, noEnd);
+    EXPECT_EQ(box.shown[0].type, MsgType::Warning);
+    EXPECT_EQ(box.shown[1].text, outside);
+    EXPECT_EQ(box.shown[1].type, MsgType::Warning);
+    ASSERT_GE(v.memo.size(), 2u);
+    EXPECT_EQ(v.memo[v.memo.size() - 2], "> " + noEnd);
+    EXPECT_EQ(v.memo.back(), "> " + outside);
+
+    State cn;
+    RecordingView vcn(cn);
+    ScriptedMessageBox bcn;
+    AppCtx ccn{cn, vcn, bcn, files, rng};
+    cn.AppEdition = Edition::Chinese;
+    ChooseChip(cn, vcn, "PIC16F877A");
+    LoadObjectPath(ccn, dir / "cut.hex");
+    ASSERT_EQ(bcn.shown.size(), 2u);
+    EXPECT_EQ(bcn.shown[0].text,
+              "文件没有结束记录，可能不完整：读取5个数据字节，地址0x00000010-0x00000011。");
+    EXPECT_EQ(bcn.shown[1].text,
+              "3个数据字节（文件地址0x00400000-0x00400002）超出芯片的存储器，没有加载！");
+}
+
+// A binary file larger than the chip: the bytes beyond it, and beyond what a binary load takes,
+// are told; erased filler is not.
+TEST_F(LoadFixture, BinaryBeyondTheChipIsTold) {
+    ChooseChip(s, v, "PIC18F45K22");  // 32 KB
+    test::TempDir dir;
+    std::string image(0x8000, '\x11');
+    image += std::string(0x100, '\xFF');
+    test::WriteText(dir / "fits.bin", image);
+    LoadObjectPath(c, dir / "fits.bin");
+    EXPECT_TRUE(box.shown.empty());
+    image += "\x22\x23";
+    image.resize(0x100010, '\xFF');
+    image += '\x24';
+    test::WriteText(dir / "big.bin", image);
+    LoadObjectPath(c, dir / "big.bin");
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text,
+              "3 data bytes at file address 0x00008100-0x00100010 lie outside the chip's memory "
+              "and were not loaded!");
+    EXPECT_EQ(s.FileEndAddr, 0xFFFFFu);
+}
+
+// Abort is a failed load: images, values, status bar and memo stay as they were.
+TEST_F(LoadFixture, AbortedLoadChangesNothing) {
+    ChooseChip(s, v, "PIC24FJ64GA002");
+    LoadObjectPath(c, Fixture("../../demo/objects/pic24fj64ga002_blink.hex"));
+    ASSERT_EQ(s.DataLoaded, 1);
+    s.EEPImage.set(0x81FF5, 0x12);
+    const State before = s;
+    const auto memo = v.memo;
+    const auto status = v.controls.StatusBarX;
+    const auto calls = v.calls.size();
+    test::TempDir dir;
+    // A FBOOT record, then data over the flash, then a bad line.
+    test::WriteText(dir / "bad.hex",
+                    ":020000040100F9\n:04300000FEFF0000CF\n"
+                    ":020000040000FA\n:0400000001020304F2\n:0100000055AB\n");
+    s.DualBootChip = 1;
+    box.answers = {MsgResult::Abort};
+    LoadObjectPath(c, dir / "bad.hex");
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, "Line 5 Data Error : 4.");
+    EXPECT_EQ(v.memo, memo);
+    EXPECT_EQ(v.controls.StatusBarX, status);
+    EXPECT_EQ(v.calls.size(), calls);
+    EXPECT_EQ(std::memcmp(s.MainImage.data(), before.MainImage.data(), s.MainImage.size()), 0);
+    EXPECT_EQ(std::memcmp(s.EEPImage.data(), before.EEPImage.data(), s.EEPImage.size()), 0);
+    EXPECT_EQ(std::memcmp(s.BootImage.data(), before.BootImage.data(), s.BootImage.size()), 0);
+    EXPECT_EQ(s.DataFileName, before.DataFileName);
+    EXPECT_EQ(s.FileChecksum, before.FileChecksum);
+    EXPECT_EQ(s.FileStartAddr, before.FileStartAddr);
+    EXPECT_EQ(s.FileEndAddr, before.FileEndAddr);
+    EXPECT_EQ(s.HexBaseRaw, before.HexBaseRaw);
+    EXPECT_EQ(s.FbootLoaded, before.FbootLoaded);
+    EXPECT_EQ(s.PartitionMode, before.PartitionMode);
+    EXPECT_EQ(s.FlashSizeK, before.FlashSizeK);
+    EXPECT_EQ(s.ImageEnd, before.ImageEnd);
+    EXPECT_EQ(s.HighImage, before.HighImage);
+
+    // A first load aborted leaves no data loaded.
+    State fresh;
+    RecordingView vf(fresh);
+    ScriptedMessageBox bf;
+    bf.answers = {MsgResult::Abort};
+    AppCtx cf{fresh, vf, bf, files, rng};
+    ChooseChip(fresh, vf, "PIC24FJ64GA002");
+    vf.memo.clear();
+    LoadObjectPath(cf, dir / "bad.hex");
+    EXPECT_EQ(fresh.DataLoaded, 0);
+    EXPECT_EQ(fresh.FileInfoValid, 0);
+    EXPECT_TRUE(vf.memo.empty());
+    EXPECT_EQ(vf.controls.StatusBarX[2], "");
+}
+
+// A format the name does not give is taken from the first line.
+TEST(ObjectFormat, ByExtensionElseByTheFirstLine) {
+    const auto bytes = [](const std::string& s) { return FileBytes(s.begin(), s.end()); };
+    const struct {
+        const char* ext;
+        const char* text;
+        ObjFormat want;
+    } cases[] = {
+        {".HEX", "S1", ObjFormat::Hex},
+        {".S19", ":10", ObjFormat::SRec},
+        {".BIN", ":10", ObjFormat::Bin},
+        {"", ":10000000", ObjFormat::Hex},
+        {".IHX", "\r\n  :10000000", ObjFormat::Hex},
+        {".DAT", "S00600004844521B", ObjFormat::SRec},
+        {".S28", "S2080000", ObjFormat::SRec},
+        {"", "SX", ObjFormat::Bin},
+        {"", "\x3A", ObjFormat::Hex},
+        {"", "\xEF\x12\xF0", ObjFormat::Bin},
+        {"", "", ObjFormat::Bin},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ObjectFormat(c.ext, bytes(c.text)), c.want) << c.ext << " " << c.text;
+}
+
+// The extended PIC18 map takes S-records, and a file without a format in its name by what it
+// holds; its text never becomes image bytes.
+TEST_F(LoadFixture, ExtendedMapReadsSRecordsAndUnnamedFiles) {
+    ChooseChip(s, v, "PIC18F47Q43");
+    test::TempDir dir;
+    test::WriteText(dir / "a.s19", "S1070000A1A2A3A46E\nS9030000FC\n");
+    test::WriteText(dir / "a", IntelHexText(std::vector<HexBlock>{{0x10, {0xB1, 0xB2}}}));
+    test::WriteText(dir / "b.mot", "S1070000A1A2A3A46E\nS9030000FC\n");
+    for (const char* name : {"a.s19", "b.mot"}) {
+        LoadObjectPath(c, dir / name);
+        EXPECT_TRUE(box.shown.empty()) << name;
+        EXPECT_EQ(s.MainImage.get(0), 0xA1) << name;
+        EXPECT_EQ(s.FileEndAddr, 3u) << name;
+    }
+    LoadObjectPath(c, dir / "a");
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(s.MainImage.get(0), 0xFF);
+    EXPECT_EQ(s.MainImage.get(0x11), 0xB2);
+    EXPECT_EQ(s.FileStartAddr, 0x10u);
+
+    // The other families read such files by what they hold too.
+    State p16;
+    RecordingView v16(p16);
+    AppCtx c16{p16, v16, box, files, rng};
+    ChooseChip(p16, v16, "PIC16F877A");
+    LoadObjectPath(c16, dir / "a");
+    EXPECT_EQ(p16.MainImage.get(0x10), 0xB1);
+    LoadObjectPath(c16, dir / "b.mot");
+    EXPECT_EQ(p16.MainImage.get(0), 0xA1);
+    EXPECT_TRUE(box.shown.empty());
 }
 
 }  // namespace

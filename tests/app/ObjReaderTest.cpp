@@ -8,6 +8,7 @@
 #include <random>
 
 #include "AppTestSupport.h"
+#include "app/IntelHexText.h"
 #include "app/P32xLdFileRT.h"
 #include "core/PicComRout.h"
 
@@ -116,6 +117,185 @@ TEST(ObjReader, EndRecords) {
         EXPECT_EQ(s.MainImage.get(0x10), c.at0x10) << c.text;
         EXPECT_TRUE(box.shown.empty());
     }
+}
+
+// CR, LF and CR LF each end a line, in any mix; each ending counts one line.
+TEST(ObjReader, LineEndsOfEveryKind) {
+    const char* records[] = {":020000040000FA", ":040000001122334452", ":04001000C1C2C3C4E2",
+                             ":0200200012CC01", ":00000001FF"};
+    const struct {
+        const char* name;
+        std::vector<std::string> ends;
+    } cases[] = {
+        {"LF", {"\n", "\n", "\n", "\n", "\n"}},
+        {"CR LF", {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}},
+        {"CR", {"\r", "\r", "\r", "\r", "\r"}},
+        {"a bare CR among CR LF", {"\r\n", "\r", "\r\n", "\r\n", "\r\n"}},
+        {"mixed, none at the end", {"\n", "\r", "\r\n", "\r", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (size_t i = 0; i < std::size(records); ++i)
+            text += records[i] + c.ends[i];
+        State s;
+        Erase(s);
+        ScriptedMessageBox box;
+        const ReadTally t = ReadObjectText(s, box, ObjReader::HexRel, text, &s.MainImage);
+        // The fourth line has a bad checksum: its number counts each ending once.
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(box.shown[0].text, "Line 4 Data Error : 4.");
+        EXPECT_EQ(s.MainImage.get(3), 0x44);
+        EXPECT_EQ(s.MainImage.get(0x13), 0xC4);
+        EXPECT_EQ(t.end, 0x21u);
+        EXPECT_TRUE(t.endRecord);
+    }
+}
+
+// A character that is not a hexadecimal digit is a line error of its own, and nothing of the
+// record is taken.
+TEST(ObjReader, BadDigitIsALineError) {
+    const struct {
+        ObjReader reader;
+        const char* text;
+    } cases[] = {
+        {ObjReader::HexRel, ":0200100?F1F20B\n"},   {ObjReader::HexRel, ":02001000F1F?0B\n"},
+        {ObjReader::HexRel, ":02001000F1F20?\n"},   {ObjReader::HexRel, ":0?001000F1F20B\n"},
+        {ObjReader::HexRel, ":02001000F1 20B\n"},   {ObjReader::Hex18, ":02001000F1G20B\n"},
+        {ObjReader::Hex24, ":02001000F1F20G\n"},    {ObjReader::Hex18Ext, ":02001000F1F20?\n"},
+        {ObjReader::S19, "S1050010F1F2?7\n"},       {ObjReader::S19, "S1?50010F1F207\n"},
+        {ObjReader::S19_18Ext, "S105001?F1F207\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        State s;
+        s.EepBaseAddr = 0x310000;
+        Erase(s);
+        ScriptedMessageBox box;
+        const ReadTally t = ReadObjectText(s, box, c.reader, c.text, &s.MainImage);
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(box.shown[0].text, "Line 1 Data Error : 6.");
+        EXPECT_EQ(test::DumpImage("main", s.MainImage), "");
+        EXPECT_EQ(t.sum, 0u);
+    }
+    // Digits of either case are digits.
+    State s;
+    Erase(s);
+    ScriptedMessageBox box;
+    ReadObjectText(s, box, ObjReader::HexRel, ":02001000f1f20b\n", &s.MainImage);
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(s.MainImage.get(0x11), 0xF2);
+}
+
+// Whether the file ends with its end record: a file cut at a line end has none.
+TEST(ObjReader, EndRecordIsNoted) {
+    const struct {
+        ObjReader reader;
+        const char* text;
+        bool end;
+    } cases[] = {
+        {ObjReader::HexRel, ":0100000055AA\n:00000001FF\n", true},
+        {ObjReader::HexRel, ":0100000055AA\n:00FFFF0101\n", true},
+        {ObjReader::HexRel, ":0100000055AA\n:00000001ff\n", true},
+        {ObjReader::HexRel, ":0100000055AA\n", false},
+        {ObjReader::HexRel, "", false},
+        {ObjReader::S19, "S104000055A6\nS9030000FC\n", true},
+        {ObjReader::S19, "S20500000055A5\nS804000000FB\n", true},
+        {ObjReader::S19, "S104000055A6\nS5030001FB\n", true},  // as srec_cat ends them
+        {ObjReader::S19, "S00600004844521B\nS104000055A6\n", false},
+        {ObjReader::S19_18Ext, "S104000055A6\nS70500000000FA\n", true},
+    };
+    for (const auto& c : cases) {
+        State s;
+        Erase(s);
+        ScriptedMessageBox box;
+        EXPECT_EQ(ReadObjectText(s, box, c.reader, c.text, &s.MainImage).endRecord, c.end)
+            << c.text;
+        EXPECT_TRUE(box.shown.empty()) << c.text;
+    }
+}
+
+// Data bytes that reach no memory of the chip are counted with their file addresses, whether
+// the map drops them or places them where the chip has nothing; erased filler is not data.
+TEST(ObjReader, DataOutsideTheChipIsCounted) {
+    const struct {
+        const char* chip;
+        ObjReader reader;
+        std::vector<HexBlock> blocks;
+        uint32_t count, first, last;
+    } cases[] = {
+        // Flash, IDs, configuration and EEPROM of a 32 KB PIC18: all inside.
+        {"PIC18F45K22",
+         ObjReader::Hex18,
+         {{0x7FFC, {1, 2, 3, 4}}, {0x200000, {1, 2}}, {0x300000, {1, 2}}, {0xF000FE, {1, 2}}},
+         0,
+         0xFFFFFFFF,
+         0},
+        {"PIC18F45K22", ObjReader::Hex18, {{0x7FFE, {1, 2, 3, 4}}}, 2, 0x8000, 0x8001},
+        {"PIC18F45K22", ObjReader::Hex18, {{0x8000, {0xFF, 0xFF, 5, 0xFF}}}, 1, 0x8002, 0x8002},
+        {"PIC18F45K22", ObjReader::Hex18, {{0xF00100, {7}}}, 1, 0xF00100, 0xF00100},
+        {"PIC18F45K22", ObjReader::Hex18, {{0x1D000000, {7, 8}}}, 2, 0x1D000000, 0x1D000001},
+        // A PIC16: configuration words and EEPROM words inside; beyond them, and far away.
+        {"PIC16F877A",
+         ObjReader::HexRel,
+         {{0x3FFE, {1, 2}}, {0x4000, {1, 0}}, {0x400E, {0x72, 0x3F}}, {0x43FE, {9, 0}}},
+         0,
+         0xFFFFFFFF,
+         0},
+        {"PIC16F877A", ObjReader::HexRel, {{0x4400, {9, 0}}}, 2, 0x4400, 0x4401},
+        {"PIC16F877A", ObjReader::HexRel, {{0x400000, {1, 2, 3}}}, 3, 0x400000, 0x400002},
+        // A PIC24: configuration words inside; a PIC32 address is no PIC24 address at all.
+        {"PIC24FJ64GA002",
+         ObjReader::Hex24,
+         {{0x157FC, {1, 2, 3, 0}}, {0x1F00000, {1, 2}}},
+         0,
+         0xFFFFFFFF,
+         0},
+        {"PIC24FJ64GA002", ObjReader::Hex24, {{0x400000, {1, 2}}}, 2, 0x400000, 0x400001},
+        {"PIC24FJ64GA002", ObjReader::Hex24, {{0x1D000000, {1, 2}}}, 2, 0x1D000000, 0x1D000001},
+        // The extended PIC18 map: IDs, configuration and EEPROM inside; flash beyond the part,
+        // and an address the map has no place for.
+        {"PIC18F47Q43",
+         ObjReader::Hex18Ext,
+         {{0x1FFFE, {1, 2}}, {0x200000, {1}}, {0x300000, {1}}, {0x3803FF, {1}}},
+         0,
+         0xFFFFFFFF,
+         0},
+        {"PIC18F47Q43", ObjReader::Hex18Ext, {{0x20000, {1, 2}}}, 2, 0x20000, 0x20001},
+        {"PIC18F47Q43", ObjReader::Hex18Ext, {{0x3FFFFE, {1, 2}}}, 2, 0x3FFFFE, 0x3FFFFF},
+        // PIC32: main and boot flash inside; beyond the main flash, and below it.
+        {"PIC32MX795F512L",
+         ObjReader::Hex32,
+         {{0x1D07FFFE, {1, 2}}, {0x1FC02FF0, {1, 2}}},
+         0,
+         0xFFFFFFFF,
+         0},
+        {"PIC32MX795F512L", ObjReader::Hex32, {{0x1D080000, {1, 2}}}, 2, 0x1D080000, 0x1D080001},
+        {"PIC32MX795F512L", ObjReader::Hex32, {{0x1000, {1}}}, 1, 0x1000, 0x1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chip) + Format(" 0x%0.8x", c.blocks.front().first));
+        State s;
+        RecordingView v(s);
+        ChooseChip(s, v, c.chip);
+        Erase(s);
+        ScriptedMessageBox box;
+        const ReadTally t = ReadObjectText(s, box, c.reader, IntelHexText(c.blocks));
+        EXPECT_TRUE(box.shown.empty());
+        EXPECT_EQ(t.outCount, c.count);
+        EXPECT_EQ(t.outFirst, c.first);
+        EXPECT_EQ(t.outLast, c.last);
+    }
+    // A PIC32 address folded like the PIC24 configuration base would land over flash: it stays
+    // out of the image.
+    State s;
+    RecordingView v(s);
+    ChooseChip(s, v, "PIC24FJ64GA002");
+    Erase(s);
+    ScriptedMessageBox box;
+    ReadObjectText(s, box, ObjReader::Hex24,
+                   IntelHexText(std::vector<HexBlock>{{0x1D000000, {1, 2}}}));
+    EXPECT_EQ(test::DumpImage("main", s.MainImage), "");
 }
 
 // Records are checked in every reader, also where they used to be taken on trust.
@@ -309,6 +489,33 @@ TEST_F(SrecCat, MotorolaRecordsOfEachAddressLength) {
             EXPECT_EQ(got, data_);
         }
     }
+}
+
+// S-records for a part with the extended PIC18 map land where its HEX file puts the same data.
+TEST_F(SrecCat, ExtendedPic18MapFromSRecords) {
+    const std::string cmd = Format("srec_cat %s -intel -o %s -motorola > /dev/null 2>&1",
+                                   Fixture("objfile/pic18ext.hex"), dir_ / "ext.s19");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ReadTally tallies[2];
+    std::string images[2];
+    const ObjReader readers[2] = {ObjReader::Hex18Ext, ObjReader::S19_18Ext};
+    const std::string files[2] = {Fixture("objfile/pic18ext.hex"), dir_ / "ext.s19"};
+    for (int i = 0; i < 2; ++i) {
+        State s;
+        RecordingView v(s);
+        ChooseChip(s, v, "PIC18F45K40");
+        Erase(s);
+        ScriptedMessageBox box;
+        tallies[i] = ReadObjectText(s, box, readers[i], test::ReadText(files[i]));
+        EXPECT_TRUE(box.shown.empty());
+        images[i] = test::DumpImage("main", s.MainImage) + test::DumpImage("eep", s.EEPImage);
+    }
+    EXPECT_NE(images[0], "");
+    EXPECT_EQ(images[1], images[0]);
+    EXPECT_EQ(tallies[1].sum, tallies[0].sum);
+    EXPECT_EQ(tallies[1].eepSum, tallies[0].eepSum);
+    EXPECT_EQ(tallies[1].start, tallies[0].start);
+    EXPECT_EQ(tallies[1].end, tallies[0].end);
 }
 
 TEST_F(SrecCat, Pic32FileFromSrecCat) {

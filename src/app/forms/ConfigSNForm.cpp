@@ -120,15 +120,22 @@ void TConfigSNForm::FormShow() {
     s_.SnFormShown = 0;
 }
 
+// Typing errors and data that would not reach the chip are refused with the dialog kept open,
+// and nothing is stored.
 void TConfigSNForm::BitBtnOKClick() {
-    if (editDataSN_->text().isEmpty()) {
-        box_.ShowMessage(kNoData(s_.AppEdition));
+    const Edition ed = s_.AppEdition;
+    const FixedData data = ParseFixedData(editDataSN_->text().toStdString());
+    if (!data.badToken.empty()) {
+        box_.MessageDlg(BadFixedDataText(ed, data.badToken), MsgType::Error, MsgButtons::Ok);
+        editDataSN_->setFocus();
+        return;
+    }
+    if (data.bytes.empty()) {
+        box_.ShowMessage(kNoData(ed));
         editDataSN_->setFocus();
         return;
     }
     const int index = RadioIndex();
-    s_.SnFormShown = index > 0 ? 1 : 0;
-    fixedDataBuf_ = ParseFixedData(editDataSN_->text().toStdString());
     int32_t addr = 0;
     try {
         addr = StrToInt(addrEditSN_->text().toStdString());
@@ -136,6 +143,13 @@ void TConfigSNForm::BitBtnOKClick() {
         box_.MessageDlg(e.what(), MsgType::Error, MsgButtons::Ok);
         return;
     }
+    if (const auto outside = FixedDataOutsideChip(s_, index == 1, addr, data.bytes.size(), ed)) {
+        box_.MessageDlg(*outside, MsgType::Error, MsgButtons::Ok);
+        addrEditSN_->setFocus();
+        return;
+    }
+    s_.SnFormShown = index > 0 ? 1 : 0;
+    fixedDataBuf_ = data.bytes;
     if (index == 1)
         StoreFixedDataEep(s_, addr, fixedDataBuf_);
     else

@@ -225,6 +225,9 @@ class TPicProgrammer : public QMainWindow {
     // With serial numbers on, hands each device about to program its own number; false (after
     // the box) when a gang download cannot give its units distinct numbers.
     bool AssignSerialNumbers(const std::vector<int>& devices, bool download);
+    // False, with the message shown, when the serial number would lie outside the chip.
+    bool SerialNumberFits();
+    std::string SerialStartLine(const char* startLine, int n, bool download) const;
     int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
     // The devices other than `taking` stand aside from the operation they started.
     void StandAsideOthers(const std::vector<int>& taking);

@@ -215,27 +215,52 @@ void TPicProgrammer::NoDeviceLine(int started) {
     if (started == 0) AddLine(mainwin::kPleaseConnect(s_.AppEdition));
 }
 
+bool TPicProgrammer::SerialNumberFits() {
+    const auto outside = SerialNumberOutsideChip(s_, s_.AppEdition);
+    if (!outside) return true;
+    AddInfoLine(*outside);
+    svc_.msg->MessageDlg(*outside, MsgType::Error, MsgButtons::Ok);
+    return false;
+}
+
+// The start line of a run that writes serial numbers names the number the device's chip gets
+// (a download: the unit's first number and its step), so the log tells which chip holds which.
+std::string TPicProgrammer::SerialStartLine(const char* startLine, int n, bool download) const {
+    std::string line = Format(startLine, n);
+    if (s_.SnMode == 0) return line;
+    line += Format(mainwin::kDeviceSn,
+                   SerialNumberText(DeviceSerialNumber(s_, n), controls_.Checked("ChkBoxSNDP")));
+    if (download)
+        line += Format(mainwin::kDeviceSnStep, DeviceSerialStep(s_, n).value_or(s_.SnStep));
+    return line;
+}
+
 void TPicProgrammer::StartDownload(int device) {
-    AddInfoLine(Format(mainwin::kStartDownload, device));
+    AddInfoLine(SerialStartLine(mainwin::kStartDownload, device, true));
     channels_->Chan(device).StartDownload();
 }
 
 void TPicProgrammer::SpdBtnDownLoadClick() {
     if (!ChipGuard() || !DataGuard()) return;
     CollectSettings();
+    if (!SerialNumberFits()) return;
     ApplyConfigIfKept();
     if (!AssignSerialNumbers(ReadyDevices(), true)) return;
-    NoDeviceLine(StartOnDevices(mainwin::kStartDownload, &KalmenCmdChk::StartDownload));
+    NoDeviceLine(StartOnDevices(
+        [this](int n) { AddInfoLine(SerialStartLine(mainwin::kStartDownload, n, true)); },
+        &KalmenCmdChk::StartDownload));
 }
 
 void TPicProgrammer::AutoSpdBtnClick() {
     if (!ChipGuard() || !DataGuard()) return;
     CollectSettings();
+    if (!SerialNumberFits()) return;
     ApplyConfigIfKept();
     if (controls_.Checked("CheckBoxSN")) InsertSNIntoImage(s_, controls_, *appView_);
     AssignSerialNumbers(ReadyDevices(), false);
     AddLine(mainwin::kDashLine);
-    StartOnDevices(mainwin::kStartAuto, &KalmenCmdChk::StartAutoProgram);
+    StartOnDevices([this](int n) { AddInfoLine(SerialStartLine(mainwin::kStartAuto, n, false)); },
+                   &KalmenCmdChk::StartAutoProgram);
 }
 
 void TPicProgrammer::SpdBtnBlankChkClick() {
@@ -253,10 +278,13 @@ void TPicProgrammer::SpdBtnEraseClick() {
 void TPicProgrammer::SpdBtnProgClick() {
     if (!ChipGuard() || !DataGuard()) return;
     CollectSettings();
+    if (!SerialNumberFits()) return;
     if (controls_.Checked("CheckBoxSN")) InsertSNIntoImage(s_, controls_, *appView_);
     AssignSerialNumbers(ReadyDevices(), false);
     ApplyConfigIfKept();
-    NoDeviceLine(StartOnDevices(mainwin::kStartProgram, &KalmenCmdChk::StartProgram));
+    NoDeviceLine(StartOnDevices(
+        [this](int n) { AddInfoLine(SerialStartLine(mainwin::kStartProgram, n, false)); },
+        &KalmenCmdChk::StartProgram));
 }
 
 void TPicProgrammer::SpdBtnVerifyClick() {

@@ -106,6 +106,11 @@ inline constexpr const char* kStartWriteConfig = "Device %d : 写配置数据...
 inline constexpr const char* kStartWriteAux = "Device %d : 写芯片Auxiliary Data......";
 inline constexpr const char* kStartWriteEep = "Device %d : 写芯片EEP Data......";
 
+// Added to the start line of a run that writes serial numbers: the device's number (as the S/N
+// box shows it) and, for a download, the unit's step.
+inline constexpr const char* kDeviceSn = " SN = %s";
+inline constexpr const char* kDeviceSnStep = ", Step = %d";
+
 inline constexpr const char* kDashLine = "---------------------------------------------";
 
 }  // namespace kalmen::mainwin

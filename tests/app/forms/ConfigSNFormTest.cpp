@@ -122,6 +122,7 @@ TEST_F(ConfigSNFormTest, EmptyDataKeepsTheDialogOpen) {
 
 TEST_F(ConfigSNFormTest, OkStoresIntoFlashOrEep) {
     s.ChipFamily = 0x84;
+    s.ImageEnd = 0x7FFF;  // 32 KB of flash
     s.EepDataSize = 256;
     s.MainImage.fillAll(0xFF);
     s.EEPImage.fillAll(0xFF);

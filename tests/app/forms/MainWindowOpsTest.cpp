@@ -372,6 +372,7 @@ TEST_F(OpsTest, ProgramWithSerialNumberAdvancesIt) {
 TEST_F(OpsTest, GangDownloadRefusesAStepTheUnitsCannotCountInTurn) {
     Ready(4);
     Click("CheckBoxSN");
+    C().SetText("AddrEdit", "0x00000100");
     C().SetText("GainEdit", "20000");
     Click("SpdBtnDownLoad");
     ASSERT_FALSE(msg.shown.empty());
