@@ -2,6 +2,7 @@
 #include "platform/qt/QtSerialComm.h"
 
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <filesystem>
@@ -21,6 +22,14 @@ bool SetLowLatency(int fd) {
     if (::ioctl(fd, TIOCGSERIAL, &ss) != 0) return false;
     ss.flags |= ASYNC_LOW_LATENCY;
     return ::ioctl(fd, TIOCSSERIAL, &ss) == 0;
+}
+
+// A line whose far end went away (a unit unplugged, a pty whose master closed) reads as empty,
+// and QSerialPort then names the error after whatever errno was left over, often not as
+// ResourceError; the descriptor itself tells for sure.
+bool LineHungUp(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLHUP) != 0;
 }
 
 }  // namespace
@@ -108,7 +117,11 @@ void QtSerialComm::OnError(int error) {
             return;
         default:
             port_->clearError();
-            if (OnReceiveError) OnReceiveError(static_cast<uint32_t>(error));
+            if (LineHungUp(static_cast<int>(port_->handle()))) {
+                if (OnRequestHangup) OnRequestHangup();
+            } else if (OnReceiveError) {
+                OnReceiveError(static_cast<uint32_t>(error));
+            }
             return;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,12 +62,17 @@ class Pty {
     void Write(const Bytes& b) {
         ASSERT_EQ(::write(master_, b.data(), b.size()), ssize_t(b.size()));
     }
-    Bytes ReadAvailable() {
+    // What the port sent, once `count` bytes arrived or the wait gave up; the event loop runs
+    // meanwhile, since the port writes from it.
+    Bytes ReadSent(size_t count) {
         Bytes out;
-        uint8_t buf[4096];
-        ssize_t n;
-        while ((n = ::read(master_, buf, sizeof buf)) > 0)
-            out.insert(out.end(), buf, buf + n);
+        SpinUntil([&] {
+            uint8_t buf[4096];
+            ssize_t n;
+            while ((n = ::read(master_, buf, sizeof buf)) > 0)
+                out.insert(out.end(), buf, buf + n);
+            return out.size() >= count;
+        });
         return out;
     }
     void CloseMaster() {
@@ -133,13 +139,7 @@ TEST(QtSerialComm, WorksOnAPty) {
     for (size_t i = 0; i < frame.size(); ++i)
         frame[i] = static_cast<uint8_t>(i * 31);
     EXPECT_TRUE(port.WritePortData(frame.data(), frame.size()));
-    Bytes atUnit;
-    EXPECT_TRUE(SpinUntil([&] {
-        const Bytes more = pty.ReadAvailable();
-        atUnit.insert(atUnit.end(), more.begin(), more.end());
-        return atUnit.size() >= frame.size();
-    }));
-    EXPECT_EQ(atUnit, frame);
+    EXPECT_EQ(pty.ReadSent(frame.size()), frame);
 
     // Received bytes arrive as events of at most 2,048 bytes.
     Bytes reply(5000);
@@ -158,6 +158,46 @@ TEST(QtSerialComm, WorksOnAPty) {
     EXPECT_TRUE(SpinUntil([&] { return hangups > 0; }));
     EXPECT_EQ(port.PortHandle(), 0);
     ::unlink(link.c_str());
+}
+
+// The unit answers a request and goes away at once. Its line is hung up before the port reads
+// from it again, so that read finds no data and QSerialPort takes the reason from whatever errno
+// the program left behind: the hang-up must be seen whichever it was.
+TEST(QtSerialComm, AUnitLostRightAfterAnsweringIsAHangup) {
+    App();
+    for (const int staleErrno : {0, ENOTTY, EINVAL, EINTR, EAGAIN, EIO}) {
+        SCOPED_TRACE("errno " + std::to_string(staleErrno));
+        Pty pty;
+        ASSERT_TRUE(pty.ok());
+        QtSerialComm port;
+        Bytes received;
+        int hangups = 0, errors = 0;
+        port.OnReceiveData = [&](const uint8_t* p, size_t n) {
+            received.insert(received.end(), p, p + n);
+        };
+        port.OnRequestHangup = [&] {
+            ++hangups;
+            port.ClosePort();
+        };
+        port.OnReceiveError = [&](uint32_t) { ++errors; };
+        port.CommName = pty.path();
+        port.OpenPort();
+        ASSERT_NE(port.PortHandle(), 0);
+
+        const Bytes request = {0xC0, 0x01, 0x02, 0xC0};
+        ASSERT_TRUE(port.WritePortData(request.data(), request.size()));
+        ASSERT_EQ(pty.ReadSent(request.size()), request);
+        const Bytes reply = {0xC0, 0x81, 0x00, 0xC0};
+        pty.Write(reply);
+        ASSERT_TRUE(SpinUntil([&] { return received.size() >= reply.size(); }));
+        pty.CloseMaster();
+
+        errno = staleErrno;
+        EXPECT_TRUE(SpinUntil([&] { return hangups > 0; }));
+        EXPECT_EQ(hangups, 1);
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(port.PortHandle(), 0);
+    }
 }
 
 TEST(QtSerialComm, OpenFailureNamesThePort) {
