@@ -67,10 +67,10 @@ struct Field {
         f.group = g;
         return f;
     }
-    constexpr Field Label(std::string_view text, std::string_view name = {}) const {
+    constexpr Field Label(std::string_view text, std::string_view objectName = {}) const {
         Field f = *this;
         f.label = text;
-        f.labelName = name;
+        f.labelName = objectName;
         return f;
     }
     constexpr Field When(ChipPred p) const {
