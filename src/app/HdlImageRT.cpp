@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/AppFileIO.h"
-#include "app/KlxParsFilePIC.h"
+#include "app/ObjImageMap.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
 #include "core/P2xxIniCfgRT.h"
@@ -364,7 +364,7 @@ void LoadEEPDataPath(AppCtx& c, const std::string& path) {
         const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
         // An aborted read is a failed load: the EEP image stays as it was.
         const ImageBuf before(s.EEPImage);
-        const ReadTally t = ReadObjectText(s, c.box, ObjReader::HexRel, text, &s.EEPImage, 0);
+        const ReadTally t = ReadRelativeText(s, c.box, RecordFormat::IntelHex, text, s.EEPImage, 0);
         if (t.aborted) {
             s.EEPImage = before;
             return;
@@ -403,7 +403,8 @@ void LoadBootFlashPath(AppCtx& c, const std::string& path) {
         LoadBinFile(data, s.BootImage, last, s.BootFileSum);
     } else if (hex) {
         const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-        const ReadTally t = ReadObjectText(s, c.box, ObjReader::HexRel, text, &s.BootImage, 0);
+        const ReadTally t =
+            ReadRelativeText(s, c.box, RecordFormat::IntelHex, text, s.BootImage, 0);
         // An aborted read is a failed load: the boot image stays as it was.
         if (t.aborted) {
             s.BootImage = before;

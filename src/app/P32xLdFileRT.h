@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/ObjImageMap.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/Dialogs.h"
 
@@ -24,7 +25,10 @@ struct P32Place {
 // that holds the configuration page, which is where the configuration page is taken from.
 P32Place Pic32Place(const State& s, uint64_t addr);
 
-struct ReadTally;
+// Reads the text through the PIC32 map and returns what it found; the state's results stay.
+ReadTally ReadPic32Text(State& s, IMessageBox& box, RecordFormat format, std::string_view text);
+
+// The readers of the Load command: they also leave their results in the state.
 ReadTally LoadHexFile32(State& s, IMessageBox& box, std::string_view text);
 ReadTally LoadS19File32(State& s, IMessageBox& box, std::string_view text);
 
