@@ -27,8 +27,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/MainWindowTexts.h"
 #include "app/forms/MainDIVoV2Grid.h"
-#include "app/forms/MainDIVoV2Texts.h"
 #include "platform/qt/Gauge.h"
 
 namespace kalmen {
@@ -123,6 +123,7 @@ class TPicProgrammer::PortComboAdapter final : public IPortCombo {
     std::string Item(size_t index) const override {
         return c_->itemText(static_cast<int>(index)).toStdString();
     }
+    void RemoveItem(size_t index) override { c_->removeItem(static_cast<int>(index)); }
     void SetText(const std::string& text) override {
         c_->setEditText(QString::fromStdString(text));
     }
@@ -161,7 +162,6 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     controls_.Adopt();
     BindAppView();
     BindChipPanel();
-    BindOperations();
 
     timer1_ = Named(new QTimer(this), "Timer1");
     timer1_->setInterval(10);
@@ -251,15 +251,17 @@ void TPicProgrammer::BuildMenus() {
     ConnectAction("About1", &TPicProgrammer::About1Click);
 }
 
-void TPicProgrammer::ConnectAction(const char* name, void (TPicProgrammer::*handler)()) {
+void TPicProgrammer::BindControl(const char* name, std::function<void()> run) {
     QObject* o = controls_.Widgets().Find(name);
-    if (auto* a = qobject_cast<QAction*>(o)) {
-        connect(a, &QAction::triggered, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
-        connect(b, &QAbstractButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    }
+    const auto guarded = [this, run = std::move(run)] { Guarded(run); };
+    if (auto* a = qobject_cast<QAction*>(o))
+        connect(a, &QAction::triggered, this, guarded);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        connect(b, &QAbstractButton::clicked, this, guarded);
+}
+
+void TPicProgrammer::ConnectAction(const char* name, void (TPicProgrammer::*handler)()) {
+    BindControl(name, [this, handler] { (this->*handler)(); });
 }
 
 void TPicProgrammer::BuildToolButtons(QWidget* bar) {
@@ -490,8 +492,7 @@ QWidget* TPicProgrammer::BuildChipSetPage() {
     comGrid->addWidget(info, 1, 1);
     column->addWidget(com);
     portCombo_ = std::make_unique<PortComboAdapter>(comboBoxCOM_);
-    connect(find, &QPushButton::clicked, this,
-            [this] { Guarded([this] { BitBtnFindDevClick(); }); });
+    BindControl("BitBtnFindDev", [this] { BitBtnFindDevClick(*connect_); });
     return page;
 }
 

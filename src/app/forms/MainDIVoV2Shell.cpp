@@ -10,9 +10,9 @@
 
 #include "app/BatchDownload.h"
 #include "app/ExitLog.h"
+#include "app/MainWindowTexts.h"
 #include "app/forms/ConfigLogForm.h"
 #include "app/forms/MainDIVoV2.h"
-#include "app/forms/MainDIVoV2Texts.h"
 #include "core/HdlChipSetRT.h"
 #include "platform/Format.h"
 #include "platform/qt/Gauge.h"
@@ -73,7 +73,7 @@ void TPicProgrammer::FormShow() {
 
     ReadCommandLine();
 
-    BitBtnFindDevClick();
+    BitBtnFindDevClick(*connect_);
 }
 
 void TPicProgrammer::ReadCommandLine() {

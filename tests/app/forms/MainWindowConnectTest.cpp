@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "MainWindowFixture.h"
-#include "app/forms/MainDIVoV2Texts.h"
+#include "app/MainWindowTexts.h"
 
 namespace kalmen::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
-#include "app/forms/MainDIVoV2Texts.h"
+#include "app/MainWindowTexts.h"
 
 namespace kalmen::test {
 namespace {

@@ -1,0 +1,73 @@
+// Find and Connect and the hang-up of a port.
+#include "app/HdlDevConnRT.h"
+
+#include <algorithm>
+
+#include "app/MainWindowTexts.h"
+#include "channels/CommDivo.h"
+#include "platform/Format.h"
+#include "platform/TComm.h"
+
+namespace kalmen {
+
+void BitBtnFindDevClick(ConnectCtx& c) {
+    State& s = c.s;
+    s.FoundDevCount = 0;
+    c.combo.ClearItems();
+    for (int n = 1; n <= kDeviceCount; ++n) {
+        c.chans.Chan(n).ResetForFind();
+        TComm* comm = s.ChanComm[static_cast<size_t>(n - 1)];
+        if (comm && comm->PortHandle() != 0) comm->ClosePort();
+    }
+
+    FillComPortList(s, c.combo, c.scanner);
+    // Nothing to search: say where the port list belongs.
+    if (c.combo.ItemCount() == 0)
+        AddInfoLine(c.memo, c.clock,
+                    Format(mainwin::kNoPortFound(s.AppEdition), s.AppPath + kPortListFile));
+
+    const size_t count = std::min(c.combo.ItemCount(), size_t{kDeviceCount});
+    for (size_t k = 0; k < count; ++k) {
+        const int n = static_cast<int>(k) + 1;
+        s.ChanDevFound[k] = 0;
+        s.ChanPortName[k] = c.combo.Item(k);
+        TComm* comm = s.ChanComm[k];
+        if (comm) {
+            comm->CommName = s.ChanPortName[k];
+            // A port that cannot be opened ends the search here, with the error box.
+            comm->OpenPort();
+        }
+        if (s.AppEdition == Edition::English)
+            c.memo.AddLine(Format(mainwin::kFindDevice.en, n, s.ChanPortName[k]));
+        else
+            AddInfoLine(c.memo, c.clock, Format(mainwin::kFindDevice.cn, n, s.ChanPortName[k]));
+        // The port queues the query at once; nothing needs to wait for its writer here.
+        if (comm && comm->PortHandle() != 0) SendIdentQuery(s, n);
+    }
+}
+
+void CommRequestHangup(ConnectCtx& c, int device) {
+    State& s = c.s;
+    const size_t i = static_cast<size_t>(device - 1);
+    const bool wasConnected = s.ChanDevFound[i] != 0;
+    if (TComm* comm = s.ChanComm[i]) comm->ClosePort();
+    c.chans.Chan(device).OnHangup();
+    // Greyed gauges alone are easily missed when the last unit goes.
+    const bool anyConnected = std::any_of(s.ChanDevFound.begin(), s.ChanDevFound.end(),
+                                          [](uint8_t found) { return found != 0; });
+    if (wasConnected && !anyConnected)
+        AddInfoLine(c.memo, c.clock, mainwin::kAllDevicesLost(s.AppEdition));
+    // The entry of the port that went away leaves the list, so it keeps naming the ports still
+    // attached.
+    for (size_t e = 0; e < c.combo.ItemCount(); ++e) {
+        if (c.combo.Item(e) != s.ChanPortName[i]) continue;
+        c.combo.RemoveItem(e);
+        break;
+    }
+    if (c.combo.ItemCount() == 0) {
+        c.combo.SetText(mainwin::kConnectDevice(s.AppEdition));
+        c.ui.SetText("InfoPanel", mainwin::kNoDevicePanel);
+    }
+}
+
+}  // namespace kalmen
