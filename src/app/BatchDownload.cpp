@@ -95,7 +95,7 @@ void BatchDownload::Timer2Timer() {
         }
     }
     for (int n : devices) {
-        s_.ChanRxCount[static_cast<size_t>(n - 1)] = 0;
+        s_.Device(n).ChanRxCount = 0;
         w_.StartDownload(n);
     }
 }

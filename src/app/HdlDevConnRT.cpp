@@ -16,7 +16,7 @@ void BitBtnFindDevClick(ConnectCtx& c) {
     c.combo.ClearItems();
     for (int n = 1; n <= kDeviceCount; ++n) {
         c.chans.Chan(n).ResetForFind();
-        TComm* comm = s.ChanComm[static_cast<size_t>(n - 1)];
+        TComm* comm = s.Device(n).ChanComm;
         if (comm && comm->PortHandle() != 0) comm->ClosePort();
     }
 
@@ -29,18 +29,18 @@ void BitBtnFindDevClick(ConnectCtx& c) {
     const size_t count = std::min(c.combo.ItemCount(), size_t{kDeviceCount});
     for (size_t k = 0; k < count; ++k) {
         const int n = static_cast<int>(k) + 1;
-        s.ChanDevFound[k] = 0;
-        s.ChanPortName[k] = c.combo.Item(k);
-        TComm* comm = s.ChanComm[k];
+        s.Dev[k].ChanDevFound = 0;
+        s.Dev[k].ChanPortName = c.combo.Item(k);
+        TComm* comm = s.Dev[k].ChanComm;
         if (comm) {
-            comm->CommName = s.ChanPortName[k];
+            comm->CommName = s.Dev[k].ChanPortName;
             // A port that cannot be opened ends the search here, with the error box.
             comm->OpenPort();
         }
         if (s.AppEdition == Edition::English)
-            c.memo.AddLine(Format(mainwin::kFindDevice.en, n, s.ChanPortName[k]));
+            c.memo.AddLine(Format(mainwin::kFindDevice.en, n, s.Dev[k].ChanPortName));
         else
-            AddInfoLine(c.memo, c.clock, Format(mainwin::kFindDevice.cn, n, s.ChanPortName[k]));
+            AddInfoLine(c.memo, c.clock, Format(mainwin::kFindDevice.cn, n, s.Dev[k].ChanPortName));
         // The port queues the query at once; nothing needs to wait for its writer here.
         if (comm && comm->PortHandle() != 0) SendIdentQuery(s, n);
     }
@@ -49,18 +49,18 @@ void BitBtnFindDevClick(ConnectCtx& c) {
 void CommRequestHangup(ConnectCtx& c, int device) {
     State& s = c.s;
     const size_t i = static_cast<size_t>(device - 1);
-    const bool wasConnected = s.ChanDevFound[i] != 0;
-    if (TComm* comm = s.ChanComm[i]) comm->ClosePort();
+    const bool wasConnected = s.Dev[i].ChanDevFound != 0;
+    if (TComm* comm = s.Dev[i].ChanComm) comm->ClosePort();
     c.chans.Chan(device).OnHangup();
     // Greyed gauges alone are easily missed when the last unit goes.
-    const bool anyConnected = std::any_of(s.ChanDevFound.begin(), s.ChanDevFound.end(),
-                                          [](uint8_t found) { return found != 0; });
+    const bool anyConnected = std::any_of(
+        s.Dev.begin(), s.Dev.end(), [](const DeviceRecord& d) { return d.ChanDevFound != 0; });
     if (wasConnected && !anyConnected)
         AddInfoLine(c.memo, c.clock, mainwin::kAllDevicesLost(s.AppEdition));
     // The entry of the port that went away leaves the list, so it keeps naming the ports still
     // attached.
     for (size_t e = 0; e < c.combo.ItemCount(); ++e) {
-        if (c.combo.Item(e) != s.ChanPortName[i]) continue;
+        if (c.combo.Item(e) != s.Dev[i].ChanPortName) continue;
         c.combo.RemoveItem(e);
         break;
     }

@@ -14,7 +14,7 @@
 namespace kalmen {
 
 // What connecting works with: the port box, the window's controls and memo, the machine's
-// ports, and the four devices' sequencers. Device n's serial port is ChanComm[n - 1], bound by
+// ports, and the four devices' sequencers. Device n's serial port is its ChanComm, bound by
 // the window for the whole run.
 struct ConnectCtx {
     State& s;

@@ -65,7 +65,7 @@ std::vector<int> ReadyDevices(const State& s) {
     std::vector<int> ready;
     for (int n = 1; n <= kDeviceCount; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        if (s.ChanBusy[i] == 0 && s.ChanDevFound[i] != 0) ready.push_back(n);
+        if (s.Dev[i].ChanBusy == 0 && s.Dev[i].ChanDevFound != 0) ready.push_back(n);
     }
     return ready;
 }
@@ -136,7 +136,7 @@ std::string SerialStartLine(const OpCtx& c, const char* startLine, int n, bool d
 // The read-backs run on device 1 alone. A busy device 1 is left to its running operation: its
 // replies would otherwise be taken as read data.
 bool ReadBackDeviceFree(OpCtx& c) {
-    if (c.s.ChanBusy[0] == 0) return true;
+    if (c.s.Dev[0].ChanBusy == 0) return true;
     AddLine(c, mainwin::kPleaseConnect(c.s.AppEdition));
     return false;
 }
@@ -384,7 +384,7 @@ void ReadBootFlash1Click(OpCtx& c) {
 
 void ResetProgrammer1Click(OpCtx& c) {
     for (int n = 1; n <= kDeviceCount; ++n)
-        if (c.s.ChanDevFound[static_cast<size_t>(n - 1)] != 0) c.chans.Chan(n).SendReset();
+        if (c.s.Device(n).ChanDevFound != 0) c.chans.Chan(n).SendReset();
 }
 
 std::span<const OpCommand> OpCommands() {

@@ -262,7 +262,7 @@ FileBytes BuildProjectBytes(const State& s, IRandom& rng, uint8_t productCode,
 void WriteProject(AppCtx& c, const std::string& path, uint8_t productCode) {
     BuildSettingsBlock(c.s, c.rng, 1);
     const FileBytes bytes =
-        BuildProjectBytes(c.s, c.rng, productCode, c.s.TxPkt[0].data() + kSettingsBlockOffset);
+        BuildProjectBytes(c.s, c.rng, productCode, c.s.Dev[0].TxPkt.data() + kSettingsBlockOffset);
     WriteFileReplace(path, bytes);
     const std::string text = "Created Project File : " + path;
     c.view.AddInfoLine(text);

@@ -31,7 +31,7 @@ class KalmenCmdChk {
     const GaugeState& Gauge() const { return gauge_.Get(); }
 
     // ---- the port ----
-    // Makes `comm` the device's port (ChanComm[n-1]) and routes its receive data and receive
+    // Makes `comm` the device's port (its ChanComm) and routes its receive data and receive
     // error events here. The hang-up event stays with the window, which calls OnHangup.
     void AttachPort(TComm* comm);
     // A received chunk: appended to ChanRxBuf, every complete frame handed to the identity or
@@ -84,10 +84,11 @@ class KalmenCmdChk {
     // Leaves ChanTick or ChanAuto as it is.
     static constexpr int kKeep = -1;
 
-    size_t Slot() const { return static_cast<size_t>(n_ - 1); }
-    uint8_t& ChanState() { return env_.s.ChanState[Slot()]; }
-    uint16_t& BlockKB() { return env_.s.ChanBlockKB[Slot()]; }
-    std::vector<uint8_t>& Pkt() { return env_.s.TxPkt[Slot()]; }
+    DeviceRecord& Dev() { return env_.s.Device(n_); }
+    const DeviceRecord& Dev() const { return env_.s.Device(n_); }
+    uint8_t& ChanState() { return Dev().ChanState; }
+    uint16_t& BlockKB() { return Dev().ChanBlockKB; }
+    std::vector<uint8_t>& Pkt() { return Dev().TxPkt; }
     const char* Ed(const EdText& t) const { return t(env_.s.AppEdition); }
     uint16_t ProgramKB() const;
     uint16_t BootKB() const;

@@ -97,7 +97,7 @@ void KalmenCmdChk::OnVerifyBlock() {
         else
             StartStep(op::VerifyEep, kKeep, 10, &chantext::MainVerifiedStartEep);
         SendChip(cmd::ReadEep, 0);
-    } else if (s.ChanAuto[Slot()]) {
+    } else if (Dev().ChanAuto) {
         if (s.CfgWriteEnabled) {
             StartStep(op::WriteConfig, 1, 500, &chantext::MainVerifiedWriteConfig);
             SendWriteCfg();
@@ -120,7 +120,7 @@ void KalmenCmdChk::OnVerifyEep() {
             return;
         }
     }
-    if (!s.ChanAuto[Slot()]) {
+    if (!Dev().ChanAuto) {
         AddDevLog(Ed(chantext::EepVerifySuccess));
         EndChanOperation(0);
     } else if (s.CfgWriteEnabled) {
@@ -149,7 +149,7 @@ void KalmenCmdChk::OnVerifyAuxBlock() {
         EndChanOperation(1);
     } else if (StepBlock()) {
         SendChip(cmd::ReadEep, BlockKB());
-    } else if (s.ChanAuto[Slot()]) {
+    } else if (Dev().ChanAuto) {
         // ChanTick stays: the gauge stands still during the configuration write.
         StartStep(op::WriteConfig, kKeep, 500, &chantext::AuxVerifiedWriteConfig);
         SendWriteCfg();
@@ -161,7 +161,7 @@ void KalmenCmdChk::OnVerifyAuxBlock() {
 
 bool KalmenCmdChk::IsConfigBlank() const {
     const State& s = env_.s;
-    const std::vector<uint8_t>& p = s.TxPkt[Slot()];
+    const std::vector<uint8_t>& p = Dev().TxPkt;
     constexpr size_t kIds[4] = {12, 14, 16, 18};
     if (s.ChipFamily == 0x38) {
         for (size_t at : kIds)

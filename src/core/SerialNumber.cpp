@@ -12,7 +12,7 @@ namespace {
 
 int SlotOf(const State& s, int n) {
     if (n < 1 || n > kDeviceCount) return -1;
-    return s.ChanSnSlot[static_cast<size_t>(n - 1)];
+    return s.Device(n).ChanSnSlot;
 }
 
 }  // namespace
@@ -78,12 +78,13 @@ std::optional<SnPlacement> SerialNumberPlacement(const State& s) {
 }
 
 void AssignSerialSlots(State& s, std::span<const int> devices) {
-    s.ChanSnSlot.fill(-1);
+    for (DeviceRecord& d : s.Dev)
+        d.ChanSnSlot = -1;
     s.SnGangBase = s.SnValue;
     s.SnGangCount = 0;
     for (int n : devices) {
         if (n < 1 || n > kDeviceCount) continue;
-        s.ChanSnSlot[static_cast<size_t>(n - 1)] = static_cast<int8_t>(s.SnGangCount++);
+        s.Device(n).ChanSnSlot = static_cast<int8_t>(s.SnGangCount++);
     }
 }
 

@@ -21,13 +21,13 @@ TEST(FindAndConnect, EveryListedUnitThatAnswers) {
     r.Unit(3).Config().faults.garbage.push_back({{0xA3, -1}, 40});
     r.FindAndConnect();
     EXPECT_EQ(r.s.FoundDevCount, 2);
-    EXPECT_EQ(r.s.ChanDevFound[0], 1);
-    EXPECT_EQ(r.s.ChanDevFound[1], 0);
-    EXPECT_EQ(r.s.ChanDevFound[2], 1);
+    EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
+    EXPECT_EQ(r.s.Dev[1].ChanDevFound, 0);
+    EXPECT_EQ(r.s.Dev[2].ChanDevFound, 1);
     EXPECT_EQ(r.s.ComPortCount, 3);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(r.s.ChanPortName[n - 1], "/sim/unit" + std::to_string(n));
+        EXPECT_EQ(r.s.Device(n).ChanPortName, "/sim/unit" + std::to_string(n));
         EXPECT_EQ(r.Count(Format("> Find Device %d : /sim/unit%d............", n, n)), 1);
         EXPECT_NE(r.Port(n).PortHandle(), 0);
         EXPECT_EQ(r.host.Gauge(n).Enabled, n != 2);
@@ -44,7 +44,7 @@ TEST(FindAndConnect, EveryListedUnitThatAnswers) {
     r.Unit(3).Config().faults.noReply.push_back({0xA3, -1});
     r.FindAndConnect();
     EXPECT_EQ(r.s.FoundDevCount, 1);
-    EXPECT_EQ(r.s.ChanDevFound[2], 0);
+    EXPECT_EQ(r.s.Dev[2].ChanDevFound, 0);
     EXPECT_FALSE(r.host.Gauge(3).Enabled);
     EXPECT_EQ(r.combo.items.size(), 3u);
     EXPECT_EQ(r.Count("> Find Device 3 : /sim/unit3............"), 2);
@@ -57,11 +57,11 @@ TEST(FindAndConnect, ReceiveErrorDropsHeldBytes) {
     r.Connect(1);
     const uint8_t partial[] = {0xC0, 0x95, 0x00};
     r.Port(1).OnReceiveData(partial, sizeof partial);
-    ASSERT_EQ(r.s.ChanRxCount[0], 3);
+    ASSERT_EQ(r.s.Dev[0].ChanRxCount, 3);
     r.Port(1).Wire().InjectReceiveError(4);
     r.Pump();
-    EXPECT_EQ(r.s.ChanRxCount[0], 0);
-    EXPECT_EQ(r.s.ChanDevFound[0], 1);
+    EXPECT_EQ(r.s.Dev[0].ChanRxCount, 0);
+    EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
 }
 
 // A port that cannot be opened ends the search with its error: the devices before it connect,
@@ -71,8 +71,8 @@ TEST(FindAndConnect, StopsAtAPortThatCannotBeOpened) {
     r.gang.MakeUnits(r.dir.path(), 1, {"/sim/gone", "/sim/unit3"});
     EXPECT_THROW(BitBtnFindDevClick(r.conn), ECommsError);
     r.Pump();
-    EXPECT_EQ(r.s.ChanDevFound[0], 1);
-    EXPECT_EQ(r.s.ChanDevFound[1], 0);
+    EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
+    EXPECT_EQ(r.s.Dev[1].ChanDevFound, 0);
     EXPECT_EQ(r.Port(2).PortHandle(), 0);
     EXPECT_EQ(r.Port(3).PortHandle(), 0);
     EXPECT_EQ(r.Count("Find Device 2"), 0);
@@ -111,7 +111,7 @@ TEST_P(ConnectLines, HangUpsEmptyThePortBox) {
     r.Port(3).Wire().InjectHangup();
     r.Pump();
     EXPECT_EQ(r.Port(3).PortHandle(), 0);
-    EXPECT_EQ(r.s.ChanDevFound[2], 0);
+    EXPECT_EQ(r.s.Dev[2].ChanDevFound, 0);
     EXPECT_FALSE(r.host.Gauge(3).Enabled);
     EXPECT_EQ(r.combo.items, (std::vector<std::string>{"/sim/unit1", "/sim/unit2", "/sim/unit4"}));
     for (int n : {1, 4, 2}) {
@@ -160,12 +160,12 @@ TEST(FindAndConnect, AUnitLostMidRunTimesOut) {
     r.Unit(2).Config().faults.noReply.push_back({cmd::ProgBlock, 4});
     r.Run("SpdBtnProg");
     r.Pump();
-    ASSERT_EQ(r.s.ChanBusy[1], 1);
+    ASSERT_EQ(r.s.Dev[1].ChanBusy, 1);
     r.Port(2).Wire().InjectHangup();
     r.Pump();
-    EXPECT_EQ(r.s.ChanBusy[1], 1);
+    EXPECT_EQ(r.s.Dev[1].ChanBusy, 1);
     r.Tick(1000);
-    EXPECT_EQ(r.s.ChanBusy[1], 0);
+    EXPECT_EQ(r.s.Dev[1].ChanBusy, 0);
     EXPECT_EQ(r.Count("> Device 2 : Operation Time Out!"), 1);
     EXPECT_FALSE(r.host.Gauge(2).Enabled);
     EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Red);

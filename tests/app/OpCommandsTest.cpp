@@ -72,7 +72,7 @@ TEST_P(EveryCommand, RunsOnEveryConnectedDeviceToItsEnd) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(r.Count(Format("Device %d : %s", n, c.doneText)), 1);
-        EXPECT_EQ(r.s.ChanBusy[n - 1], 0);
+        EXPECT_EQ(r.s.Device(n).ChanBusy, 0);
         const GaugeState& g = r.host.Gauge(n);
         EXPECT_EQ(g.ForeColor, GaugeColor::Blue);
         EXPECT_EQ(g.Progress, g.MaxValue);
@@ -258,11 +258,11 @@ TEST(OpCommands, WithNoUnits) {
 
     // A read-back asks device 1 without a test of its connection, and times out.
     r.Run("ReadProgramMemory1");
-    EXPECT_EQ(r.s.ChanBusy[0], 1);
+    EXPECT_EQ(r.s.Dev[0].ChanBusy, 1);
     r.Tick(999);
-    EXPECT_EQ(r.s.ChanBusy[0], 1);
+    EXPECT_EQ(r.s.Dev[0].ChanBusy, 1);
     r.Tick(1);
-    EXPECT_EQ(r.s.ChanBusy[0], 0);
+    EXPECT_EQ(r.s.Dev[0].ChanBusy, 0);
     EXPECT_EQ(r.Lines().back(), "> Device 1 : Operation Time Out!");
     EXPECT_EQ(r.host.Gauge(1).ForeColor, GaugeColor::Red);
 }
@@ -273,7 +273,7 @@ TEST(OpCommands, BusyDevicesAreSkipped) {
     r.Unit(1).Config().faults.noReply.push_back({cmd::ChipOp, -1});
     r.Run("EraseChip1");
     r.Pump();
-    ASSERT_EQ(r.s.ChanBusy[0], 1);
+    ASSERT_EQ(r.s.Dev[0].ChanBusy, 1);
     r.Run("Programming1");
     EXPECT_EQ(r.Count("Device 1 : 开始芯片编程......"), 0);
     EXPECT_EQ(r.Count("Device 2 : 开始芯片编程......"), 1);
@@ -282,7 +282,7 @@ TEST(OpCommands, BusyDevicesAreSkipped) {
     r.Pump();
     const size_t lines = r.Lines().size();
     r.Run("ReadProgramMemory1");
-    EXPECT_EQ(r.s.ChanState[0], op::Erase);
+    EXPECT_EQ(r.s.Dev[0].ChanState, op::Erase);
     EXPECT_EQ(r.Sent(1, cmd::ReadMain), 0);
     ASSERT_EQ(r.Lines().size(), lines + 1);
     EXPECT_EQ(r.Lines().back(), "> Please connect device!");
@@ -293,7 +293,7 @@ TEST(OpCommands, ResetProgrammerOnConnectedDevicesOnly) {
     r.gang.MakeUnits(r.dir.path(), 3);
     r.Unit(2).Config().faults.noReply.push_back({0xA3, -1});
     r.FindAndConnect();
-    ASSERT_EQ(r.s.ChanDevFound[1], 0);
+    ASSERT_EQ(r.s.Dev[1].ChanDevFound, 0);
     r.Run("ResetProgrammer1");
     EXPECT_EQ(r.Sent(1, cmd::Control), 1);
     EXPECT_EQ(r.Sent(2, cmd::Control), 0);

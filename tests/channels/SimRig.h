@@ -112,8 +112,8 @@ struct SimRig {
     }
 
     bool AnyBusy() const {
-        for (uint8_t b : s.ChanBusy)
-            if (b) return true;
+        for (const DeviceRecord& d : s.Dev)
+            if (d.ChanBusy) return true;
         return false;
     }
 

@@ -173,7 +173,7 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
 
     for (int n = 1; n <= kDeviceCount; ++n) {
         auto comm = svc_.makeComm(n);
-        s_.ChanComm[static_cast<size_t>(n - 1)] = comm.get();
+        s_.Device(n).ChanComm = comm.get();
         comms_[static_cast<size_t>(n - 1)] = std::move(comm);
     }
     BindChannels();
@@ -188,8 +188,8 @@ TPicProgrammer::~TPicProgrammer() {
         c->OnRequestHangup = nullptr;
         c->ClosePort();
     }
-    for (auto& c : s_.ChanComm)
-        c = nullptr;
+    for (DeviceRecord& d : s_.Dev)
+        d.ChanComm = nullptr;
 }
 
 QAction* TPicProgrammer::NewAction(QMenu* menu, const char* name, const char* caption,

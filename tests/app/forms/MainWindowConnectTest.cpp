@@ -23,7 +23,7 @@ TEST_F(MainWindowTest, HangUpRemovesThatPortsEntry) {
     ports[2]->Wire().InjectHangup();
     Pump();
     EXPECT_EQ(ports[2]->PortHandle(), 0);
-    EXPECT_EQ(S().ChanDevFound[2], 0);
+    EXPECT_EQ(S().Dev[2].ChanDevFound, 0);
     EXPECT_FALSE(Main().Gauge(3).isEnabled());
     EXPECT_EQ(Items(Main().ComboBoxCOM()), QStringList({"/sim/unit1", "/sim/unit2", "/sim/unit4"}));
     EXPECT_NE(C().Text("ComboBoxCOM"), "Please Connect Device......");

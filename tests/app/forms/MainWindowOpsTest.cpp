@@ -67,7 +67,7 @@ TEST_P(GangOpTest, RunsOnEveryConnectedDevice) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Count(Format("Device %d : %s", n, c.doneText)), 1);
-        EXPECT_EQ(S().ChanBusy[n - 1], 0);
+        EXPECT_EQ(S().Device(n).ChanBusy, 0);
         EXPECT_EQ(Main().Gauge(n).ForeColor(), TGauge::kBlue);
         EXPECT_EQ(Main().Gauge(n).Progress(), Main().Gauge(n).MaxValue());
     }
@@ -122,14 +122,14 @@ TEST_F(OpsTest, SilentDeviceTimesOutAfterItsTicks) {
     units[1]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
     Click("SpdBtnErase");
     Pump();
-    ASSERT_EQ(S().ChanBusy[1], 1);
+    ASSERT_EQ(S().Dev[1].ChanBusy, 1);
     const int progress = Main().Gauge(2).Progress();
     // Channels 2 to 4 arm 500 ticks for a part of this size.
     Tick(499);
-    EXPECT_EQ(S().ChanBusy[1], 1);
+    EXPECT_EQ(S().Dev[1].ChanBusy, 1);
     EXPECT_GT(Main().Gauge(2).Progress(), progress);
     Tick(1);
-    EXPECT_EQ(S().ChanBusy[1], 0);
+    EXPECT_EQ(S().Dev[1].ChanBusy, 0);
     EXPECT_TRUE(MemoHas("> Device 2 : Operation Time Out!"));
     EXPECT_EQ(Main().Gauge(2).ForeColor(), TGauge::kRed);
     EXPECT_EQ(Count("Device 1 : Erase Chip Success!"), 1);
@@ -142,7 +142,7 @@ TEST_F(OpsTest, AUnitLostMidRunEndsRed) {
     units[1]->Config().faults.noReply.push_back({cmd::ProgBlock, 4});
     Click("Programming1");
     Pump();
-    ASSERT_EQ(S().ChanBusy[1], 1);
+    ASSERT_EQ(S().Dev[1].ChanBusy, 1);
     ports[1]->Wire().InjectHangup();
     Pump();
     ASSERT_EQ(ports[1]->PortHandle(), 0);
@@ -169,7 +169,7 @@ TEST_F(OpsTest, DevicesLeftOutOfARunShowNoEarlierEnd) {
     units[2]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
     Click("SpdBtnErase");
     Pump();
-    ASSERT_EQ(S().ChanBusy[2], 1);
+    ASSERT_EQ(S().Dev[2].ChanBusy, 1);
     const int erasing = Main().Gauge(3).Progress();
     ASSERT_GT(erasing, 0);
 

@@ -53,7 +53,7 @@ TEST_P(GaugeLayoutTest, GaugesFollowTheListedPorts) {
             EXPECT_EQ(ports[n - 1]->Written()[0], kIdentQuery);
             EXPECT_TRUE(MemoHas("> Find Device " + std::to_string(n) + " : /sim/unit" +
                                 std::to_string(n) + "............"));
-            EXPECT_EQ(S().ChanPortName[n - 1], "/sim/unit" + std::to_string(n));
+            EXPECT_EQ(S().Device(n).ChanPortName, "/sim/unit" + std::to_string(n));
         } else {
             EXPECT_TRUE(ports[n - 1]->Written().empty());
             EXPECT_EQ(ports[n - 1]->PortHandle(), 0);
