@@ -5,6 +5,7 @@
 
 #include "app/MainWindowTexts.h"
 #include "channels/CommDivo.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 #include "platform/TComm.h"
 
@@ -23,8 +24,9 @@ void BitBtnFindDevClick(ConnectCtx& c) {
     FillComPortList(s, c.combo, c.scanner);
     // Nothing to search: say where the port list belongs.
     if (c.combo.ItemCount() == 0)
-        AddInfoLine(c.memo, c.clock,
-                    Format(mainwin::kNoPortFound(s.AppEdition), s.AppPath + kPortListFile));
+        AddInfoLine(
+            c.memo, c.clock,
+            Format(EditionText(TextId::NoPortFound, s.AppEdition), s.AppPath + kPortListFile));
 
     const size_t count = std::min(c.combo.ItemCount(), size_t{kDeviceCount});
     for (size_t k = 0; k < count; ++k) {
@@ -37,10 +39,12 @@ void BitBtnFindDevClick(ConnectCtx& c) {
             // A port that cannot be opened ends the search here, with the error box.
             comm->OpenPort();
         }
-        if (s.AppEdition == Edition::English)
-            c.memo.AddLine(Format(mainwin::kFindDevice.en, n, s.Dev[k].ChanPortName));
+        const EditionLine line = EditionMemoLine(TextId::FindDevice, s.AppEdition);
+        const std::string text = Format(line.text, n, s.Dev[k].ChanPortName);
+        if (line.timed)
+            AddInfoLine(c.memo, c.clock, text);
         else
-            AddInfoLine(c.memo, c.clock, Format(mainwin::kFindDevice.cn, n, s.Dev[k].ChanPortName));
+            c.memo.AddLine(text);
         // The port queues the query at once; nothing needs to wait for its writer here.
         if (comm && comm->PortHandle() != 0) SendIdentQuery(s, n);
     }
@@ -56,7 +60,7 @@ void CommRequestHangup(ConnectCtx& c, int device) {
     const bool anyConnected = std::any_of(
         s.Dev.begin(), s.Dev.end(), [](const DeviceRecord& d) { return d.ChanDevFound != 0; });
     if (wasConnected && !anyConnected)
-        AddInfoLine(c.memo, c.clock, mainwin::kAllDevicesLost(s.AppEdition));
+        AddInfoLine(c.memo, c.clock, EditionText(TextId::AllDevicesLost, s.AppEdition));
     // The entry of the port that went away leaves the list, so it keeps naming the ports still
     // attached.
     for (size_t e = 0; e < c.combo.ItemCount(); ++e) {
@@ -65,7 +69,7 @@ void CommRequestHangup(ConnectCtx& c, int device) {
         break;
     }
     if (c.combo.ItemCount() == 0) {
-        c.combo.SetText(mainwin::kConnectDevice(s.AppEdition));
+        c.combo.SetText(EditionText(TextId::ConnectDevice, s.AppEdition));
         c.ui.SetText("InfoPanel", mainwin::kNoDevicePanel);
     }
 }

@@ -15,6 +15,7 @@
 #include "core/ChipFamilies.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "core/SerialNumber.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -22,6 +23,10 @@ namespace kalmen {
 namespace {
 
 using StartFn = void (KalmenCmdChk::*)();
+
+const char* Tx(const OpCtx& c, TextId id) {
+    return EditionText(id, c.s.AppEdition);
+}
 
 // A spin box's value as its text shows it; 0 for a text that is no number.
 int SpinValue(const IFormControls& ui, std::string_view name) {
@@ -45,13 +50,13 @@ void AddInfo(OpCtx& c, const std::string& text) {
 
 bool ChipGuard(OpCtx& c) {
     if (c.s.ChipSelected) return true;
-    c.box.MessageDlg(mainwin::kSelectChip(c.s.AppEdition), MsgType::Information, MsgButtons::Ok);
+    c.box.MessageDlg(Tx(c, TextId::SelectChip), MsgType::Information, MsgButtons::Ok);
     return false;
 }
 
 bool DataGuard(OpCtx& c) {
     if (c.s.DataLoaded) return true;
-    c.box.MessageDlg(mainwin::kLoadData(c.s.AppEdition), MsgType::Information, MsgButtons::Ok);
+    c.box.MessageDlg(Tx(c, TextId::LoadData), MsgType::Information, MsgButtons::Ok);
     return false;
 }
 
@@ -77,7 +82,7 @@ bool AssignSerialNumbers(OpCtx& c, const std::vector<int>& devices, bool downloa
     if (s.SnMode == 0 || devices.empty()) return true;
     AssignSerialSlots(s, devices);
     if (download && !DeviceSerialStep(s, devices.front())) {
-        c.box.MessageDlg(Format(kGangStepTooLarge(s.AppEdition), s.SnStep, devices.size()),
+        c.box.MessageDlg(Format(Tx(c, TextId::GangStepTooLarge), s.SnStep, devices.size()),
                          MsgType::Error, MsgButtons::Ok);
         return false;
     }
@@ -103,13 +108,13 @@ int StartOnDevices(OpCtx& c, const std::function<void(int)>& startLine, StartFn 
     return static_cast<int>(devices.size());
 }
 
-int StartOnDevices(OpCtx& c, const char* startLine, StartFn start) {
+int StartOnDevices(OpCtx& c, TextId startLine, StartFn start) {
     return StartOnDevices(
-        c, [&c, startLine](int n) { AddInfo(c, Format(startLine, n)); }, start);
+        c, [&c, startLine](int n) { AddInfo(c, Format(Tx(c, startLine), n)); }, start);
 }
 
 void NoDeviceLine(OpCtx& c, int started) {
-    if (started == 0) AddLine(c, mainwin::kPleaseConnect(c.s.AppEdition));
+    if (started == 0) AddLine(c, Tx(c, TextId::PleaseConnect));
 }
 
 // False, with the message shown, when the serial number would lie outside the chip.
@@ -123,9 +128,9 @@ bool SerialNumberFits(OpCtx& c) {
 
 // The start line of a run that writes serial numbers names the number the device's chip gets
 // (a download: the unit's first number and its step), so the log tells which chip holds which.
-std::string SerialStartLine(const OpCtx& c, const char* startLine, int n, bool download) {
+std::string SerialStartLine(const OpCtx& c, TextId startLine, int n, bool download) {
     const State& s = c.s;
-    std::string line = Format(startLine, n);
+    std::string line = Format(Tx(c, startLine), n);
     if (s.SnMode == 0) return line;
     line += Format(mainwin::kDeviceSn,
                    SerialNumberText(DeviceSerialNumber(s, n), c.ui.Checked("ChkBoxSNDP")));
@@ -137,7 +142,7 @@ std::string SerialStartLine(const OpCtx& c, const char* startLine, int n, bool d
 // replies would otherwise be taken as read data.
 bool ReadBackDeviceFree(OpCtx& c) {
     if (c.s.Dev[0].ChanBusy == 0) return true;
-    AddLine(c, mainwin::kPleaseConnect(c.s.AppEdition));
+    AddLine(c, Tx(c, TextId::PleaseConnect));
     return false;
 }
 
@@ -266,7 +271,7 @@ void ApplySettingsToUI(State& s, IFormControls& ui) {
 }
 
 void StartDownload(OpCtx& c, int device) {
-    AddInfo(c, SerialStartLine(c, mainwin::kStartDownload, device, true));
+    AddInfo(c, SerialStartLine(c, TextId::StartDownload, device, true));
     c.chans.Chan(device).StartDownload();
 }
 
@@ -278,7 +283,7 @@ void SpdBtnDownLoadClick(OpCtx& c) {
     if (!AssignSerialNumbers(c, ReadyDevices(c.s), true)) return;
     NoDeviceLine(
         c, StartOnDevices(
-               c, [&c](int n) { AddInfo(c, SerialStartLine(c, mainwin::kStartDownload, n, true)); },
+               c, [&c](int n) { AddInfo(c, SerialStartLine(c, TextId::StartDownload, n, true)); },
                &KalmenCmdChk::StartDownload));
 }
 
@@ -291,20 +296,20 @@ void AutoSpdBtnClick(OpCtx& c) {
     AssignSerialNumbers(c, ReadyDevices(c.s), false);
     AddLine(c, mainwin::kDashLine);
     StartOnDevices(
-        c, [&c](int n) { AddInfo(c, SerialStartLine(c, mainwin::kStartAuto, n, false)); },
+        c, [&c](int n) { AddInfo(c, SerialStartLine(c, TextId::StartAuto, n, false)); },
         &KalmenCmdChk::StartAutoProgram);
 }
 
 void SpdBtnBlankChkClick(OpCtx& c) {
     if (!ChipGuard(c)) return;
     CollectSettings(c);
-    NoDeviceLine(c, StartOnDevices(c, mainwin::kStartBlank, &KalmenCmdChk::StartBlankCheck));
+    NoDeviceLine(c, StartOnDevices(c, TextId::StartBlank, &KalmenCmdChk::StartBlankCheck));
 }
 
 void SpdBtnEraseClick(OpCtx& c) {
     if (!ChipGuard(c)) return;
     CollectSettings(c);
-    NoDeviceLine(c, StartOnDevices(c, mainwin::kStartErase, &KalmenCmdChk::StartErase));
+    NoDeviceLine(c, StartOnDevices(c, TextId::StartErase, &KalmenCmdChk::StartErase));
 }
 
 void SpdBtnProgClick(OpCtx& c) {
@@ -316,20 +321,20 @@ void SpdBtnProgClick(OpCtx& c) {
     ApplyConfigIfKept(c);
     NoDeviceLine(
         c, StartOnDevices(
-               c, [&c](int n) { AddInfo(c, SerialStartLine(c, mainwin::kStartProgram, n, false)); },
+               c, [&c](int n) { AddInfo(c, SerialStartLine(c, TextId::StartProgram, n, false)); },
                &KalmenCmdChk::StartProgram));
 }
 
 void SpdBtnVerifyClick(OpCtx& c) {
     if (!ChipGuard(c) || !DataGuard(c)) return;
     CollectSettings(c);
-    NoDeviceLine(c, StartOnDevices(c, mainwin::kStartVerify, &KalmenCmdChk::StartVerify));
+    NoDeviceLine(c, StartOnDevices(c, TextId::StartVerify, &KalmenCmdChk::StartVerify));
 }
 
 void SpdBtnWrtCfgByteClick(OpCtx& c) {
     if (!ChipGuard(c)) return;
     CollectSettings(c);
-    NoDeviceLine(c, StartOnDevices(c, mainwin::kStartWriteConfig, &KalmenCmdChk::StartWriteConfig));
+    NoDeviceLine(c, StartOnDevices(c, TextId::StartWriteConfig, &KalmenCmdChk::StartWriteConfig));
 }
 
 void WriteEEPData1Click(OpCtx& c) {
@@ -337,7 +342,7 @@ void WriteEEPData1Click(OpCtx& c) {
     CollectSettings(c);
     c.s.EepDataCount = c.s.EepDataSize;
     const bool aux = IsPic24E(c.s.ChipFamily);
-    NoDeviceLine(c, StartOnDevices(c, aux ? mainwin::kStartWriteAux : mainwin::kStartWriteEep,
+    NoDeviceLine(c, StartOnDevices(c, aux ? TextId::StartWriteAux : TextId::StartWriteEep,
                                    &KalmenCmdChk::StartWriteEep));
 }
 
@@ -347,13 +352,14 @@ void ReadConfigByte1Click(OpCtx& c) {
     const int started = StartOnDevices(
         c,
         [&c](int n) {
-            if (c.s.AppEdition == Edition::English)
-                AddLine(c, Format(mainwin::kReadConfig.en, n));
+            const EditionLine line = EditionMemoLine(TextId::ReadConfig, c.s.AppEdition);
+            if (line.timed)
+                AddInfo(c, Format(line.text, n));
             else
-                AddInfo(c, Format(mainwin::kReadConfig.cn, n));
+                AddLine(c, Format(line.text, n));
         },
         &KalmenCmdChk::StartReadConfig);
-    if (started == 0) AddLine(c, mainwin::kPleaseConnectCn);
+    if (started == 0) AddLine(c, Tx(c, TextId::PleaseConnectReadConfig));
 }
 
 void ReadEEPData1Click(OpCtx& c) {
@@ -361,7 +367,7 @@ void ReadEEPData1Click(OpCtx& c) {
     CollectSettings(c);
     c.s.EepDataCount = c.s.EepDataSize;
     const bool aux = IsPic24E(c.s.ChipFamily);
-    AddInfo(c, (aux ? mainwin::kReadAux : mainwin::kReadEep)(c.s.AppEdition));
+    AddInfo(c, Tx(c, aux ? TextId::ReadAux : TextId::ReadEep));
     c.chans.Chan(1).StartReadEep();
     StandAsideOthers(c, {1});
 }
@@ -369,7 +375,7 @@ void ReadEEPData1Click(OpCtx& c) {
 void ReadProgramMemory1Click(OpCtx& c) {
     if (!ChipGuard(c) || !ReadBackDeviceFree(c)) return;
     CollectSettings(c);
-    AddInfo(c, mainwin::kReadMain(c.s.AppEdition));
+    AddInfo(c, Tx(c, TextId::ReadMain));
     c.chans.Chan(1).StartReadProgram();
     StandAsideOthers(c, {1});
 }
@@ -377,7 +383,7 @@ void ReadProgramMemory1Click(OpCtx& c) {
 void ReadBootFlash1Click(OpCtx& c) {
     if (!ChipGuard(c) || !ReadBackDeviceFree(c)) return;
     CollectSettings(c);
-    AddInfo(c, mainwin::kReadBoot(c.s.AppEdition));
+    AddInfo(c, Tx(c, TextId::ReadBoot));
     // Nothing is sent for a chip without boot flash.
     if (c.chans.Chan(1).StartReadBoot()) StandAsideOthers(c, {1});
 }

@@ -189,10 +189,11 @@ void KalmenCmdChk::Timer10ms() {
     uint16_t& wd = Dev().ChanWatchdog;
     if (wd > 0) --wd;
     if (wd != 0) return;
-    if (s.AppEdition == Edition::English)
-        env_.host.AddMemoLine(Format(chantext::TimeOutEn, n_));
+    const EditionLine line = EditionMemoLine(TextId::TimeOut, s.AppEdition);
+    if (line.timed)
+        env_.host.AddInfoLine(Format(line.text, n_));
     else
-        env_.host.AddInfoLine(Format(chantext::TimeOutCn, n_));
+        env_.host.AddMemoLine(Format(line.text, n_));
     EndChanOperation(1);
 }
 
@@ -388,7 +389,7 @@ void KalmenCmdChk::ReportStatus(uint8_t code) {
             return;
         }
     }
-    AddDevLog(Format(Ed(chantext::StatusOther), code, code));
+    AddDevLog(Format(Ed(TextId::StatusOther), code, code));
 }
 
 void KalmenCmdChk::AddDevLog(const std::string& text) {
@@ -409,7 +410,7 @@ void KalmenCmdChk::HandleIdentReply(uint16_t frameLen) {
     Dev().ChanDevFound = 1;
     gauge_.SetEnabled(true);
     env_.host.SetInfoPanelCaption(name);
-    AddDevLog(Format(Ed(n_ == 1 ? chantext::FoundDevice1 : chantext::FoundDevice), name));
+    AddDevLog(Format(Ed(n_ == 1 ? TextId::FoundDevice1 : TextId::FoundDevice), name));
 }
 
 size_t KalmenCmdChk::ReplyDataEnd(size_t decodedLen) const {
@@ -481,7 +482,7 @@ void KalmenCmdChk::HandleCmdReply(uint16_t frameLen) {
 
 // ---- steps ----
 
-void KalmenCmdChk::StartStep(uint8_t state, int tick, uint16_t max, const EdText* text) {
+void KalmenCmdChk::StartStep(uint8_t state, int tick, uint16_t max, std::optional<TextId> text) {
     ChanState() = state;
     if (tick != kKeep) Dev().ChanTick = static_cast<uint8_t>(tick);
     StartChanProgress(max);
@@ -500,26 +501,26 @@ void KalmenCmdChk::OnSuccess() {
     switch (ChanState()) {
         case op::Download:
             if (IsPic32(s)) {
-                StartStep(op::DownloadExec, kKeep, 100, nullptr);
+                StartStep(op::DownloadExec, kKeep, 100, std::nullopt);
                 SendExec();
             } else {
-                StartStep(op::DownloadMain, kKeep, ProgramKB(), nullptr);
+                StartStep(op::DownloadMain, kKeep, ProgramKB(), std::nullopt);
                 SendDownload(0);
             }
             return;
         case op::DownloadExec:
-            StartStep(op::DownloadMain, kKeep, ProgramKB(), nullptr);
+            StartStep(op::DownloadMain, kKeep, ProgramKB(), std::nullopt);
             SendDownload(0);
             return;
         case op::DownloadMain:
             if (StepBlock()) {
                 SendDownload(BlockKB());
             } else if (IsPic32(s) && s.BootPresent == 1) {
-                StartStep(op::DownloadBoot, kKeep, BootKB(), &chantext::DownloadBoot);
+                StartStep(op::DownloadBoot, kKeep, BootKB(), TextId::DownloadBoot);
                 SendDownloadBoot(0);
             } else if (HasAuxFlash(s) && s.EepDataCount > 0) {
                 // Only these families have an auxiliary flash to download.
-                StartStep(op::DownloadBoot, kKeep, 32, &chantext::DownloadAux);
+                StartStep(op::DownloadBoot, kKeep, 32, TextId::DownloadAux);
                 SendDownloadAux(0);
             } else {
                 DownloadEnd();
@@ -535,10 +536,10 @@ void KalmenCmdChk::OnSuccess() {
             return;
         case op::Erase:
             if (autoRun) {
-                StartStep(op::Program, 0, ProgramKB(), &chantext::ErasedStartProgram);
+                StartStep(op::Program, 0, ProgramKB(), TextId::ErasedStartProgram);
                 ProgramFirstBlock();
             } else {
-                AddDevLog(Ed(chantext::EraseSuccess));
+                AddDevLog(Ed(TextId::EraseSuccess));
                 EndChanOperation(0);
             }
             return;
@@ -555,10 +556,10 @@ void KalmenCmdChk::OnSuccess() {
             return;
         case op::WriteEep:
             if (autoRun) {
-                StartStep(op::Verify, 0, ProgramKB(), &chantext::EepOkStartVerify);
+                StartStep(op::Verify, 0, ProgramKB(), TextId::EepOkStartVerify);
                 SendChip(cmd::ReadMain, 0);
             } else {
-                AddDevLog(Ed(chantext::EepProgramSuccess));
+                AddDevLog(Ed(TextId::EepProgramSuccess));
                 EndChanOperation(0);
             }
             return;
@@ -566,10 +567,10 @@ void KalmenCmdChk::OnSuccess() {
             if (StepBlock()) {
                 SendAuxBoot();
             } else if (autoRun) {
-                StartStep(op::Verify, 0, ProgramKB(), &chantext::AuxOkStartVerify);
+                StartStep(op::Verify, 0, ProgramKB(), TextId::AuxOkStartVerify);
                 SendChip(cmd::ReadMain, 0);
             } else {
-                AddDevLog(Ed(chantext::AuxProgramSuccess));
+                AddDevLog(Ed(TextId::AuxProgramSuccess));
                 EndChanOperation(0);
             }
             return;
@@ -583,9 +584,9 @@ void KalmenCmdChk::OnSuccess() {
             OnVerifyAuxBlock();
             return;
         case op::WriteConfig:
-            AddDevLog(Ed(chantext::ConfigSuccess));
+            AddDevLog(Ed(TextId::ConfigSuccess));
             if (autoRun) {
-                AddDevLog(Ed(chantext::ChipProgramSuccess));
+                AddDevLog(Ed(TextId::ChipProgramSuccess));
                 env_.host.AddMemoLine(chantext::Dashes);
             }
             EndChanOperation(0);
@@ -616,7 +617,7 @@ void KalmenCmdChk::OnSuccess() {
 
 void KalmenCmdChk::DownloadEnd() {
     EndChanOperation(0);
-    AddDevLog(Ed(chantext::DownloadSuccess));
+    AddDevLog(Ed(TextId::DownloadSuccess));
     SendReset();
     ++env_.s.DownloadDoneCount;
 }
@@ -625,27 +626,27 @@ void KalmenCmdChk::ProgramEnd() {
     State& s = env_.s;
     if (env_.host.SerialNumbersOn()) env_.host.IncrementSN(n_);
     if (s.BootPresent) {
-        StartStep(op::WriteBoot, 0, BootKB(), &chantext::MainOkStartBoot);
+        StartStep(op::WriteBoot, 0, BootKB(), TextId::MainOkStartBoot);
         SendAuxBoot();
     } else if (s.EepDataCount > 0) {
         if (s.ChipFamily == 0xE8) {
-            StartStep(op::WriteBoot, 0, 32, &chantext::MainOkStartAux);
+            StartStep(op::WriteBoot, 0, 32, TextId::MainOkStartAux);
             SendAuxBoot();
         } else {
-            StartStep(op::WriteEep, 0, 4, &chantext::MainOkStartEep);
+            StartStep(op::WriteEep, 0, 4, TextId::MainOkStartEep);
             SendEep();
         }
     } else if (Dev().ChanAuto) {
-        StartStep(op::Verify, 0, ProgramKB(), &chantext::MainOkStartVerify);
+        StartStep(op::Verify, 0, ProgramKB(), TextId::MainOkStartVerify);
         SendChip(cmd::ReadMain, 0);
     } else {
-        AddDevLog(Ed(chantext::MainProgramSuccess));
+        AddDevLog(Ed(TextId::MainProgramSuccess));
         EndChanOperation(0);
     }
 }
 
 void KalmenCmdChk::ChipSuccessEnd() {
-    AddDevLog(Ed(chantext::ChipProgramSuccess));
+    AddDevLog(Ed(TextId::ChipProgramSuccess));
     env_.host.AddMemoLine(chantext::Dashes);
     EndChanOperation(0);
 }

@@ -14,9 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "channels/ChannelHost.h"
+#include "platform/EditionTexts.h"
 #include "platform/TComm.h"
 
 namespace kalmen {
@@ -89,7 +91,7 @@ class KalmenCmdChk {
     uint8_t& ChanState() { return Dev().ChanState; }
     uint16_t& BlockKB() { return Dev().ChanBlockKB; }
     std::vector<uint8_t>& Pkt() { return Dev().TxPkt; }
-    const char* Ed(const EdText& t) const { return t(env_.s.AppEdition); }
+    const char* Ed(TextId id) const { return EditionText(id, env_.s.AppEdition); }
     uint16_t ProgramKB() const;
     uint16_t BootKB() const;
 
@@ -117,7 +119,7 @@ class KalmenCmdChk {
 
     // Steps.
     void Begin(uint8_t state, int tick, int autoFlag, uint16_t max);
-    void StartStep(uint8_t state, int tick, uint16_t max, const EdText* text);
+    void StartStep(uint8_t state, int tick, uint16_t max, std::optional<TextId> text);
     // ChanBlockKB + 4 and the gauge; true while blocks remain (the caller sends the next).
     bool StepBlock();
     void OnSuccess();

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "OpRig.h"
-#include "app/MainWindowTexts.h"
 #include "channels/KalmenComm.h"
+#include "platform/EditionTexts.h"
 #include "platform/TComm.h"
 
 namespace kalmen::test {
@@ -94,8 +94,8 @@ TEST_P(ConnectLines, NoPortFoundNamesThePortListFile) {
     OpRig r;
     r.s.AppEdition = GetParam();
     r.FindAndConnect();
-    const std::string line =
-        "> 09:30:15 " + Format(mainwin::kNoPortFound(GetParam()), r.dir.path() + "/ConfigKlg.ini");
+    const std::string line = "> 09:30:15 " + Format(EditionText(TextId::NoPortFound, GetParam()),
+                                                    r.dir.path() + "/ConfigKlg.ini");
     EXPECT_EQ(r.Lines().back(), line);
     r.FindAndConnect();
     EXPECT_EQ(r.Count(line), 2);
@@ -107,7 +107,8 @@ TEST_P(ConnectLines, HangUpsEmptyThePortBox) {
     OpRig r;
     r.s.AppEdition = GetParam();
     r.Connect(4);
-    const std::string lost = "> 09:30:15 " + std::string(mainwin::kAllDevicesLost(GetParam()));
+    const std::string lost =
+        "> 09:30:15 " + std::string(EditionText(TextId::AllDevicesLost, GetParam()));
     r.Port(3).Wire().InjectHangup();
     r.Pump();
     EXPECT_EQ(r.Port(3).PortHandle(), 0);
@@ -120,7 +121,7 @@ TEST_P(ConnectLines, HangUpsEmptyThePortBox) {
         r.Pump();
     }
     EXPECT_TRUE(r.combo.items.empty());
-    EXPECT_EQ(r.combo.text, mainwin::kConnectDevice(GetParam()));
+    EXPECT_EQ(r.combo.text, EditionText(TextId::ConnectDevice, GetParam()));
     EXPECT_EQ(r.ui.Text("InfoPanel"), "Device = ??????");
     EXPECT_EQ(r.Count(lost), 1);
     EXPECT_EQ(r.Lines().back(), lost);
@@ -135,7 +136,7 @@ TEST_P(ConnectLines, LosingAnUnansweredPortSaysNothing) {
     r.FindAndConnect();
     r.Port(1).Wire().InjectHangup();
     r.Pump();
-    EXPECT_EQ(r.Count(mainwin::kAllDevicesLost(GetParam())), 0);
+    EXPECT_EQ(r.Count(EditionText(TextId::AllDevicesLost, GetParam())), 0);
     EXPECT_TRUE(r.combo.items.empty());
 }
 

@@ -50,7 +50,8 @@ W* Named(W* w, const char* name) {
 // The form's own text of a control that the English edition sets at its first show.
 QString FormText(const char* name, int panel = -1) {
     for (const auto& c : kEditionCaptions)
-        if (panel == c.panel && std::string_view(c.name) == name) return Q(c.text.cn);
+        if (panel == c.panel && std::string_view(c.name) == name)
+            return Q(EditionText(c.text, Edition::Chinese));
     return QString::fromLatin1(name);
 }
 
@@ -599,12 +600,13 @@ std::string TPicProgrammer::StatusPanel(int index) const {
     return statusPanels_[static_cast<size_t>(index)]->text().toStdString();
 }
 
-void TPicProgrammer::SetEnglishCaptions() {
+void TPicProgrammer::SetEditionCaptions() {
     for (const auto& c : kEditionCaptions) {
+        const char* text = EditionText(c.text, s_.AppEdition);
         if (c.panel >= 0)
-            SetStatusPanel(c.panel, c.text.en);
+            SetStatusPanel(c.panel, text);
         else
-            controls_.SetText(c.name, c.text.en);
+            controls_.SetText(c.name, text);
     }
 }
 

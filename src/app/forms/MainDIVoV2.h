@@ -183,7 +183,8 @@ class TPicProgrammer : public QMainWindow {
     QWidget* BuildOptionPage();
     QWidget* BuildSnPage();
     void BuildStatusBar();
-    void SetEnglishCaptions();
+    // The edition's captions over the form's own, which are the Chinese edition's.
+    void SetEditionCaptions();
     void SetupGrids();
     void BindAppView();
     void BindChipPanel();

@@ -79,7 +79,7 @@ void TPicProgrammer::DevButtonClick() {
 
 void TPicProgrammer::ShowNoFileStatus() {
     for (const auto& c : mainwin::kEditionCaptions)
-        if (c.panel >= 0) SetStatusPanel(c.panel, c.text(s_.AppEdition));
+        if (c.panel >= 0) SetStatusPanel(c.panel, EditionText(c.text, s_.AppEdition));
     SetStatusPanel(2, {});
 }
 

@@ -62,9 +62,10 @@ void TPicProgrammer::FormShow() {
         ->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetChipSet")));
 
     const WallTime now = svc_.clock->Now();
-    AddLine(std::string(mainwin::kGreeting(s_.AppEdition)) + DateText(now) + "," + TimeText(now));
+    AddLine(std::string(EditionText(TextId::Greeting, s_.AppEdition)) + DateText(now) + "," +
+            TimeText(now));
 
-    if (s_.AppEdition == Edition::English) SetEnglishCaptions();
+    SetEditionCaptions();
 
     ReadCommandLine();
 

@@ -119,9 +119,9 @@ TEST_F(MainWindowTest, EnglishEditionSetsItsFortyCaptions) {
     for (const auto& c : mainwin::kEditionCaptions) {
         SCOPED_TRACE(c.name);
         if (c.panel >= 0) {
-            EXPECT_EQ(Main().StatusPanel(c.panel), c.text.en);
+            EXPECT_EQ(Main().StatusPanel(c.panel), EditionText(c.text, Edition::English));
         } else if (std::string_view(c.name) != "ComboBoxCOM") {
-            EXPECT_EQ(C().Text(c.name), c.text.en);
+            EXPECT_EQ(C().Text(c.name), EditionText(c.text, Edition::English));
         }
     }
     // The port list was built again by the search after the caption was set.
