@@ -1,7 +1,5 @@
-// The window as the file, image and project routines see it, the hexadecimal grids over their
-// models, and the file commands of the menus, tool buttons and grid popups.
-#include <QAbstractButton>
-#include <QAction>
+// The window's view for the file, image and project routines bound to it, the hexadecimal grids
+// over their models, and the file commands of the menus, tool buttons and grid popups.
 #include <QHeaderView>
 #include <QTableView>
 
