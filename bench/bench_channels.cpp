@@ -26,7 +26,7 @@ void BM_BuildProgBlock(benchmark::State& st) {
     for (auto _ : st) {
         kalmen::SendProgBlock(s, rnd, 1, kalmen::cmd::ProgBlock, block);
         block = static_cast<uint16_t>((block + 4) & 0x3F);
-        benchmark::DoNotOptimize(s.TxFrame[0].data());
+        benchmark::DoNotOptimize(s.Dev[0].TxFrame.data());
     }
     st.SetBytesProcessed(st.iterations() * 4170);
 }
@@ -47,12 +47,12 @@ void BM_ReceiveReadReply(benchmark::State& st) {
     std::vector<uint8_t> wire(kalmen::SlipFrameMax(pkt.size(), 0));
     wire.resize(kalmen::EncodeSlipFrame(pkt, wire, 0));
     for (auto _ : st) {
-        std::memcpy(s.ChanRxBuf[0].data(), wire.data(), wire.size());
-        s.ChanRxCount[0] = static_cast<uint16_t>(wire.size());
+        std::memcpy(s.Dev[0].ChanRxBuf.data(), wire.data(), wire.size());
+        s.Dev[0].ChanRxCount = static_cast<uint16_t>(wire.size());
         uint16_t pos = 0, len = 0;
         kalmen::ExtractRxFrame(s, 1, pos, len);
         size_t frameLen = len, got = 0;
-        kalmen::DecodeSlipFrame(s.RxFrame[0], frameLen, s.TxPkt[0], got);
+        kalmen::DecodeSlipFrame(s.Dev[0].RxFrame, frameLen, s.Dev[0].TxPkt, got);
         benchmark::DoNotOptimize(kalmen::CheckRxPkt(s, 1, static_cast<uint16_t>(got)));
     }
     st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(wire.size()));

@@ -283,7 +283,7 @@ RunResult RunApplication(const char* chip, Op op, int channels) {
     }
     auto busy = [&] {
         for (int i = 0; i < channels; ++i)
-            if (s.ChanBusy[static_cast<size_t>(i)]) return true;
+            if (s.Dev[static_cast<size_t>(i)].ChanBusy) return true;
         return false;
     };
     Serve(
@@ -295,7 +295,7 @@ RunResult RunApplication(const char* chip, Op op, int channels) {
     r.ok = true;
     for (int n = 1; n <= channels; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        r.ok = r.ok && s.ChanState[i] == (op == Op::Program ? op::Idle : op::Control) &&
+        r.ok = r.ok && s.Dev[i].ChanState == (op == Op::Program ? op::Idle : op::Control) &&
                chans.Chan(n).Gauge().ForeColor == GaugeColor::Blue;
         r.maxChannelBytes = std::max(r.maxChannelBytes, raw[i]->sent + raw[i]->received);
     }

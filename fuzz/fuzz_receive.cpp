@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ch.AttachPort(&comm);
     const uint8_t op = data[1];
     if (op & 0x80) {  // connected: the reply handler takes the frames
-        s.ChanDevFound[0] = 1;
+        s.Dev[0].ChanDevFound = 1;
         ++s.FoundDevCount;
         switch (op % 12) {
             case 0:

@@ -10,6 +10,7 @@
 #include "app/AppFileIO.h"
 #include "app/ExitLog.h"
 #include "core/SerialNumber.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -87,15 +88,15 @@ void BatchDownload::Timer2Timer() {
     if (s_.SnMode != 0 && !devices.empty()) {
         AssignSerialSlots(s_, devices);
         if (!DeviceSerialStep(s_, devices.front())) {
-            const std::string text =
-                Format(kGangStepTooLarge(s_.AppEdition), s_.SnStep, devices.size());
+            const std::string text = Format(EditionText(TextId::GangStepTooLarge, s_.AppEdition),
+                                            s_.SnStep, devices.size());
             w_.AddInfoLine(text);
             ReportBatchError(text);
             return;
         }
     }
     for (int n : devices) {
-        s_.ChanRxCount[static_cast<size_t>(n - 1)] = 0;
+        s_.Device(n).ChanRxCount = 0;
         w_.StartDownload(n);
     }
 }

@@ -5,6 +5,7 @@
 #include "app/OperatorNumber.h"
 #include "core/ChipFamilies.h"
 #include "core/SerialNumber.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -89,8 +90,8 @@ void InsertSNIntoImage(State& s, const IFormControls& ui, IAppView& v) {
     s.MainSum = static_cast<uint16_t>(s.MainSum32);
     s.MainCrc = ImageCrc16(s.MainImage, lo, hi);
     UpdateHexViewRows(s, v, place.index[0] & ~0xFu);
-    v.AddInfoLine(Format("主 Flash CheckSum  = 0x%0.8x", s.MainSum));
-    views.StatusBarX[1] = Format("芯片校验和：0x%0.8x", s.MainSum);
+    v.AddInfoLine(Format(EditionText(TextId::SnMainChecksum, s.AppEdition), s.MainSum));
+    views.StatusBarX[1] = Format(EditionText(TextId::SnChipChecksum, s.AppEdition), s.MainSum);
 }
 
 void CheckBoxSNClick(IFormControls& ui) {
@@ -144,9 +145,7 @@ FixedData ParseFixedData(std::string_view text) {
 }
 
 std::string BadFixedDataText(Edition ed, const std::string& token) {
-    return Format(
-        ed == Edition::Chinese ? "'%s'不是十六进制字节！" : "'%s' is not a hexadecimal byte!",
-        token);
+    return Format(EditionText(TextId::BadFixedData, ed), token);
 }
 
 std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_t addr,
@@ -158,7 +157,7 @@ std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_
     if (count == 0 ||
         (first >= 0 && r.Holds(static_cast<uint64_t>(first), static_cast<uint64_t>(last))))
         return std::nullopt;
-    return OutsideChipText(ed, kFixedDataWhat, static_cast<uint32_t>(first),
+    return OutsideChipText(ed, TextId::FixedDataWhat, static_cast<uint32_t>(first),
                            static_cast<uint32_t>(last), r);
 }
 

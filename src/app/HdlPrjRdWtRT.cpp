@@ -9,6 +9,7 @@
 #include "core/ChipFamilies.h"
 #include "core/HdlChipSetRT.h"
 #include "core/HdlPIC32xxChipS.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -28,8 +29,6 @@ constexpr size_t kSettingsArea = 1024;
 constexpr uint32_t kBootCount = 0x40000;
 constexpr uint32_t kAuxImage = 0xE8000;
 
-constexpr EdText kSelectChip{"Please Select Chip Tye!", "请选择并确认芯片型号！"};
-constexpr EdText kLoadData{"Please load object data!", "请加载目标文件！"};
 constexpr const char* kSaveFilter = "All Tobrel Project Files(*.TBP)|*.TBP";
 constexpr const char* kOpenFilter = "All Tobrel Project Files (*.TBP)|*.TBP";
 
@@ -262,7 +261,7 @@ FileBytes BuildProjectBytes(const State& s, IRandom& rng, uint8_t productCode,
 void WriteProject(AppCtx& c, const std::string& path, uint8_t productCode) {
     BuildSettingsBlock(c.s, c.rng, 1);
     const FileBytes bytes =
-        BuildProjectBytes(c.s, c.rng, productCode, c.s.TxPkt[0].data() + kSettingsBlockOffset);
+        BuildProjectBytes(c.s, c.rng, productCode, c.s.Dev[0].TxPkt.data() + kSettingsBlockOffset);
     WriteFileReplace(path, bytes);
     const std::string text = "Created Project File : " + path;
     c.view.AddInfoLine(text);
@@ -599,11 +598,13 @@ void OpenTobrelPrj1Click(AppCtx& c) {
 void SaveTobrelPrj1Click(AppCtx& c) {
     State& s = c.s;
     if (!s.ChipSelected) {
-        c.box.MessageDlg(kSelectChip(s.AppEdition), MsgType::Information, MsgButtons::Ok);
+        c.box.MessageDlg(EditionText(TextId::SelectChip, s.AppEdition), MsgType::Information,
+                         MsgButtons::Ok);
         return;
     }
     if (!s.DataLoaded) {
-        c.box.MessageDlg(kLoadData(s.AppEdition), MsgType::Information, MsgButtons::Ok);
+        c.box.MessageDlg(EditionText(TextId::LoadData, s.AppEdition), MsgType::Information,
+                         MsgButtons::Ok);
         return;
     }
     const auto path = c.files.SaveFile({}, DialogFilter(kSaveFilter));

@@ -15,7 +15,7 @@ constexpr uint8_t kIdentFrame[] = {0xC0, 0xA3, 0xA5, 0x35, 0xC0, 0xFF, 0xFF, 0xF
 }  // namespace
 
 uint8_t CheckRxPkt(State& s, int n, uint16_t decodedLen) {
-    const std::vector<uint8_t>& pkt = s.TxPkt.at(static_cast<size_t>(n - 1));
+    const std::vector<uint8_t>& pkt = s.Device(n).TxPkt;
     if (decodedLen < 3 || decodedLen > pkt.size()) return kStatusPacketError;
     const uint16_t crc = PktCrc16(pkt, 0, decodedLen - 3u);
     const uint16_t got = static_cast<uint16_t>(pkt[decodedLen - 2] | (pkt[decodedLen - 1] << 8));
@@ -44,9 +44,9 @@ int CheckDevIdentity(std::span<const uint8_t> packet, std::string& name, size_t 
 }
 
 bool SendIdentQuery(State& s, int n) {
-    std::vector<uint8_t>& frame = s.TxFrame.at(static_cast<size_t>(n - 1));
+    std::vector<uint8_t>& frame = s.Device(n).TxFrame;
     std::copy(std::begin(kIdentFrame), std::end(kIdentFrame), frame.begin());
-    TComm* comm = s.ChanComm.at(static_cast<size_t>(n - 1));
+    TComm* comm = s.Device(n).ChanComm;
     return comm && comm->WritePortData(frame.data(), sizeof kIdentFrame);
 }
 

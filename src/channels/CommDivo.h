@@ -20,8 +20,8 @@ constexpr size_t kIdentNameOffset = 26;
 constexpr uint8_t kStatusPacketError = 0x23;  // check word mismatch
 constexpr int kIdentNotIdentity = 15;
 
-// Checks the decoded reply of length L in TxPkt[n-1]: 0x23 when its check word does not match,
-// else its status byte (byte 8) when it carries a one-byte payload, else 0.
+// Checks the decoded reply of length L in device n's TxPkt: 0x23 when its check word does not
+// match, else its status byte (byte 8) when it carries a one-byte payload, else 0.
 uint8_t CheckRxPkt(State& s, int n, uint16_t decodedLen);
 
 // Checks a decoded identity reply (only its decoded bytes) against the expected name in `name`.
@@ -31,7 +31,7 @@ uint8_t CheckRxPkt(State& s, int n, uint16_t decodedLen);
 int CheckDevIdentity(std::span<const uint8_t> packet, std::string& name,
                      size_t nameOffset = kIdentNameOffset);
 
-// Sends the identity query C0 A3 A5 35 C0 FF FF FF on channel n (built in TxFrame[n-1]).
+// Sends the identity query C0 A3 A5 35 C0 FF FF FF on channel n (built in device n's TxFrame).
 bool SendIdentQuery(State& s, int n);
 
 }  // namespace kalmen

@@ -12,7 +12,7 @@ namespace kalmen {
 namespace {
 
 const std::vector<uint8_t>& Reply(const State& s, int n) {
-    return s.TxPkt.at(static_cast<size_t>(n - 1));
+    return s.Device(n).TxPkt;
 }
 
 uint16_t W(const State& s, int n, size_t at) {

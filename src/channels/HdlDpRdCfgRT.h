@@ -8,7 +8,7 @@
 
 namespace kalmen {
 
-// Runs the decoder of the chip's family on the reply in TxPkt[n-1] of channel n.
+// Runs the decoder of the chip's family on the reply in device n's TxPkt.
 void ShowReadConfig(State& s, int n, ChannelHost& host);
 
 // The reply bytes (from byte 0, check word not counted) the family's decoder reads; a shorter

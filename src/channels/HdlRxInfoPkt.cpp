@@ -31,17 +31,17 @@ void Completion(const ChanEnv& env, int n, ChanGauge& gauge, uint8_t result) {
     std::string text = "Progrmming Completed : ";
     if (result == kRunSuccess) {
         text += n == 1 ? "Successed !" : "Successed!";
-        ++s.ChanOkCount[i];
+        ++s.Dev[i].ChanOkCount;
         ++s.TotalOk;
         gauge.SetColor(GaugeColor::Blue);
     } else {
-        ++s.ChanNgCount[i];
+        ++s.Dev[i].ChanNgCount;
         ++s.TotalNg;
         gauge.SetColor(GaugeColor::Red);
         text += Format("Failed : Error=0x%0.2x!", result);
     }
     AddChannelLog(env.host, n, text);
-    AddChannelLog(env.host, n, Format("OK=%d, NG=%d.", s.ChanOkCount[i], s.ChanNgCount[i]));
+    AddChannelLog(env.host, n, Format("OK=%d, NG=%d.", s.Dev[i].ChanOkCount, s.Dev[i].ChanNgCount));
     // The gauge is filled even when saving the memo fails.
     gauge.Fill();
     CountAutoProgResult(s, env.host, env.clock);
@@ -50,7 +50,7 @@ void Completion(const ChanEnv& env, int n, ChanGauge& gauge, uint8_t result) {
 }  // namespace
 
 void HandleAutoProgInfo(const ChanEnv& env, int n, ChanGauge& gauge) {
-    const uint8_t* p = env.s.TxPkt.at(static_cast<size_t>(n - 1)).data();
+    const uint8_t* p = env.s.Device(n).TxPkt.data();
     uint8_t sum = 0;
     for (int k = 0; k < 8; ++k)
         sum = static_cast<uint8_t>(sum + p[k]);

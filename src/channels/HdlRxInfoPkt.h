@@ -24,7 +24,7 @@ constexpr uint8_t DoneAlt = 0xF1;
 
 constexpr uint8_t kRunSuccess = 6;
 
-// Handles the decoded progress packet in TxPkt[n-1] (at least 8 bytes). A packet whose first
+// Handles the decoded progress packet in device n's TxPkt (at least 8 bytes). A packet whose first
 // eight bytes do not add up to 0 modulo 256 is dropped.
 void HandleAutoProgInfo(const ChanEnv& env, int n, ChanGauge& gauge);
 

@@ -81,16 +81,15 @@ uint16_t KalmenCmdChk::BootKB() const {
 // ---- the port ----
 
 void KalmenCmdChk::AttachPort(TComm* comm) {
-    env_.s.ChanComm[Slot()] = comm;
+    Dev().ChanComm = comm;
     if (!comm) return;
     comm->OnReceiveData = [this](const uint8_t* data, size_t len) { OnReceiveData(data, len); };
     comm->OnReceiveError = [this](uint32_t) { OnReceiveError(); };
 }
 
 void KalmenCmdChk::Append(const uint8_t* data, size_t len) {
-    State& s = env_.s;
-    std::vector<uint8_t>& buf = s.ChanRxBuf[Slot()];
-    uint16_t& count = s.ChanRxCount[Slot()];
+    std::vector<uint8_t>& buf = Dev().ChanRxBuf;
+    uint16_t& count = Dev().ChanRxCount;
     const size_t cap = buf.size();
     if (len == 0) return;
     if (len > cap) {
@@ -113,7 +112,7 @@ void KalmenCmdChk::Append(const uint8_t* data, size_t len) {
 
 void KalmenCmdChk::OnReceiveData(const uint8_t* data, size_t len) {
     State& s = env_.s;
-    s.ChanWatchdog[Slot()] = kReloadTicks;
+    Dev().ChanWatchdog = kReloadTicks;
     Append(data, len);
     // A chunk that arrives while a frame of this device is being handled (a modal box is open
     // inside it) waits in the buffer; the running loop takes it in order.
@@ -127,8 +126,8 @@ void KalmenCmdChk::OnReceiveData(const uint8_t* data, size_t len) {
         rxPos_ = pos;
         DispatchFrame(frameLen);
     }
-    std::vector<uint8_t>& buf = s.ChanRxBuf[Slot()];
-    uint16_t& count = s.ChanRxCount[Slot()];
+    std::vector<uint8_t>& buf = Dev().ChanRxBuf;
+    uint16_t& count = Dev().ChanRxCount;
     if (rxPos_ >= count) {
         count = 0;
     } else {
@@ -141,7 +140,7 @@ void KalmenCmdChk::OnReceiveData(const uint8_t* data, size_t len) {
 
 void KalmenCmdChk::DispatchFrame(uint16_t frameLen) {
     try {
-        if (env_.s.ChanDevFound[Slot()])
+        if (Dev().ChanDevFound)
             HandleCmdReply(frameLen);
         else
             HandleIdentReply(frameLen);
@@ -152,7 +151,7 @@ void KalmenCmdChk::DispatchFrame(uint16_t frameLen) {
 }
 
 void KalmenCmdChk::ClearReceive() {
-    env_.s.ChanRxCount[Slot()] = 0;
+    Dev().ChanRxCount = 0;
     rxPos_ = 0;
 }
 
@@ -161,15 +160,14 @@ void KalmenCmdChk::OnReceiveError() {
 }
 
 void KalmenCmdChk::OnHangup() {
-    env_.s.ChanDevFound[Slot()] = 0;
+    Dev().ChanDevFound = 0;
     gauge_.SetEnabled(false);
 }
 
 void KalmenCmdChk::ResetForFind() {
-    State& s = env_.s;
     ClearReceive();
-    s.ChanBusy[Slot()] = 0;
-    s.ChanDevFound[Slot()] = 0;
+    Dev().ChanBusy = 0;
+    Dev().ChanDevFound = 0;
     ++opSeq_;
     gauge_.SetEnabled(false);
     gauge_.SetProgress(0);
@@ -177,24 +175,25 @@ void KalmenCmdChk::ResetForFind() {
 }
 
 void KalmenCmdChk::StandAside() {
-    if (env_.s.ChanBusy[Slot()]) return;
+    if (Dev().ChanBusy) return;
     gauge_.SetProgress(0);
     gauge_.SetColor(GaugeColor::Blue);
 }
 
 void KalmenCmdChk::Timer10ms() {
     State& s = env_.s;
-    if (!s.ChanBusy[Slot()]) return;
-    if (s.ChanTick[Slot()]) gauge_.SetProgress(gauge_.Get().Progress + 1);
+    if (!Dev().ChanBusy) return;
+    if (Dev().ChanTick) gauge_.SetProgress(gauge_.Get().Progress + 1);
     // A device whose verify waits for the operator is not silent: the operator is.
     if (awaitingOperator_) return;
-    uint16_t& wd = s.ChanWatchdog[Slot()];
+    uint16_t& wd = Dev().ChanWatchdog;
     if (wd > 0) --wd;
     if (wd != 0) return;
-    if (s.AppEdition == Edition::English)
-        env_.host.AddMemoLine(Format(chantext::TimeOutEn, n_));
+    const EditionLine line = EditionMemoLine(TextId::TimeOut, s.AppEdition);
+    if (line.timed)
+        env_.host.AddInfoLine(Format(line.text, n_));
     else
-        env_.host.AddInfoLine(Format(chantext::TimeOutCn, n_));
+        env_.host.AddMemoLine(Format(line.text, n_));
     EndChanOperation(1);
 }
 
@@ -263,12 +262,11 @@ void KalmenCmdChk::SendSettings(uint16_t param) {
 // ---- starting operations ----
 
 void KalmenCmdChk::Begin(uint8_t state, int tick, int autoFlag, uint16_t max) {
-    State& s = env_.s;
     // Bytes left from an earlier operation would join the first reply of this one.
     ClearReceive();
     ChanState() = state;
-    if (tick != kKeep) s.ChanTick[Slot()] = static_cast<uint8_t>(tick);
-    if (autoFlag != kKeep) s.ChanAuto[Slot()] = static_cast<uint8_t>(autoFlag);
+    if (tick != kKeep) Dev().ChanTick = static_cast<uint8_t>(tick);
+    if (autoFlag != kKeep) Dev().ChanAuto = static_cast<uint8_t>(autoFlag);
     StartChanProgress(max);
 }
 
@@ -300,10 +298,10 @@ void KalmenCmdChk::StartProgram() {
 
 void KalmenCmdChk::ProgramFirstBlock() {
     if (IsPic32(env_.s)) {
-        env_.s.ChanP32Start[Slot()] = 1;
+        Dev().ChanP32Start = 1;
         SendP32Start();
     } else {
-        env_.s.ChanP32Start[Slot()] = 0;
+        Dev().ChanP32Start = 0;
         SendProg(0);
     }
 }
@@ -338,14 +336,14 @@ void KalmenCmdChk::StartReadEep() {
 
 void KalmenCmdChk::StartReadProgram() {
     const State& s = env_.s;
-    env_.s.ChanP32Start[Slot()] = 0;
+    Dev().ChanP32Start = 0;
     Begin(op::ReadProgram, 0, 0, IsPic32(s) ? s.MainFlashKB : ProgramKB());
     SendChip(cmd::ReadMain, 0);
 }
 
 bool KalmenCmdChk::StartReadBoot() {
     if (!IsPic32(env_.s)) return false;
-    env_.s.ChanP32Start[Slot()] = 0;
+    Dev().ChanP32Start = 0;
     Begin(op::ReadBoot, 0, 0, BootKB());
     SendChip(cmd::ReadBoot, 0);
     return true;
@@ -366,18 +364,17 @@ void KalmenCmdChk::SendReset() {
 void KalmenCmdChk::StartChanProgress(uint16_t max) {
     State& s = env_.s;
     BlockKB() = 0;
-    s.ChanWatchdog[Slot()] = s.FlashSizeK > kLargeChipK
-                                 ? static_cast<uint16_t>(2 * s.FlashSizeK + 1000)
-                                 : (n_ == 1 ? kArmTicksChan1 : kArmTicksOther);
-    s.ChanBusy[Slot()] = 1;
-    s.ChanStepMax[Slot()] = max;
+    Dev().ChanWatchdog = s.FlashSizeK > kLargeChipK ? static_cast<uint16_t>(2 * s.FlashSizeK + 1000)
+                                                    : (n_ == 1 ? kArmTicksChan1 : kArmTicksOther);
+    Dev().ChanBusy = 1;
+    Dev().ChanStepMax = max;
     ++opSeq_;
     gauge_.Set(3, max);
     gauge_.SetColor(GaugeColor::Blue);
 }
 
 void KalmenCmdChk::EndChanOperation(uint8_t code) {
-    env_.s.ChanBusy[Slot()] = 0;
+    Dev().ChanBusy = 0;
     ++opSeq_;
     gauge_.SetColor(code == 0 ? GaugeColor::Blue : GaugeColor::Red);
     gauge_.Fill();
@@ -392,7 +389,7 @@ void KalmenCmdChk::ReportStatus(uint8_t code) {
             return;
         }
     }
-    AddDevLog(Format(Ed(chantext::StatusOther), code, code));
+    AddDevLog(Format(Ed(TextId::StatusOther), code, code));
 }
 
 void KalmenCmdChk::AddDevLog(const std::string& text) {
@@ -403,21 +400,21 @@ void KalmenCmdChk::AddDevLog(const std::string& text) {
 
 void KalmenCmdChk::HandleIdentReply(uint16_t frameLen) {
     State& s = env_.s;
-    std::vector<uint8_t>& frame = s.RxFrame[Slot()];
+    std::vector<uint8_t>& frame = Dev().RxFrame;
     size_t len = frameLen;
     size_t decoded = 0;
     if (DecodeSlipFrame(frame, len, Pkt(), decoded) != kDecodeOk) return;
     std::string name = kDeviceModelName;
     if (CheckDevIdentity(std::span<const uint8_t>(Pkt().data(), decoded), name) != 0) return;
     ++s.FoundDevCount;
-    s.ChanDevFound[Slot()] = 1;
+    Dev().ChanDevFound = 1;
     gauge_.SetEnabled(true);
     env_.host.SetInfoPanelCaption(name);
-    AddDevLog(Format(Ed(n_ == 1 ? chantext::FoundDevice1 : chantext::FoundDevice), name));
+    AddDevLog(Format(Ed(n_ == 1 ? TextId::FoundDevice1 : TextId::FoundDevice), name));
 }
 
 size_t KalmenCmdChk::ReplyDataEnd(size_t decodedLen) const {
-    const std::vector<uint8_t>& p = env_.s.TxPkt[Slot()];
+    const std::vector<uint8_t>& p = Dev().TxPkt;
     const size_t payload = static_cast<size_t>(p[6] | (p[7] << 8));
     return std::min(kPktHeaderLen + payload, decodedLen - 2);
 }
@@ -426,7 +423,7 @@ size_t KalmenCmdChk::ReplyDataEnd(size_t decodedLen) const {
 size_t KalmenCmdChk::StepNeed() const {
     const State& s = env_.s;
     const size_t count = s.EepDataCount;
-    switch (s.ChanState[Slot()]) {
+    switch (Dev().ChanState) {
         case op::BlankCheck:
             return Is8Bit(s.ChipFamily) ? 30 : 0;
         case op::Verify:
@@ -446,8 +443,8 @@ size_t KalmenCmdChk::StepNeed() const {
 
 void KalmenCmdChk::HandleCmdReply(uint16_t frameLen) {
     State& s = env_.s;
-    const bool busy = s.ChanBusy[Slot()] != 0;
-    std::vector<uint8_t>& frame = s.RxFrame[Slot()];
+    const bool busy = Dev().ChanBusy != 0;
+    std::vector<uint8_t>& frame = Dev().RxFrame;
     size_t len = frameLen;
     size_t decoded = 0;
     const uint8_t result = DecodeSlipFrame(frame, len, Pkt(), decoded);
@@ -485,9 +482,9 @@ void KalmenCmdChk::HandleCmdReply(uint16_t frameLen) {
 
 // ---- steps ----
 
-void KalmenCmdChk::StartStep(uint8_t state, int tick, uint16_t max, const EdText* text) {
+void KalmenCmdChk::StartStep(uint8_t state, int tick, uint16_t max, std::optional<TextId> text) {
     ChanState() = state;
-    if (tick != kKeep) env_.s.ChanTick[Slot()] = static_cast<uint8_t>(tick);
+    if (tick != kKeep) Dev().ChanTick = static_cast<uint8_t>(tick);
     StartChanProgress(max);
     if (text) AddDevLog(Ed(*text));
 }
@@ -495,35 +492,35 @@ void KalmenCmdChk::StartStep(uint8_t state, int tick, uint16_t max, const EdText
 bool KalmenCmdChk::StepBlock() {
     BlockKB() = static_cast<uint16_t>(BlockKB() + 4);
     gauge_.SetProgress(BlockKB() + 1);
-    return BlockKB() < env_.s.ChanStepMax[Slot()];
+    return BlockKB() < Dev().ChanStepMax;
 }
 
 void KalmenCmdChk::OnSuccess() {
     State& s = env_.s;
-    const bool autoRun = s.ChanAuto[Slot()] != 0;
+    const bool autoRun = Dev().ChanAuto != 0;
     switch (ChanState()) {
         case op::Download:
             if (IsPic32(s)) {
-                StartStep(op::DownloadExec, kKeep, 100, nullptr);
+                StartStep(op::DownloadExec, kKeep, 100, std::nullopt);
                 SendExec();
             } else {
-                StartStep(op::DownloadMain, kKeep, ProgramKB(), nullptr);
+                StartStep(op::DownloadMain, kKeep, ProgramKB(), std::nullopt);
                 SendDownload(0);
             }
             return;
         case op::DownloadExec:
-            StartStep(op::DownloadMain, kKeep, ProgramKB(), nullptr);
+            StartStep(op::DownloadMain, kKeep, ProgramKB(), std::nullopt);
             SendDownload(0);
             return;
         case op::DownloadMain:
             if (StepBlock()) {
                 SendDownload(BlockKB());
             } else if (IsPic32(s) && s.BootPresent == 1) {
-                StartStep(op::DownloadBoot, kKeep, BootKB(), &chantext::DownloadBoot);
+                StartStep(op::DownloadBoot, kKeep, BootKB(), TextId::DownloadBoot);
                 SendDownloadBoot(0);
             } else if (HasAuxFlash(s) && s.EepDataCount > 0) {
                 // Only these families have an auxiliary flash to download.
-                StartStep(op::DownloadBoot, kKeep, 32, &chantext::DownloadAux);
+                StartStep(op::DownloadBoot, kKeep, 32, TextId::DownloadAux);
                 SendDownloadAux(0);
             } else {
                 DownloadEnd();
@@ -539,10 +536,10 @@ void KalmenCmdChk::OnSuccess() {
             return;
         case op::Erase:
             if (autoRun) {
-                StartStep(op::Program, 0, ProgramKB(), &chantext::ErasedStartProgram);
+                StartStep(op::Program, 0, ProgramKB(), TextId::ErasedStartProgram);
                 ProgramFirstBlock();
             } else {
-                AddDevLog(Ed(chantext::EraseSuccess));
+                AddDevLog(Ed(TextId::EraseSuccess));
                 EndChanOperation(0);
             }
             return;
@@ -550,7 +547,7 @@ void KalmenCmdChk::OnSuccess() {
             OnBlankCheckDone();
             return;
         case op::Program:
-            if (s.ChanP32Start[Slot()] == 1)
+            if (Dev().ChanP32Start == 1)
                 SendProg(BlockKB());  // the reply to 0x94 starts the blocks
             else if (StepBlock())
                 SendProg(BlockKB());
@@ -559,10 +556,10 @@ void KalmenCmdChk::OnSuccess() {
             return;
         case op::WriteEep:
             if (autoRun) {
-                StartStep(op::Verify, 0, ProgramKB(), &chantext::EepOkStartVerify);
+                StartStep(op::Verify, 0, ProgramKB(), TextId::EepOkStartVerify);
                 SendChip(cmd::ReadMain, 0);
             } else {
-                AddDevLog(Ed(chantext::EepProgramSuccess));
+                AddDevLog(Ed(TextId::EepProgramSuccess));
                 EndChanOperation(0);
             }
             return;
@@ -570,10 +567,10 @@ void KalmenCmdChk::OnSuccess() {
             if (StepBlock()) {
                 SendAuxBoot();
             } else if (autoRun) {
-                StartStep(op::Verify, 0, ProgramKB(), &chantext::AuxOkStartVerify);
+                StartStep(op::Verify, 0, ProgramKB(), TextId::AuxOkStartVerify);
                 SendChip(cmd::ReadMain, 0);
             } else {
-                AddDevLog(Ed(chantext::AuxProgramSuccess));
+                AddDevLog(Ed(TextId::AuxProgramSuccess));
                 EndChanOperation(0);
             }
             return;
@@ -587,9 +584,9 @@ void KalmenCmdChk::OnSuccess() {
             OnVerifyAuxBlock();
             return;
         case op::WriteConfig:
-            AddDevLog(Ed(chantext::ConfigSuccess));
+            AddDevLog(Ed(TextId::ConfigSuccess));
             if (autoRun) {
-                AddDevLog(Ed(chantext::ChipProgramSuccess));
+                AddDevLog(Ed(TextId::ChipProgramSuccess));
                 env_.host.AddMemoLine(chantext::Dashes);
             }
             EndChanOperation(0);
@@ -620,7 +617,7 @@ void KalmenCmdChk::OnSuccess() {
 
 void KalmenCmdChk::DownloadEnd() {
     EndChanOperation(0);
-    AddDevLog(Ed(chantext::DownloadSuccess));
+    AddDevLog(Ed(TextId::DownloadSuccess));
     SendReset();
     ++env_.s.DownloadDoneCount;
 }
@@ -629,27 +626,27 @@ void KalmenCmdChk::ProgramEnd() {
     State& s = env_.s;
     if (env_.host.SerialNumbersOn()) env_.host.IncrementSN(n_);
     if (s.BootPresent) {
-        StartStep(op::WriteBoot, 0, BootKB(), &chantext::MainOkStartBoot);
+        StartStep(op::WriteBoot, 0, BootKB(), TextId::MainOkStartBoot);
         SendAuxBoot();
     } else if (s.EepDataCount > 0) {
         if (s.ChipFamily == 0xE8) {
-            StartStep(op::WriteBoot, 0, 32, &chantext::MainOkStartAux);
+            StartStep(op::WriteBoot, 0, 32, TextId::MainOkStartAux);
             SendAuxBoot();
         } else {
-            StartStep(op::WriteEep, 0, 4, &chantext::MainOkStartEep);
+            StartStep(op::WriteEep, 0, 4, TextId::MainOkStartEep);
             SendEep();
         }
-    } else if (s.ChanAuto[Slot()]) {
-        StartStep(op::Verify, 0, ProgramKB(), &chantext::MainOkStartVerify);
+    } else if (Dev().ChanAuto) {
+        StartStep(op::Verify, 0, ProgramKB(), TextId::MainOkStartVerify);
         SendChip(cmd::ReadMain, 0);
     } else {
-        AddDevLog(Ed(chantext::MainProgramSuccess));
+        AddDevLog(Ed(TextId::MainProgramSuccess));
         EndChanOperation(0);
     }
 }
 
 void KalmenCmdChk::ChipSuccessEnd() {
-    AddDevLog(Ed(chantext::ChipProgramSuccess));
+    AddDevLog(Ed(TextId::ChipProgramSuccess));
     env_.host.AddMemoLine(chantext::Dashes);
     EndChanOperation(0);
 }

@@ -14,9 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "channels/ChannelHost.h"
+#include "platform/EditionTexts.h"
 #include "platform/TComm.h"
 
 namespace kalmen {
@@ -31,7 +33,7 @@ class KalmenCmdChk {
     const GaugeState& Gauge() const { return gauge_.Get(); }
 
     // ---- the port ----
-    // Makes `comm` the device's port (ChanComm[n-1]) and routes its receive data and receive
+    // Makes `comm` the device's port (its ChanComm) and routes its receive data and receive
     // error events here. The hang-up event stays with the window, which calls OnHangup.
     void AttachPort(TComm* comm);
     // A received chunk: appended to ChanRxBuf, every complete frame handed to the identity or
@@ -84,11 +86,12 @@ class KalmenCmdChk {
     // Leaves ChanTick or ChanAuto as it is.
     static constexpr int kKeep = -1;
 
-    size_t Slot() const { return static_cast<size_t>(n_ - 1); }
-    uint8_t& ChanState() { return env_.s.ChanState[Slot()]; }
-    uint16_t& BlockKB() { return env_.s.ChanBlockKB[Slot()]; }
-    std::vector<uint8_t>& Pkt() { return env_.s.TxPkt[Slot()]; }
-    const char* Ed(const EdText& t) const { return t(env_.s.AppEdition); }
+    DeviceRecord& Dev() { return env_.s.Device(n_); }
+    const DeviceRecord& Dev() const { return env_.s.Device(n_); }
+    uint8_t& ChanState() { return Dev().ChanState; }
+    uint16_t& BlockKB() { return Dev().ChanBlockKB; }
+    std::vector<uint8_t>& Pkt() { return Dev().TxPkt; }
+    const char* Ed(TextId id) const { return EditionText(id, env_.s.AppEdition); }
     uint16_t ProgramKB() const;
     uint16_t BootKB() const;
 
@@ -116,7 +119,7 @@ class KalmenCmdChk {
 
     // Steps.
     void Begin(uint8_t state, int tick, int autoFlag, uint16_t max);
-    void StartStep(uint8_t state, int tick, uint16_t max, const EdText* text);
+    void StartStep(uint8_t state, int tick, uint16_t max, std::optional<TextId> text);
     // ChanBlockKB + 4 and the gauge; true while blocks remain (the caller sends the next).
     bool StepBlock();
     void OnSuccess();

@@ -82,7 +82,7 @@ void KalmenCmdChk::OnVerifyBlock() {
     }
     if (seq != opSeq_) return;
     if (failed) {
-        AddDevLog(Ed(chantext::MainVerifyFailed));
+        AddDevLog(Ed(TextId::MainVerifyFailed));
         EndChanOperation(1);
         return;
     }
@@ -93,19 +93,19 @@ void KalmenCmdChk::OnVerifyBlock() {
     if (s.EepDataCount > 0) {
         BlockKB() = 0;
         if (s.ChipFamily == 0xE8)
-            StartStep(op::VerifyAux, kKeep, 32, &chantext::MainVerifiedStartAux);
+            StartStep(op::VerifyAux, kKeep, 32, TextId::MainVerifiedStartAux);
         else
-            StartStep(op::VerifyEep, kKeep, 10, &chantext::MainVerifiedStartEep);
+            StartStep(op::VerifyEep, kKeep, 10, TextId::MainVerifiedStartEep);
         SendChip(cmd::ReadEep, 0);
-    } else if (s.ChanAuto[Slot()]) {
+    } else if (Dev().ChanAuto) {
         if (s.CfgWriteEnabled) {
-            StartStep(op::WriteConfig, 1, 500, &chantext::MainVerifiedWriteConfig);
+            StartStep(op::WriteConfig, 1, 500, TextId::MainVerifiedWriteConfig);
             SendWriteCfg();
         } else {
             ChipSuccessEnd();
         }
     } else {
-        AddDevLog(Ed(chantext::MainVerifySuccess));
+        AddDevLog(Ed(TextId::MainVerifySuccess));
         EndChanOperation(0);
     }
 }
@@ -115,16 +115,16 @@ void KalmenCmdChk::OnVerifyEep() {
     const std::vector<uint8_t>& p = Pkt();
     for (size_t k = 0; k < s.EepDataCount; ++k) {
         if (DeviceImageByte(s, n_, true, k) != p[EepReplyIndex(k)]) {
-            AddDevLog(Ed(chantext::EepVerifyFailed));
+            AddDevLog(Ed(TextId::EepVerifyFailed));
             EndChanOperation(1);
             return;
         }
     }
-    if (!s.ChanAuto[Slot()]) {
-        AddDevLog(Ed(chantext::EepVerifySuccess));
+    if (!Dev().ChanAuto) {
+        AddDevLog(Ed(TextId::EepVerifySuccess));
         EndChanOperation(0);
     } else if (s.CfgWriteEnabled) {
-        StartStep(op::WriteConfig, 1, 500, &chantext::EepVerifiedWriteConfig);
+        StartStep(op::WriteConfig, 1, 500, TextId::EepVerifiedWriteConfig);
         SendWriteCfg();
     } else {
         ChipSuccessEnd();
@@ -145,23 +145,23 @@ void KalmenCmdChk::OnVerifyAuxBlock() {
     }
     if (seq != opSeq_) return;
     if (failed) {
-        AddDevLog(Ed(chantext::AuxVerifyFailed));
+        AddDevLog(Ed(TextId::AuxVerifyFailed));
         EndChanOperation(1);
     } else if (StepBlock()) {
         SendChip(cmd::ReadEep, BlockKB());
-    } else if (s.ChanAuto[Slot()]) {
+    } else if (Dev().ChanAuto) {
         // ChanTick stays: the gauge stands still during the configuration write.
-        StartStep(op::WriteConfig, kKeep, 500, &chantext::AuxVerifiedWriteConfig);
+        StartStep(op::WriteConfig, kKeep, 500, TextId::AuxVerifiedWriteConfig);
         SendWriteCfg();
     } else {
-        AddDevLog(Ed(chantext::AuxVerifySuccess));
+        AddDevLog(Ed(TextId::AuxVerifySuccess));
         EndChanOperation(0);
     }
 }
 
 bool KalmenCmdChk::IsConfigBlank() const {
     const State& s = env_.s;
-    const std::vector<uint8_t>& p = s.TxPkt[Slot()];
+    const std::vector<uint8_t>& p = Dev().TxPkt;
     constexpr size_t kIds[4] = {12, 14, 16, 18};
     if (s.ChipFamily == 0x38) {
         for (size_t at : kIds)
@@ -185,13 +185,13 @@ void KalmenCmdChk::OnBlankCheckDone() {
             AddDevLog(p[11] == kResultBlank ? chantext::DataBlank : chantext::DataNotBlank);
         AddDevLog(IsConfigBlank() ? chantext::ConfigBlank : chantext::ConfigNotBlank);
     } else {
-        AddDevLog(Ed(chantext::ChipBlank));
+        AddDevLog(Ed(TextId::ChipBlank));
     }
     EndChanOperation(0);
 }
 
 void KalmenCmdChk::OnNotBlank() {
-    AddDevLog(Ed(chantext::ChipNotBlank));
+    AddDevLog(Ed(TextId::ChipNotBlank));
     EndChanOperation(21);
 }
 
@@ -202,7 +202,7 @@ void KalmenCmdChk::OnReadBlock() {
         SendChip(cmd::ReadMain, BlockKB());
         return;
     }
-    AddDevLog(Ed(chantext::ReadMainSuccess));
+    AddDevLog(Ed(TextId::ReadMainSuccess));
     EndChanOperation(0);
     if (s.DataLoaded == 0) {
         s.DataLoaded = 1;
@@ -215,7 +215,7 @@ void KalmenCmdChk::OnReadBlock() {
 
 void KalmenCmdChk::OnReadEep() {
     State& s = env_.s;
-    AddDevLog(Ed(chantext::ReadEepSuccess));
+    AddDevLog(Ed(TextId::ReadEepSuccess));
     const std::vector<uint8_t>& p = Pkt();
     for (size_t k = 0; k < s.EepDataCount; ++k)
         s.EEPImage.set(k, p[EepReplyIndex(k)]);
@@ -233,7 +233,7 @@ void KalmenCmdChk::OnReadAuxBlock() {
         return;
     }
     EndChanOperation(0);
-    AddDevLog(Ed(chantext::ReadAuxSuccess));
+    AddDevLog(Ed(TextId::ReadAuxSuccess));
     env_.host.ShowEEPChecksums();
     env_.host.ShowEEPView();
 }
@@ -246,7 +246,7 @@ void KalmenCmdChk::OnReadBootBlock() {
         return;
     }
     EndChanOperation(0);
-    AddDevLog(Ed(chantext::ReadBootSuccess));
+    AddDevLog(Ed(TextId::ReadBootSuccess));
     env_.host.ShowBootFlashChecksums();
     env_.host.ShowBootFlashView();
 }

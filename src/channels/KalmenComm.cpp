@@ -23,12 +23,8 @@ constexpr size_t kAfterParamBlock = kPktHeaderLen + kChipParamBlockLen;  // 72
 constexpr size_t kCfgAreaLen = 32;                                       // CfgWords2, CfgMask
 constexpr size_t kExecAfterCfgArea = kAfterParamBlock + kCfgAreaLen;     // 104
 
-size_t Slot(int n) {
-    return static_cast<size_t>(n - 1);
-}
-
 std::vector<uint8_t>& Pkt(State& s, int n) {
-    return s.TxPkt.at(Slot(n));
+    return s.Device(n).TxPkt;
 }
 
 void Put16(uint8_t* p, uint16_t v) {
@@ -90,9 +86,9 @@ bool SendPkt(State& s, int n, uint16_t payloadLen) {
     Put16(pkt.data() + 6, payloadLen);
     const auto last = static_cast<uint32_t>(kPktHeaderLen + payloadLen - 1);
     Put16(pkt.data() + kPktHeaderLen + payloadLen, PktCrc16(pkt, 0, last));
-    std::vector<uint8_t>& frame = s.TxFrame.at(Slot(n));
+    std::vector<uint8_t>& frame = s.Device(n).TxFrame;
     const size_t len = EncodeSlipFrame(std::span<const uint8_t>(pkt.data(), total), frame);
-    TComm* comm = s.ChanComm.at(Slot(n));
+    TComm* comm = s.Device(n).ChanComm;
     if (len == 0 || !comm) return false;
     return comm->WritePortData(frame.data(), len);
 }
@@ -191,13 +187,13 @@ bool SendChipCmd(State& s, IRandom& rnd, int n, uint8_t code, uint16_t param) {
     PutCfgWordArea(s, pkt.data() + kAfterParamBlock);
     size_t len = kChipParamBlockLen + kCfgAreaLen;
     // A PIC32 read or verify of main flash sends the executive with its first block only.
-    const bool exec = IsPic32(s) && !(code == cmd::ReadMain && s.ChanBlockKB.at(Slot(n)) != 0);
+    const bool exec = IsPic32(s) && !(code == cmd::ReadMain && s.Device(n).ChanBlockKB != 0);
     if (exec) len += AppendProgExec(pkt, s.ChipFamily, s.RowWords, kExecAfterCfgArea);
     return SendPkt(s, n, static_cast<uint16_t>(len));
 }
 
 bool SendProgBlock(State& s, IRandom& rnd, int n, uint8_t code, uint16_t block) {
-    s.ChanP32Start.at(Slot(n)) = 0;
+    s.Device(n).ChanP32Start = 0;
     return SendImageBlock(s, rnd, n, code, block, s.MainImage, uint64_t{block} * 1024);
 }
 
@@ -213,7 +209,7 @@ bool SendEepBlock(State& s, IRandom& rnd, int n) {
 }
 
 bool SendAuxBootBlock(State& s, IRandom& rnd, int n) {
-    const uint16_t kb = s.ChanBlockKB.at(Slot(n));
+    const uint16_t kb = s.Device(n).ChanBlockKB;
     const uint64_t off = uint64_t{kb} * 1024;
     if (IsPic32(s)) return SendImageBlock(s, rnd, n, cmd::BootBlock, kb, s.BootImage, off);
     return SendImageBlock(s, rnd, n, cmd::EepBlock, kb, s.MainImage, AuxBase(s.EepBaseAddr) + off);
@@ -288,7 +284,7 @@ bool SendCtrlCmd(State& s, IRandom& rnd, int n, uint8_t code) {
     pkt[5] = kCtrlTail;
     pkt[8] = static_cast<uint8_t>(rnd.Next(255));
     pkt[9] = static_cast<uint8_t>(rnd.Next(255));
-    s.ChanState.at(Slot(n)) = op::Control;
+    s.Device(n).ChanState = op::Control;
     return SendPkt(s, n, 2);
 }
 

@@ -1,9 +1,9 @@
 // The command packets of a channel: header, chip parameter block, payloads per command and
 // family, and the sending of each packet as one frame on the channel's port.
 //
-// Every builder works on channel n (1 to 4): it builds in `TxPkt[n-1]`, encodes into
-// `TxFrame[n-1]` and hands the frame to `ChanComm[n-1]`. It returns the port's send result
-// (false when the channel has no port).
+// Every builder works on channel n (1 to 4): it builds in device n's `TxPkt`, encodes into
+// device n's `TxFrame` and hands the frame to device n's `ChanComm`. It returns the port's send
+// result (false when the channel has no port).
 #pragma once
 
 #include <cstddef>

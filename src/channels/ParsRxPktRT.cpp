@@ -9,9 +9,9 @@ namespace kalmen {
 
 int ExtractRxFrame(State& s, int n, uint16_t& pos, uint16_t& frameLen) {
     const auto slot = static_cast<size_t>(n - 1);
-    const std::vector<uint8_t>& buf = s.ChanRxBuf.at(slot);
-    std::vector<uint8_t>& frame = s.RxFrame.at(slot);
-    const size_t count = std::min<size_t>(s.ChanRxCount.at(slot), buf.size());
+    const std::vector<uint8_t>& buf = s.Dev.at(slot).ChanRxBuf;
+    std::vector<uint8_t>& frame = s.Dev.at(slot).RxFrame;
+    const size_t count = std::min<size_t>(s.Dev.at(slot).ChanRxCount, buf.size());
     size_t p = pos;
     size_t len = 0;
     bool started = false;

@@ -7,8 +7,8 @@
 
 namespace kalmen {
 
-// Scans ChanRxBuf[n-1] (ChanRxCount[n-1] bytes) from `pos` for the next complete frame and
-// copies it, opening and closing 0xC0 included, into RxFrame[n-1]. A run of 0xC0 bytes counts
+// Scans device n's ChanRxBuf (its ChanRxCount bytes) from `pos` for the next complete frame and
+// copies it, opening and closing 0xC0 included, into device n's RxFrame. A run of 0xC0 bytes counts
 // as one frame start (the last of them). Returns 1 with `pos` behind the closing 0xC0 and
 // `frameLen` set, or 0 when no complete frame is left.
 int ExtractRxFrame(State& s, int n, uint16_t& pos, uint16_t& frameLen);

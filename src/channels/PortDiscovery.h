@@ -24,6 +24,7 @@ class IPortCombo {
     virtual void AddItem(const std::string& port) = 0;
     virtual size_t ItemCount() const = 0;
     virtual std::string Item(size_t index) const = 0;
+    virtual void RemoveItem(size_t index) = 0;
     virtual void SetText(const std::string& text) = 0;
 };
 
@@ -39,6 +40,9 @@ class PortCombo final : public IPortCombo {
     void AddItem(const std::string& port) override { items.push_back(port); }
     size_t ItemCount() const override { return items.size(); }
     std::string Item(size_t index) const override { return items.at(index); }
+    void RemoveItem(size_t index) override {
+        if (index < items.size()) items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    }
     void SetText(const std::string& t) override { text = t; }
 };
 

@@ -26,7 +26,7 @@ void Put32(uint8_t* p, uint32_t v) {
 
 void BuildSettingsBlock(State& s, IRandom& rnd, int n, bool forDevice) {
     constexpr size_t o = kSettingsBlockOffset;  // block offsets below are relative to it
-    uint8_t* p = s.TxPkt.at(static_cast<size_t>(n - 1)).data();
+    uint8_t* p = s.Device(n).TxPkt.data();
     uint8_t* b = p + o;
     std::memcpy(b, kTag, 4);
     FillChipParamBlock(s, rnd, n, o + 4);
@@ -69,7 +69,7 @@ void BuildSettingsBlock(State& s, IRandom& rnd, int n, bool forDevice) {
 bool SendSettingsBlock(State& s, IRandom& rnd, int n, uint8_t code, uint16_t param, MaskKeys keys) {
     PutPktHeader(s, n, code, param);
     BuildSettingsBlock(s, rnd, n, true);
-    uint8_t* p = s.TxPkt.at(static_cast<size_t>(n - 1)).data();
+    uint8_t* p = s.Device(n).TxPkt.data();
     constexpr size_t first = kSettingsBlockOffset;
     constexpr size_t eep = first + 2 * kSettingsBlockLen;
     std::memcpy(p + first + kSettingsBlockLen, p + first, kSettingsBlockLen);

@@ -16,7 +16,7 @@ constexpr size_t kSettingsBlockOffset = 8;      // where the block lies in the p
 constexpr uint16_t kSettingsPayloadLen = 2048;  // two copies of the block and 1,024 EEP bytes
 constexpr size_t kSettingsEepLen = 1024;
 
-// Writes the settings block into TxPkt[n-1] from byte 8 (channel 1 for the project writer,
+// Writes the settings block into device n's TxPkt from byte 8 (channel 1 for the project writer,
 // which takes its bytes from there). Block bytes 140..143 keep what the buffer held. With
 // `forDevice` the serial number and step are device n's own in its gang (a download), else the
 // settings as they stand (a project).

@@ -39,6 +39,15 @@ constexpr bool IsPic32(uint8_t family) {
     return family >= 0xF0;
 }
 
+// The class of the family that travels to the programmer (`FamilyClass`).
+constexpr uint8_t FamilyClassOf(uint8_t family) {
+    return IsPic32(family)    ? 0x80
+           : IsPic24E(family) ? 0x40
+           : IsPic24(family)  ? 0x10
+           : IsPic18(family)  ? 0x20
+                              : 0;
+}
+
 // Bits of `ChipOptions`.
 namespace chipopt {
 // Interface level 5.0 V (clear: 3.3 V).

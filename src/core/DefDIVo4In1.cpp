@@ -1,15 +1,18 @@
-// Allocation of the per-channel buffers of the program-wide state.
+// The per-device record of the program-wide state: its buffers, allocated once, and its reset.
 #include "core/DefDIVo4In1.h"
 
 namespace kalmen {
 
-DefDIVo4In1::DefDIVo4In1() {
-    for (int i = 0; i < kDeviceCount; ++i) {
-        TxPkt[i].assign(kPktBufSize, 0);
-        TxFrame[i].assign(kFrameBufSize, 0);
-        RxFrame[i].assign(kFrameBufSize, 0);
-        ChanRxBuf[i].assign(kFrameBufSize, 0);
-    }
+DeviceRecord::DeviceRecord()
+    : TxPkt(kPktBufSize, 0),
+      TxFrame(kFrameBufSize, 0),
+      RxFrame(kFrameBufSize, 0),
+      ChanRxBuf(kFrameBufSize, 0) {}
+
+void DeviceRecord::Reset() {
+    TComm* const port = ChanComm;
+    *this = DeviceRecord();
+    ChanComm = port;
 }
 
 }  // namespace kalmen

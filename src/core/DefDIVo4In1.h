@@ -54,9 +54,44 @@ constexpr uint8_t Idle = 80;
 constexpr uint8_t Control = 0xF0;
 }  // namespace op
 
-struct DefDIVo4In1 {
-    DefDIVo4In1();
+// What one device keeps, device n (1 to 4) with serial port n, channel n and gauge n: its port,
+// its operation and that operation's progress and time-out, the results of stand-alone runs, the
+// serial number it takes in a gang, and its four buffers. A record as made is the device at
+// program start.
+struct DeviceRecord {
+    DeviceRecord();
+    // Back to program start; the port bound to the device for the run stays.
+    void Reset();
+    bool operator==(const DeviceRecord&) const = default;
 
+    // The serial port, owned by the main window; gauges and the memo are reached through the
+    // channels' window interface.
+    TComm* ChanComm = nullptr;
+    std::string ChanPortName;
+    uint8_t ChanState = 0;
+    uint8_t ChanBusy = 0;
+    uint8_t ChanTick = 0;
+    uint8_t ChanDevFound = 0;
+    uint8_t ChanP32Start = 0;
+    uint8_t ChanAuto = 0;
+    uint16_t ChanStepMax = 0;
+    uint16_t ChanBlockKB = 0;
+    uint16_t ChanWatchdog = 0;
+    uint16_t ChanRxCount = 0;
+    int32_t ChanOkCount = 0;
+    int32_t ChanNgCount = 0;
+    // In a gang the device takes SnGangBase + ChanSnSlot * SnStep; -1: the number as it stands.
+    int8_t ChanSnSlot = -1;
+    // The packet being built (also the decoded reply), the encoded transmit frame, one received
+    // frame and the raw receive buffer; sizes kPktBufSize, kFrameBufSize, kFrameBufSize,
+    // kFrameBufSize.
+    std::vector<uint8_t> TxPkt;
+    std::vector<uint8_t> TxFrame;
+    std::vector<uint8_t> RxFrame;
+    std::vector<uint8_t> ChanRxBuf;
+};
+
+struct DefDIVo4In1 {
     Edition AppEdition = Edition::English;
 
     // Memory images and raw areas (erased value 0xFF).
@@ -157,11 +192,10 @@ struct DefDIVo4In1 {
     uint8_t SnFormShown = 0;
     uint8_t CountLimitOn = 0;
     int32_t CountLimit = 0;
-    // A gang gives each chip its own number: device n takes SnGangBase + ChanSnSlot[n-1] * SnStep
-    // (-1: the device takes the number as it stands), SnGangCount devices took part.
+    // A gang gives each chip its own number from SnGangBase (each device's ChanSnSlot);
+    // SnGangCount devices took part.
     uint32_t SnGangBase = 0;
     uint8_t SnGangCount = 0;
-    std::array<int8_t, 4> ChanSnSlot{-1, -1, -1, -1};
 
     // Loaded file and image checks.
     uint8_t DataLoaded = 0;
@@ -187,33 +221,18 @@ struct DefDIVo4In1 {
     uint8_t ProjProductCode = 0;
     uint8_t ProjectFlags = 0;
 
-    // Per-device tables: device n (1 to 4) at index n - 1. The serial ports are owned by the
-    // main window; gauges and the memo are reached through the channels' window interface.
-    std::array<TComm*, kDeviceCount> ChanComm{};
-    std::array<std::string, kDeviceCount> ChanPortName;
-    std::array<uint8_t, kDeviceCount> ChanState{};
-    std::array<uint8_t, kDeviceCount> ChanBusy{};
-    std::array<uint8_t, kDeviceCount> ChanTick{};
-    std::array<uint8_t, kDeviceCount> ChanDevFound{};
-    std::array<uint8_t, kDeviceCount> ChanP32Start{};
-    std::array<uint8_t, kDeviceCount> ChanAuto{};
-    std::array<uint16_t, kDeviceCount> ChanStepMax{};
-    std::array<uint16_t, kDeviceCount> ChanBlockKB{};
-    std::array<uint16_t, kDeviceCount> ChanWatchdog{};
-    std::array<uint16_t, kDeviceCount> ChanRxCount{};
-    std::array<int32_t, kDeviceCount> ChanOkCount{};
-    std::array<int32_t, kDeviceCount> ChanNgCount{};
+    // Per-device records: device n (1 to 4) at index n - 1.
+    std::array<DeviceRecord, kDeviceCount> Dev;
+    DeviceRecord& Device(int n) { return Dev.at(static_cast<size_t>(n - 1)); }
+    const DeviceRecord& Device(int n) const { return Dev.at(static_cast<size_t>(n - 1)); }
+
+    // Over all devices.
     int32_t TotalOk = 0;
     int32_t TotalNg = 0;
     int32_t ResultsSinceSave = 0;
     uint8_t FoundDevCount = 0;
     uint8_t ComPortCount = 0;
     uint8_t DownloadDoneCount = 0;
-    // Per-channel buffers, allocated once; sizes are kPktBufSize and kFrameBufSize.
-    std::array<std::vector<uint8_t>, kDeviceCount> TxPkt;
-    std::array<std::vector<uint8_t>, kDeviceCount> TxFrame;
-    std::array<std::vector<uint8_t>, kDeviceCount> RxFrame;
-    std::array<std::vector<uint8_t>, kDeviceCount> ChanRxBuf;
 
     // Main-window controls that the chip set-up fixes for the chosen family (the window mirrors
     // them after the set-up): the low-voltage check box `ChkBoxVolPrg`, the interface-level group

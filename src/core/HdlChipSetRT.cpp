@@ -69,8 +69,10 @@ void InitChipDefaults(State& s, IRandom& rng) {
     for (uint8_t& b : s.CfgArea)
         b = static_cast<uint8_t>(rng.Next(255));
 
-    s.ChanOkCount.fill(0);
-    s.ChanNgCount.fill(0);
+    for (DeviceRecord& d : s.Dev) {
+        d.ChanOkCount = 0;
+        d.ChanNgCount = 0;
+    }
 }
 
 }  // namespace kalmen

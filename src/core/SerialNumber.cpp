@@ -12,7 +12,7 @@ namespace {
 
 int SlotOf(const State& s, int n) {
     if (n < 1 || n > kDeviceCount) return -1;
-    return s.ChanSnSlot[static_cast<size_t>(n - 1)];
+    return s.Device(n).ChanSnSlot;
 }
 
 }  // namespace
@@ -32,17 +32,14 @@ ChipImageRange ChipMemoryRange(const State& s, bool eep) {
     return r;
 }
 
-std::string OutsideChipText(Edition ed, const EdText& what, uint64_t first, uint64_t last,
+std::string OutsideChipText(Edition ed, TextId what, uint64_t first, uint64_t last,
                             const ChipImageRange& r) {
     const char* memory = r.eep ? "EEP Data" : "Main Flash";
     if (r.lo > r.hi)
-        return Format(ed == Edition::Chinese ? "%s地址0x%0.6x-0x%0.6x：芯片没有%s！"
-                                             : "%s at 0x%0.6x-0x%0.6x: the chip has no %s!",
-                      what(ed), first, last, memory);
-    return Format(ed == Edition::Chinese ? "%s地址0x%0.6x-0x%0.6x超出芯片%s范围0x%0.6x-0x%0.6x！"
-                                         : "%s at 0x%0.6x-0x%0.6x lies outside the chip's %s "
-                                           "0x%0.6x-0x%0.6x!",
-                  what(ed), first, last, memory, r.lo, r.hi);
+        return Format(EditionText(TextId::NoChipMemory, ed), EditionText(what, ed), first, last,
+                      memory);
+    return Format(EditionText(TextId::OutsideChipMemory, ed), EditionText(what, ed), first, last,
+                  memory, r.lo, r.hi);
 }
 
 std::optional<std::string> SerialNumberOutsideChip(const State& s, Edition ed) {
@@ -53,7 +50,7 @@ std::optional<std::string> SerialNumberOutsideChip(const State& s, Edition ed) {
     const uint64_t first = s.SnAddr;
     const uint64_t last = first + (place->eep || !Is8Bit(s.ChipFamily) ? 3 : 6);
     if (r.Holds(first, last)) return std::nullopt;
-    return OutsideChipText(ed, kSnWhat, first, last, r);
+    return OutsideChipText(ed, TextId::SnWhat, first, last, r);
 }
 
 SnPlacement SerialNumberPlacement(const State& s, bool snInEep) {
@@ -78,12 +75,13 @@ std::optional<SnPlacement> SerialNumberPlacement(const State& s) {
 }
 
 void AssignSerialSlots(State& s, std::span<const int> devices) {
-    s.ChanSnSlot.fill(-1);
+    for (DeviceRecord& d : s.Dev)
+        d.ChanSnSlot = -1;
     s.SnGangBase = s.SnValue;
     s.SnGangCount = 0;
     for (int n : devices) {
         if (n < 1 || n > kDeviceCount) continue;
-        s.ChanSnSlot[static_cast<size_t>(n - 1)] = static_cast<int8_t>(s.SnGangCount++);
+        s.Device(n).ChanSnSlot = static_cast<int8_t>(s.SnGangCount++);
     }
 }
 

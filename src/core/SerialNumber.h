@@ -9,15 +9,9 @@
 #include <string>
 
 #include "core/DefDIVo4In1.h"
-#include "platform/Edition.h"
+#include "platform/EditionTexts.h"
 
 namespace kalmen {
-
-// A gang download gives each unit its own serial numbers by counting in turn; the 16-bit step
-// field must hold the step times the units ("%d" the step, then the number of devices).
-inline constexpr EdText kGangStepTooLarge{
-    "S/N step %d is too large for %d devices counting in turn!",
-    "序列号增量%d对%d台设备轮流计数过大！"};
 
 // The image bytes of the chip's memory that a serial number or fixed data goes to: the main
 // flash as shown (within the first MB, which is all these writers address), or the data EEPROM
@@ -29,11 +23,9 @@ struct ChipImageRange {
 };
 ChipImageRange ChipMemoryRange(const State& s, bool eep);
 
-// Names for the texts below: what lies outside.
-inline constexpr EdText kSnWhat{"S/N", "序列号"};
-inline constexpr EdText kFixedDataWhat{"Fixed data", "填充数据"};
-// The message for `what` at image bytes first..last outside the chip's range `r`.
-std::string OutsideChipText(Edition ed, const EdText& what, uint64_t first, uint64_t last,
+// The message for `what` (SnWhat or FixedDataWhat) at image bytes first..last outside the
+// chip's range `r`.
+std::string OutsideChipText(Edition ed, TextId what, uint64_t first, uint64_t last,
                             const ChipImageRange& r);
 
 struct SnPlacement {

@@ -1,12 +1,13 @@
-// The two language editions. Each executable picks one in main; texts that differ between the
-// editions are kept side by side so both stay in step.
+// The two language editions. Each executable picks one in main; the texts that differ between
+// them are in the edition table (EditionTexts.h).
 #pragma once
 
 namespace kalmen {
 
 enum class Edition { English, Chinese };
 
-// A text in both editions; a text that is the same in both holds it twice.
+// A text in both editions, as the object-file readers and image routines still keep their own
+// beside their code; everything else is keyed in the edition table.
 struct EdText {
     const char* en;
     const char* cn;

@@ -46,7 +46,7 @@ class FakeWindow final : public IBatchWindow {
     }
     void StartDownload(int device) override {
         started.push_back(device);
-        rxAtStart.push_back(s->ChanRxCount[static_cast<size_t>(device - 1)]);
+        rxAtStart.push_back(s->Device(device).ChanRxCount);
     }
     void StopBatchTimer() override { timerStopped = true; }
     void CloseMainWindow() override { ++closes; }
@@ -88,7 +88,8 @@ class BatchTest : public ::testing::Test {
 TEST_F(BatchTest, WaitsUntilEveryListedPortHasAnswered) {
     s.ComPortCount = 3;
     s.DownloadDoneCount = 7;
-    s.ChanRxCount = {11, 12, 13, 14};
+    for (int n = 1; n <= 4; ++n)
+        s.Device(n).ChanRxCount = static_cast<uint16_t>(10 + n);
     for (uint8_t found = 0; found < 3; ++found) {
         s.FoundDevCount = found;
         batch.Timer2Timer();
@@ -104,7 +105,7 @@ TEST_F(BatchTest, WaitsUntilEveryListedPortHasAnswered) {
     // not listed and keeps its bytes.
     EXPECT_EQ(w.started, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(w.rxAtStart, (std::vector<uint16_t>{0, 0, 0}));
-    EXPECT_EQ(s.ChanRxCount[3], 14);
+    EXPECT_EQ(s.Dev[3].ChanRxCount, 14);
     EXPECT_TRUE(w.box.shown.empty());
     EXPECT_EQ(w.closes, 0);
 }
@@ -154,7 +155,8 @@ TEST_F(BatchTest, SerialNumbersCountInTurnOverTheListedUnits) {
     s.SnStep = 10;
     batch.Timer2Timer();
     EXPECT_EQ(w.started, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(s.ChanSnSlot, (std::array<int8_t, 4>{0, 1, 2, -1}));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(s.Device(n).ChanSnSlot, n < 4 ? n - 1 : -1) << n;
     EXPECT_EQ(s.SnGangBase, 50u);
 
     FakeWindow win{clock};

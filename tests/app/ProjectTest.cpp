@@ -85,7 +85,7 @@ struct Session {
     FileBytes Save(uint32_t seed) {
         SeededRandom r(seed);
         BuildSettingsBlock(s, r, 1);
-        return BuildProjectBytes(s, r, kProjectProductCode, s.TxPkt[0].data() + 8);
+        return BuildProjectBytes(s, r, kProjectProductCode, s.Dev[0].TxPkt.data() + 8);
     }
 };
 
@@ -134,7 +134,7 @@ TEST(ProjectLayout, HeaderFieldsAndSections) {
 
     ProjectContent p;
     ASSERT_EQ(ParseProject(f.data(), f.size(), p), prj::Ok);
-    EXPECT_TRUE(std::equal(p.settings.begin(), p.settings.end(), a.s.TxPkt[0].begin() + 8));
+    EXPECT_TRUE(std::equal(p.settings.begin(), p.settings.end(), a.s.Dev[0].TxPkt.begin() + 8));
     EXPECT_EQ(p.sumOffset, btfTag + 7);
 }
 

@@ -52,7 +52,7 @@ struct Bench {
         for (int i = 0; i < kDeviceCount; ++i) {
             comm[i].SetDevice(&unit[i]);
             comm[i].OpenPort();
-            s.ChanComm[i] = &comm[i];
+            s.Dev[i].ChanComm = &comm[i];
         }
     }
     // Everything channel n sent since the last call, as it reached the unit.

@@ -44,11 +44,11 @@ TEST(CheckRxPkt, StatusAndCheckWord) {
     bad.back() ^= 1;
     for (Case& c : cases) {
         Bench b;
-        std::copy(c.pkt.begin(), c.pkt.end(), b.s.TxPkt[1].begin());
+        std::copy(c.pkt.begin(), c.pkt.end(), b.s.Dev[1].TxPkt.begin());
         EXPECT_EQ(CheckRxPkt(b.s, 2, static_cast<uint16_t>(c.pkt.size())), c.status) << c.name;
     }
     Bench b;
-    std::copy(bad.begin(), bad.end(), b.s.TxPkt[1].begin());
+    std::copy(bad.begin(), bad.end(), b.s.Dev[1].TxPkt.begin());
     EXPECT_EQ(CheckRxPkt(b.s, 2, static_cast<uint16_t>(bad.size())), kStatusPacketError);
     EXPECT_EQ(CheckRxPkt(b.s, 2, 2), kStatusPacketError);  // too short to hold a check word
 }
@@ -117,7 +117,7 @@ TEST(SendIdentQuery, RawEightByteFrameOnItsOwnPort) {
                 EXPECT_TRUE(sent.empty());
         }
     }
-    b.s.ChanComm[0] = nullptr;
+    b.s.Dev[0].ChanComm = nullptr;
     EXPECT_FALSE(SendIdentQuery(b.s, 1));
 }
 

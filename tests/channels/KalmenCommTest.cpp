@@ -100,8 +100,8 @@ TEST(ChipParamBlock, LayoutByteForByte) {
         0xC2, 0xC1, 0xD2, 0xD1, 0xE2, 0xE1, 0xF2, 0xF1,                          // 48..55
         0x10, 0x05, 0x11, 0x55, 0x60, 0x2A, 0x08, 0x66,                          // 56..63
     };
-    EXPECT_EQ(Slice(b.s.TxPkt[1], 8, 64), expected);
-    EXPECT_EQ(b.s.TxPkt[0], Bytes(kPktBufSize, 0));  // other channels untouched
+    EXPECT_EQ(Slice(b.s.Dev[1].TxPkt, 8, 64), expected);
+    EXPECT_EQ(b.s.Dev[0].TxPkt, Bytes(kPktBufSize, 0));  // other channels untouched
 }
 
 TEST(ChipParamBlock, IdentityFieldAndRowBytesByFamily) {
@@ -126,7 +126,7 @@ TEST(ChipParamBlock, IdentityFieldAndRowBytesByFamily) {
         SetParamFields(b.s, c.family);
         ScriptedRandom rnd({7});
         FillChipParamBlock(b.s, rnd, 1);
-        const Bytes& p = b.s.TxPkt[0];
+        const Bytes& p = b.s.Dev[0].TxPkt;
         EXPECT_EQ(Slice(p, 8 + 24, 8), c.id);
         EXPECT_EQ(p[8 + 8], c.b8);
         EXPECT_EQ(p[8 + 9], c.b9);
@@ -139,7 +139,7 @@ TEST(ChipParamBlock, RandomBytesStayInTheirRanges) {
     SetParamFields(b.s, 0);
     ScriptedRandom rnd({0xFF});
     FillChipParamBlock(b.s, rnd, 1);
-    const Bytes& p = b.s.TxPkt[0];
+    const Bytes& p = b.s.Dev[0].TxPkt;
     EXPECT_EQ(p[8 + 6], 0);      // 0..254: 255 wraps to 0
     EXPECT_EQ(p[8 + 10], 0xFF);  // 0..255
     EXPECT_EQ(p[8 + 12], 0);
@@ -211,21 +211,21 @@ TEST(CommandPackets, EveryLayout) {
          [](State& s, IRandom& r, int n) { return SendChipCmd(s, r, n, 0x9B, 0); }, 0x9B, 0,
          96 + Exec(K::MxLargeRow),
          [](const State&, const Bytes& p) { ExpectExec(p, 104, K::MxLargeRow); }},
-        {"PIC32MZ verify later block", 0xF4, 0, [](State& s) { s.ChanBlockKB[0] = 4; },
+        {"PIC32MZ verify later block", 0xF4, 0, [](State& s) { s.Dev[0].ChanBlockKB = 4; },
          [](State& s, IRandom& r, int n) { return SendChipCmd(s, r, n, 0x9B, 4); }, 0x9B, 4, 96,
          nullptr},
-        {"PIC32MK boot read later block", 0xF0, 0, [](State& s) { s.ChanBlockKB[0] = 8; },
+        {"PIC32MK boot read later block", 0xF0, 0, [](State& s) { s.Dev[0].ChanBlockKB = 8; },
          [](State& s, IRandom& r, int n) { return SendChipCmd(s, r, n, 0x9C, 8); }, 0x9C, 8,
          96 + Exec(K::Mk), [](const State&, const Bytes& p) { ExpectExec(p, 104, K::Mk); }},
-        {"PIC32MM EEP read", 0xF1, 0, [](State& s) { s.ChanBlockKB[0] = 4; },
+        {"PIC32MM EEP read", 0xF1, 0, [](State& s) { s.Dev[0].ChanBlockKB = 4; },
          [](State& s, IRandom& r, int n) { return SendChipCmd(s, r, n, 0x9D, 4); }, 0x9D, 4,
          96 + Exec(K::Mm), [](const State&, const Bytes& p) { ExpectExec(p, 104, K::Mm); }},
-        {"program block 8", 0x00, 0, [](State& s) { s.ChanP32Start[0] = 1; },
+        {"program block 8", 0x00, 0, [](State& s) { s.Dev[0].ChanP32Start = 1; },
          [](State& s, IRandom& r, int n) { return SendProgBlock(s, r, n, 0x95, 8); }, 0x95, 8, 4160,
          [](const State& s, const Bytes& p) {
              EXPECT_EQ(p.size(), 4170u);
              ExpectImage(p, 72, 4096, MainPattern, 8192);
-             EXPECT_EQ(s.ChanP32Start[0], 0);
+             EXPECT_EQ(s.Dev[0].ChanP32Start, 0);
          }},
         {"EEP data, 256 bytes", 0x00, 0, [](State& s) { s.EepDataCount = 256; },
          [](State& s, IRandom& r, int n) { return SendEepBlock(s, r, n); }, 0x99, 0x8000, 4160,
@@ -242,13 +242,13 @@ TEST(CommandPackets, EveryLayout) {
         {"auxiliary flash block", 0xE8, 0,
          [](State& s) {
              s.EepBaseAddr = 0xE8005;
-             s.ChanBlockKB[0] = 4;
+             s.Dev[0].ChanBlockKB = 4;
          },
          [](State& s, IRandom& r, int n) { return SendAuxBootBlock(s, r, n); }, 0x99, 4, 4160,
          [](const State&, const Bytes& p) {
              ExpectImage(p, 72, 4096, MainPattern, 0xE8000 + 4096);
          }},
-        {"PIC32 boot flash block", 0xF2, 64, [](State& s) { s.ChanBlockKB[0] = 12; },
+        {"PIC32 boot flash block", 0xF2, 64, [](State& s) { s.Dev[0].ChanBlockKB = 12; },
          [](State& s, IRandom& r, int n) { return SendAuxBootBlock(s, r, n); }, 0x96, 12, 4160,
          [](const State&, const Bytes& p) { ExpectImage(p, 72, 4096, BootPattern, 12 * 1024); }},
         {"write configuration, family 0x90", 0x90, 0, nullptr,
@@ -313,7 +313,7 @@ TEST(CommandPackets, EveryLayout) {
         SetParamFields(b.s, c.family);
         b.s.RowWords = c.rowWords;
         FillImages(b.s);
-        std::fill(b.s.TxPkt[0].begin(), b.s.TxPkt[0].end(), 0xEE);
+        std::fill(b.s.Dev[0].TxPkt.begin(), b.s.Dev[0].TxPkt.end(), 0xEE);
         if (c.setup) c.setup(b.s);
         ScriptedRandom rnd({0x10, 0x20, 0x30, 0x40});
         ASSERT_TRUE(c.send(b.s, rnd, 1));
@@ -328,7 +328,7 @@ TEST(CommandPackets, EveryLayout) {
         EXPECT_EQ(Le16(p, 8 + c.payloadLen),
                   PktCrc16(p, 0, static_cast<uint32_t>(7 + c.payloadLen)));
         // What went over the line is the packet the channel built.
-        EXPECT_EQ(p, Slice(b.s.TxPkt[0], 0, p.size()));
+        EXPECT_EQ(p, Slice(b.s.Dev[0].TxPkt, 0, p.size()));
         if (c.code != 0x55 && c.code != 0xAD) {  // these carry no chip parameter block
             EXPECT_EQ(p[8 + 3], 9);
             EXPECT_EQ(p[8 + 4], c.family);
@@ -341,14 +341,14 @@ TEST(CommandPackets, EveryLayout) {
 TEST(CommandPackets, ResetProgrammerPacket) {
     Bench b;
     SetParamFields(b.s, 0x00);
-    b.s.ChanState[2] = op::Idle;
+    b.s.Dev[2].ChanState = op::Idle;
     ScriptedRandom rnd({0x31, 0x32});
     ASSERT_TRUE(SendCtrlCmd(b.s, rnd, 3, 0x8A));
     const Bytes p = Unframe(b.Sent(3));
     ASSERT_EQ(p.size(), 12u);
     EXPECT_EQ(Slice(p, 0, 10), (Bytes{0x8A, 0x52, 0x45, 0x53, 0x54, 0xA8, 0x02, 0x00, 0x31, 0x32}));
     EXPECT_EQ(Le16(p, 10), PktCrc16(p, 0, 9));
-    EXPECT_EQ(b.s.ChanState[2], op::Control);
+    EXPECT_EQ(b.s.Dev[2].ChanState, op::Control);
     EXPECT_TRUE(b.Sent(1).empty());
 }
 
@@ -365,7 +365,7 @@ TEST(CommandPackets, EscapeHeavyBlocksTravelWhole) {
     EXPECT_GT(wire.size(), 8192u);
     Bytes p = Unframe(wire);
     ASSERT_EQ(p.size(), 4170u);
-    EXPECT_EQ(p, Slice(b.s.TxPkt[3], 0, 4170));
+    EXPECT_EQ(p, Slice(b.s.Dev[3].TxPkt, 0, 4170));
 
     ASSERT_TRUE(SendWriteConfig(b.s, rnd, 4));  // the longest packet of all
     p = Unframe(b.Sent(4));
@@ -376,7 +376,7 @@ TEST(CommandPackets, NoPortMeansNotSent) {
     State s;
     ScriptedRandom rnd({1});
     EXPECT_FALSE(SendChipCmd(s, rnd, 1, 0x93, 3));
-    EXPECT_EQ(s.TxPkt[0][0], 0x93);  // still built
+    EXPECT_EQ(s.Dev[0].TxPkt[0], 0x93);  // still built
 }
 
 TEST(PutPktText, FieldRules) {
@@ -391,14 +391,14 @@ TEST(PutPktText, FieldRules) {
     };
     for (const Case& c : cases) {
         State s;
-        std::fill(s.TxPkt[0].begin(), s.TxPkt[0].end(), 0xEE);
+        std::fill(s.Dev[0].TxPkt.begin(), s.Dev[0].TxPkt.end(), 0xEE);
         PutPktText(s, 1, c.text, 10, c.width);
-        EXPECT_EQ(Slice(s.TxPkt[0], 10, c.width), c.field) << c.text;
-        EXPECT_EQ(s.TxPkt[0][10 + c.width], 0xEE) << c.text;
+        EXPECT_EQ(Slice(s.Dev[0].TxPkt, 10, c.width), c.field) << c.text;
+        EXPECT_EQ(s.Dev[0].TxPkt[10 + c.width], 0xEE) << c.text;
     }
     State s;
     PutPktText(s, 1, "ABCDEF", kPktBufSize - 2, 16);  // clipped at the buffer's end
-    EXPECT_EQ(s.TxPkt[0][kPktBufSize - 1], 'B');
+    EXPECT_EQ(s.Dev[0].TxPkt[kPktBufSize - 1], 'B');
 }
 
 }  // namespace

@@ -356,7 +356,7 @@ auto Pic32Only = [](const State& s) { return IsPic32(s); };
 // 0x93 and the block reads: parameter block, configuration-word area, and for PIC32 the
 // executive unless it is a later 0x9B block.
 void ChipCmd(Layout& L, const State& s, int n, uint8_t code, uint16_t param) {
-    const bool exec = IsPic32(s) && !(code == 0x9B && s.ChanBlockKB[n - 1] != 0);
+    const bool exec = IsPic32(s) && !(code == 0x9B && s.Device(n).ChanBlockKB != 0);
     const size_t len = 96 + (exec ? ExecField(s) : 0);
     L.Header(code, param, s.ChipFamily, s.ChipType, static_cast<uint16_t>(len));
     ParamBlock(L, 8, s);
@@ -384,8 +384,9 @@ std::vector<Builder> Builders() {
         b.push_back(
             {rd.name, Always,
              [rd](State& s, int n) {
-                 s.ChanBlockKB.fill(rd.kb == 0 ? 8 : 0);
-                 s.ChanBlockKB[n - 1] = rd.kb;
+                 for (DeviceRecord& d : s.Dev)
+                     d.ChanBlockKB = rd.kb == 0 ? 8 : 0;
+                 s.Device(n).ChanBlockKB = rd.kb;
              },
              [rd](State& s, IRandom& r, int n) { return SendChipCmd(s, r, n, rd.code, rd.param); },
              [rd](Layout& L, const State& s, int n) { ChipCmd(L, s, n, rd.code, rd.param); }});
@@ -422,10 +423,11 @@ std::vector<Builder> Builders() {
                          L.Free(120, 144);
                      }
                  }});
-    b.push_back({"0x95 program block 8", Always, [](State& s, int n) { s.ChanP32Start[n - 1] = 1; },
+    b.push_back({"0x95 program block 8", Always,
+                 [](State& s, int n) { s.Device(n).ChanP32Start = 1; },
                  [](State& s, IRandom& r, int n) {
                      const bool sent = SendProgBlock(s, r, n, 0x95, 8);
-                     EXPECT_EQ(s.ChanP32Start[n - 1], 0);
+                     EXPECT_EQ(s.Device(n).ChanP32Start, 0);
                      return sent;
                  },
                  [](Layout& L, const State& s, int) {
@@ -448,7 +450,7 @@ std::vector<Builder> Builders() {
     // Sent for the PIC32 boot flash and the auxiliary flash of families 0xE0 and above.
     b.push_back(
         {"0x99/0x96 auxiliary or boot block", [](const State& s) { return s.ChipFamily >= 0xE0; },
-         [](State& s, int n) { s.ChanBlockKB[n - 1] = 4; },
+         [](State& s, int n) { s.Device(n).ChanBlockKB = 4; },
          [](State& s, IRandom& r, int n) { return SendAuxBootBlock(s, r, n); },
          [](Layout& L, const State& s, int) {
              if (IsPic32(s)) {
@@ -503,7 +505,7 @@ std::vector<Builder> Builders() {
     b.push_back({"0x8A control", Always, nullptr,
                  [](State& s, IRandom& r, int n) {
                      const bool sent = SendCtrlCmd(s, r, n, 0x8A);
-                     EXPECT_EQ(s.ChanState[n - 1], 0xF0);
+                     EXPECT_EQ(s.Device(n).ChanState, 0xF0);
                      return sent;
                  },
                  [](Layout& L, const State&, int) {
@@ -539,7 +541,7 @@ TEST(PacketLayoutReview, EveryBuilderForEveryFamilyBranch) {
             if (!b.applies(s)) continue;
             const int n = 1 + (channel++ % 4);
             SCOPED_TRACE(std::string(part.name) + ", " + b.name + ", channel " + std::to_string(n));
-            std::fill(s.TxPkt[n - 1].begin(), s.TxPkt[n - 1].end(), 0xEE);
+            std::fill(s.Device(n).TxPkt.begin(), s.Device(n).TxPkt.end(), 0xEE);
             if (b.setup) b.setup(s, n);
             TopRandom rnd;
             ASSERT_TRUE(b.send(s, rnd, n));
@@ -690,7 +692,7 @@ TEST(PacketLayoutReview, ProjectSettingsBlockKeepsTheSettingsAsTheyStand) {
         AssignSerialSlots(s, gang);
         TopRandom rnd;
         BuildSettingsBlock(s, rnd);
-        const Bytes block(s.TxPkt[0].begin() + 8, s.TxPkt[0].begin() + 520);
+        const Bytes block(s.Dev[0].TxPkt.begin() + 8, s.Dev[0].TxPkt.begin() + 520);
         Layout L;
         SettingsBlock(L, 0, s, s.SnStep, s.SnValue);
         EXPECT_EQ(L.Diff(block), "");

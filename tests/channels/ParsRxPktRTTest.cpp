@@ -17,15 +17,15 @@ using chantest::Bytes;
 // keep the unread tail at the front of the buffer.
 std::vector<Bytes> Feed(State& s, int n, const Bytes& chunk) {
     const auto i = static_cast<size_t>(n - 1);
-    std::vector<uint8_t>& buf = s.ChanRxBuf[i];
-    uint16_t& count = s.ChanRxCount[i];
+    std::vector<uint8_t>& buf = s.Dev[i].ChanRxBuf;
+    uint16_t& count = s.Dev[i].ChanRxCount;
     if (count + chunk.size() > buf.size()) count = 0;
     if (!chunk.empty()) std::memcpy(buf.data() + count, chunk.data(), chunk.size());
     count = static_cast<uint16_t>(count + chunk.size());
     std::vector<Bytes> frames;
     uint16_t pos = 0, len = 0, start = 0;
     while (ExtractRxFrame(s, n, pos, len) == 1) {
-        frames.emplace_back(s.RxFrame[i].begin(), s.RxFrame[i].begin() + len);
+        frames.emplace_back(s.Dev[i].RxFrame.begin(), s.Dev[i].RxFrame.begin() + len);
         start = pos;
     }
     std::memmove(buf.data(), buf.data() + start, count - start);
@@ -55,10 +55,10 @@ TEST(ExtractRxFrame, Cases) {
             SCOPED_TRACE(::testing::Message() << c.name << " on channel " << n);
             State s;
             EXPECT_EQ(Feed(s, n, c.chunk), c.frames);
-            EXPECT_EQ(s.ChanRxCount[n - 1], c.held);
+            EXPECT_EQ(s.Device(n).ChanRxCount, c.held);
             for (int m = 1; m <= kDeviceCount; ++m)
                 if (m != n) {
-                    EXPECT_EQ(s.ChanRxCount[m - 1], 0);
+                    EXPECT_EQ(s.Device(m).ChanRxCount, 0);
                 }
         }
     }
@@ -105,7 +105,7 @@ TEST(ExtractRxFrame, EscapeHeavyReadReplyFitsAndDecodes) {
     ASSERT_EQ(frames.size(), 1u);
     size_t len = frames[0].size(), got = 0;
     Bytes frame = frames[0];
-    ASSERT_EQ(DecodeSlipFrame(frame, len, s.TxPkt[0], got), kDecodeOk);
+    ASSERT_EQ(DecodeSlipFrame(frame, len, s.Dev[0].TxPkt, got), kDecodeOk);
     ASSERT_EQ(got, pkt.size());
     EXPECT_EQ(CheckRxPkt(s, 1, static_cast<uint16_t>(got)), 0);
 }
@@ -113,8 +113,8 @@ TEST(ExtractRxFrame, EscapeHeavyReadReplyFitsAndDecodes) {
 TEST(ExtractRxFrame, ReturnsPositionAndLength) {
     State s;
     const Bytes b{5, 0xC0, 1, 0xC0, 0xC0, 2};
-    std::copy(b.begin(), b.end(), s.ChanRxBuf[3].begin());
-    s.ChanRxCount[3] = static_cast<uint16_t>(b.size());
+    std::copy(b.begin(), b.end(), s.Dev[3].ChanRxBuf.begin());
+    s.Dev[3].ChanRxCount = static_cast<uint16_t>(b.size());
     uint16_t pos = 0, len = 99;
     EXPECT_EQ(ExtractRxFrame(s, 4, pos, len), 1);
     EXPECT_EQ(pos, 4);

@@ -27,8 +27,8 @@ Bytes Progress(uint8_t phase, uint8_t result = 0, uint16_t value = 0, uint16_t m
 
 struct Watch : SimRig {
     Watch() {
-        for (uint8_t& f : s.ChanDevFound)
-            f = 1;
+        for (DeviceRecord& d : s.Dev)
+            d.ChanDevFound = 1;
     }
 };
 
@@ -102,7 +102,7 @@ TEST(ProgressPacket, CompletionCountsPerDeviceAndInTotal) {
                                "> 10:15:30 Channel 3: OK=0, NG=1.",
                                ">---------- Total OK Number is : 2, NG is 1 ----------"}));
     EXPECT_EQ(w.host.gauges[2].ForeColor, GaugeColor::Red);
-    EXPECT_EQ(w.s.ChanNgCount[2], 1);
+    EXPECT_EQ(w.s.Dev[2].ChanNgCount, 1);
     EXPECT_EQ(w.s.ResultsSinceSave, 3);
 }
 
@@ -111,8 +111,8 @@ TEST(ProgressPacket, LeavesTheDevicesOperationAlone) {
     w.Chan(1).StartErase();
     Feed(w.Chan(1), Progress(0x30));
     Feed(w.Chan(1), Progress(0xF0, 6));
-    EXPECT_EQ(w.s.ChanState[0], op::Erase);
-    EXPECT_EQ(w.s.ChanBusy[0], 1);
+    EXPECT_EQ(w.s.Dev[0].ChanState, op::Erase);
+    EXPECT_EQ(w.s.Dev[0].ChanBusy, 1);
 }
 
 TEST(ProgressPacket, MemoIsSavedEveryTwoThousandResults) {
@@ -162,7 +162,7 @@ TEST(ProgressPacket, StandAloneRunOfTheSimulatedUnit) {
     EXPECT_EQ(rig.host.Lines("Channel 2: Progrmming Completed : Successed!").size(), 2u);
     EXPECT_EQ(rig.host.Lines("Channel 2: OK=2, NG=0.").size(), 1u);
     EXPECT_EQ(rig.s.TotalOk, 2);
-    EXPECT_EQ(rig.s.ChanState[1], op::Control);
+    EXPECT_EQ(rig.s.Dev[1].ChanState, op::Control);
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ struct Decode {
         s.ChipType = type;
     }
     void Put16(int n, size_t at, uint16_t v) {
-        s.TxPkt[static_cast<size_t>(n - 1)][at] = static_cast<uint8_t>(v);
-        s.TxPkt[static_cast<size_t>(n - 1)][at + 1] = static_cast<uint8_t>(v >> 8);
+        s.Device(n).TxPkt[at] = static_cast<uint8_t>(v);
+        s.Device(n).TxPkt[at + 1] = static_cast<uint8_t>(v >> 8);
     }
-    void Put8(int n, size_t at, uint8_t v) { s.TxPkt[static_cast<size_t>(n - 1)][at] = v; }
+    void Put8(int n, size_t at, uint8_t v) { s.Device(n).TxPkt[at] = v; }
     std::vector<std::string> Run(int n) {
         host.memo.clear();
         ShowReadConfig(s, n, host);
@@ -266,7 +266,7 @@ TEST(ReadConfig, DecodersReadNothingBeyondTheirNeed) {
                 d.s.CfgBaseAddr = c.cfgBase;
                 d.s.IdMask = 0xFF;
                 const size_t need = ReadConfigReplyNeed(d.s);
-                auto& p = d.s.TxPkt[static_cast<size_t>(n - 1)];
+                auto& p = d.s.Device(n).TxPkt;
                 for (size_t k = 0; k < p.size(); ++k)
                     p[k] = k < need ? static_cast<uint8_t>(k * 37 + 5) : beyond;
                 d.Run(n);

@@ -22,14 +22,14 @@ const Bytes kEraseAck = ReplyFrame(0x93, 3, Bytes{6});
 
 TEST(ReceivePath, FrameSplitOverChunksIsHandledOnceWhenItCloses) {
     SimRig rig;
-    rig.s.ChanDevFound[0] = 1;
+    rig.s.Dev[0].ChanDevFound = 1;
     rig.Chan(1).StartErase();
     Feed(rig.Chan(1), Bytes(kEraseAck.begin(), kEraseAck.begin() + 4));
     Feed(rig.Chan(1), Bytes(kEraseAck.begin() + 4, kEraseAck.end() - 1));
-    EXPECT_EQ(rig.s.ChanBusy[0], 1);
+    EXPECT_EQ(rig.s.Dev[0].ChanBusy, 1);
     Feed(rig.Chan(1), Bytes{kEraseAck.back()});
     EXPECT_EQ(rig.DevTexts(1), std::vector<std::string>{"Erase Chip Success!"});
-    EXPECT_EQ(rig.s.ChanRxCount[0], 0);
+    EXPECT_EQ(rig.s.Dev[0].ChanRxCount, 0);
 }
 
 TEST(ReceivePath, FramesOfOneChunkInOrderWithNoiseAndRepeatedStarts) {
@@ -43,24 +43,24 @@ TEST(ReceivePath, FramesOfOneChunkInOrderWithNoiseAndRepeatedStarts) {
     Feed(rig.Chan(2), chunk);
     EXPECT_EQ(rig.DevTexts(2), (std::vector<std::string>{"Found Device: Kalmen200Pic V3.1!",
                                                          "Erase Chip Success!"}));
-    EXPECT_EQ(rig.s.ChanRxCount[1], 1);
+    EXPECT_EQ(rig.s.Dev[1].ChanRxCount, 1);
     EXPECT_EQ(rig.s.FoundDevCount, 1);
 }
 
 TEST(ReceivePath, HeldBytesGiveWayToAChunkThatDoesNotFit) {
     SimRig rig;
-    const size_t cap = rig.s.ChanRxBuf[0].size();
+    const size_t cap = rig.s.Dev[0].ChanRxBuf.size();
     const Bytes junk(2048, 0x11);
     size_t held = 0;
     while (held + junk.size() <= cap) {
         Feed(rig.Chan(1), junk);
         held += junk.size();
-        ASSERT_EQ(rig.s.ChanRxCount[0], held);
+        ASSERT_EQ(rig.s.Dev[0].ChanRxCount, held);
     }
     Feed(rig.Chan(1), junk);
-    EXPECT_EQ(rig.s.ChanRxCount[0], junk.size());
+    EXPECT_EQ(rig.s.Dev[0].ChanRxCount, junk.size());
     rig.Chan(1).OnReceiveError();
-    EXPECT_EQ(rig.s.ChanRxCount[0], 0);
+    EXPECT_EQ(rig.s.Dev[0].ChanRxCount, 0);
 }
 
 // A block of 0xC0 bytes doubles on the wire; the receive buffer holds the whole frame.
@@ -87,11 +87,11 @@ TEST(Identity, OnlyTheModelsNameConnects) {
     Feed(rig.Chan(3), IdentityFrame("Other200Pic"));
     Feed(rig.Chan(3), RawFrame({0xA3, 0xA5, 0x35, 0x00, 0, 0, 0, 0}));
     EXPECT_TRUE(rig.host.memo.empty());
-    EXPECT_EQ(rig.s.ChanDevFound[2], 0);
+    EXPECT_EQ(rig.s.Dev[2].ChanDevFound, 0);
     Feed(rig.Chan(3), IdentityFrame("Kalmen200Pic"));
     EXPECT_EQ(rig.host.memo,
               std::vector<std::string>{"> 10:15:30 Device 3 : Found Device: Kalmen200Pic!"});
-    EXPECT_EQ(rig.s.ChanDevFound[2], 1);
+    EXPECT_EQ(rig.s.Dev[2].ChanDevFound, 1);
     EXPECT_TRUE(rig.host.gauges[2].Enabled);
     EXPECT_EQ(rig.host.infoPanel, "Kalmen200Pic");
 }
@@ -101,13 +101,15 @@ TEST(Watchdog, ArmedByChannelAndChipSize) {
     rig.s.FlashSizeK = 64;
     for (int n = 1; n <= 4; ++n)
         rig.Chan(n).StartErase();
-    EXPECT_EQ(rig.s.ChanWatchdog, (std::array<uint16_t, kDeviceCount>{1000, 500, 500, 500}));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(rig.s.Device(n).ChanWatchdog, n == 1 ? 1000 : 500) << n;
     rig.s.FlashSizeK = 256;
     for (int n = 1; n <= 4; ++n)
         rig.Chan(n).StartErase();
-    EXPECT_EQ(rig.s.ChanWatchdog, (std::array<uint16_t, kDeviceCount>{1512, 1512, 1512, 1512}));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(rig.s.Device(n).ChanWatchdog, 1512) << n;
     Feed(rig.Chan(4), Bytes{0x00});
-    EXPECT_EQ(rig.s.ChanWatchdog[3], 1000);
+    EXPECT_EQ(rig.s.Dev[3].ChanWatchdog, 1000);
     EXPECT_EQ(rig.host.gauges[3].Progress, 3);
     EXPECT_EQ(rig.host.gauges[3].MaxValue, 500);
 }
@@ -115,12 +117,12 @@ TEST(Watchdog, ArmedByChannelAndChipSize) {
 TEST(FindAndConnect, ResetClearsTheDeviceAndItsGauge) {
     SimRig rig;
     rig.Chan(2).StartErase();
-    rig.s.ChanDevFound[1] = 1;
+    rig.s.Dev[1].ChanDevFound = 1;
     Feed(rig.Chan(2), Bytes{0xC0, 0x01});
     rig.Chan(2).ResetForFind();
-    EXPECT_EQ(rig.s.ChanBusy[1], 0);
-    EXPECT_EQ(rig.s.ChanDevFound[1], 0);
-    EXPECT_EQ(rig.s.ChanRxCount[1], 0);
+    EXPECT_EQ(rig.s.Dev[1].ChanBusy, 0);
+    EXPECT_EQ(rig.s.Dev[1].ChanDevFound, 0);
+    EXPECT_EQ(rig.s.Dev[1].ChanRxCount, 0);
     const GaugeState& g = rig.host.gauges[1];
     EXPECT_FALSE(g.Enabled);
     EXPECT_EQ(g.Progress, 0);

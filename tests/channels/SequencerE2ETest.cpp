@@ -51,7 +51,7 @@ void RunAll(SimRig& rig, const std::function<void(KalmenCmdChk&)>& start, const 
         const auto texts = rig.DevTexts(n);
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.back(), last) << "device " << n;
-        EXPECT_EQ(rig.s.ChanBusy[static_cast<size_t>(n - 1)], 0);
+        EXPECT_EQ(rig.s.Device(n).ChanBusy, 0);
     }
     EXPECT_GT(rig.host.memo.size(), before);
 }
@@ -86,7 +86,7 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
         rig, [](KalmenCmdChk& c) { c.StartDownload(); }, "Data Download Success!");
     EXPECT_EQ(s.DownloadDoneCount, 4);
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(s.ChanState[static_cast<size_t>(n - 1)], op::Control);
+        EXPECT_EQ(s.Device(n).ChanState, op::Control);
         const unitsim::DownloadStore& d = rig.Unit(n).Download();
         ASSERT_TRUE(d.valid);
         EXPECT_EQ(d.settings.chipName, s.ChipName.substr(0, 16));
@@ -226,7 +226,7 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
         EXPECT_EQ(rig.host.calls.back(), "ShowBootFlashView");
     } else {
         EXPECT_FALSE(rig.Chan(1).StartReadBoot());
-        EXPECT_EQ(s.ChanBusy[0], 0);
+        EXPECT_EQ(s.Dev[0].ChanBusy, 0);
     }
 }
 
@@ -332,10 +332,10 @@ TEST(AutoProgram, Pic16WithEepRunsEveryStepInOrder) {
 
     std::vector<uint8_t> states;
     rig.Chan(1).StartAutoProgram();
-    states.push_back(s.ChanState[0]);
-    for (int t = 0; t < 5000 && s.ChanBusy[0]; ++t) {
+    states.push_back(s.Dev[0].ChanState);
+    for (int t = 0; t < 5000 && s.Dev[0].ChanBusy; ++t) {
         rig.Tick();
-        if (states.back() != s.ChanState[0]) states.push_back(s.ChanState[0]);
+        if (states.back() != s.Dev[0].ChanState) states.push_back(s.Dev[0].ChanState);
     }
     EXPECT_EQ(states, (std::vector<uint8_t>{19, 21, 22, 25, 26, 29, 80}));
     EXPECT_EQ(rig.DevTexts(1),

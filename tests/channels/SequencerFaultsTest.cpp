@@ -28,8 +28,8 @@ void Prepare(SimRig& rig, int devices = 1, const char* chip = "PIC16F1847") {
 
 void ExpectFailedEnd(const SimRig& rig, int n) {
     const auto i = static_cast<size_t>(n - 1);
-    EXPECT_EQ(rig.s.ChanBusy[i], 0);
-    EXPECT_EQ(rig.s.ChanState[i], op::Idle);
+    EXPECT_EQ(rig.s.Dev[i].ChanBusy, 0);
+    EXPECT_EQ(rig.s.Dev[i].ChanState, op::Idle);
     EXPECT_EQ(rig.host.gauges[i].ForeColor, GaugeColor::Red);
     EXPECT_EQ(rig.host.gauges[i].Progress, rig.host.gauges[i].MaxValue);
 }
@@ -110,7 +110,7 @@ TEST(TimeOut, ChannelOneWaitsTwiceAsLongAndLargeChipsLonger) {
     for (int t = 1; t <= 1100; ++t) {
         rig.Tick();
         for (size_t i = 0; i < kDeviceCount; ++i)
-            if (!endedAt[i] && !rig.s.ChanBusy[i]) endedAt[i] = t;
+            if (!endedAt[i] && !rig.s.Dev[i].ChanBusy) endedAt[i] = t;
         if (t == 100) {
             EXPECT_EQ(rig.host.gauges[0].Progress, 103);  // erase: a timer-driven gauge
         }
@@ -126,7 +126,7 @@ TEST(TimeOut, ChannelOneWaitsTwiceAsLongAndLargeChipsLonger) {
     SimRig big(cfg);
     Prepare(big, 2, "PIC32MX795F512L");
     big.Chan(2).StartErase();
-    EXPECT_EQ(big.s.ChanWatchdog[1], 2 * 512 + 1000);
+    EXPECT_EQ(big.s.Dev[1].ChanWatchdog, 2 * 512 + 1000);
 }
 
 TEST(TimeOut, EveryChunkReloadsTheWatchdogAndChineseLineHasTheTime) {
@@ -140,7 +140,7 @@ TEST(TimeOut, EveryChunkReloadsTheWatchdogAndChineseLineHasTheTime) {
     for (; t < 400; ++t)
         rig.Tick();
     Feed(rig.Chan(2), Bytes{0x11, 0x22});  // noise: no frame, but bytes
-    for (; rig.s.ChanBusy[1] && t < 3000; ++t)
+    for (; rig.s.Dev[1].ChanBusy && t < 3000; ++t)
         rig.Tick();
     EXPECT_EQ(t, 1400);
     EXPECT_EQ(rig.host.Lines("操作超时"),
@@ -181,7 +181,7 @@ TEST(HangUp, DeviceIsDisconnectedAndItsOperationTimesOut) {
     rig.Chan(3).StartProgram();
     rig.Chan(1).StartProgram();
     ASSERT_TRUE(rig.RunUntilIdle());
-    EXPECT_EQ(rig.s.ChanDevFound[2], 0);
+    EXPECT_EQ(rig.s.Dev[2].ChanDevFound, 0);
     EXPECT_FALSE(rig.host.gauges[2].Enabled);
     EXPECT_EQ(rig.DevTexts(1).back(), "Main Flash Program Success!");
     EXPECT_EQ(rig.host.Lines("> Device 3 : Operation Time Out!").size(), 1u);
@@ -245,7 +245,7 @@ TEST(StaleBytes, AreDroppedWhenAnOperationStarts) {
     Prepare(rig);
     // The beginning of a frame whose end never came.
     Feed(rig.Chan(1), Bytes{0xC0, 0x93, 0x05, 0x00, 0x09});
-    EXPECT_EQ(rig.s.ChanRxCount[0], 5);
+    EXPECT_EQ(rig.s.Dev[0].ChanRxCount, 5);
     rig.Chan(1).StartErase();
     ASSERT_TRUE(rig.RunUntilIdle());
     EXPECT_EQ(rig.DevTexts(1).back(), "Erase Chip Success!");
@@ -324,7 +324,7 @@ TEST(IdleDevice, IgnoresErrorStatusButReportsNotBlankAndUndecodableFrames) {
     Prepare(rig);
     rig.Chan(1).StartErase();
     ASSERT_TRUE(rig.RunUntilIdle());
-    ASSERT_EQ(rig.s.ChanState[0], op::Idle);
+    ASSERT_EQ(rig.s.Dev[0].ChanState, op::Idle);
     const size_t lines = rig.host.memo.size();
     Feed(rig.Chan(1), ReplyFrame(0x93, 3, Bytes{49}));
     Feed(rig.Chan(1), ReplyFrame(0x93, 3, Bytes{6}));
@@ -344,8 +344,8 @@ TEST(ResetProgrammer, ItsReplyIsIgnored) {
     const size_t lines = rig.host.memo.size();
     ASSERT_TRUE(rig.RunUntilIdle());
     EXPECT_EQ(rig.host.memo.size(), lines);
-    EXPECT_EQ(rig.s.ChanState[0], op::Control);
-    EXPECT_EQ(rig.s.ChanState[2], op::Control);
+    EXPECT_EQ(rig.s.Dev[0].ChanState, op::Control);
+    EXPECT_EQ(rig.s.Dev[2].ChanState, op::Control);
     EXPECT_EQ(rig.Unit(2).PacketsReceived(), 1u);  // the identity query only
 }
 

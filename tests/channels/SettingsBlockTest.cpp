@@ -50,13 +50,13 @@ void SetSettings(State& s, uint8_t family) {
 }
 
 Bytes Block(const State& s, int n = 1) {
-    return Bytes(s.TxPkt[n - 1].begin() + 8, s.TxPkt[n - 1].begin() + 8 + 512);
+    return Bytes(s.Device(n).TxPkt.begin() + 8, s.Device(n).TxPkt.begin() + 8 + 512);
 }
 
 TEST(SettingsBlock, Layout) {
     Bench b;
     SetSettings(b.s, 0x00);
-    std::fill(b.s.TxPkt[0].begin(), b.s.TxPkt[0].end(), 0xEE);
+    std::fill(b.s.Dev[0].TxPkt.begin(), b.s.Dev[0].TxPkt.end(), 0xEE);
     ScriptedRandom rnd({0x10, 0x20, 0x30, 0x40});
     BuildSettingsBlock(b.s, rnd);
     const Bytes k = Block(b.s);

@@ -30,11 +30,7 @@ inline void ChooseEntry(State& s, size_t index) {
     MemoryFormControls ui = kit::MainWindowControls();
     kit::ChooseEntry(s, index, ui);
     const uint8_t f = s.ChipFamily;
-    s.FamilyClass = IsPic32(f)    ? 0x80
-                    : IsPic24E(f) ? 0x40
-                    : IsPic24(f)  ? 0x10
-                    : IsPic18(f)  ? 0x20
-                                  : 0;
+    s.FamilyClass = FamilyClassOf(f);
     if (IsPic32(f)) Pic32CfgToWords(s);
 }
 
@@ -116,8 +112,8 @@ struct SimRig {
     }
 
     bool AnyBusy() const {
-        for (uint8_t b : s.ChanBusy)
-            if (b) return true;
+        for (const DeviceRecord& d : s.Dev)
+            if (d.ChanBusy) return true;
         return false;
     }
 

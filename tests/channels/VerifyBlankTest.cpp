@@ -45,7 +45,7 @@ TEST(VerifyMismatch, YesShowsTheRestOfTheRowThenFails) {
     EXPECT_EQ(shown[0].type, MsgType::Error);
     EXPECT_EQ(rig.DevTexts(1).back(), "Main Flash Verify Failed!!");
     EXPECT_EQ(rig.host.gauges[0].ForeColor, GaugeColor::Red);
-    EXPECT_EQ(rig.s.ChanState[0], op::Idle);
+    EXPECT_EQ(rig.s.Dev[0].ChanState, op::Idle);
 }
 
 TEST(VerifyMismatch, AbortStopsAtOnceWhenTheImageDiffers) {
@@ -138,7 +138,7 @@ TEST(VerifyMismatch, BoxInsideTheReceiveEvent) {
             EXPECT_TRUE(rig.host.Lines("Channel 1:").empty());
             for (int t = 0; t < 1500; ++t)
                 rig.Tick();
-            EXPECT_EQ(rig.s.ChanBusy[0], 1);
+            EXPECT_EQ(rig.s.Dev[0].ChanBusy, 1);
             EXPECT_TRUE(rig.host.Lines("Operation Time Out!").empty());
             EXPECT_EQ(rig.DevTexts(2).back(), "Main Flash Verify Failed!!");
             EXPECT_EQ(rig.DevTexts(3).back(), "Main Flash Verify Success!");
@@ -223,7 +223,7 @@ TEST(BlankCheck, ConfigurationRulesPerFamily) {
         s.ChipFamily = c.family;
         s.CalWordMode = c.calWord;
         s.CfgWordCount = c.words;
-        s.ChanDevFound[0] = 1;
+        s.Dev[0].ChanDevFound = 1;
         rig.Chan(1).StartBlankCheck();
         Feed(rig.Chan(1), ReplyFrame(0x93, 5, c.reply.Payload()));
         EXPECT_EQ(rig.DevTexts(1).back(),
@@ -237,7 +237,7 @@ TEST(BlankCheck, ResultsAreInTheTextsAndTheGaugeStaysBlue) {
     State& s = rig.s;
     ChooseChip(s, "PIC16F1847");
     s.EepDataCount = s.EepDataSize;
-    s.ChanDevFound[0] = 1;
+    s.Dev[0].ChanDevFound = 1;
     rig.Chan(1).StartBlankCheck();
     EXPECT_EQ(rig.host.gauges[0].MaxValue, 2 * 8 + 1000);
     BlankReply r;

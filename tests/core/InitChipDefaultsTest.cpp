@@ -15,7 +15,10 @@ TEST(InitChipDefaults, ResetValues) {
     s.DataLoaded = 1;
     s.CfgMask[0] = 0x1234;  // left untouched
     s.IdBytes[8] = 0x55;    // only entries 0..7 are reset
-    s.ChanOkCount = {1, 2, 3, 4};
+    for (int n = 1; n <= 4; ++n) {
+        s.Device(n).ChanOkCount = n;
+        s.Device(n).ChanNgCount = 10 + n;
+    }
     s.TotalNg = 9;
     SeededRandom rng(1);
     InitChipDefaults(s, rng);
@@ -46,7 +49,10 @@ TEST(InitChipDefaults, ResetValues) {
     EXPECT_EQ(s.PowerUpTime, 5);
     EXPECT_EQ(s.UserId, (std::array<uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(s.UserIdHi, (std::array<uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(s.ChanOkCount, (std::array<int32_t, 4>{}));
+    for (const DeviceRecord& d : s.Dev) {
+        EXPECT_EQ(d.ChanOkCount, 0);
+        EXPECT_EQ(d.ChanNgCount, 0);
+    }
     EXPECT_EQ(s.TotalNg, 0);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "app/AppView.h"
@@ -23,6 +24,21 @@ void ChooseEntry(State& s, size_t index, IFormControls& ui);
 // The main window's named controls held in memory; a name the window does not have fails the
 // test.
 MemoryFormControls MainWindowControls();
+
+// A control the operation commands read, as the main window's form builds it (a window test
+// holds the window to these).
+struct FormDefault {
+    std::string_view name;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    int index = -1;           // radio groups; -1 for other controls
+    std::string_view text{};  // spin boxes and edits; empty for other controls
+};
+std::span<const FormDefault> MainWindowDefaults();
+// The main window's named controls in memory, the option, S/N and user-ID controls as the form
+// builds them.
+MemoryFormControls MainWindowAsBuilt();
 
 // A view of the main window that keeps what it is given and shows nothing.
 class NullAppView final : public IAppView {

@@ -6,12 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/EditionTexts.h"
+
 namespace kalmen {
 
 namespace {
-
-constexpr EdText kEdition{"English edition", "中文版"};
-constexpr EdText kBoth{"Built in two editions: English and Chinese.", "本软件有中文版和英文版。"};
 
 QLabel* Line(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -36,8 +35,10 @@ TAboutForm::TAboutForm(Edition edition, QWidget* parent) : QDialog(parent) {
         Line(this, "Comments", QStringLiteral("Kalmen200PIC_X4 Flash MCU Programmer")));
     layout->addWidget(Line(this, "Version",
                            QStringLiteral("Version %1").arg(QString::fromLatin1(kProgramVersion))));
-    layout->addWidget(Line(this, "EditionLabel", QString::fromUtf8(kEdition(edition))));
-    layout->addWidget(Line(this, "Editions", QString::fromUtf8(kBoth(edition))));
+    layout->addWidget(
+        Line(this, "EditionLabel", QString::fromUtf8(EditionText(TextId::AboutEdition, edition))));
+    layout->addWidget(
+        Line(this, "Editions", QString::fromUtf8(EditionText(TextId::AboutBothEditions, edition))));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

@@ -14,22 +14,18 @@
 
 #include "app/ConfigSN.h"
 #include "app/OperatorNumber.h"
-#include "platform/Edition.h"
+#include "platform/EditionTexts.h"
 
 namespace kalmen {
 
 namespace {
 
-constexpr EdText kDataLabel{"Data Content:  ", "数据内容：   "};
-constexpr EdText kAddrLabel{"Data Starting Address:", "数据存储首地址：   "};
-constexpr EdText kScope{" Data Address Scope ", " 数据存储地址区域  "};
-constexpr EdText kBigEndian{"Save data in big Endian", "数据保存为大端模式"};
-constexpr EdText kMainArea{"Main Flash Area", "主数据地址区"};
-constexpr EdText kEepArea{"EEP Flash Area", "EEP数据地址区"};
-constexpr EdText kNoData{"Please input valid Data!", "请输入有效的数据!"};
-
 QString Q(const char* text) {
     return QString::fromUtf8(text);
+}
+
+QString Q(TextId id, Edition ed) {
+    return Q(EditionText(id, ed));
 }
 
 }  // namespace
@@ -109,12 +105,12 @@ void TConfigSNForm::showEvent(QShowEvent* event) {
 
 void TConfigSNForm::FormShow() {
     const Edition ed = s_.AppEdition;
-    label1_->setText(Q(kDataLabel(ed)));
-    label6_->setText(Q(kAddrLabel(ed)));
-    radioGrpSN_->setTitle(Q(kScope(ed)));
-    chkBoxSNEndin_->setText(Q(kBigEndian(ed)));
-    radioButtons_->button(0)->setText(Q(kMainArea(ed)));
-    radioButtons_->button(1)->setText(Q(kEepArea(ed)));
+    label1_->setText(Q(TextId::FixedDataLabel, ed));
+    label6_->setText(Q(TextId::FixedDataAddrLabel, ed));
+    radioGrpSN_->setTitle(Q(TextId::FixedDataScope, ed));
+    chkBoxSNEndin_->setText(Q(TextId::FixedDataBigEndian, ed));
+    radioButtons_->button(0)->setText(Q(TextId::FixedDataMainArea, ed));
+    radioButtons_->button(1)->setText(Q(TextId::FixedDataEepArea, ed));
     radioButtons_->button(0)->setChecked(true);
     radioGrpSN_->setEnabled(s_.EepDataSize != 0);
     s_.SnFormShown = 0;
@@ -131,7 +127,7 @@ void TConfigSNForm::BitBtnOKClick() {
         return;
     }
     if (data.bytes.empty()) {
-        box_.ShowMessage(kNoData(ed));
+        box_.ShowMessage(EditionText(TextId::FixedDataNone, ed));
         editDataSN_->setFocus();
         return;
     }

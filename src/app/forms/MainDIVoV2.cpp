@@ -27,8 +27,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/MainWindowTexts.h"
 #include "app/forms/MainDIVoV2Grid.h"
-#include "app/forms/MainDIVoV2Texts.h"
 #include "platform/qt/Gauge.h"
 
 namespace kalmen {
@@ -50,7 +50,8 @@ W* Named(W* w, const char* name) {
 // The form's own text of a control that the English edition sets at its first show.
 QString FormText(const char* name, int panel = -1) {
     for (const auto& c : kEditionCaptions)
-        if (panel == c.panel && std::string_view(c.name) == name) return Q(c.text.cn);
+        if (panel == c.panel && std::string_view(c.name) == name)
+            return Q(EditionText(c.text, Edition::Chinese));
     return QString::fromLatin1(name);
 }
 
@@ -123,6 +124,7 @@ class TPicProgrammer::PortComboAdapter final : public IPortCombo {
     std::string Item(size_t index) const override {
         return c_->itemText(static_cast<int>(index)).toStdString();
     }
+    void RemoveItem(size_t index) override { c_->removeItem(static_cast<int>(index)); }
     void SetText(const std::string& text) override {
         c_->setEditText(QString::fromStdString(text));
     }
@@ -161,7 +163,6 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     controls_.Adopt();
     BindAppView();
     BindChipPanel();
-    BindOperations();
 
     timer1_ = Named(new QTimer(this), "Timer1");
     timer1_->setInterval(10);
@@ -173,7 +174,7 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
 
     for (int n = 1; n <= kDeviceCount; ++n) {
         auto comm = svc_.makeComm(n);
-        s_.ChanComm[static_cast<size_t>(n - 1)] = comm.get();
+        s_.Device(n).ChanComm = comm.get();
         comms_[static_cast<size_t>(n - 1)] = std::move(comm);
     }
     BindChannels();
@@ -188,8 +189,8 @@ TPicProgrammer::~TPicProgrammer() {
         c->OnRequestHangup = nullptr;
         c->ClosePort();
     }
-    for (auto& c : s_.ChanComm)
-        c = nullptr;
+    for (DeviceRecord& d : s_.Dev)
+        d.ChanComm = nullptr;
 }
 
 QAction* TPicProgrammer::NewAction(QMenu* menu, const char* name, const char* caption,
@@ -251,15 +252,17 @@ void TPicProgrammer::BuildMenus() {
     ConnectAction("About1", &TPicProgrammer::About1Click);
 }
 
-void TPicProgrammer::ConnectAction(const char* name, void (TPicProgrammer::*handler)()) {
+void TPicProgrammer::BindControl(const char* name, std::function<void()> run) {
     QObject* o = controls_.Widgets().Find(name);
-    if (auto* a = qobject_cast<QAction*>(o)) {
-        connect(a, &QAction::triggered, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
-        connect(b, &QAbstractButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    }
+    const auto guarded = [this, run = std::move(run)] { Guarded(run); };
+    if (auto* a = qobject_cast<QAction*>(o))
+        connect(a, &QAction::triggered, this, guarded);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        connect(b, &QAbstractButton::clicked, this, guarded);
+}
+
+void TPicProgrammer::ConnectAction(const char* name, void (TPicProgrammer::*handler)()) {
+    BindControl(name, [this, handler] { (this->*handler)(); });
 }
 
 void TPicProgrammer::BuildToolButtons(QWidget* bar) {
@@ -490,8 +493,7 @@ QWidget* TPicProgrammer::BuildChipSetPage() {
     comGrid->addWidget(info, 1, 1);
     column->addWidget(com);
     portCombo_ = std::make_unique<PortComboAdapter>(comboBoxCOM_);
-    connect(find, &QPushButton::clicked, this,
-            [this] { Guarded([this] { BitBtnFindDevClick(); }); });
+    BindControl("BitBtnFindDev", [this] { BitBtnFindDevClick(*connect_); });
     return page;
 }
 
@@ -598,12 +600,13 @@ std::string TPicProgrammer::StatusPanel(int index) const {
     return statusPanels_[static_cast<size_t>(index)]->text().toStdString();
 }
 
-void TPicProgrammer::SetEnglishCaptions() {
+void TPicProgrammer::SetEditionCaptions() {
     for (const auto& c : kEditionCaptions) {
+        const char* text = EditionText(c.text, s_.AppEdition);
         if (c.panel >= 0)
-            SetStatusPanel(c.panel, c.text.en);
+            SetStatusPanel(c.panel, text);
         else
-            controls_.SetText(c.name, c.text.en);
+            controls_.SetText(c.name, text);
     }
 }
 

@@ -14,6 +14,10 @@
 #include "app/AppView.h"
 #include "app/ChipPanel.h"
 #include "app/ExitLog.h"
+#include "app/HdlDevConnRT.h"
+#include "app/HdlOpCmdRT.h"
+#include "app/MainAppView.h"
+#include "app/MainChanHost.h"
 #include "app/forms/MainDIVoV2Bind.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
@@ -101,6 +105,8 @@ class TPicProgrammer : public QMainWindow {
     // The window as the file, image and project routines see it.
     IAppView& AppView() { return *appView_; }
     AppCtx& Ctx() { return *ctx_; }
+    // The window as the operation commands see it.
+    OpCtx& Ops() { return *ops_; }
     ImageViewControls& ViewControls() { return viewCtl_; }
     ChipPanelView& Panel() { return panel_; }
     // Shows on the widgets what the routines wrote into the view state.
@@ -145,9 +151,7 @@ class TPicProgrammer : public QMainWindow {
     void SystemConfig1Click();
     void About1Click();
 
-    // Connection and receive path.
-    void BitBtnFindDevClick();
-    void CommRequestHangup(int device);
+    // The 10 ms and 100 ms timers.
     void Timer1Timer();
     void Timer2Timer();
 
@@ -155,38 +159,10 @@ class TPicProgrammer : public QMainWindow {
     void DevButtonClick();
     void BitBtnCFGClick();
     void BtnSetFixSnClick();
-    void IncrementSN(int device);
-    // `MCUNameEdit` := name; runs the chip-name handling when the text changes.
-    bool ShowChipName(const std::string& name);
-    void MCUNameEditChange();
-    void ShowConfigWords();
-    void ShowCfgAfterLoad();
-    void ShowCfgPic18();
-    void ShowCfgPic18Area();
-    void ShowUserIdArea();
 
-    // Options.
-    void CollectSettings();
-    void ApplySettingsToUI();
-    void CheckBoxCtrlClick();
-    void ChkBoxAutoClick();
-
-    // Operation commands.
-    void SpdBtnDownLoadClick();
-    void AutoSpdBtnClick();
-    void SpdBtnBlankChkClick();
-    void SpdBtnEraseClick();
-    void SpdBtnProgClick();
-    void SpdBtnVerifyClick();
-    void SpdBtnWrtCfgByteClick();
-    void WriteEEPData1Click();
-    void ReadEEPData1Click();
-    void ReadProgramMemory1Click();
-    void ReadBootFlash1Click();
-    void ReadConfigByte1Click();
-    void ResetProgrammer1Click();
-    // The download on one device, with its start line (the batch download starts each device so).
-    void StartDownload(int device);
+    // Options: the controls into the option bytes, and back after a project load.
+    void CollectSettings() { appView_->CollectSettings(); }
+    void ApplySettingsToUI() { appView_->ApplySettingsToUI(); }
 
     // Gauge layout for the number of listed ports.
     void LayoutGauges(int portCount);
@@ -197,10 +173,7 @@ class TPicProgrammer : public QMainWindow {
 
   private:
     class PortComboAdapter;
-    class TMainAppView;
-    class TChipHost;
     class TSnEditFilter;
-    class TChanHost;
 
     void BuildMenus();
     void BuildToolButtons(QWidget* bar);
@@ -210,43 +183,26 @@ class TPicProgrammer : public QMainWindow {
     QWidget* BuildOptionPage();
     QWidget* BuildSnPage();
     void BuildStatusBar();
-    void SetEnglishCaptions();
+    // The edition's captions over the form's own, which are the Chinese edition's.
+    void SetEditionCaptions();
     void SetupGrids();
     void BindAppView();
     void BindChipPanel();
-    void BindOperations();
-    bool ChipGuard();
-    bool DataGuard();
-    void ApplyConfigIfKept();
-    // Starts the command on every idle, connected device in order, each after its start line;
-    // returns how many started.
-    // The devices an operation starts on: connected and idle.
-    std::vector<int> ReadyDevices() const;
-    // With serial numbers on, hands each device about to program its own number; false (after
-    // the box) when a gang download cannot give its units distinct numbers.
-    bool AssignSerialNumbers(const std::vector<int>& devices, bool download);
-    // False, with the message shown, when the serial number would lie outside the chip.
-    bool SerialNumberFits();
-    std::string SerialStartLine(const char* startLine, int n, bool download) const;
-    int StartOnDevices(const std::function<void(int)>& startLine, void (KalmenCmdChk::*start)());
-    // The devices other than `taking` stand aside from the operation they started.
-    void StandAsideOthers(const std::vector<int>& taking);
-    int StartOnDevices(const char* startLine, void (KalmenCmdChk::*start)());
-    void NoDeviceLine(int started);
-    bool ReadBackDeviceFree();
-    ChipPanelCtx ChipCtx();
     static THexGridModel* GridModel(QTableView* view);
     void ReadCommandLine();
     void ClosePorts();
     // Brings the log file up to date with the memo when the memo changed since the last time.
     void FlushLog();
+    // The channels, the operation commands and Find and Connect, bound to the ports, gauges
+    // and controls.
     void BindChannels();
+    void PaintGauge(int n, const GaugeState& g);
+    // Binds a button or menu item to `run`, which runs guarded.
+    void BindControl(const char* name, std::function<void()> run);
     void ConnectAction(const char* name, void (TPicProgrammer::*handler)());
     // Binds a button or menu item to a file, image or project command.
     void ConnectAppCommand(const char* name, void (*command)(AppCtx&));
     void SyncGrids();
-    int SpinValue(const char* name) const;
-    void SetSpinValue(const char* name, int value);
     // Runs a command; a file or conversion error it raises is shown in the default error box.
     void Guarded(const std::function<void()>& command);
     QAction* NewAction(QMenu* menu, const char* name, const char* caption,
@@ -258,11 +214,12 @@ class TPicProgrammer : public QMainWindow {
     ImageViewControls viewCtl_;
     ChipPanelView panel_;
     TBoundControls controls_;
-    std::unique_ptr<IAppView> appView_;
+    std::unique_ptr<MainAppView> appView_;
     std::unique_ptr<AppCtx> ctx_;
-    std::unique_ptr<IChipPanelHost> chipHost_;
-    std::unique_ptr<ChannelHost> chanHost_;
+    std::unique_ptr<MainChanHost> chanHost_;
     std::unique_ptr<KalmenChannels> channels_;
+    std::unique_ptr<OpCtx> ops_;
+    std::unique_ptr<ConnectCtx> connect_;
     std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
     LiveLog liveLog_;

@@ -30,7 +30,7 @@ int TBatchBinding::LoadProject(const std::string& path) {
 }
 
 void TBatchBinding::StartDownload(int device) {
-    w_.StartDownload(device);
+    kalmen::StartDownload(w_.Ops(), device);
 }
 
 void TBatchBinding::StopBatchTimer() {

@@ -1,58 +1,29 @@
-// The main window's named controls as GUI-free code sees them. The controls that the chip set-up
-// and the image routines keep in state structs (the chip panel, the EEP check box, the file
-// label and the status bar) are bound to those structs: a write through this interface updates
-// both the struct and the widget, the operator's clicks update the struct, and Publish() shows
-// what the routines changed in the structs since the widgets last showed them, and nothing else.
+// The main window's named controls over its widgets, bound to the chip panel and image view
+// state (BoundControls); the operator's clicks on bound check boxes and radio groups reach their
+// structs too.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "app/AppView.h"
+#include "app/BoundControls.h"
 #include "platform/qt/QtFormControls.h"
 
 namespace kalmen {
 
-class TBoundControls final : public IFormControls {
+// Holds the widgets' named controls so they are made before the bound controls that use them.
+struct TWidgetControls {
+    explicit TWidgetControls(QWidget* root) : widgets_(root) {}
+    QtFormControls widgets_;
+};
+
+class TBoundControls final : private TWidgetControls, public BoundControls {
   public:
-    TBoundControls(QWidget* root, ImageViewControls& view, ChipPanelView& panel);
+    TBoundControls(QWidget* root, ImageViewControls& view, ChipPanelView& panel)
+        : TWidgetControls(root), BoundControls(widgets_, view, panel) {}
 
-    // Takes the widgets' present state into the structs (once, after the form is built).
+    // Takes the widgets' present state into the structs (once, after the form is built), and
+    // follows the operator's clicks from then on.
     void Adopt();
-    // Shows the structs' state on the widgets.
-    void Publish();
-
-    void SetText(std::string_view name, const std::string& text) override;
-    std::string Text(std::string_view name) const override;
-    void SetVisible(std::string_view name, bool on) override;
-    bool Visible(std::string_view name) const override;
-    void SetEnabled(std::string_view name, bool on) override;
-    bool Enabled(std::string_view name) const override;
-    void SetChecked(std::string_view name, bool on) override;
-    bool Checked(std::string_view name) const override;
-    void SetItemIndex(std::string_view name, int index) override;
-    int ItemIndex(std::string_view name) const override;
 
     QtFormControls& Widgets() { return widgets_; }
-
-  private:
-    enum Field : unsigned { kVisible = 1, kEnabled = 2, kChecked = 4, kIndex = 8, kCaption = 16 };
-    struct Binding {
-        const char* name;
-        ControlState* state;  // nullptr: `text` alone
-        unsigned fields;
-        std::string* text;  // a text-only control (edit, label, status panel)
-        // What the widget shows, as last set; Publish touches only the widgets that differ.
-        ControlState shownState{};
-        std::string shownText{};
-    };
-    Binding* Find(std::string_view name);
-    const Binding* Find(std::string_view name) const;
-    void Show(Binding& b);
-    void FollowClicks();
-
-    QtFormControls widgets_;
-    std::vector<Binding> bindings_;
 };
 
 }  // namespace kalmen

@@ -8,36 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/ChipPanel.h"
 #include "app/ConfigSN.h"
-#include "app/HdlCurCfgDP.h"
-#include "app/HdlImageRT.h"
-#include "app/HdlUIDxxRT.h"
+#include "app/MainWindowTexts.h"
 #include "app/forms/AboutDIVo4In1.h"
 #include "app/forms/ConfigLogForm.h"
 #include "app/forms/ConfigSNForm.h"
 #include "app/forms/MainDIVoV2.h"
-#include "app/forms/MainDIVoV2Texts.h"
 #include "core/ChipSelPIC.h"
 #include "core/forms/ChipSelForm.h"
 
 namespace kalmen {
-
-class TPicProgrammer::TChipHost final : public IChipPanelHost {
-  public:
-    explicit TChipHost(TPicProgrammer& w) : w_(w) {}
-    void ClearHexViews() override {
-        w_.viewCtl_.HexViewer.CutToHeader();
-        w_.viewCtl_.EEPDataView.CutToHeader();
-    }
-
-  private:
-    TPicProgrammer& w_;
-};
-
-ChipPanelCtx TPicProgrammer::ChipCtx() {
-    return ChipPanelCtx{s_, controls_, *infoMemo_, *svc_.clock, *chipHost_};
-}
 
 // Filters the keys of the S/N edits and selects their whole text on a click.
 class TPicProgrammer::TSnEditFilter final : public QObject {
@@ -63,7 +43,6 @@ class TPicProgrammer::TSnEditFilter final : public QObject {
 };
 
 void TPicProgrammer::BindChipPanel() {
-    chipHost_ = std::make_unique<TChipHost>(*this);
     const auto onClick = [this](const char* name, std::function<void()> handler) {
         auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
         connect(b, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
@@ -74,8 +53,8 @@ void TPicProgrammer::BindChipPanel() {
     onClick("ChkBoxSNEP", [this] { ChkBoxSNEPClick(controls_); });
     onClick("ChkBoxSNDP", [this] { ChkBoxSNDPClick(controls_); });
     onClick("BtnSetFixSn", [this] { BtnSetFixSnClick(); });
-    onClick("ChkBoxAuto", [this] { ChkBoxAutoClick(); });
-    onClick("CheckBoxCtrl", [this] { CheckBoxCtrlClick(); });
+    onClick("ChkBoxAuto", [this] { ChkBoxAutoClick(controls_); });
+    onClick("CheckBoxCtrl", [this] { CheckBoxCtrlClick(s_, controls_); });
     auto* filter = new TSnEditFilter(this);
     for (const char* e : {"SNEdit", "AddrEdit"})
         findChild<QLineEdit*>(QString::fromLatin1(e))->installEventFilter(filter);
@@ -94,48 +73,14 @@ void TPicProgrammer::DevButtonClick() {
         RestoreChipDescriptor(s_, before);
         return;
     }
-    ChipPanelCtx c = ChipCtx();
+    ChipPanelCtx c = appView_->ChipCtx();
     if (ChipChosen(c)) ShowNoFileStatus();
 }
 
 void TPicProgrammer::ShowNoFileStatus() {
     for (const auto& c : mainwin::kEditionCaptions)
-        if (c.panel >= 0) SetStatusPanel(c.panel, c.text(s_.AppEdition));
+        if (c.panel >= 0) SetStatusPanel(c.panel, EditionText(c.text, s_.AppEdition));
     SetStatusPanel(2, {});
-}
-
-void TPicProgrammer::MCUNameEditChange() {
-    ChipPanelCtx c = ChipCtx();
-    kalmen::MCUNameEditChange(c);
-}
-
-bool TPicProgrammer::ShowChipName(const std::string& name) {
-    ChipPanelCtx c = ChipCtx();
-    return kalmen::ShowChipName(c, name);
-}
-
-void TPicProgrammer::ShowConfigWords() {
-    kalmen::ShowConfigWords(s_, controls_);
-}
-
-void TPicProgrammer::ShowCfgAfterLoad() {
-    kalmen::ShowCfgAfterLoad(s_, controls_, *infoMemo_);
-}
-
-void TPicProgrammer::ShowCfgPic18() {
-    kalmen::ShowCfgPic18(s_, controls_);
-}
-
-void TPicProgrammer::ShowCfgPic18Area() {
-    kalmen::ShowCfgPic18Area(s_, controls_, *infoMemo_);
-}
-
-void TPicProgrammer::ShowUserIdArea() {
-    kalmen::ShowUserIdArea(s_, controls_, *infoMemo_);
-}
-
-void TPicProgrammer::IncrementSN(int device) {
-    kalmen::IncrementSN(s_, controls_, device);
 }
 
 void TPicProgrammer::BitBtnCFGClick() {

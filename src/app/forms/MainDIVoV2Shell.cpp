@@ -10,9 +10,9 @@
 
 #include "app/BatchDownload.h"
 #include "app/ExitLog.h"
+#include "app/MainWindowTexts.h"
 #include "app/forms/ConfigLogForm.h"
 #include "app/forms/MainDIVoV2.h"
-#include "app/forms/MainDIVoV2Texts.h"
 #include "core/HdlChipSetRT.h"
 #include "platform/Format.h"
 #include "platform/qt/Gauge.h"
@@ -45,15 +45,10 @@ void TPicProgrammer::FormShow() {
     fs::create_directory(fs::path(s_.AppPath) / "Log", ec);
 
     InitChipDefaults(s_, *svc_.rnd);
-    for (size_t i = 0; i < kDeviceCount; ++i) {
-        s_.ChanStepMax[i] = 0;
-        s_.ChanBlockKB[i] = 0;
-        s_.ChanDevFound[i] = 0;
-        s_.ChanAuto[i] = 0;
-        s_.ChanBusy[i] = 0;
-        s_.ChanTick[i] = 0;
-    }
-    // The ports and gauges are bound to their devices for the whole run (constructor).
+    // Every device idle, unconnected and without progress; the ports and gauges stay bound to
+    // their devices for the whole run (constructor).
+    for (DeviceRecord& d : s_.Dev)
+        d.Reset();
 
     controls_.SetVisible("TabSheetEEP", false);
     controls_.SetVisible("TabSheetBTF", false);
@@ -67,13 +62,14 @@ void TPicProgrammer::FormShow() {
         ->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetChipSet")));
 
     const WallTime now = svc_.clock->Now();
-    AddLine(std::string(mainwin::kGreeting(s_.AppEdition)) + DateText(now) + "," + TimeText(now));
+    AddLine(std::string(EditionText(TextId::Greeting, s_.AppEdition)) + DateText(now) + "," +
+            TimeText(now));
 
-    if (s_.AppEdition == Edition::English) SetEnglishCaptions();
+    SetEditionCaptions();
 
     ReadCommandLine();
 
-    BitBtnFindDevClick();
+    BitBtnFindDevClick(*connect_);
 }
 
 void TPicProgrammer::ReadCommandLine() {

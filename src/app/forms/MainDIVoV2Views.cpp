@@ -1,7 +1,5 @@
-// The window as the file, image and project routines see it, the hexadecimal grids over their
-// models, and the file commands of the menus, tool buttons and grid popups.
-#include <QAbstractButton>
-#include <QAction>
+// The window's view for the file, image and project routines bound to it, the hexadecimal grids
+// over their models, and the file commands of the menus, tool buttons and grid popups.
 #include <QHeaderView>
 #include <QTableView>
 
@@ -13,33 +11,12 @@
 
 namespace kalmen {
 
-class TPicProgrammer::TMainAppView final : public IAppView {
-  public:
-    explicit TMainAppView(TPicProgrammer& w) : w_(w) {}
-
-    void AddInfoLine(const std::string& text) override { w_.AddInfoLine(text); }
-    void AddMemoLine(const std::string& text) override { w_.AddLine(text); }
-    ImageViewControls& Controls() override { return w_.viewCtl_; }
-    ChipPanelView& Panel() override { return w_.panel_; }
-    void ShowConfigWords() override { w_.ShowConfigWords(); }
-    void ShowCfgAfterLoad() override { w_.ShowCfgAfterLoad(); }
-    void ShowCfgPic18() override { w_.ShowCfgPic18(); }
-    void ShowCfgPic18Area() override { w_.ShowCfgPic18Area(); }
-    void ShowUserIdArea() override { w_.ShowUserIdArea(); }
-    bool ShowChipName(const std::string& name) override { return w_.ShowChipName(name); }
-    void CollectSettings() override { w_.CollectSettings(); }
-    void ApplySettingsToUI() override { w_.ApplySettingsToUI(); }
-    bool SnDecimalDisplay() const override { return w_.controls_.Checked("ChkBoxSNDP"); }
-    void ReportBatchError(const std::string& text) override {
-        if (w_.ReportBatchErrorHook) w_.ReportBatchErrorHook(text);
-    }
-
-  private:
-    TPicProgrammer& w_;
-};
-
 void TPicProgrammer::BindAppView() {
-    appView_ = std::make_unique<TMainAppView>(*this);
+    appView_ =
+        std::make_unique<MainAppView>(s_, controls_, *infoMemo_, *svc_.clock, viewCtl_, panel_);
+    appView_->reportBatchError = [this](const std::string& text) {
+        if (ReportBatchErrorHook) ReportBatchErrorHook(text);
+    };
     ctx_ = std::make_unique<AppCtx>(AppCtx{s_, *appView_, *svc_.msg, *svc_.files, *svc_.rnd});
 
     ConnectAppCommand("SpdBtnOpen", &FileOpenBtnClick);
@@ -59,12 +36,7 @@ void TPicProgrammer::BindAppView() {
 }
 
 void TPicProgrammer::ConnectAppCommand(const char* name, void (*command)(AppCtx&)) {
-    QObject* o = controls_.Widgets().Find(name);
-    const auto run = [this, command] { Guarded([this, command] { command(*ctx_); }); };
-    if (auto* a = qobject_cast<QAction*>(o))
-        connect(a, &QAction::triggered, this, run);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o))
-        connect(b, &QAbstractButton::clicked, this, run);
+    BindControl(name, [this, command] { command(*ctx_); });
 }
 
 void TPicProgrammer::Publish() {

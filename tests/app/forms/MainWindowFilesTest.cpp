@@ -217,8 +217,8 @@ TEST_F(MainWindowTest, SerialNumbersMustFitAndEachDeviceNamesItsOwn) {
         EXPECT_EQ(msg.shown[0].type, MsgType::Error);
         EXPECT_TRUE(MemoHas(outside));
         EXPECT_FALSE(MemoHas(" SN = "));
-        for (const uint8_t busy : S().ChanBusy)
-            EXPECT_EQ(busy, 0);
+        for (const DeviceRecord& d : S().Dev)
+            EXPECT_EQ(d.ChanBusy, 0);
     }
 
     C().SetText("AddrEdit", "0x00000100");

@@ -25,6 +25,7 @@
 
 #include "app/IntelHexText.h"
 #include "app/forms/MainDIVoV2Program.h"
+#include "kit/SimGang.h"
 #include "platform/Format.h"
 #include "platform/WireComm.h"
 #include "platform/qt/Gauge.h"
@@ -33,52 +34,6 @@
 namespace kalmen::test {
 
 namespace fs = std::filesystem;
-
-// No FTDI ports on this machine: the port list comes from the program folder's file.
-class NoPorts final : public IPortScanner {
-  public:
-    std::vector<std::string> FtdiPorts() override { return {}; }
-    bool TestOpen(const std::string&) override { return false; }
-};
-
-// The serial port of one device: a line in memory to the unit the port's name is wired to; a
-// name wired to nothing cannot be opened.
-class SimPort final : public TComm {
-  public:
-    explicit SimPort(const std::map<std::string, unitsim::SimUnit*>& wiring) : wiring_(wiring) {
-        wire_.OnReceiveData = [this](const uint8_t* d, size_t n) {
-            if (OnReceiveData) OnReceiveData(d, n);
-        };
-        wire_.OnReceiveError = [this](uint32_t m) {
-            if (OnReceiveError) OnReceiveError(m);
-        };
-        wire_.OnRequestHangup = [this] {
-            if (OnRequestHangup) OnRequestHangup();
-        };
-    }
-    void OpenPort() override {
-        if (wire_.PortHandle() != 0) return;
-        const auto it = wiring_.find(CommName);
-        wire_.SetDevice(it == wiring_.end() ? nullptr : it->second);
-        wire_.CommName = CommName;
-        wire_.OpenPort();
-    }
-    void ClosePort() override { wire_.ClosePort(); }
-    bool WritePortData(const uint8_t* data, size_t len) override {
-        written_.emplace_back(data, data + len);
-        return wire_.WritePortData(data, len);
-    }
-    intptr_t PortHandle() const override { return wire_.PortHandle(); }
-
-    WireComm& Wire() { return wire_; }
-    // Every packet frame the host wrote, in order.
-    const std::vector<std::vector<uint8_t>>& Written() const { return written_; }
-
-  private:
-    const std::map<std::string, unitsim::SimUnit*>& wiring_;
-    WireComm wire_;
-    std::vector<std::vector<uint8_t>> written_;
-};
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -92,20 +47,10 @@ class MainWindowTest : public ::testing::Test {
         fs::remove_all(dir, ec);
     }
 
-    // Units named unit1.. unitN, listed in the port-list file in that order (plus `extra` names
-    // that are listed but wired to nothing).
-    void MakeUnits(int count, std::vector<std::string> extra = {}) {
-        std::ofstream ini(dir / "ConfigKlg.ini");
-        ini << "; ports\n[Connection]\nTOTDEV=" << count << "\n";
-        for (int k = 1; k <= count; ++k) {
-            const std::string name = "/sim/unit" + std::to_string(k);
-            units.push_back(std::make_unique<unitsim::SimUnit>());
-            wiring[name] = units.back().get();
-            ini << "DEV" << k << "=" << name << "\n";
-        }
-        int k = count;
-        for (const auto& e : extra)
-            ini << "DEV" << ++k << "=" << e << "\n";
+    // Units named /sim/unit1 .. /sim/unitN, listed in the port-list file in that order (plus
+    // `extra` names that are listed but wired to nothing).
+    void MakeUnits(int count, const std::vector<std::string>& extra = {}) {
+        gang.MakeUnits(dir, count, extra);
     }
 
     // Builds the program block and shows the main window (its start-up runs), then lets the
@@ -117,11 +62,7 @@ class MainWindowTest : public ::testing::Test {
         svc.clock = &clock;
         svc.rnd = &rnd;
         svc.scanner = &scanner;
-        svc.makeComm = [this](int n) {
-            auto p = std::make_unique<SimPort>(wiring);
-            ports[static_cast<size_t>(n - 1)] = p.get();
-            return p;
-        };
+        svc.makeComm = [this](int n) { return gang.MakePort(n); };
         svc.programFile = (dir / "Kalmen200PIC").string();
         svc.args = std::move(args);
         program = std::make_unique<TProgramBlock>(edition, std::move(svc));
@@ -131,29 +72,8 @@ class MainWindowTest : public ::testing::Test {
         Pump();
     }
 
-    // Delivers everything waiting on every line, the units' own later output included (their
-    // time moves on to it), until all are quiet.
-    void Pump() {
-        for (int round = 0; round < 100000; ++round) {
-            size_t moved = 0;
-            for (SimPort* p : ports)
-                if (p) moved += p->Wire().Pump();
-            if (moved != 0) continue;
-            bool idle = true;
-            for (SimPort* p : ports)
-                if (p && !p->Wire().Idle() && p->PortHandle() != 0) idle = false;
-            if (!idle) continue;
-            bool later = false;
-            for (auto& u : units) {
-                const auto next = u->NextEventUs();
-                if (!next) continue;
-                later = true;
-                u->Advance(
-                    static_cast<uint32_t>((*next - std::min(*next, u->NowUs()) + 999) / 1000) + 1);
-            }
-            if (!later) return;
-        }
-    }
+    // Delivers everything waiting on every line until all are quiet.
+    void Pump() { gang.Pump(); }
 
     // Runs the 10 ms timer `ticks` times, pumping the lines after each tick.
     void Tick(int ticks = 1) {
@@ -218,12 +138,13 @@ class MainWindowTest : public ::testing::Test {
     fs::path dir;
     FixedClock clock;
     SeededRandom rnd{7};
-    NoPorts scanner;
+    kit::NoPorts scanner;
     ScriptedMessageBox msg;
     ScriptedFileDialog files;
-    std::vector<std::unique_ptr<unitsim::SimUnit>> units;
-    std::map<std::string, unitsim::SimUnit*> wiring;
-    std::array<SimPort*, kDeviceCount> ports{};
+    kit::SimGang gang;
+    std::vector<std::unique_ptr<unitsim::SimUnit>>& units = gang.units;
+    std::map<std::string, unitsim::SimUnit*>& wiring = gang.wiring;
+    std::array<kit::SimPort*, kDeviceCount>& ports = gang.ports;
     std::unique_ptr<TProgramBlock> program;
 };
 

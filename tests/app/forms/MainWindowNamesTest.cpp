@@ -1,9 +1,11 @@
-// The list of the main window's control names that GUI-free code is tested against is the
-// window's own: every name in it is a control of the window, and every named control is in it.
+// What GUI-free code is tested against is the window's own: every name in the list of control
+// names is a control of the window, every named control is in it, and the option controls the
+// GUI-free tests start from are built as the window builds them.
 #include <set>
 
 #include "MainWindowFixture.h"
 #include "app/MainWindowNames.h"
+#include "kit/TestKit.h"
 
 namespace kalmen::test {
 namespace {
@@ -28,6 +30,23 @@ TEST_F(MainWindowTest, ControlNameListIsTheWindows) {
         EXPECT_TRUE(listed.count(n)) << n << " is not in the list";
     for (const std::string& n : listed)
         EXPECT_TRUE(window.count(n)) << n << " is not a control of the window";
+}
+
+TEST_F(MainWindowTest, FormDefaultsAreTheWindows) {
+    MakeUnits(1);
+    Start();
+    for (const kit::FormDefault& d : kit::MainWindowDefaults()) {
+        SCOPED_TRACE(std::string(d.name));
+        EXPECT_EQ(C().Visible(d.name), d.visible);
+        EXPECT_EQ(C().Enabled(d.name), d.enabled);
+        if (d.index >= 0)
+            EXPECT_EQ(C().ItemIndex(d.name), d.index);
+        else
+            EXPECT_EQ(C().Checked(d.name), d.checked);
+        if (!d.text.empty()) {
+            EXPECT_EQ(C().Text(d.name), d.text);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The operation commands on a gang of simulated units: their checks, the option collection, the
-// start lines, every operation run to its end, and the read-backs on device 1.
+// The operation commands through the window's own buttons and menu items on a gang of simulated
+// units: the start lines, every operation run to its end on the gauges, the hexadecimal grid of
+// a read-back, and the option controls as Qt widgets. What the commands do is tested without
+// the window (tests/app/OpCommandsTest.cpp).
 #include "MainWindowFixture.h"
 #include "channels/KalmenComm.h"
 
@@ -65,7 +67,7 @@ TEST_P(GangOpTest, RunsOnEveryConnectedDevice) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Count(Format("Device %d : %s", n, c.doneText)), 1);
-        EXPECT_EQ(S().ChanBusy[n - 1], 0);
+        EXPECT_EQ(S().Device(n).ChanBusy, 0);
         EXPECT_EQ(Main().Gauge(n).ForeColor(), TGauge::kBlue);
         EXPECT_EQ(Main().Gauge(n).Progress(), Main().Gauge(n).MaxValue());
     }
@@ -86,29 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                "Configuration Data Programming Success!"},
         OpCase{"WriteEEPData1", "Device %d : 写芯片EEP Data......", "EEP Data Program Success!"}),
     [](const auto& info) { return std::string(info.param.control); });
-
-TEST_F(OpsTest, VerifyAfterProgram) {
-    Ready();
-    Click("Programming1");
-    Pump();
-    Click("Verification1");
-    Pump();
-    for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(
-            Count(Format("Device %d : Main Flash Verify success, start to verify EEP Data", n)), 1)
-            << n;
-        EXPECT_EQ(Count(Format("Device %d : EEP Data Verify Success!", n)), 1) << n;
-    }
-}
-
-TEST_F(OpsTest, ReadConfigurationOnEveryDevice) {
-    Ready(2);
-    Click("ReadConfigByte1");
-    EXPECT_TRUE(MemoHas("> Device 1 : Read Chip Configuration......"));
-    EXPECT_TRUE(MemoHas("> Device 2 : Read Chip Configuration......"));
-    Pump();
-    EXPECT_EQ(Count("Read Config Byte Scuuess!"), 2);
-}
 
 TEST_F(OpsTest, ReadBacksRunOnDeviceOneAlone) {
     Ready(2);
@@ -138,46 +117,19 @@ TEST_F(OpsTest, ReadBacksRunOnDeviceOneAlone) {
     EXPECT_EQ(Sent(1, cmd::ReadBoot), reads);
 }
 
-// A read-back started while device 1 runs an operation would take its replies as read data.
-TEST_F(OpsTest, ReadBackWaitsForABusyDeviceOne) {
-    Ready(2);
-    units[0]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
-    Click("EraseChip1");
-    Pump();
-    ASSERT_EQ(S().ChanBusy[0], 1);
-    const size_t before = Memo().size();
-    Click("ReadProgramMemory1");
-    EXPECT_EQ(S().ChanState[0], op::Erase);
-    EXPECT_EQ(Sent(1, cmd::ReadMain), 0);
-    ASSERT_EQ(Memo().size(), before + 1);
-    EXPECT_EQ(Memo().back(), "> Please connect device!");
-}
-
-TEST_F(OpsTest, BusyDeviceIsSkipped) {
-    Ready(2);
-    units[0]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
-    Click("EraseChip1");
-    Pump();
-    const size_t before = Memo().size();
-    Click("Programming1");
-    EXPECT_EQ(Count("Device 1 : 开始芯片编程......"), 0);
-    EXPECT_EQ(Count("Device 2 : 开始芯片编程......"), 1);
-    EXPECT_GT(Memo().size(), before);
-}
-
 TEST_F(OpsTest, SilentDeviceTimesOutAfterItsTicks) {
     Ready(2);
     units[1]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
     Click("SpdBtnErase");
     Pump();
-    ASSERT_EQ(S().ChanBusy[1], 1);
+    ASSERT_EQ(S().Dev[1].ChanBusy, 1);
     const int progress = Main().Gauge(2).Progress();
     // Channels 2 to 4 arm 500 ticks for a part of this size.
     Tick(499);
-    EXPECT_EQ(S().ChanBusy[1], 1);
+    EXPECT_EQ(S().Dev[1].ChanBusy, 1);
     EXPECT_GT(Main().Gauge(2).Progress(), progress);
     Tick(1);
-    EXPECT_EQ(S().ChanBusy[1], 0);
+    EXPECT_EQ(S().Dev[1].ChanBusy, 0);
     EXPECT_TRUE(MemoHas("> Device 2 : Operation Time Out!"));
     EXPECT_EQ(Main().Gauge(2).ForeColor(), TGauge::kRed);
     EXPECT_EQ(Count("Device 1 : Erase Chip Success!"), 1);
@@ -190,7 +142,7 @@ TEST_F(OpsTest, AUnitLostMidRunEndsRed) {
     units[1]->Config().faults.noReply.push_back({cmd::ProgBlock, 4});
     Click("Programming1");
     Pump();
-    ASSERT_EQ(S().ChanBusy[1], 1);
+    ASSERT_EQ(S().Dev[1].ChanBusy, 1);
     ports[1]->Wire().InjectHangup();
     Pump();
     ASSERT_EQ(ports[1]->PortHandle(), 0);
@@ -217,7 +169,7 @@ TEST_F(OpsTest, DevicesLeftOutOfARunShowNoEarlierEnd) {
     units[2]->Config().faults.noReply.push_back({cmd::ChipOp, -1});
     Click("SpdBtnErase");
     Pump();
-    ASSERT_EQ(S().ChanBusy[2], 1);
+    ASSERT_EQ(S().Dev[2].ChanBusy, 1);
     const int erasing = Main().Gauge(3).Progress();
     ASSERT_GT(erasing, 0);
 
@@ -227,63 +179,6 @@ TEST_F(OpsTest, DevicesLeftOutOfARunShowNoEarlierEnd) {
     EXPECT_EQ(Main().Gauge(2).Progress(), 0);
     EXPECT_EQ(Main().Gauge(3).Progress(), erasing);
     EXPECT_EQ(Main().Gauge(4).Progress(), 0);
-}
-
-TEST_F(OpsTest, ResetProgrammerOnConnectedDevicesOnly) {
-    MakeUnits(3);
-    units[1]->Config().faults.noReply.push_back({0xA3, -1});
-    Start();
-    ASSERT_EQ(S().ChanDevFound[1], 0);
-    Click("ResetProgrammer1");
-    EXPECT_EQ(Sent(1, cmd::Control), 1);
-    EXPECT_EQ(Sent(2, cmd::Control), 0);
-    EXPECT_EQ(Sent(3, cmd::Control), 1);
-    // No chip was needed and nothing was written.
-    EXPECT_TRUE(msg.shown.empty());
-}
-
-TEST_F(OpsTest, NoConnectedDevice) {
-    Start();
-    ChooseChip("PIC16F877");
-    S().DataLoaded = 1;
-    Click("SpdBtnProg");
-    EXPECT_EQ(Memo().back(), "> Please connect device!");
-    Click("ReadConfigByte1");
-    EXPECT_EQ(Memo().back(), "> 请连接好设备！");
-    // Auto writes its separator line and nothing more.
-    Click("AutoSpdBtn");
-    EXPECT_EQ(Memo().back(), "---------------------------------------------");
-}
-
-TEST_F(OpsTest, GuardsStopTheCommands) {
-    MakeUnits(1);
-    Start();
-    for (const char* c :
-         {"SpdBtnDownLoad", "AutoSpdBtn", "SpdBtnBlankChk", "SpdBtnErase", "SpdBtnProg",
-          "SpdBtnVerify", "SpdBtnWrtCfgByte", "WriteEEPData1", "ReadEEPData1", "ReadProgramMemory1",
-          "ReadBootFlash1", "ReadConfigByte1"}) {
-        SCOPED_TRACE(c);
-        msg.shown.clear();
-        const size_t lines = Memo().size();
-        Click(c);
-        ASSERT_EQ(msg.shown.size(), 1u);
-        EXPECT_EQ(msg.shown[0].text, "Please Select Chip Tye!");
-        EXPECT_EQ(msg.shown[0].type, MsgType::Information);
-        EXPECT_EQ(msg.shown[0].buttons, MsgButtons::Ok);
-        EXPECT_EQ(Memo().size(), lines);
-    }
-    ChooseChip("PIC16F877");
-    for (const char* c :
-         {"SpdBtnDownLoad", "AutoSpdBtn", "SpdBtnProg", "SpdBtnVerify", "WriteEEPData1"}) {
-        SCOPED_TRACE(c);
-        msg.shown.clear();
-        const size_t lines = Memo().size();
-        Click(c);
-        ASSERT_EQ(msg.shown.size(), 1u);
-        EXPECT_EQ(msg.shown[0].text, "Please load object data!");
-        EXPECT_EQ(Memo().size(), lines);
-    }
-    EXPECT_EQ(ports[0]->Written().size(), 1u);  // the identity query alone
 }
 
 TEST_F(OpsTest, OptionCollection) {
@@ -334,25 +229,6 @@ TEST_F(OpsTest, OptionCollection) {
     EXPECT_EQ(Widget<QSpinBox>("SpinEditNum")->value(), 1234);
 }
 
-TEST_F(OpsTest, SerialNumberRestoreShowsLargeNumbersUnsigned) {
-    Start();
-    S().SnMode = 15;
-    S().SnAddr = 0x1FFE0;
-    S().SnValue = 0x80000001u;
-    S().SnStep = 3;
-    S().ProjectFlags = 1;
-    Main().ApplySettingsToUI();
-    EXPECT_TRUE(C().Checked("CheckBoxSN"));
-    EXPECT_TRUE(C().Enabled("SNEdit"));
-    EXPECT_EQ(C().Text("SNEdit"), "2147483649");
-    EXPECT_EQ(C().Text("AddrEdit"), "0x0000FFF0");
-    EXPECT_EQ(C().Text("GainEdit"), "3");
-    // What the restore wrote reads back as the same number.
-    Main().CollectSettings();
-    EXPECT_EQ(S().SnValue, 0x80000001u);
-    EXPECT_EQ(S().SnAddr, 0x1FFE0u);
-}
-
 TEST_F(OpsTest, ProgramWithSerialNumberAdvancesIt) {
     Ready(2);
     Click("CheckBoxSN");
@@ -367,17 +243,6 @@ TEST_F(OpsTest, ProgramWithSerialNumberAdvancesIt) {
     EXPECT_EQ(units[0]->Chip().Main()[0x200], 0x00);
     EXPECT_EQ(units[1]->Chip().Main()[0x200], 0x01);
     EXPECT_EQ(units[1]->Chip().Main()[0x202], 0x01);
-}
-
-TEST_F(OpsTest, GangDownloadRefusesAStepTheUnitsCannotCountInTurn) {
-    Ready(4);
-    Click("CheckBoxSN");
-    C().SetText("AddrEdit", "0x00000100");
-    C().SetText("GainEdit", "20000");
-    Click("SpdBtnDownLoad");
-    ASSERT_FALSE(msg.shown.empty());
-    EXPECT_EQ(msg.shown.back().text, "S/N step 20000 is too large for 4 devices counting in turn!");
-    EXPECT_EQ(Sent(1, 0x53), 0);
 }
 
 }  // namespace

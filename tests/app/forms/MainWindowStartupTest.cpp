@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
-#include "app/forms/MainDIVoV2Texts.h"
+#include "app/MainWindowTexts.h"
 
 namespace kalmen::test {
 namespace {
@@ -53,7 +53,7 @@ TEST_P(GaugeLayoutTest, GaugesFollowTheListedPorts) {
             EXPECT_EQ(ports[n - 1]->Written()[0], kIdentQuery);
             EXPECT_TRUE(MemoHas("> Find Device " + std::to_string(n) + " : /sim/unit" +
                                 std::to_string(n) + "............"));
-            EXPECT_EQ(S().ChanPortName[n - 1], "/sim/unit" + std::to_string(n));
+            EXPECT_EQ(S().Device(n).ChanPortName, "/sim/unit" + std::to_string(n));
         } else {
             EXPECT_TRUE(ports[n - 1]->Written().empty());
             EXPECT_EQ(ports[n - 1]->PortHandle(), 0);
@@ -119,9 +119,9 @@ TEST_F(MainWindowTest, EnglishEditionSetsItsFortyCaptions) {
     for (const auto& c : mainwin::kEditionCaptions) {
         SCOPED_TRACE(c.name);
         if (c.panel >= 0) {
-            EXPECT_EQ(Main().StatusPanel(c.panel), c.text.en);
+            EXPECT_EQ(Main().StatusPanel(c.panel), EditionText(c.text, Edition::English));
         } else if (std::string_view(c.name) != "ComboBoxCOM") {
-            EXPECT_EQ(C().Text(c.name), c.text.en);
+            EXPECT_EQ(C().Text(c.name), EditionText(c.text, Edition::English));
         }
     }
     // The port list was built again by the search after the caption was set.

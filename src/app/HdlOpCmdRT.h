@@ -1,0 +1,70 @@
+// The operation commands of the main window's tool buttons and Command menu: their checks, the
+// option collection that precedes them, the serial numbers of the devices that take part, and
+// the start of each operation on those devices. The window binds its controls to them.
+#pragma once
+
+#include <span>
+
+#include "app/AppView.h"
+#include "channels/KalmenCmdChk.h"
+#include "core/DefDIVo4In1.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FormControls.h"
+#include "platform/InfoMemo.h"
+
+namespace kalmen {
+
+// Everything an operation command works with: the window's controls, views and memo, its boxes,
+// and the four devices' sequencers.
+struct OpCtx {
+    State& s;
+    IFormControls& ui;
+    IAppView& view;
+    IInfoMemo& memo;
+    const IClock& clock;
+    IMessageBox& box;
+    KalmenChannels& chans;
+};
+
+// The window's options into the option bytes, and the settings line. Throws EConvertError when
+// a serial-number text is not a number.
+void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& memo,
+                     const IClock& clock);
+inline void CollectSettings(OpCtx& c) {
+    CollectSettings(c.s, c.ui, c.view, c.memo, c.clock);
+}
+// Restored option bytes back into the controls (after a project load).
+void ApplySettingsToUI(State& s, IFormControls& ui);
+// `SpinEditNum` follows `CheckBoxCtrl`, and so does the count-limit flag.
+void CheckBoxCtrlClick(State& s, IFormControls& ui);
+// The chip-in and chip-off times follow `ChkBoxAuto`.
+void ChkBoxAutoClick(IFormControls& ui);
+
+// The commands, each run by its button and its menu item.
+void SpdBtnDownLoadClick(OpCtx& c);
+void AutoSpdBtnClick(OpCtx& c);
+void SpdBtnBlankChkClick(OpCtx& c);
+void SpdBtnEraseClick(OpCtx& c);
+void SpdBtnProgClick(OpCtx& c);
+void SpdBtnVerifyClick(OpCtx& c);
+void SpdBtnWrtCfgByteClick(OpCtx& c);
+void WriteEEPData1Click(OpCtx& c);
+void ReadEEPData1Click(OpCtx& c);
+void ReadProgramMemory1Click(OpCtx& c);
+void ReadBootFlash1Click(OpCtx& c);
+void ReadConfigByte1Click(OpCtx& c);
+void ResetProgrammer1Click(OpCtx& c);
+
+// The download on one device, with its start line (the batch download starts each device so).
+void StartDownload(OpCtx& c, int device);
+
+// A control of the window and the command it runs.
+struct OpCommand {
+    const char* control;
+    void (*run)(OpCtx&);
+};
+// Every button and menu item that runs an operation command.
+std::span<const OpCommand> OpCommands();
+
+}  // namespace kalmen

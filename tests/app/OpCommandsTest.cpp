@@ -1,0 +1,497 @@
+// The operation commands without the window: each run on a gang of simulated units to its end,
+// with and without serial numbers, with no chip, no file or no unit, the read-backs on device 1,
+// and the option collection that precedes them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "OpRig.h"
+#include "app/MainWindowNames.h"
+#include "channels/KalmenComm.h"
+
+namespace kalmen::test {
+namespace {
+
+struct OpCase {
+    const char* control;
+    const char* startLine;  // "%d" the device
+    const char* doneText;
+    // What each unit holds after the run, checked against the rig.
+    void (*check)(OpRig& r, int n);
+};
+
+void ChipHoldsTheImage(OpRig& r, int n) {
+    const auto& chip = r.Unit(n).Chip();
+    for (uint32_t k = 0; k < 6; ++k)
+        EXPECT_EQ(chip.Main()[k], r.s.MainImage.get(k)) << k;
+    EXPECT_EQ(chip.Eep()[0], 0x11);
+    EXPECT_EQ(chip.Eep()[1], 0x22);
+}
+
+void ChipErased(OpRig& r, int n) {
+    EXPECT_TRUE(r.Unit(n).Chip().MainBlank());
+}
+
+void UnitHoldsTheDownload(OpRig& r, int n) {
+    const auto& d = r.Unit(n).Download();
+    ASSERT_TRUE(d.valid);
+    ASSERT_GE(d.image.size(), 6u);
+    for (uint32_t k = 0; k < 6; ++k)
+        EXPECT_EQ(d.image[k], r.s.MainImage.get(k)) << k;
+}
+
+void ChipHoldsTheEep(OpRig& r, int n) {
+    EXPECT_EQ(r.Unit(n).Chip().Eep()[0], 0x11);
+    EXPECT_EQ(r.Unit(n).Chip().Eep()[1], 0x22);
+}
+
+void Nothing(OpRig&, int) {}
+
+class EveryCommand : public ::testing::TestWithParam<OpCase> {};
+
+TEST_P(EveryCommand, RunsOnEveryConnectedDeviceToItsEnd) {
+    const OpCase& c = GetParam();
+    OpRig r;
+    r.Ready(4);
+    const size_t before = r.Lines().size();
+    r.Run(c.control);
+    // The options collected, then the start lines of devices 1 to 4 in order.
+    const auto memo = r.Lines();
+    ASSERT_GE(memo.size(), before + 7);
+    EXPECT_EQ(memo[before], "> 09:30:15 Serial No function is not used!");
+    EXPECT_EQ(memo[before + 1], "");
+    EXPECT_EQ(memo[before + 2].rfind("> Settings: 50,06,0F,00, ", 0), 0u) << memo[before + 2];
+    size_t at = before + 3;
+    while (at < memo.size() && memo[at].find("Device 1 :") == std::string::npos)
+        ++at;
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_LT(at, memo.size());
+        EXPECT_EQ(memo[at++], "> 09:30:15 " + Format(c.startLine, n));
+    }
+    r.Pump();
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r.Count(Format("Device %d : %s", n, c.doneText)), 1);
+        EXPECT_EQ(r.s.Device(n).ChanBusy, 0);
+        const GaugeState& g = r.host.Gauge(n);
+        EXPECT_EQ(g.ForeColor, GaugeColor::Blue);
+        EXPECT_EQ(g.Progress, g.MaxValue);
+        c.check(r, n);
+    }
+    EXPECT_TRUE(r.box.shown.empty()) << r.box.shown[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EveryCommand,
+    ::testing::Values(OpCase{"SpdBtnDownLoad", "Device %d : 下载Main Flash数据......",
+                             "Data Download Success!", UnitHoldsTheDownload},
+                      OpCase{"Download1", "Device %d : 下载Main Flash数据......",
+                             "Data Download Success!", UnitHoldsTheDownload},
+                      OpCase{"SpdBtnErase", "Device %d : 开始芯片擦除......", "Erase Chip Success!",
+                             ChipErased},
+                      OpCase{"SpdBtnBlankChk", "Device %d : 开始芯片查空......",
+                             "Program Memory is Blank!", Nothing},
+                      // The file holds EEP data, so programming writes it after the main flash.
+                      OpCase{"SpdBtnProg", "Device %d : 开始芯片编程......",
+                             "EEP Data Program Success!", ChipHoldsTheImage},
+                      OpCase{"Programming1", "Device %d : 开始芯片编程......",
+                             "EEP Data Program Success!", ChipHoldsTheImage},
+                      OpCase{"AutoSpdBtn", "Device %d : 启动自动编程,擦除芯片......",
+                             "Chip Programming Success!", ChipHoldsTheImage},
+                      OpCase{"SpdBtnWrtCfgByte", "Device %d : 写配置数据......",
+                             "Configuration Data Programming Success!", Nothing},
+                      OpCase{"WriteEEPData1", "Device %d : 写芯片EEP Data......",
+                             "EEP Data Program Success!", ChipHoldsTheEep}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+// Every control the commands are bound to is a control of the window.
+TEST(OpCommandTable, NamesControlsOfTheWindow) {
+    const auto names = MainWindowControlNames();
+    for (const OpCommand& c : OpCommands())
+        EXPECT_NE(std::find(names.begin(), names.end(), c.control), names.end()) << c.control;
+    EXPECT_EQ(OpCommands().size(), 20u);
+}
+
+TEST(OpCommands, VerifyAfterProgramAndAfterAChange) {
+    OpRig r;
+    r.Ready(2);
+    r.Run("SpdBtnProg");
+    r.Pump();
+    r.Run("SpdBtnVerify");
+    r.Pump();
+    for (int n = 1; n <= 2; ++n) {
+        EXPECT_EQ(
+            r.Count(Format("Device %d : Main Flash Verify success, start to verify EEP Data", n)),
+            1)
+            << n;
+        EXPECT_EQ(r.Count(Format("Device %d : EEP Data Verify Success!", n)), 1) << n;
+    }
+    // A chip that no longer holds the image fails, with the mismatch box.
+    r.Unit(2).Chip().Main()[2] = 0x00;
+    r.box.answers = {MsgResult::Abort};
+    r.Run("Verification1");
+    r.Pump();
+    EXPECT_EQ(r.Count("Device 1 : EEP Data Verify Success!"), 2);
+    EXPECT_EQ(r.Count("Device 2 : Main Flash Verify Failed!!"), 1);
+    ASSERT_FALSE(r.box.shown.empty());
+    EXPECT_EQ(r.box.shown[0].text.rfind("Address = 0x000002, Buffer = 0xFF,Chip = 0x00", 0), 0u)
+        << r.box.shown[0].text;
+    EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Red);
+}
+
+TEST(OpCommands, ReadBacksRunOnDeviceOneAlone) {
+    OpRig r;
+    r.Ready(2);
+    r.Run("SpdBtnProg");
+    r.Pump();
+    // Other bytes in the window's image, so the read-back must bring the chip's.
+    r.s.MainImage.set(0, 0x55);
+    r.s.EEPImage.set(0, 0x66);
+    const size_t device2 = r.Frames(2);
+    r.Run("ReadProgramMemory1");
+    EXPECT_EQ(r.Count(" Devioce 1 : Read Chip Main Flash......"), 1);
+    r.Pump();
+    EXPECT_EQ(r.Count("Device 1 : Read Main Flash Memory Success!"), 1);
+    EXPECT_EQ(r.s.MainImage.get(0), 0x8A);
+    EXPECT_EQ(r.viewCtl.HexViewer.Cell(1, 1), "8A");
+
+    r.Run("ReadEEPData1");
+    EXPECT_EQ(r.Count("Device 1 : Read Chip EEP Data......"), 1);
+    r.Pump();
+    EXPECT_EQ(r.Count("Device 1 : Read EEP Data Success!"), 1);
+    EXPECT_EQ(r.s.EEPImage.get(0), 0x11);
+
+    // No boot flash on this part: the line, and nothing sent.
+    const int boot = r.Sent(1, cmd::ReadBoot);
+    r.Run("ReadBootFlash1");
+    EXPECT_EQ(r.Count(" Devioce 1 : Read Chip Boot Flash......"), 1);
+    EXPECT_EQ(r.Sent(1, cmd::ReadBoot), boot);
+
+    EXPECT_EQ(r.Frames(2), device2);
+    EXPECT_EQ(r.Count("Device 2 : Read"), 0);
+    // A device left out of a read-back shows no earlier end.
+    EXPECT_EQ(r.host.Gauge(2).Progress, 0);
+}
+
+TEST(OpCommands, ReadConfigurationRunsOnEveryDevice) {
+    OpRig r;
+    r.Ready(2);
+    r.Run("ReadConfigByte1");
+    EXPECT_EQ(r.Count("> Device 1 : Read Chip Configuration......"), 1);
+    EXPECT_EQ(r.Count("> Device 2 : Read Chip Configuration......"), 1);
+    r.Pump();
+    EXPECT_EQ(r.Count("Read Config Byte Scuuess!"), 2);
+}
+
+TEST(OpCommands, ReadEepOfAChipWithoutEepDoesNothing) {
+    OpRig r;
+    r.Connect(1);
+    r.Choose("PIC16F877");
+    r.s.EepDataSize = 0;
+    const size_t lines = r.Lines().size();
+    const size_t frames = r.Frames(1);
+    r.Run("ReadEEPData1");
+    EXPECT_EQ(r.Lines().size(), lines);
+    EXPECT_EQ(r.Frames(1), frames);
+}
+
+TEST(OpCommands, WithNoChip) {
+    OpRig r;
+    r.Connect(1);
+    for (const OpCommand& c : OpCommands()) {
+        if (std::string_view(c.control) == "ResetProgrammer1") continue;
+        SCOPED_TRACE(c.control);
+        r.box.shown.clear();
+        const size_t lines = r.Lines().size();
+        r.Run(c.control);
+        ASSERT_EQ(r.box.shown.size(), 1u);
+        EXPECT_EQ(r.box.shown[0].text, "Please Select Chip Tye!");
+        EXPECT_EQ(r.box.shown[0].type, MsgType::Information);
+        EXPECT_EQ(r.box.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(r.Lines().size(), lines);
+    }
+    EXPECT_EQ(r.Frames(1), 1u);  // the identity query alone
+}
+
+TEST(OpCommands, WithNoFile) {
+    OpRig r;
+    r.Connect(1);
+    r.Choose("PIC16F877");
+    for (const char* c : {"SpdBtnDownLoad", "AutoSpdBtn", "SpdBtnProg", "SpdBtnVerify",
+                          "WriteEEPData1", "Download1", "Programming1", "Verification1"}) {
+        SCOPED_TRACE(c);
+        r.box.shown.clear();
+        const size_t lines = r.Lines().size();
+        r.Run(c);
+        ASSERT_EQ(r.box.shown.size(), 1u);
+        EXPECT_EQ(r.box.shown[0].text, "Please load object data!");
+        EXPECT_EQ(r.Lines().size(), lines);
+    }
+    EXPECT_EQ(r.Frames(1), 1u);
+    // The commands that need no data run.
+    r.Run("SpdBtnErase");
+    r.Pump();
+    EXPECT_EQ(r.Count("Device 1 : Erase Chip Success!"), 1);
+}
+
+TEST(OpCommands, WithNoUnits) {
+    OpRig r;
+    r.FindAndConnect();
+    r.Choose("PIC16F877");
+    r.s.DataLoaded = 1;
+    for (const char* c : {"SpdBtnDownLoad", "SpdBtnBlankChk", "SpdBtnErase", "SpdBtnProg",
+                          "SpdBtnVerify", "SpdBtnWrtCfgByte", "WriteEEPData1"}) {
+        SCOPED_TRACE(c);
+        r.Run(c);
+        EXPECT_EQ(r.Lines().back(), "> Please connect device!");
+    }
+    r.Run("ReadConfigByte1");
+    EXPECT_EQ(r.Lines().back(), "> 请连接好设备！");
+    // Auto writes its separator line and nothing more.
+    r.Run("AutoSpdBtn");
+    EXPECT_EQ(r.Lines().back(), "---------------------------------------------");
+    r.Run("ResetProgrammer1");
+    EXPECT_EQ(r.Lines().back(), "---------------------------------------------");
+    EXPECT_TRUE(r.box.shown.empty());
+    for (int n = 1; n <= kDeviceCount; ++n)
+        EXPECT_EQ(r.Frames(n), 0u) << n;
+
+    // A read-back asks device 1 without a test of its connection, and times out.
+    r.Run("ReadProgramMemory1");
+    EXPECT_EQ(r.s.Dev[0].ChanBusy, 1);
+    r.Tick(999);
+    EXPECT_EQ(r.s.Dev[0].ChanBusy, 1);
+    r.Tick(1);
+    EXPECT_EQ(r.s.Dev[0].ChanBusy, 0);
+    EXPECT_EQ(r.Lines().back(), "> Device 1 : Operation Time Out!");
+    EXPECT_EQ(r.host.Gauge(1).ForeColor, GaugeColor::Red);
+}
+
+TEST(OpCommands, BusyDevicesAreSkipped) {
+    OpRig r;
+    r.Ready(2);
+    r.Unit(1).Config().faults.noReply.push_back({cmd::ChipOp, -1});
+    r.Run("EraseChip1");
+    r.Pump();
+    ASSERT_EQ(r.s.Dev[0].ChanBusy, 1);
+    r.Run("Programming1");
+    EXPECT_EQ(r.Count("Device 1 : 开始芯片编程......"), 0);
+    EXPECT_EQ(r.Count("Device 2 : 开始芯片编程......"), 1);
+
+    // A read-back would take device 1's replies as read data: it waits.
+    r.Pump();
+    const size_t lines = r.Lines().size();
+    r.Run("ReadProgramMemory1");
+    EXPECT_EQ(r.s.Dev[0].ChanState, op::Erase);
+    EXPECT_EQ(r.Sent(1, cmd::ReadMain), 0);
+    ASSERT_EQ(r.Lines().size(), lines + 1);
+    EXPECT_EQ(r.Lines().back(), "> Please connect device!");
+}
+
+TEST(OpCommands, ResetProgrammerOnConnectedDevicesOnly) {
+    OpRig r;
+    r.gang.MakeUnits(r.dir.path(), 3);
+    r.Unit(2).Config().faults.noReply.push_back({0xA3, -1});
+    r.FindAndConnect();
+    ASSERT_EQ(r.s.Dev[1].ChanDevFound, 0);
+    r.Run("ResetProgrammer1");
+    EXPECT_EQ(r.Sent(1, cmd::Control), 1);
+    EXPECT_EQ(r.Sent(2, cmd::Control), 0);
+    EXPECT_EQ(r.Sent(3, cmd::Control), 1);
+    // No chip was needed and nothing was written.
+    EXPECT_TRUE(r.box.shown.empty());
+}
+
+// With serial numbers each chip of a gang gets its own number, named in its start line, and
+// the number steps on once per programmed chip.
+TEST(OpCommands, ProgramWithSerialNumbers) {
+    OpRig r;
+    r.Ready(2);
+    r.SerialNumbers("0x00000100", "0x00000100");
+    r.Run("SpdBtnProg");
+    EXPECT_EQ(r.Count("Device 1 : 开始芯片编程...... SN = 0x00000100"), 1);
+    EXPECT_EQ(r.Count("Device 2 : 开始芯片编程...... SN = 0x00000101"), 1);
+    EXPECT_EQ(r.s.MainImage.get(0x200), 0x00);
+    EXPECT_EQ(r.s.MainImage.get(0x202), 0x01);
+    r.Pump();
+    EXPECT_EQ(r.ui.Text("SNEdit"), "0x00000102");
+    EXPECT_EQ(r.Unit(1).Chip().Main()[0x200], 0x00);
+    EXPECT_EQ(r.Unit(1).Chip().Main()[0x202], 0x01);
+    EXPECT_EQ(r.Unit(2).Chip().Main()[0x200], 0x01);
+    EXPECT_EQ(r.Unit(2).Chip().Main()[0x202], 0x01);
+}
+
+TEST(OpCommands, DownloadWithSerialNumbers) {
+    OpRig r;
+    r.Ready(3);
+    r.SerialNumbers("0x00000100", "0x00000100");
+    r.ui.SetText("GainEdit", "2");
+    r.Run("SpdBtnDownLoad");
+    // Each unit starts at its own number and counts in turn with the others.
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(r.Count(Format("Device %d : 下载Main Flash数据...... SN = 0x%0.8x, Step = 6", n,
+                                 0x100 + 2 * (n - 1))),
+                  1)
+            << n;
+    r.Pump();
+    for (int n = 1; n <= 3; ++n) {
+        const auto& d = r.Unit(n).Download();
+        ASSERT_TRUE(d.valid) << n;
+        EXPECT_EQ(d.settings.snValue, 0x100u + 2 * (n - 1)) << n;
+        EXPECT_EQ(d.settings.snStep, 6) << n;
+    }
+
+    // A step the units cannot count in turn in the 16-bit field: the box, and nothing sent.
+    r.ui.SetText("GainEdit", "30000");
+    const int settings = r.Sent(1, cmd::Settings);
+    r.Run("SpdBtnDownLoad");
+    ASSERT_FALSE(r.box.shown.empty());
+    EXPECT_EQ(r.box.shown.back().text,
+              "S/N step 30000 is too large for 3 devices counting in turn!");
+    EXPECT_EQ(r.Sent(1, cmd::Settings), settings);
+}
+
+// A serial number beyond the chip stops the run before anything is sent.
+TEST(OpCommands, SerialNumberOutsideTheChipStopsTheRun) {
+    OpRig r;
+    r.Ready(1);
+    r.SerialNumbers("0x00000000", "0x00100000");
+    const size_t frames = r.Frames(1);
+    for (const char* c : {"SpdBtnDownLoad", "AutoSpdBtn", "SpdBtnProg"}) {
+        SCOPED_TRACE(c);
+        r.box.shown.clear();
+        r.Run(c);
+        ASSERT_EQ(r.box.shown.size(), 1u);
+        EXPECT_EQ(r.box.shown[0].type, MsgType::Error);
+        EXPECT_EQ(r.Lines().back(), "> 09:30:15 " + r.box.shown[0].text);
+    }
+    EXPECT_EQ(r.Frames(1), frames);
+}
+
+TEST(OpCommands, BlankCheckGaugeFollowsTheFlashSize) {
+    OpRig r;
+    r.Connect(1);
+    r.Choose("PIC18F4550");
+    ASSERT_EQ(r.s.FlashSizeK, 16);
+    r.s.FlashSizeK = 64;
+    r.Run("SpdBtnBlankChk");
+    EXPECT_EQ(r.host.Gauge(1).MaxValue, 1128);
+}
+
+TEST(OptionCollection, ControlsIntoTheOptionBytesAndBack) {
+    OpRig r;
+    r.Choose("PIC16F877");
+    r.ui.SetChecked("ChkBoxVDDS", false);
+    r.ui.SetChecked("ChkBoxBLK", true);
+    r.ui.SetChecked("ChkBoxMatch", true);
+    r.ui.SetChecked("CheckBoxSpd", true);
+    r.ui.SetItemIndex("RadioGpVolt", 0);
+    r.ui.SetChecked("ChkBoxAuto", true);
+    ChkBoxAutoClick(r.ui);
+    EXPECT_TRUE(r.ui.Enabled("SpinEditIn"));
+    EXPECT_TRUE(r.ui.Enabled("SpinEditOut"));
+    r.ui.SetText("SpinEditIn", "520");
+    r.ui.SetText("SpinEditPow", "255");
+    r.ui.SetChecked("CheckBoxCtrl", true);
+    CheckBoxCtrlClick(r.s, r.ui);
+    EXPECT_TRUE(r.ui.Enabled("SpinEditNum"));
+    EXPECT_EQ(r.s.CountLimitOn, 15);
+    r.ui.SetText("SpinEditNum", "1234");
+    r.ui.SetItemIndex("ViewPageCtrl", 2);
+    CollectSettings(r.ops);
+    EXPECT_EQ(r.s.OpOptions, 0x04 | 0x01 | 0x08);
+    EXPECT_EQ(r.s.ChipOptions2 & 0x0C, 0x08);
+    EXPECT_EQ(r.s.ChipOptions & 0x01, 0);
+    EXPECT_EQ(r.s.AutoDetect, 15);
+    EXPECT_EQ(r.s.ChipInTime, 17);
+    EXPECT_EQ(r.s.ChipOffTime, 17);
+    EXPECT_EQ(r.s.PowerUpTime, 25);
+    EXPECT_EQ(r.s.CountLimit, 1234);
+    EXPECT_EQ(r.s.ShutTime, 2000 / 30);
+    EXPECT_EQ(r.ui.ItemIndex("ViewPageCtrl"), 0);
+
+    // The restore writes the values back; 520 ms comes back as 510.
+    r.ui.SetChecked("ChkBoxBLK", false);
+    r.ui.SetText("SpinEditIn", "900");
+    r.ui.SetChecked("ChkBoxAuto", false);
+    ApplySettingsToUI(r.s, r.ui);
+    EXPECT_TRUE(r.ui.Checked("ChkBoxBLK"));
+    EXPECT_FALSE(r.ui.Checked("ChkBoxVDDS"));
+    EXPECT_TRUE(r.ui.Checked("ChkBoxAuto"));
+    EXPECT_TRUE(r.ui.Enabled("SpinEditIn"));
+    EXPECT_EQ(r.ui.Text("SpinEditIn"), "510");
+    EXPECT_EQ(r.ui.Text("SpinEditPow"), "250");
+    EXPECT_TRUE(r.ui.Checked("CheckBoxCtrl"));
+    EXPECT_EQ(r.ui.Text("SpinEditNum"), "1234");
+
+    // Without the count limit the limit is none.
+    r.ui.SetChecked("CheckBoxCtrl", false);
+    CheckBoxCtrlClick(r.s, r.ui);
+    CollectSettings(r.ops);
+    EXPECT_EQ(r.s.CountLimit, -1);
+    EXPECT_EQ(r.s.CountLimitOn, 0);
+    EXPECT_FALSE(r.ui.Enabled("SpinEditNum"));
+}
+
+// A project's serial number comes back into the S/N page as it was, above 2^31 too, and reads
+// back as the same number.
+TEST(OptionCollection, SerialNumberRestore) {
+    OpRig r;
+    r.s.SnMode = 15;
+    r.s.SnAddr = 0x1FFE0;
+    r.s.SnValue = 0x80000001u;
+    r.s.SnStep = 3;
+    r.s.ProjectFlags = 1;
+    ApplySettingsToUI(r.s, r.ui);
+    EXPECT_TRUE(r.ui.Checked("CheckBoxSN"));
+    EXPECT_TRUE(r.ui.Enabled("SNEdit"));
+    EXPECT_EQ(r.ui.Text("SNEdit"), "2147483649");
+    EXPECT_EQ(r.ui.Text("AddrEdit"), "0x0000FFF0");
+    EXPECT_EQ(r.ui.Text("GainEdit"), "3");
+    CollectSettings(r.ops);
+    EXPECT_EQ(r.s.SnValue, 0x80000001u);
+    EXPECT_EQ(r.s.SnAddr, 0x1FFE0u);
+    EXPECT_EQ(r.s.SnStep, 3);
+
+    // In the EEP data the address is shown as it is.
+    r.s.SnMode = 31;
+    r.s.SnAddr = 0x10;
+    r.s.ProjectFlags = 0;
+    ApplySettingsToUI(r.s, r.ui);
+    EXPECT_TRUE(r.ui.Checked("ChkBoxSNEP"));
+    EXPECT_EQ(r.ui.Text("AddrEdit"), "0x00000010");
+    EXPECT_EQ(r.ui.Text("SNEdit"), "0x80000001");
+}
+
+// The variant bits of the PIC24E/dsPIC33E parts follow the family and type at every
+// collection; the MCV08A part sets its own bit.
+TEST(OptionCollection, FamilyBits) {
+    struct Case {
+        uint8_t family, type;
+        uint8_t variant;
+        bool cfgInFlash;
+    };
+    for (const Case& c : {Case{0xE4, 0, 7, false}, Case{0xE4, 1, 5, false},
+                          Case{0xE8, 0, 0x10, false}, Case{0xE0, 0, 1, true}}) {
+        SCOPED_TRACE(c.family * 256 + c.type);
+        OpRig r;
+        r.Choose("dsPIC33EP64MC202");
+        r.s.ChipFamily = c.family;
+        r.s.ChipType = c.type;
+        r.s.ChipOptions4 = 0xFF;
+        CollectSettings(r.ops);
+        EXPECT_EQ(r.s.ChipOptions4, (0xFF & 0xE8) | c.variant);
+        EXPECT_EQ((r.s.ChipOptions & 0x40) != 0, c.cfgInFlash);
+        EXPECT_EQ(r.s.FamilyClass, 0x40);
+    }
+    OpRig r;
+    r.Choose("MCV08A");
+    CollectSettings(r.ops);
+    EXPECT_EQ(r.s.ChipOptions2 & 0x02, 0x02);
+    const std::string settings = r.Lines().back();
+    const size_t second = settings.find(", ") + 2;
+    EXPECT_EQ(settings.substr(second + 12, 2), Format("%0.2x", r.s.ChipOptions2)) << settings;
+}
+
+}  // namespace
+}  // namespace kalmen::test
