@@ -8,6 +8,7 @@
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
 #include "core/P2xxIniCfgRT.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -16,17 +17,6 @@ namespace {
 
 constexpr const char* kDots = "...........................................";
 
-constexpr EdText kFlashStart{"Flash Start Address = 0x%0.4x.", "目标Flash首地址 = 0x%0.4x."};
-constexpr EdText kFlashEnd{"Flash End Address   = 0x%0.4x.", "目标Flash尾地址 = 0x%0.4x."};
-constexpr EdText kFileStart{"File Start Address = 0x%0.4x.", "目标文件首地址 = 0x%0.4x."};
-constexpr EdText kFileEnd{"File End Address   = 0x%0.4x.", "目标文件尾地址 = 0x%0.4x."};
-constexpr EdText kFileSumStatus{"File CheckSum: 0x%0.4x", "文件校验和: 0x%0.4x"};
-constexpr EdText kChipSumStatus{"Chip CheckSum: 0x%0.4x", "芯片校验和: 0x%0.4x"};
-constexpr EdText kMainAcc{"Main Flash ACC CheckSum = 0x%0.4x", "主 Flash ACC CheckSum = 0x%0.4x"};
-constexpr EdText kMainCrc{"Main Flash CRC CheckSum = 0x%0.4x", "主 Flash CRC CheckSum = 0x%0.4x"};
-constexpr EdText kWriteAux{"Write Auxiliary Flash", "写Auxiliary Flash数据"};
-constexpr EdText kWriteEep{"Write EEP Data", "写EEP Data数据"};
-constexpr EdText kInvalidFormat{"Invalid File Format!", "无效的文件格式!"};
 
 constexpr const char* kLoadFilter =
     "All Files (*.*)|*.*|All Binary Files (*.Bin)|*.Bin|All Intel Hex Files (*.Hex)|*.Hex|"
@@ -100,18 +90,19 @@ void ShowImageChecksums(State& s, IAppView& v, uint32_t start, uint32_t end) {
     s.MainSum = Lo16(s.MainSum32);
     v.AddMemoLine(kDots);
     if (s.ImageBase < s.Pic24CfgPageAddr) {
-        v.AddInfoLine(Format(kFlashStart(ed), s.ImageBase));
-        v.AddInfoLine(Format(kFlashEnd(ed), s.Pic24CfgPageAddr));
+        v.AddInfoLine(Format(EditionText(TextId::FlashStartAddr, ed), s.ImageBase));
+        v.AddInfoLine(Format(EditionText(TextId::FlashEndAddr, ed), s.Pic24CfgPageAddr));
     }
     if (s.DataLoaded && s.FileInfoValid) {
         v.AddMemoLine(kDots);
-        v.AddInfoLine(Format(kFileStart(ed), s.FileStartAddr));
-        v.AddInfoLine(Format(kFileEnd(ed), s.FileEndAddr));
+        v.AddInfoLine(Format(EditionText(TextId::FileStartAddr, ed), s.FileStartAddr));
+        v.AddInfoLine(Format(EditionText(TextId::FileEndAddr, ed), s.FileEndAddr));
+        // The editions word this line alike; the Chinese one shows the whole 32-bit sum.
         if (ed == Edition::Chinese)
             v.AddInfoLine(Format("File CheckSum = 0x%0.8x", s.FileChecksum));
         else
             v.AddInfoLine(Format("File CheckSum = 0x%0.4x", Lo16(s.FileChecksum)));
-        v.Controls().StatusBarX[0] = Format(kFileSumStatus(ed), Lo16(s.FileChecksum));
+        v.Controls().StatusBarX[0] = Format(EditionText(TextId::FileChecksumStatus, ed), Lo16(s.FileChecksum));
     }
     if (s.DualBootChip == 1 && s.FbootLoaded == 1) {
         v.AddMemoLine("");
@@ -119,7 +110,7 @@ void ShowImageChecksums(State& s, IAppView& v, uint32_t start, uint32_t end) {
         v.AddMemoLine("");
     }
     v.AddInfoLine(Format("Chip CheckSum = 0x%0.8x", s.MainSum32));
-    v.Controls().StatusBarX[1] = Format(kChipSumStatus(ed), s.MainSum);
+    v.Controls().StatusBarX[1] = Format(EditionText(TextId::ChipChecksumStatus, ed), s.MainSum);
     v.AddMemoLine("");
     v.AddInfoLine(Format("Main Flash CRC/ACC CheckSum = 0x%0.4x/0x%0.4x", s.MainCrc, s.MainSum));
 }
@@ -216,7 +207,7 @@ void ShowEepRows(State& s, IAppView& v, uint32_t firstAddr, HexGrid::AddrFormat 
 void EepWriteBox(State& s, IAppView& v) {
     ControlState& w = v.Controls().EnWrtEep;
     w.Enabled = true;
-    w.Caption = kWriteEep(s.AppEdition);
+    w.Caption = EditionText(TextId::WriteEepCaption, s.AppEdition);
     v.Panel().TabSheetEEP.Caption = "EEP Data";
     w.Checked = AnyNotErased(s.EEPImage, 0, uint64_t{s.EepDataSize / 16u} * 16);
 }
@@ -248,7 +239,7 @@ void ShowAuxFlashView(State& s, IAppView& v) {
     ControlState& w = v.Controls().EnWrtEep;
     ControlState& tab = v.Panel().TabSheetEEP;
     tab.Caption = "Auxiliary Flash";
-    w.Caption = kWriteAux(s.AppEdition);
+    w.Caption = EditionText(TextId::WriteAuxCaption, s.AppEdition);
     bool data = false;
     for (uint64_t i = 0; i < uint64_t{rows} * 16 && !data; ++i)
         data = (i % 4) != 3 && s.MainImage.get(kAuxImage + i) != 0xFF;
@@ -318,8 +309,8 @@ void ApplyConfigToImage(State& s, IAppView& v) {
     s.MainCrc = ImageCrc16(s.MainImage, first, last);
     s.MainSum = Lo16(ByteSum32(s.MainImage, first, last));
     v.AddMemoLine(kDots);
-    v.AddInfoLine(Format(kMainAcc(s.AppEdition), s.MainSum));
-    v.AddInfoLine(Format(kMainCrc(s.AppEdition), s.MainCrc));
+    v.AddInfoLine(Format(EditionText(TextId::MainAccChecksum, s.AppEdition), s.MainSum));
+    v.AddInfoLine(Format(EditionText(TextId::MainCrcChecksum, s.AppEdition), s.MainCrc));
     v.AddMemoLine(kDots);
 }
 
@@ -371,7 +362,7 @@ void LoadEEPDataPath(AppCtx& c, const std::string& path) {
         }
         s.EepFileSum = t.sum;
     } else {
-        c.view.Controls().FileLabel = kInvalidFormat(s.AppEdition);
+        c.view.Controls().FileLabel = EditionText(TextId::InvalidFileFormat, s.AppEdition);
     }
     ShowEEPChecksums(s, c.view);
     ShowEEPView(s, c.view);
@@ -412,7 +403,7 @@ void LoadBootFlashPath(AppCtx& c, const std::string& path) {
         }
         s.BootFileSum = t.sum;
     } else {
-        c.view.Controls().FileLabel = kInvalidFormat(s.AppEdition);
+        c.view.Controls().FileLabel = EditionText(TextId::InvalidFileFormat, s.AppEdition);
     }
     ShowBootFlashChecksums(s, c.view);
     ShowBootFlashView(s, c.view);

@@ -8,6 +8,7 @@
 #include "app/P32xLdFileRT.h"
 #include "core/ChipFamilies.h"
 #include "core/PicComRout.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -32,8 +33,6 @@ constexpr std::array<int16_t, 256> kCharValue = [] {
 // to another kind of chip, and folding it like the configuration base would put it over flash.
 constexpr uint64_t kPic24HexEnd = 0x2000000;
 
-constexpr EdText kSelectChipFirst{"Please select Chip and Load Data first!",
-                                  "请选择芯片型号在加载数据文件！"};
 constexpr const char* kLoadFilter =
     "All Files (*.*)|*.*|All Binary Files (*.Bin)|*.Bin|All Intel Hex Files (*.Hex)|*.Hex|"
     "All Motorola Format Files (*.S19)|*.S19|All Hex/Binary Files (*.Hex,*.Bin)|*.Hex;*.Bin";
@@ -196,15 +195,6 @@ ReadTally ReadObjectText(State& s, IMessageBox& box, ObjReader kind, std::string
 
 namespace {
 
-constexpr EdText kNoEndRecord{
-    "The file has no end record and may be cut short: %u data bytes read, address "
-    "0x%0.8x-0x%0.8x.",
-    "文件没有结束记录，可能不完整：读取%u个数据字节，地址0x%0.8x-0x%0.8x。"};
-constexpr EdText kOutsideChip{
-    "%u data bytes at file address 0x%0.8x-0x%0.8x lie outside the chip's memory and were not "
-    "loaded!",
-    "%u个数据字节（文件地址0x%0.8x-0x%0.8x）超出芯片的存储器，没有加载！"};
-
 ReadTally Applied(State& s, const ReadTally& t) {
     s.FileChecksum = t.sum;
     s.FileStartAddr = t.start;
@@ -282,8 +272,8 @@ struct LoadUndo {
 void WarnAfterLoad(AppCtx& c, const ReadTally& t) {
     const Edition ed = c.s.AppEdition;
     std::vector<std::string> warnings;
-    if (!t.endRecord) warnings.push_back(Format(kNoEndRecord(ed), t.count, t.start, t.end));
-    if (t.outCount) warnings.push_back(Format(kOutsideChip(ed), t.outCount, t.outFirst, t.outLast));
+    if (!t.endRecord) warnings.push_back(Format(EditionText(TextId::NoEndRecord, ed), t.count, t.start, t.end));
+    if (t.outCount) warnings.push_back(Format(EditionText(TextId::DataOutsideChip, ed), t.outCount, t.outFirst, t.outLast));
     for (const std::string& w : warnings) {
         c.view.AddInfoLine(w);
         c.box.MessageDlg(w, MsgType::Warning, MsgButtons::Ok);
@@ -344,7 +334,7 @@ ReadTally LoadS19File18Ext(State& s, IMessageBox& box, std::string_view text) {
 
 void FileOpenBtnClick(AppCtx& c) {
     if (!c.s.ChipSelected) {
-        c.box.ShowMessage(kSelectChipFirst(c.s.AppEdition));
+        c.box.ShowMessage(EditionText(TextId::SelectChipLoadFirst, c.s.AppEdition));
         return;
     }
     const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter), {}, kLoadFilterHex);

@@ -204,6 +204,29 @@ constexpr EditionRow kTable[] = {
     {TextId::AboutEdition, "English edition", "中文版"},
     {TextId::AboutBothEditions, "Built in two editions: English and Chinese.",
      "本软件有中文版和英文版。"},
+
+    // Object files, images and their checksums.
+    {TextId::SelectChipLoadFirst, "Please select Chip and Load Data first!",
+     "请选择芯片型号在加载数据文件！"},
+    {TextId::NoEndRecord,
+     "The file has no end record and may be cut short: %u data bytes read, address "
+     "0x%0.8x-0x%0.8x.",
+     "文件没有结束记录，可能不完整：读取%u个数据字节，地址0x%0.8x-0x%0.8x。"},
+    {TextId::DataOutsideChip,
+     "%u data bytes at file address 0x%0.8x-0x%0.8x lie outside the chip's memory and were not "
+     "loaded!",
+     "%u个数据字节（文件地址0x%0.8x-0x%0.8x）超出芯片的存储器，没有加载！"},
+    {TextId::InvalidFileFormat, "Invalid File Format!", "无效的文件格式!"},
+    {TextId::FlashStartAddr, "Flash Start Address = 0x%0.4x.", "目标Flash首地址 = 0x%0.4x."},
+    {TextId::FlashEndAddr, "Flash End Address   = 0x%0.4x.", "目标Flash尾地址 = 0x%0.4x."},
+    {TextId::FileStartAddr, "File Start Address = 0x%0.4x.", "目标文件首地址 = 0x%0.4x."},
+    {TextId::FileEndAddr, "File End Address   = 0x%0.4x.", "目标文件尾地址 = 0x%0.4x."},
+    {TextId::FileChecksumStatus, "File CheckSum: 0x%0.4x", "文件校验和: 0x%0.4x"},
+    {TextId::ChipChecksumStatus, "Chip CheckSum: 0x%0.4x", "芯片校验和: 0x%0.4x"},
+    {TextId::MainAccChecksum, "Main Flash ACC CheckSum = 0x%0.4x", "主 Flash ACC CheckSum = 0x%0.4x"},
+    {TextId::MainCrcChecksum, "Main Flash CRC CheckSum = 0x%0.4x", "主 Flash CRC CheckSum = 0x%0.4x"},
+    {TextId::WriteAuxCaption, "Write Auxiliary Flash", "写Auxiliary Flash数据"},
+    {TextId::WriteEepCaption, "Write EEP Data", "写EEP Data数据"},
 };
 
 constexpr bool InKeyOrder() {

@@ -166,6 +166,22 @@ enum class TextId : uint16_t {
     // The About box.
     AboutEdition,
     AboutBothEditions,
+
+    // Object files, images and their checksums.
+    SelectChipLoadFirst,
+    NoEndRecord,
+    DataOutsideChip,
+    InvalidFileFormat,
+    FlashStartAddr,
+    FlashEndAddr,
+    FileStartAddr,
+    FileEndAddr,
+    FileChecksumStatus,
+    ChipChecksumStatus,
+    MainAccChecksum,
+    MainCrcChecksum,
+    WriteAuxCaption,
+    WriteEepCaption,
 };
 
 struct EditionRow {
