@@ -12,6 +12,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei xvfb xauth socat qt6-wayland
     srecord clang libclang-rt-14-dev gputils
+    clang-format clang-tidy
 )
 
 ensure_packages() {
@@ -122,6 +123,24 @@ demo_cleanup() {
     [ -n "${DEMO_DIR:-}" ] && rm -rf "$DEMO_DIR"
 }
 
+# Every C++ source as .clang-format lays it out.
+check_format() {
+    echo "Checking the layout of the sources (clang-format)"
+    (cd "$ROOT" && find src tests fuzz bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 clang-format --dry-run --Werror)
+}
+
+# The checks of .clang-tidy over every source the sanitizer build compiles; any finding fails.
+check_tidy() {
+    echo "Checking the sources (clang-tidy)"
+    run-clang-tidy -p "$ROOT/build/asan" -quiet -j "$(nproc)" "^$ROOT/(src|tests|bench)/" \
+        >"$ROOT/build/clang-tidy.log" 2>&1 || {
+        sed 's/\x1b\[[0-9;]*m//g' "$ROOT/build/clang-tidy.log" | grep -E "(warning|error):" | sort -u >&2
+        echo "clang-tidy found the above (full output: build/clang-tidy.log)" >&2
+        return 1
+    }
+}
+
 cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -131,15 +150,16 @@ demo)
     ;;
 test)
     ensure_packages
+    check_format
     # The fuzz targets need clang's libFuzzer: a configure of their own; the test run below runs
-    # each of them for a few seconds.
+    # each of them for a few seconds. Both builds treat warnings as errors.
     cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALMEN_FUZZ=ON \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+        -DKALMEN_WERROR=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     cmake --build "$ROOT/build/fuzz" -j "$(nproc)" --target fuzz_hex fuzz_srec fuzz_project fuzz_receive
-    build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKALMEN_SANITIZE=ON \
+    build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKALMEN_SANITIZE=ON -DKALMEN_WERROR=ON \
         -DKALMEN_FUZZ_BIN_DIR="$ROOT/build/fuzz/fuzz"
-    cd "$ROOT/build/asan"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
+    (cd "$ROOT/build/asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
+    check_tidy
     ;;
 bench)
     ensure_packages

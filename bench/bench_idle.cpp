@@ -113,7 +113,7 @@ Sample Measure(std::string scriptBody, bool paced) {
     {
         std::vector<std::string> simArgs = {UNITSIM_EXE, "--units", "4", "--dir",
                                             (dir / "units").string()};
-        if (paced) simArgs.push_back("--pace");
+        if (paced) simArgs.emplace_back("--pace");
         Child sim(simArgs, {}, dir / "unitsim.out");
         fs::create_directories(dir / "app");
         if (AwaitText(dir / "unitsim.out", "unit4 ", std::chrono::seconds(30))) {

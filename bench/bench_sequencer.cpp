@@ -103,6 +103,7 @@ void Serve(std::vector<PtyComm*> ports, const std::function<bool()>& done,
     const auto giveUp = Steady::now() + std::chrono::minutes(5);
     while (!done() && Steady::now() < giveUp) {
         std::vector<pollfd> fds;
+        fds.reserve(ports.size());
         for (PtyComm* p : ports)
             fds.push_back({p->Fd(), static_cast<short>(POLLIN | (p->Pending() ? POLLOUT : 0)), 0});
         const auto wait =
@@ -135,6 +136,7 @@ class Unitsim {
         std::vector<std::string> args = {UNITSIM_EXE, "--units", std::to_string(units), "--dir",
                                          dir_,        "--pace",  "--block-ms",          "0"};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -50,8 +50,12 @@ std::string LinkTarget(const std::string& path) {
         if (static_cast<size_t>(n) >= target.size()) Fail("Cannot create file", path, ENAMETOOLONG);
         target.resize(static_cast<size_t>(n));
         const size_t slash = p.rfind('/');
-        p = target.front() == '/' || slash == std::string::npos ? target
-                                                                : p.substr(0, slash + 1) + target;
+        if (target.front() == '/' || slash == std::string::npos) {
+            p = target;
+        } else {
+            p.resize(slash + 1);
+            p += target;
+        }
     }
     Fail("Cannot create file", path, ELOOP);
 }
@@ -178,7 +182,10 @@ std::string DialogFilter(const std::string& pairs) {
             p = semi + 1;
         }
         if (!out.empty()) out += ";;";
-        out += text + " (" + pats + ")";
+        out += text;
+        out += " (";
+        out += pats;
+        out += ')';
     }
     return out;
 }

@@ -52,7 +52,7 @@ void BitBtnFindDevClick(ConnectCtx& c) {
 
 void CommRequestHangup(ConnectCtx& c, int device) {
     State& s = c.s;
-    const size_t i = static_cast<size_t>(device - 1);
+    const auto i = static_cast<size_t>(device - 1);
     const bool wasConnected = s.Dev[i].ChanDevFound != 0;
     if (TComm* comm = s.Dev[i].ChanComm) comm->ClosePort();
     c.chans.Chan(device).OnHangup();

@@ -69,7 +69,7 @@ void ApplyConfigIfKept(OpCtx& c) {
 std::vector<int> ReadyDevices(const State& s) {
     std::vector<int> ready;
     for (int n = 1; n <= kDeviceCount; ++n) {
-        const size_t i = static_cast<size_t>(n - 1);
+        const auto i = static_cast<size_t>(n - 1);
         if (s.Dev[i].ChanBusy == 0 && s.Dev[i].ChanDevFound != 0) ready.push_back(n);
     }
     return ready;

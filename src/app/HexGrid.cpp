@@ -43,7 +43,7 @@ void HexGrid::RefreshImageRows(const ImageBuf& img, uint64_t imgRow, uint32_t co
 
 const HexGrid::Segment* HexGrid::Find(int row, uint32_t& r) const {
     if (row < 1 || row >= RowCount()) return nullptr;
-    const uint32_t idx = static_cast<uint32_t>(row - 1);
+    const auto idx = static_cast<uint32_t>(row - 1);
     for (const Segment& sg : segs_)
         if (idx >= sg.firstRow && idx < sg.firstRow + sg.rows) {
             r = idx - sg.firstRow;

@@ -8,7 +8,7 @@ namespace kalmen {
 
 std::string IntelHexRecord(uint8_t type, uint16_t addr, std::span<const uint8_t> data,
                            std::string_view eol) {
-    uint8_t sum = static_cast<uint8_t>(data.size() + (addr >> 8) + (addr & 0xFF) + type);
+    auto sum = static_cast<uint8_t>(data.size() + (addr >> 8) + (addr & 0xFF) + type);
     char buf[16];
     std::snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<unsigned>(data.size()), addr, type);
     std::string line = buf;

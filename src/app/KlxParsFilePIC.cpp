@@ -424,7 +424,7 @@ ReadTally LoadObjectFile(AppCtx& c, ObjFormat format, const FileBytes& data) {
     if (!IsPic32(fam) && s.DualBootChip == 1 && s.FbootLoaded == 1) {
         static constexpr uint8_t kMode[4] = {0, 2, 1, 0};  // FBOOT low bits 0..3
         s.PartitionMode = kMode[s.BootImage.get(0) & 3];
-        s.FlashSizeK = s.PartitionMode ? s.CatalogFlashSizeK / 2 : s.CatalogFlashSizeK;
+        s.FlashSizeK = s.PartitionMode ? static_cast<uint16_t>(s.CatalogFlashSizeK / 2) : s.CatalogFlashSizeK;
         s.Pic24CfgPageAddr = static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
         s.ImageEnd = 2 * s.Pic24CfgPageAddr + 1;
     }

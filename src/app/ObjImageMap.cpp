@@ -108,8 +108,8 @@ void ObjImageMap::Lost(uint64_t raw, const uint8_t* data, size_t n) {
 
 void ObjImageMap::Range(uint64_t first, uint32_t n) {
     if (n == 0) return;
-    const uint32_t a = static_cast<uint32_t>(first);
-    const uint32_t last = static_cast<uint32_t>(first + n - 1);
+    const auto a = static_cast<uint32_t>(first);
+    const auto last = static_cast<uint32_t>(first + n - 1);
     if (a < tally.start) tally.start = a;
     if (last > tally.end) tally.end = last;
 }

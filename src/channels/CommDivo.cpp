@@ -18,9 +18,9 @@ uint8_t CheckRxPkt(State& s, int n, uint16_t decodedLen) {
     const std::vector<uint8_t>& pkt = s.Device(n).TxPkt;
     if (decodedLen < 3 || decodedLen > pkt.size()) return kStatusPacketError;
     const uint16_t crc = PktCrc16(pkt, 0, decodedLen - 3u);
-    const uint16_t got = static_cast<uint16_t>(pkt[decodedLen - 2] | (pkt[decodedLen - 1] << 8));
+    const auto got = static_cast<uint16_t>(pkt[decodedLen - 2] | (pkt[decodedLen - 1] << 8));
     if (crc != got) return kStatusPacketError;
-    const uint16_t payloadLen = static_cast<uint16_t>(pkt[6] | (pkt[7] << 8));
+    const auto payloadLen = static_cast<uint16_t>(pkt[6] | (pkt[7] << 8));
     return payloadLen == 1 ? pkt[8] : 0;
 }
 

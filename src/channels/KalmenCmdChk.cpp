@@ -415,7 +415,7 @@ void KalmenCmdChk::HandleIdentReply(uint16_t frameLen) {
 
 size_t KalmenCmdChk::ReplyDataEnd(size_t decodedLen) const {
     const std::vector<uint8_t>& p = Dev().TxPkt;
-    const size_t payload = static_cast<size_t>(p[6] | (p[7] << 8));
+    const auto payload = static_cast<size_t>(p[6] | (p[7] << 8));
     return std::min(kPktHeaderLen + payload, decodedLen - 2);
 }
 
@@ -547,9 +547,8 @@ void KalmenCmdChk::OnSuccess() {
             OnBlankCheckDone();
             return;
         case op::Program:
-            if (Dev().ChanP32Start == 1)
-                SendProg(BlockKB());  // the reply to 0x94 starts the blocks
-            else if (StepBlock())
+            // On a PIC32 start, the reply to 0x94 starts the blocks.
+            if (Dev().ChanP32Start == 1 || StepBlock())
                 SendProg(BlockKB());
             else
                 ProgramEnd();

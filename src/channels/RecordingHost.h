@@ -47,17 +47,17 @@ class RecordingHost final : public ChannelHost {
         gauges.at(static_cast<size_t>(n - 1)) = g;
     }
     void SetInfoPanelCaption(const std::string& caption) override { infoPanel = caption; }
-    void UpdateHexView(uint32_t, uint32_t) override { calls.push_back("UpdateHexView"); }
-    void ShowImageChecksums(uint32_t, uint32_t) override { calls.push_back("ShowImageChecksums"); }
-    void ShowEEPChecksums() override { calls.push_back("ShowEEPChecksums"); }
-    void ShowEEPView() override { calls.push_back("ShowEEPView"); }
-    void ShowBootFlashChecksums() override { calls.push_back("ShowBootFlashChecksums"); }
-    void ShowBootFlashView() override { calls.push_back("ShowBootFlashView"); }
+    void UpdateHexView(uint32_t, uint32_t) override { calls.emplace_back("UpdateHexView"); }
+    void ShowImageChecksums(uint32_t, uint32_t) override { calls.emplace_back("ShowImageChecksums"); }
+    void ShowEEPChecksums() override { calls.emplace_back("ShowEEPChecksums"); }
+    void ShowEEPView() override { calls.emplace_back("ShowEEPView"); }
+    void ShowBootFlashChecksums() override { calls.emplace_back("ShowBootFlashChecksums"); }
+    void ShowBootFlashView() override { calls.emplace_back("ShowBootFlashView"); }
     void SetConfigBox(std::string_view editName, const std::string& text) override {
         configBoxes[std::string(editName)] = text;
     }
-    void ShowCfgPic24E() override { calls.push_back("ShowCfgPic24E"); }
-    void ShowCfgPic24EP81x() override { calls.push_back("ShowCfgPic24EP81x"); }
+    void ShowCfgPic24E() override { calls.emplace_back("ShowCfgPic24E"); }
+    void ShowCfgPic24EP81x() override { calls.emplace_back("ShowCfgPic24EP81x"); }
     bool SerialNumbersOn() const override { return snOn; }
     void IncrementSN(int device) override {
         ++snIncrements;

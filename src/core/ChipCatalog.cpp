@@ -136,10 +136,12 @@ constexpr TopItem kTop[] = {
 const std::vector<EntryRef>& Index() {
     static const std::vector<EntryRef> index = [] {
         std::vector<EntryRef> v;
-        for (uint16_t row = 0; row < std::size(kSeries); ++row) {
+        for (size_t row = 0; row < std::size(kSeries); ++row) {
             const Series& ser = kSeries[row];
-            for (uint16_t pos = 0; pos < ser.items.size(); ++pos)
-                if (ser.items[pos].name) v.push_back({&ser, &ser.items[pos], row, pos});
+            for (size_t pos = 0; pos < ser.items.size(); ++pos)
+                if (ser.items[pos].name)
+                    v.push_back({&ser, &ser.items[pos], static_cast<uint16_t>(row),
+                                 static_cast<uint16_t>(pos)});
         }
         return v;
     }();

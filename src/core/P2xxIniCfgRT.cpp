@@ -270,7 +270,7 @@ void ReadFlashCfgPageA6A7(State& s, bool masked) {
 // fixed bits) and written back, the rest of every instruction word erased.
 void ReadCfgRow(State& s, int64_t r, const std::array<uint16_t, 6>& fixed, uint16_t word67) {
     for (int i = 0; i < 6; ++i) {
-        const uint16_t w =
+        const auto w =
             static_cast<uint16_t>((Byte(s, r + 4 * i) & (s.CfgMask[i] & 0xFF)) | fixed[i]);
         s.CfgWords[i] = w;
         SetByte(s, r + 4 * i, static_cast<uint8_t>(w));

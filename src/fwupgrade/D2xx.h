@@ -29,7 +29,9 @@ constexpr uint32_t GENERIC_READ = 0x80000000;
 constexpr uint32_t GENERIC_WRITE = 0x40000000;
 constexpr uint32_t OPEN_EXISTING = 3;
 constexpr uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
-inline const FT_HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<FT_HANDLE>(~uintptr_t{0});
+// The driver's "no handle" value is all ones.
+inline const FT_HANDLE INVALID_HANDLE_VALUE =
+    reinterpret_cast<FT_HANDLE>(~uintptr_t{0});  // NOLINT(performance-no-int-to-ptr)
 
 constexpr uint32_t PURGE_TXABORT = 0x01;
 constexpr uint32_t PURGE_RXABORT = 0x02;

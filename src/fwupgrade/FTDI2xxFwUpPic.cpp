@@ -56,9 +56,7 @@ uint8_t OpenLink(FwUgState& s, const std::string& serial) {
     t.WriteTotalTimeoutMultiplier = 0;
     t.WriteTotalTimeoutConstant = kWriteTimeoutMs;
     FTDCB dcb;
-    if (!FT_W32_SetupComm(h, 600, 600)) {
-        code = kResSetup;
-    } else if (!FT_W32_SetCommTimeouts(h, &t)) {
+    if (!FT_W32_SetupComm(h, 600, 600) || !FT_W32_SetCommTimeouts(h, &t)) {
         code = kResSetup;
     } else if (!FT_W32_GetCommState(h, &dcb)) {
         code = kResState;

@@ -124,7 +124,10 @@ std::string FormatArgs(std::string_view fmt, std::initializer_list<FmtArg> args)
         }
         if (static_cast<int>(field.size()) < width) {
             const std::string pad(static_cast<size_t>(width) - field.size(), ' ');
-            field = left ? field + pad : pad + field;
+            if (left)
+                field += pad;
+            else
+                field.insert(0, pad);
         }
         out += field;
         i = j;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kalmen {
 
@@ -14,16 +15,16 @@ class FmtArg {
   public:
     FmtArg(int v) : int_(v), isInt_(true), is32_(true) {}
     FmtArg(unsigned v) : int_(v), isInt_(true), is32_(true) {}
-    FmtArg(long v) : int_(v), isInt_(true), is32_(false) {}
-    FmtArg(unsigned long v) : int_(static_cast<int64_t>(v)), isInt_(true), is32_(false) {}
-    FmtArg(long long v) : int_(v), isInt_(true), is32_(false) {}
-    FmtArg(unsigned long long v) : int_(static_cast<int64_t>(v)), isInt_(true), is32_(false) {}
+    FmtArg(long v) : int_(v), isInt_(true) {}
+    FmtArg(unsigned long v) : int_(static_cast<int64_t>(v)), isInt_(true) {}
+    FmtArg(long long v) : int_(v), isInt_(true) {}
+    FmtArg(unsigned long long v) : int_(static_cast<int64_t>(v)), isInt_(true) {}
     FmtArg(uint8_t v) : FmtArg(static_cast<int>(v)) {}
     FmtArg(uint16_t v) : FmtArg(static_cast<int>(v)) {}
     FmtArg(int16_t v) : FmtArg(static_cast<int>(v)) {}
     FmtArg(const char* s) : str_(s ? s : "") {}
     FmtArg(std::string_view s) : str_(s) {}
-    FmtArg(const std::string& s) : str_(s) {}
+    FmtArg(std::string  s) : str_(std::move(s)) {}
 
     bool isInt() const { return isInt_; }
     int64_t intValue() const { return int_; }

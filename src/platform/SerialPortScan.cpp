@@ -28,6 +28,7 @@ std::vector<std::string> SysfsPortScanner::FtdiPorts() {
     }
     std::sort(names.begin(), names.end(), PortNameLess);
     std::vector<std::string> paths;
+    paths.reserve(names.size());
     for (const std::string& n : names)
         paths.push_back((fs::path(devDir_) / n).string());
     return paths;

@@ -35,11 +35,11 @@ class RecordingView final : public IAppView {
     void AddMemoLine(const std::string& text) override { memo.push_back(text); }
     ImageViewControls& Controls() override { return controls; }
     ChipPanelView& Panel() override { return panel; }
-    void ShowConfigWords() override { calls.push_back("ShowConfigWords"); }
-    void ShowCfgAfterLoad() override { calls.push_back("ShowCfgAfterLoad"); }
-    void ShowCfgPic18() override { calls.push_back("ShowCfgPic18"); }
-    void ShowCfgPic18Area() override { calls.push_back("ShowCfgPic18Area"); }
-    void ShowUserIdArea() override { calls.push_back("ShowUserIdArea"); }
+    void ShowConfigWords() override { calls.emplace_back("ShowConfigWords"); }
+    void ShowCfgAfterLoad() override { calls.emplace_back("ShowCfgAfterLoad"); }
+    void ShowCfgPic18() override { calls.emplace_back("ShowCfgPic18"); }
+    void ShowCfgPic18Area() override { calls.emplace_back("ShowCfgPic18Area"); }
+    void ShowUserIdArea() override { calls.emplace_back("ShowUserIdArea"); }
     // The chip-name handling's part that sets the state: memory map and PIC32 boot size.
     bool ShowChipName(const std::string& name) override {
         calls.push_back("ShowChipName " + name);
@@ -53,8 +53,8 @@ class RecordingView final : public IAppView {
         }
         return true;
     }
-    void CollectSettings() override { calls.push_back("CollectSettings"); }
-    void ApplySettingsToUI() override { calls.push_back("ApplySettingsToUI"); }
+    void CollectSettings() override { calls.emplace_back("CollectSettings"); }
+    void ApplySettingsToUI() override { calls.emplace_back("ApplySettingsToUI"); }
     bool SnDecimalDisplay() const override { return snDecimal; }
     void ReportBatchError(const std::string& text) override { batchErrors.push_back(text); }
 

@@ -120,7 +120,7 @@ TEST_F(BatchTest, NoListedPortLoadsAtOnceAndDownloadsNothing) {
 TEST_F(BatchTest, ProjectFileMissing) {
     s.BatchPrjFile = dir / "nowhere.TBP";
     const std::string text = "File of " + s.BatchPrjFile + " is not found!";
-    for (const uint8_t autoClose : {0, 1}) {
+    for (const uint8_t autoClose : std::initializer_list<uint8_t>{0, 1}) {
         SCOPED_TRACE(int(autoClose));
         FakeWindow win{clock};
         BatchDownload b{s, win};
@@ -195,7 +195,7 @@ TEST_F(BatchTest, UnreadableProjectStartsNothing) {
     s.ComPortCount = 2;
     s.FoundDevCount = 2;
     w.loadResult = 5;
-    for (const uint8_t autoClose : {0, 1}) {
+    for (const uint8_t autoClose : std::initializer_list<uint8_t>{0, 1}) {
         SCOPED_TRACE(int(autoClose));
         s.BatchAutoClose = autoClose;
         w.started.clear();

@@ -142,8 +142,8 @@ TEST_P(ConnectLines, LosingAnUnansweredPortSaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, ConnectLines,
                          ::testing::Values(Edition::English, Edition::Chinese),
-                         [](const auto& info) {
-                             return info.param == Edition::English ? "English" : "Chinese";
+                         [](const auto& param_info) {
+                             return param_info.param == Edition::English ? "English" : "Chinese";
                          });
 
 // The Chinese edition writes its search lines with the time.

@@ -163,14 +163,14 @@ TEST_F(ExitLogTest, LiveLogFollowsTheMemoUnderOneName) {
     EXPECT_EQ(live.Write(cfg, memo, 0, appPath, clock), ExitLogResult::TooShort);
     EXPECT_TRUE(LogFiles().empty());
 
-    memo.push_back("> 10:00:07 seventh");
+    memo.emplace_back("> 10:00:07 seventh");
     EXPECT_EQ(live.Write(cfg, memo, 0, appPath, clock), ExitLogResult::Written);
     const fs::path file = root / "Log" / "PIC_2024_03_09_14_05_07.log";
     EXPECT_EQ(ReadAll(file), Joined(memo));
 
     // Later lines are added to the same file, whatever the time.
     FixedClock later{MakeLocalTime(2024, 3, 9, 18, 0, 0)};
-    memo.push_back("> 18:00:00 eighth");
+    memo.emplace_back("> 18:00:00 eighth");
     live.Write(cfg, memo, 0, appPath, later);
     EXPECT_EQ(ReadAll(file), Joined(memo));
     // What is already there is not written again.
@@ -185,7 +185,7 @@ TEST_F(ExitLogTest, LiveLogFollowsTheMemoUnderOneName) {
     EXPECT_EQ(ReadAll(file), Joined(memo));
 
     // The exit writes the same file, not one named at the exit time.
-    memo.push_back("> 18:00:02 last");
+    memo.emplace_back("> 18:00:02 last");
     EXPECT_EQ(WriteExitLog(live, cfg, memo, 1, appPath, later, box), ExitLogResult::Written);
     ASSERT_EQ(LogFiles().size(), 1u);
     EXPECT_EQ(ReadAll(file), Joined(memo));
@@ -200,7 +200,7 @@ TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
     std::ofstream(cfg.fileName, std::ios::binary) << "yesterday\r\n";
     std::vector<std::string> memo = Memo(2);
     live.Write(cfg, memo, 0, appPath, clock);
-    memo.push_back("> 10:00:03 third");
+    memo.emplace_back("> 10:00:03 third");
     live.Write(cfg, memo, 0, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), "yesterday\r\n" + Joined(memo));
     // Appending goes on after a cleared memo with its new lines.
@@ -214,7 +214,7 @@ TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
     memo = Memo(3);
     live.Write(cfg, memo, 2, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
-    memo.push_back("> 10:00:04 more");
+    memo.emplace_back("> 10:00:04 more");
     live.Write(cfg, memo, 2, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
 

@@ -102,11 +102,11 @@ TEST(ShowCfgAfterLoad, Pic24FamiliesShowTheirWordsInTheirBoxes) {
         EXPECT_TRUE(f.ui.Visible("PanelPIC2xx"));
         EXPECT_FALSE(f.ui.Visible("PanelPIC1xx"));
         EXPECT_FALSE(f.ui.Visible("PanelPIC32xx"));
-        auto panel = [&](const char* name, int want) {
-            if (want < 0)
+        auto panel = [&](const char* name, int shown) {
+            if (shown < 0)
                 EXPECT_FALSE(f.ui.Has(name)) << name;
             else
-                EXPECT_EQ(f.ui.Visible(name), want == 1) << name;
+                EXPECT_EQ(f.ui.Visible(name), shown == 1) << name;
         };
         panel("PanelCFGx", c.panelCFGx);
         panel("PanelCFG4", c.panelCFG4);
@@ -319,7 +319,7 @@ TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
 }
 
 TEST(ShowConfigWords, HighAreaOnlyWhenTheFileReachedItForOtherPic24Families) {
-    for (const uint8_t high : {0, 1}) {
+    for (const uint8_t high : std::initializer_list<uint8_t>{0, 1}) {
         Fixture f(0xC0);
         f.s.DataLoaded = 1;
         f.s.HighImage = high;

@@ -180,8 +180,8 @@ TEST(ReadUserIdEdits, ShownIdsReadBackUnchanged) {
         {0x12, 0x34, 0x00, 0xF0, 0x0F, 0xA5, 0x80, 0x7F},
         {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
     };
-    for (const uint8_t family : {0x80, 0x84, 0x8A, 0x8B, 0x8D}) {
-        for (const uint8_t uid : {0, 1}) {
+    for (const uint8_t family : std::initializer_list<uint8_t>{0x80, 0x84, 0x8A, 0x8B, 0x8D}) {
+        for (const uint8_t uid : std::initializer_list<uint8_t>{0, 1}) {
             for (const auto& ids : patterns) {
                 Fixture f(family);
                 f.s.UidMode = uid;

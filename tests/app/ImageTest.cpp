@@ -310,7 +310,7 @@ TEST_F(ImageFixture, EepLoadByExtension) {
     ChooseChip(s, v, "PIC16F877A");
     test::TempDir dir;
     test::WriteText(dir / "e.bin", std::string("\x10\x20", 2));
-    test::WriteText(dir / "e", std::string("\x30", 1));
+    test::WriteText(dir / "e", std::string(R"(0)", 1));
     test::WriteText(dir / "e.hex", ":0200000044556D\n:00000001FF\n");
     test::WriteText(dir / "e.txt", "x");
     s.EEPImage.set(5, 0x77);  // the EEP load does not erase first

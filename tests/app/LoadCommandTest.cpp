@@ -275,7 +275,7 @@ TEST_F(LoadFixture, BinaryBeyondTheChipIsTold) {
     test::WriteText(dir / "fits.bin", image);
     LoadObjectPath(c, dir / "fits.bin");
     EXPECT_TRUE(box.shown.empty());
-    image += "\x22\x23";
+    image += R"("#)";
     image.resize(0x100010, '\xFF');
     image += '\x24';
     test::WriteText(dir / "big.bin", image);
@@ -355,7 +355,7 @@ TEST(ObjectFormat, ByExtensionElseByTheFirstLine) {
         {".DAT", "S00600004844521B", ObjFormat::SRec},
         {".S28", "S2080000", ObjFormat::SRec},
         {"", "SX", ObjFormat::Bin},
-        {"", "\x3A", ObjFormat::Hex},
+        {"", R"(:)", ObjFormat::Hex},
         {"", "\xEF\x12\xF0", ObjFormat::Bin},
         {"", "", ObjFormat::Bin},
     };

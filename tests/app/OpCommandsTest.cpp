@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Configuration Data Programming Success!", Nothing},
                       OpCase{"WriteEEPData1", "Device %d : 写芯片EEP Data......",
                              "EEP Data Program Success!", ChipHoldsTheEep}),
-    [](const auto& info) { return std::string(info.param.control); });
+    [](const auto& param_info) { return std::string(param_info.param.control); });
 
 // Every control the commands are bound to is a control of the window.
 TEST(OpCommandTable, NamesControlsOfTheWindow) {

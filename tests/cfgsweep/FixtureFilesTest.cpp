@@ -162,8 +162,8 @@ TEST_P(FixtureFile, ConfigurationReachesTheUnitAsTheFileHasIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePerFamily, FixtureFile, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
+                         [](const auto& param_info) {
+                             std::string n = param_info.param.file;
                              return n.substr(0, n.find('.'));
                          });
 

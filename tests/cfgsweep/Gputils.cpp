@@ -196,7 +196,7 @@ std::map<uint32_t, uint8_t> ReadHexBytes(const std::string& text) {
             sum = static_cast<uint8_t>(sum + b);
         if (sum != 0 || rec.size() != size_t{rec[0]} + 5u)
             throw std::runtime_error("bad HEX record: " + line);
-        const uint32_t addr = static_cast<uint32_t>(rec[1] << 8 | rec[2]);
+        const auto addr = static_cast<uint32_t>(rec[1] << 8 | rec[2]);
         const uint8_t type = rec[3];
         if (type == 0) {
             for (size_t i = 0; i < rec[0]; ++i)

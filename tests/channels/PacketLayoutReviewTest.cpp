@@ -166,8 +166,8 @@ void ParamBlock(Layout& L, size_t at, const State& s) {
     L.U8(at + 5, s.ChipType, "block ChipType");
     L.U8(at + 6, 254, "random 0..254 at 6");
     L.U8(at + 7, s.AutoDetect, "AutoDetect");
-    L.U8(at + 8, pic32 ? s.RowWords & 0xFF : s.LatchSize, "LatchSize / RowWords low");
-    L.U8(at + 9, pic32 ? s.RowWords >> 8 : s.CalWordMode, "CalWordMode / RowWords high");
+    L.U8(at + 8, pic32 ? static_cast<uint8_t>(s.RowWords & 0xFF) : s.LatchSize, "LatchSize / RowWords low");
+    L.U8(at + 9, pic32 ? static_cast<uint8_t>(s.RowWords >> 8) : s.CalWordMode, "CalWordMode / RowWords high");
     L.U8(at + 10, 255, "random 0..255 at 10");
     L.U8(at + 11, 0, "zero at 11");
     L.U8(at + 12, 254, "random 0..254 at 12");
@@ -661,8 +661,8 @@ TEST(PacketLayoutReview, SettingsPacketForEveryFamilyBranch) {
             const std::optional<Bytes> sent = Unframe(bench.Sent(n));
             ASSERT_TRUE(sent.has_value()) << "not one host frame";
             ASSERT_EQ(sent->size(), 2058u);
-            const uint8_t m0 = static_cast<uint8_t>(((param & 0xFF) ^ 0x5A) | 0x80);
-            const uint8_t m1 = static_cast<uint8_t>(((param >> 8) ^ 0x13) | 0x80);
+            const auto m0 = static_cast<uint8_t>(((param & 0xFF) ^ 0x5A) | 0x80);
+            const auto m1 = static_cast<uint8_t>(((param >> 8) ^ 0x13) | 0x80);
             Bytes plain = *sent;
             for (size_t i = 8; i < 2056; ++i)
                 plain[i] ^= (i % 2 == 0) ? m0 : m1;

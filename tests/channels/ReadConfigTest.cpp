@@ -76,7 +76,7 @@ TEST(ReadConfig, DsPic33LinesOnly) {
 }
 
 TEST(ReadConfig, Pic24FjGa1ShowsWordsAsReadAndStoresFixedBits) {
-    for (uint8_t type : {0x10, 0x20}) {
+    for (uint8_t type : std::initializer_list<uint8_t>{0x10, 0x20}) {
         Decode d(0xA3, type);
         d.Put16(1, 16, 0x0001);
         d.Put16(1, 14, 0x0002);
@@ -190,7 +190,7 @@ TEST(ReadConfig, Pic16And18WordsUserIdsAndDeviceId) {
 }
 
 TEST(ReadConfig, Pic24EBytesCallTheFamilysDisplay) {
-    for (uint8_t fam : {0xE0, 0xE2}) {
+    for (uint8_t fam : std::initializer_list<uint8_t>{0xE0, 0xE2}) {
         Decode d(fam);
         d.Put16(2, 12, 0x00CF);
         d.Put16(2, 26, 0x1234);

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(OneFamilyPerBranch, EveryOperation,
                          ::testing::Values(FamilyCase{"PIC16F1847"}, FamilyCase{"PIC18F45K22"},
                                            FamilyCase{"PIC24FJ64GA002"}, FamilyCase{"dsPIC30F4013"},
                                            FamilyCase{"PIC32MX110F016B"}),
-                         [](const auto& info) { return std::string(info.param.chip); });
+                         [](const auto& param_info) { return std::string(param_info.param.chip); });
 
 // The auxiliary flash of family 0xE8: written after main flash, verified after it, read back
 // into the image from 0xE8000, and downloaded behind the main blocks.

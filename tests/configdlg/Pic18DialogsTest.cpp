@@ -916,9 +916,9 @@ TEST(Pic18K42, OkWritesSixWordsAndLeavesTheSeventh) {
 // A PIC18 family without a dialog of its own.
 struct Bytes : Dialog {
     explicit Bytes(const std::function<void(State&)>& words)
-        : Dialog("PIC18F452", [&](State& s) {
-              s.ChipFamily = 0x8E;
-              words(s);
+        : Dialog("PIC18F452", [&](State& st) {
+              st.ChipFamily = 0x8E;
+              words(st);
           }) {}
 };
 

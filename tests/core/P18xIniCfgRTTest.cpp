@@ -34,7 +34,6 @@ struct Case {
     Changes options;  // besides ChipOptions3 := 0 and FamilyClass := 0x20
 };
 
-constexpr uint8_t keepL = kLatchBefore;
 constexpr uint8_t keepC = kCalBefore;
 constexpr uint16_t X = 0xFFFF;
 

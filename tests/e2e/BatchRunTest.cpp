@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "> ~T Device 2 : 找到设备：Kalmen200Pic V3.0!",
                      "> ~T Device 1 : 数据下载成功！", "> ~T Device 2 : 芯片未擦除！"},
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace kalmen::e2e

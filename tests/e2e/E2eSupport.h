@@ -70,7 +70,7 @@ class ProgramTest : public ::testing::Test {
                                          "--record",
                                          (dir / "rec").string()};
         for (const auto& f : faults) {
-            args.push_back("--fault");
+            args.emplace_back("--fault");
             args.push_back(f);
         }
         units = std::make_unique<Process>(args, std::vector<std::string>{}, dir / "unitsim.out");

@@ -27,12 +27,12 @@ bool IsAutoLogName(const std::string& name) {
 
 class FaultRunTest : public ProgramTest {
   protected:
-    // Connects `units` units, chooses a PIC16F877 and loads a few program words.
-    std::string ChipAndFileScript(int units) {
+    // Connects `count` units, chooses a PIC16F877 and loads a few program words.
+    std::string ChipAndFileScript(int count) {
         const fs::path hex = dir / "code.hex";
         const std::vector<HexBlock> code = {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}}};
         std::ofstream(hex) << IntelHexText(code);
-        return "wait " + std::to_string(units) +
+        return "wait " + std::to_string(count) +
                " Found Device\n"
                "trigger DevButton\n"
                "trigger PIC16F8771\n"
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "No programmer port found: list the ports in"},
                       EditionCase{KALMEN_CN_EXE, "所有编程器均已断开连接！",
                                   "未找到编程器端口：请在"}),
-    [](const auto& info) { return info.index == 0 ? "English" : "Chinese"; });
+    [](const auto& param_info) { return param_info.index == 0 ? "English" : "Chinese"; });
 
 // The log file grows with the memo: killed outright after programming and verifying, the program
 // leaves a log that holds both operations' results, under the exit log's name and format.

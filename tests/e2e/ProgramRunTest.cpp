@@ -22,10 +22,10 @@ class ProgramRunTest : public ProgramTest {};
 
 TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     constexpr int kUnits = 2;
-    Process units({UNITSIM_EXE, "--units", std::to_string(kUnits), "--dir",
+    Process sim({UNITSIM_EXE, "--units", std::to_string(kUnits), "--dir",
                    (dir / "units").string(), "--record", (dir / "rec").string()},
                   {}, dir / "unitsim.out");
-    ASSERT_TRUE(units.Running());
+    ASSERT_TRUE(sim.Running());
     ASSERT_TRUE(WaitForFile(dir / "units" / "ConfigKlg.ini"));
 
     // The program looks for its port list and makes its Log folder beside itself.
@@ -35,6 +35,7 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
 
     // 14-bit program words of a PIC16F877: 64 bytes of code at 0, a table at 0x400.
     std::vector<uint8_t> code;
+    code.reserve(64);
     for (int i = 0; i < 64; ++i)
         code.push_back(static_cast<uint8_t>(i % 2 ? (i * 7) & 0x3F : i * 13));
     std::string hex = ":020000040000FA\n";
@@ -81,13 +82,13 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
         dir / "app.out");
     ASSERT_TRUE(app.Running());
     const int code_ = app.Wait();
-    units.Stop();
+    sim.Stop();
     ASSERT_EQ(code_, 0) << ReadAll(dir / "app.out");
 
-    std::string log;
+    std::string logText;
     for (const auto& e : fs::directory_iterator(dir / "app" / "Log"))
-        log += ReadAll(e.path());
-    SCOPED_TRACE(log);
+        logText += ReadAll(e.path());
+    SCOPED_TRACE(logText);
 
     // Both units hold the words; the read-back saved them again.
     for (int k = 1; k <= kUnits; ++k) {
@@ -107,7 +108,7 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     for (const char* line : {"Found Device 1: Kalmen200Pic", "Found Device: Kalmen200Pic",
                              "Device 1 : 开始芯片编程......", "Device 2 : 开始数据校验......",
                              " Devioce 1 : Read Chip Main Flash......"})
-        EXPECT_NE(log.find(line), std::string::npos) << line;
+        EXPECT_NE(logText.find(line), std::string::npos) << line;
 }
 
 }  // namespace

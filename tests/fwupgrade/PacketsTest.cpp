@@ -53,7 +53,7 @@ TEST_F(PacketsTest, ProgramPacketsCarryTheReleaseBlockByBlock) {
     size_t escapedTotal = 0;
     for (uint16_t k = 0; k < 18; ++k) {
         SCOPED_TRACE(k);
-        const uint16_t addr = static_cast<uint16_t>(0x2000 + 1024 * k);
+        const auto addr = static_cast<uint16_t>(0x2000 + 1024 * k);
         dev.received.clear();
         ASSERT_TRUE(SendProgramBlock(s, kCmdProgramBlock, addr, 18));
         const auto& p = s.PacketBuf;
@@ -104,7 +104,7 @@ TEST_F(PacketsTest, BlocksTwoMAndTwoMPlusOneShareTheirKeyPair) {
 }
 
 TEST_F(PacketsTest, AddressesOutsideTheImageBuildNoPacket) {
-    for (uint16_t addr : {0x0000, 0x1FFF, 0x2001, 0x23FF, 0x6800, 0xFFFF}) {
+    for (uint16_t addr : std::initializer_list<uint16_t>{0x0000, 0x1FFF, 0x2001, 0x23FF, 0x6800, 0xFFFF}) {
         dev.received.clear();
         EXPECT_FALSE(SendProgramBlock(s, kCmdProgramBlock, addr, 18)) << addr;
         EXPECT_TRUE(dev.received.empty());

@@ -137,7 +137,7 @@ TEST_F(SequenceTest, ARefusedBlockEndsTheRunWithItsStatus) {
     for (int k : {0, 7, 17}) {
         SCOPED_TRACE(k);
         unitsim::BootUnit u;
-        d2xx::WireBackend* b = new d2xx::WireBackend;
+        auto* b = new d2xx::WireBackend;
         b->Add(kSerial, u);
         BackendScope local{std::unique_ptr<d2xx::Backend>(b)};
         u.faults.status.push_back({{0xB7, 0x2000 + 0x400 * k}, unitsim::kBootWriteFailed});

@@ -34,6 +34,7 @@ class Process {
         posix_spawn_file_actions_adddup2(&fa, 1, 2);
         std::vector<std::string> all = args;
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (auto& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -41,6 +42,7 @@ class Process {
         for (char** e = environ; *e; ++e)
             envs.emplace_back(*e);
         std::vector<char*> envp;
+        envp.reserve(envs.size() + 1);
         for (auto& e : envs)
             envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -113,7 +113,7 @@ TEST(UnitCommands, DamagedPacketsGetErrorStatus) {
     badCheck.back() ^= 1;
     Bytes badLength = ChipCmd(0x93, 3, c);
     Put16(badLength, 6, 70);
-    Put16(badLength, badLength.size() - 2, PktCrc16(badLength, 0, badLength.size() - 3));
+    Put16(badLength, badLength.size() - 2, PktCrc16(badLength, 0, static_cast<uint32_t>(badLength.size() - 3)));
     struct Case {
         const char* name;
         Bytes frame;
@@ -266,6 +266,7 @@ TEST(UnitConfigMemory, ReadBackLayoutsByFamily) {
     };
     auto seq = [](size_t from, size_t step, int first, int count) {
         std::vector<std::pair<size_t, int>> v;
+        v.reserve(static_cast<size_t>(count));
         for (int k = 0; k < count; ++k)
             v.emplace_back(from + step * k, first + k);
         return v;

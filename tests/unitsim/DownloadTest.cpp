@@ -36,6 +36,7 @@ std::vector<Progress> ProgressOf(Line& line) {
 
 std::vector<uint8_t> Phases(const std::vector<Progress>& ps) {
     std::vector<uint8_t> v;
+    v.reserve(ps.size());
     for (const Progress& p : ps)
         v.push_back(p.phase);
     return v;
@@ -64,7 +65,7 @@ TEST(UnitSettings, DecodesAHandBuiltSettingsPacket) {
     s.fileName = "firmware_release_candidate.hex";
     const Bytes eep = Pattern(1024, 3);
 
-    for (uint16_t param : {0x0000, 0x1234, 0xFFFE}) {
+    for (uint16_t param : std::initializer_list<uint16_t>{0x0000, 0x1234, 0xFFFE}) {
         SCOPED_TRACE(param);
         Line line;
         EXPECT_EQ(StatusOf(line.Exchange(s.Packet(param, eep))), 6);

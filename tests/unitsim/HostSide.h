@@ -194,8 +194,8 @@ struct TestSettings {
 // Masks bytes 8..2055 by the parameter in bytes 1..2 and closes the packet with its check word.
 inline Bytes Mask(Bytes p, MaskKeys keys) {
     const uint16_t param = Get16(p, 1);
-    const uint8_t m0 = static_cast<uint8_t>(((param & 0xFF) ^ keys.k0) | 0x80);
-    const uint8_t m1 = static_cast<uint8_t>(((param >> 8) ^ keys.k1) | 0x80);
+    const auto m0 = static_cast<uint8_t>(((param & 0xFF) ^ keys.k0) | 0x80);
+    const auto m1 = static_cast<uint8_t>(((param >> 8) ^ keys.k1) | 0x80);
     for (size_t i = 8; i < p.size() - 2; ++i)
         p[i] ^= (i % 2 == 0) ? m0 : m1;
     Put16(p, p.size() - 2, PktCrc16(p, 0, static_cast<uint32_t>(p.size() - 3)));

@@ -40,6 +40,7 @@ class UnitsimProcess {
         std::vector<std::string> all = {UNITSIM_EXE};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (auto& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);

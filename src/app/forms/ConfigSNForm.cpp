@@ -120,13 +120,13 @@ void TConfigSNForm::FormShow() {
 // and nothing is stored.
 void TConfigSNForm::BitBtnOKClick() {
     const Edition ed = s_.AppEdition;
-    const FixedData data = ParseFixedData(editDataSN_->text().toStdString());
-    if (!data.badToken.empty()) {
-        box_.MessageDlg(BadFixedDataText(ed, data.badToken), MsgType::Error, MsgButtons::Ok);
+    const FixedData fixed = ParseFixedData(editDataSN_->text().toStdString());
+    if (!fixed.badToken.empty()) {
+        box_.MessageDlg(BadFixedDataText(ed, fixed.badToken), MsgType::Error, MsgButtons::Ok);
         editDataSN_->setFocus();
         return;
     }
-    if (data.bytes.empty()) {
+    if (fixed.bytes.empty()) {
         box_.ShowMessage(EditionText(TextId::FixedDataNone, ed));
         editDataSN_->setFocus();
         return;
@@ -139,13 +139,13 @@ void TConfigSNForm::BitBtnOKClick() {
         box_.MessageDlg(e.what(), MsgType::Error, MsgButtons::Ok);
         return;
     }
-    if (const auto outside = FixedDataOutsideChip(s_, index == 1, addr, data.bytes.size(), ed)) {
+    if (const auto outside = FixedDataOutsideChip(s_, index == 1, addr, fixed.bytes.size(), ed)) {
         box_.MessageDlg(*outside, MsgType::Error, MsgButtons::Ok);
         addrEditSN_->setFocus();
         return;
     }
     s_.SnFormShown = index > 0 ? 1 : 0;
-    fixedDataBuf_ = data.bytes;
+    fixedDataBuf_ = fixed.bytes;
     if (index == 1)
         StoreFixedDataEep(s_, addr, fixedDataBuf_);
     else

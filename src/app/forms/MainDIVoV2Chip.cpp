@@ -43,7 +43,7 @@ class TPicProgrammer::TSnEditFilter final : public QObject {
 };
 
 void TPicProgrammer::BindChipPanel() {
-    const auto onClick = [this](const char* name, std::function<void()> handler) {
+    const auto onClick = [this](const char* name, const std::function<void()>& handler) {
         auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
         connect(b, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
     };

@@ -170,7 +170,7 @@ bool TWindowDriver::Run(const std::string& line) {
     std::string rest;
     std::getline(in >> std::ws, rest);
     if (cmd == "file") {
-        files_.answers.push_back(rest);
+        files_.answers.emplace_back(rest);
         return true;
     }
     if (cmd == "answer") {

@@ -20,8 +20,7 @@ constexpr auto kNarrow = AllOf<LayoutIs<3>, Not<NameIs<"PIC16F526">>>;
 constexpr auto k62x = LayoutIs<4>;
 constexpr auto k150x = LayoutIs<2>;
 
-// Family 26 groups by ChipType.
-constexpr auto k1501 = TypeBelow<16>;   // PIC12(L)F1501, PIC16(L)F1503/1507
+// Family 26 groups by ChipType: below 16 the PIC12(L)F1501, PIC16(L)F1503/1507, then these.
 constexpr auto k1508 = TypeIn<16, 30>;  // PIC16(L)F1508/1509
 constexpr auto k157x = TypeIn<31, 47>;  // PIC12(L)F1571/1572
 constexpr auto kOsc2Bits = Not<k1508>;

@@ -35,14 +35,10 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const char* text, co
 TFirmWareUG::TFirmWareUG(FwUgState& s, IMessageBox& box, QWidget* parent)
     : QMainWindow(parent),
       InfoMemo(new QPlainTextEdit),
-      SpdBtnDownLoad(nullptr),
-      SpdBtnVerify(nullptr),
-      SpdBtnExit(nullptr),
       DevLabel(new QLabel),
       ComboBoxCOM(new QComboBox),
       BitBtnFind(new QPushButton(Q("查找设备/Connect"))),
       BitBtnFresh(new QPushButton(Q("刷新列表/Fresh"))),
-      MenuExecute(nullptr),
       logic_(s, *this, box, std::make_unique<QtTimer>(this, "Timer1")) {
     setObjectName("FirmWareUG");
     setWindowTitle(Q("Kalmen200PIC Firmware Upgrade"));

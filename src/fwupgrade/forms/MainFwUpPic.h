@@ -42,14 +42,14 @@ class TFirmWareUG final : public QMainWindow, public IMainView {
     void BitBtnFindClick();
 
     QPlainTextEdit* InfoMemo;
-    QToolButton* SpdBtnDownLoad;
-    QToolButton* SpdBtnVerify;
-    QToolButton* SpdBtnExit;
+    QToolButton* SpdBtnDownLoad = nullptr;
+    QToolButton* SpdBtnVerify = nullptr;
+    QToolButton* SpdBtnExit = nullptr;
     QLabel* DevLabel;
     QComboBox* ComboBoxCOM;
     QPushButton* BitBtnFind;
     QPushButton* BitBtnFresh;
-    QMenu* MenuExecute;
+    QMenu* MenuExecute = nullptr;
     FirmWareUG logic_;
     QDialog* about_ = nullptr;
     TProgressForm* progress_ = nullptr;

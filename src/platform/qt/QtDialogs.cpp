@@ -89,7 +89,7 @@ MsgResult ResultOf(int button) {
 // "Intel Hex (*.Hex)|*.Hex|All (*.*)|*.*" and "Text (*.txt);;All (*)" both become Qt filters;
 // the pattern half of each pair is what filters, the label half what is shown.
 QString QtFilter(const std::string& filter) {
-    const QString f = QString::fromStdString(filter);
+    QString f = QString::fromStdString(filter);
     if (!f.contains(QLatin1Char('|'))) return f;
     const QStringList parts = f.split(QLatin1Char('|'));
     QStringList out;

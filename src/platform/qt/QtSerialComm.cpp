@@ -95,7 +95,7 @@ intptr_t QtSerialComm::PortHandle() const {
 void QtSerialComm::OnReadyRead() {
     const QByteArray bytes = port_->readAll();
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
-    const size_t total = static_cast<size_t>(bytes.size());
+    const auto total = static_cast<size_t>(bytes.size());
     for (size_t off = 0; off < total && port_->isOpen(); off += kMaxChunk) {
         const size_t n = total - off < kMaxChunk ? total - off : kMaxChunk;
         if (OnReceiveData) OnReceiveData(p + off, n);

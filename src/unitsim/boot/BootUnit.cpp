@@ -2,6 +2,7 @@
 // sums out.
 #include "unitsim/boot/BootUnit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "channels/link/SlipLink.h"
@@ -162,8 +163,8 @@ void BootUnit::ReplyIdentity() {
     r[2] = 0x35;
     // Byte 3 counts the text from byte 26 on, less one.
     r[3] = static_cast<uint8_t>(r.size() - 26 - 1);
-    std::memcpy(&r[kNameAt], name, std::strlen(name));
-    std::memcpy(&r[kNameAt + std::strlen(name)], kBootVersion, std::strlen(kBootVersion));
+    std::copy_n(name, std::strlen(name), &r[kNameAt]);
+    std::copy_n(kBootVersion, std::strlen(kBootVersion), &r[kNameAt + std::strlen(name)]);
     Send(std::move(r), false, kIdentityKey, 0x35A5);
 }
 

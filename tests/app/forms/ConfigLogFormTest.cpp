@@ -83,7 +83,7 @@ TEST_F(ConfigLogFormTest, OwnFileChoiceEnablesItsControlsAutomaticEmptiesTheName
 }
 
 TEST_F(ConfigLogFormTest, LogCheckBoxSwitchesTheOtherControls) {
-    QCheckBox* log = Find<QCheckBox>("CheckBoxLog");
+    auto* log = Find<QCheckBox>("CheckBoxLog");
     log->click();
     EXPECT_FALSE(form.LogEnabled());
     for (const char* n : {"RadioGrpCreat", "RadioGrpMod", "SpeedButtonOP", "EditLogName"})

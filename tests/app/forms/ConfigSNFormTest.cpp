@@ -168,7 +168,7 @@ TEST_F(ConfigSNFormTest, BadAddressShowsTheConversionErrorAndStays) {
 }
 
 TEST_F(ConfigSNFormTest, TypedDataIsUpperCase) {
-    QLineEdit* edit = Find<QLineEdit>("EditDataSN");
+    auto* edit = Find<QLineEdit>("EditDataSN");
     edit->clear();
     for (const char* key : {"a", "b", " ", "c"}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, LoadingAHexFileFillsTheGridsAndStatusBar) {
     ChooseChip("PIC16F877");
     const fs::path hex = WriteHex("blink.hex", {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}},
                                                 {0x4200, {0x11, 0x00, 0x22, 0x00}}});
-    files.answers.push_back(hex.string());
+    files.answers.emplace_back(hex.string());
     Click("SpdBtnOpen");
     EXPECT_EQ(S().DataLoaded, 1);
     EXPECT_EQ(Main().StatusPanel(2), hex.string());
@@ -119,7 +119,7 @@ TEST_P(ChipChangeTest, ChipChangeClearsTheFileFromTheStatusBar) {
     Start(GetParam());
     const std::array<std::string, 2> captions = {Main().StatusPanel(0), Main().StatusPanel(1)};
     ChooseChip("PIC16F877");
-    files.answers.push_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
+    files.answers.emplace_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
     Click("SpdBtnOpen");
     ASSERT_EQ(S().DataLoaded, 1);
     ASSERT_NE(Main().StatusPanel(0), captions[0]);
@@ -136,8 +136,8 @@ TEST_P(ChipChangeTest, ChipChangeClearsTheFileFromTheStatusBar) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, ChipChangeTest,
                          ::testing::Values(Edition::English, Edition::Chinese),
-                         [](const auto& info) {
-                             return info.param == Edition::English ? "English" : "Chinese";
+                         [](const auto& param_info) {
+                             return param_info.param == Edition::English ? "English" : "Chinese";
                          });
 
 TEST_F(MainWindowTest, LoadWithoutAChipAsksForOne) {

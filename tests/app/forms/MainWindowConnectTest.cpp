@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, IdleTicksRepaintNothing) {
     MakeUnits(4);
     Start();
     ChooseChip("PIC16F877");
-    files.answers.push_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
+    files.answers.emplace_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
     Click("SpdBtnOpen");
     Click("SpdBtnProg");
     Pump();

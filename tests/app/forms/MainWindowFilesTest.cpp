@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, AnAbortedLoadLeavesEverythingAsItWas) {
     std::ofstream(bad) << ":04000000AABBCCDDEE\n:0400100011223344FF\n:00000001FF\n";
 
     msg.answers = {MsgResult::Abort};
-    files.answers.push_back(bad.string());
+    files.answers.emplace_back(bad.string());
     Click("SpdBtnOpen");
     ASSERT_EQ(msg.shown.size(), 1u);
     EXPECT_EQ(msg.shown[0].text, "Line 2 Data Error : 4.");
@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, AnAbortedLoadLeavesEverythingAsItWas) {
     Click("SpdBtnProg");
     EXPECT_EQ(msg.shown.back().text, "Please load object data!");
 
-    files.answers.push_back(good.string());
+    files.answers.emplace_back(good.string());
     Click("SpdBtnOpen");
     ASSERT_EQ(S().DataLoaded, 1);
     const std::vector<std::string> memo = Memo();
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, AnAbortedLoadLeavesEverythingAsItWas) {
     const uint32_t sum = S().FileChecksum, start = S().FileStartAddr, end = S().FileEndAddr;
 
     msg.answers = {MsgResult::Abort};
-    files.answers.push_back(bad.string());
+    files.answers.emplace_back(bad.string());
     Click("SpdBtnOpen");
     EXPECT_EQ(msg.shown.back().text, "Line 2 Data Error : 4.");
     EXPECT_EQ(Memo(), memo);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, FixedDataRefusesTyposAndDataBeyondTheChip) {
 TEST_F(MainWindowTest, SavingThroughALinkWritesItsTarget) {
     Start();
     ChooseChip("PIC18F4520");
-    files.answers.push_back(WriteHex("a.hex", {{0, {0x12, 0x34}}}).string());
+    files.answers.emplace_back(WriteHex("a.hex", {{0, {0x12, 0x34}}}).string());
     Click("SpdBtnOpen");
     fs::create_directory(dir / "store");
     for (const char* name : {"board.TBP", "image.bin"}) {
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, SerialNumbersMustFitAndEachDeviceNamesItsOwn) {
     MakeUnits(4);
     Start();
     ChooseChip("PIC18F45K22");
-    files.answers.push_back(WriteHex("a.hex", {{0, {0x12, 0x34}}}).string());
+    files.answers.emplace_back(WriteHex("a.hex", {{0, {0x12, 0x34}}}).string());
     Click("SpdBtnOpen");
     Click("CheckBoxSN");
     C().SetText("SNEdit", "0x00000010");

@@ -113,7 +113,7 @@ class MainWindowTest : public ::testing::Test {
     // An Intel HEX file with data records of at most 16 bytes from each start address.
     fs::path WriteHex(const std::string& name,
                       const std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& blocks) {
-        const fs::path path = dir / name;
+        fs::path path = dir / name;
         std::ofstream(path) << IntelHexText(blocks);
         return path;
     }

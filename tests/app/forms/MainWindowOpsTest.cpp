@@ -10,17 +10,17 @@ namespace {
 
 class OpsTest : public MainWindowTest {
   protected:
-    // A PIC16F877 with a few program words and EEP bytes loaded, on `units` connected units.
-    void Ready(int units = 4) {
-        MakeUnits(units);
+    // A PIC16F877 with a few program words and EEP bytes loaded, on `count` connected units.
+    void Ready(int count = 4) {
+        MakeUnits(count);
         Start();
         ChooseChip("PIC16F877");
-        files.answers.push_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}},
+        files.answers.emplace_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}},
                                                    {0x4200, {0x11, 0x00, 0x22, 0x00}}})
                                     .string());
         Click("SpdBtnOpen");
         ASSERT_EQ(S().DataLoaded, 1);
-        ASSERT_EQ(S().FoundDevCount, units);
+        ASSERT_EQ(S().FoundDevCount, count);
     }
     int Count(const std::string& text) {
         int n = 0;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"SpdBtnWrtCfgByte", "Device %d : 写配置数据......",
                "Configuration Data Programming Success!"},
         OpCase{"WriteEEPData1", "Device %d : 写芯片EEP Data......", "EEP Data Program Success!"}),
-    [](const auto& info) { return std::string(info.param.control); });
+    [](const auto& param_info) { return std::string(param_info.param.control); });
 
 TEST_F(OpsTest, ReadBacksRunOnDeviceOneAlone) {
     Ready(2);

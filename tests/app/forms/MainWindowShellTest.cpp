@@ -147,20 +147,20 @@ TEST_F(MainWindowTest, MemoCommands) {
               Main().InfoMemo().toPlainText().toStdString());
 
     const fs::path saved = dir / "memo.log";
-    files.answers.push_back(saved.string());
+    files.answers.emplace_back(saved.string());
     Click("SaveInformationtoFile1");
     EXPECT_EQ(ReadAll(saved), Joined(lines));
 
     // The File menu's item saves the same way.
     const fs::path saved2 = dir / "memo2.log";
-    files.answers.push_back(saved2.string());
+    files.answers.emplace_back(saved2.string());
     Click("SaveInformationToFile2");
     EXPECT_EQ(ReadAll(saved2), Joined(lines));
 
     // A cancelled dialog writes nothing; an unwritable file shows the error box.
-    files.answers.push_back(std::nullopt);
+    files.answers.emplace_back(std::nullopt);
     Click("SaveInformationtoFile1");
-    files.answers.push_back((dir / "none" / "memo.log").string());
+    files.answers.emplace_back((dir / "none" / "memo.log").string());
     Click("SaveInformationtoFile1");
     ASSERT_EQ(msg.shown.size(), 1u);
     EXPECT_EQ(msg.shown[0].type, MsgType::Error);

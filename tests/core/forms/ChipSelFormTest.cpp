@@ -17,7 +17,7 @@ namespace {
 class ChipSelFormTest : public ::testing::Test {
   protected:
     QAction* Item(const char* objectName) {
-        QAction* a = form.findChild<QAction*>(QString::fromLatin1(objectName));
+        auto* a = form.findChild<QAction*>(QString::fromLatin1(objectName));
         EXPECT_NE(a, nullptr) << objectName;
         return a;
     }

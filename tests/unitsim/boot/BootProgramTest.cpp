@@ -41,6 +41,7 @@ class Unitsim {
         posix_spawn_file_actions_addclose(&fa, out[0]);
         args.insert(args.begin(), UNITSIM_EXE);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
