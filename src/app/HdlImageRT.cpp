@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kDots = "...........................................";
 
-
 constexpr const char* kLoadFilter =
     "All Files (*.*)|*.*|All Binary Files (*.Bin)|*.Bin|All Intel Hex Files (*.Hex)|*.Hex|"
     "All Motorola Format Files (*.S19)|*.S19|All Hex/Binary Files (*.Hex,*.Bin)|*.Hex;*.Bin";
@@ -102,7 +101,8 @@ void ShowImageChecksums(State& s, IAppView& v, uint32_t start, uint32_t end) {
             v.AddInfoLine(Format("File CheckSum = 0x%0.8x", s.FileChecksum));
         else
             v.AddInfoLine(Format("File CheckSum = 0x%0.4x", Lo16(s.FileChecksum)));
-        v.Controls().StatusBarX[0] = Format(EditionText(TextId::FileChecksumStatus, ed), Lo16(s.FileChecksum));
+        v.Controls().StatusBarX[0] =
+            Format(EditionText(TextId::FileChecksumStatus, ed), Lo16(s.FileChecksum));
     }
     if (s.DualBootChip == 1 && s.FbootLoaded == 1) {
         v.AddMemoLine("");

@@ -272,8 +272,11 @@ struct LoadUndo {
 void WarnAfterLoad(AppCtx& c, const ReadTally& t) {
     const Edition ed = c.s.AppEdition;
     std::vector<std::string> warnings;
-    if (!t.endRecord) warnings.push_back(Format(EditionText(TextId::NoEndRecord, ed), t.count, t.start, t.end));
-    if (t.outCount) warnings.push_back(Format(EditionText(TextId::DataOutsideChip, ed), t.outCount, t.outFirst, t.outLast));
+    if (!t.endRecord)
+        warnings.push_back(Format(EditionText(TextId::NoEndRecord, ed), t.count, t.start, t.end));
+    if (t.outCount)
+        warnings.push_back(
+            Format(EditionText(TextId::DataOutsideChip, ed), t.outCount, t.outFirst, t.outLast));
     for (const std::string& w : warnings) {
         c.view.AddInfoLine(w);
         c.box.MessageDlg(w, MsgType::Warning, MsgButtons::Ok);
@@ -424,7 +427,8 @@ ReadTally LoadObjectFile(AppCtx& c, ObjFormat format, const FileBytes& data) {
     if (!IsPic32(fam) && s.DualBootChip == 1 && s.FbootLoaded == 1) {
         static constexpr uint8_t kMode[4] = {0, 2, 1, 0};  // FBOOT low bits 0..3
         s.PartitionMode = kMode[s.BootImage.get(0) & 3];
-        s.FlashSizeK = s.PartitionMode ? static_cast<uint16_t>(s.CatalogFlashSizeK / 2) : s.CatalogFlashSizeK;
+        s.FlashSizeK =
+            s.PartitionMode ? static_cast<uint16_t>(s.CatalogFlashSizeK / 2) : s.CatalogFlashSizeK;
         s.Pic24CfgPageAddr = static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
         s.ImageEnd = 2 * s.Pic24CfgPageAddr + 1;
     }

@@ -48,7 +48,9 @@ class RecordingHost final : public ChannelHost {
     }
     void SetInfoPanelCaption(const std::string& caption) override { infoPanel = caption; }
     void UpdateHexView(uint32_t, uint32_t) override { calls.emplace_back("UpdateHexView"); }
-    void ShowImageChecksums(uint32_t, uint32_t) override { calls.emplace_back("ShowImageChecksums"); }
+    void ShowImageChecksums(uint32_t, uint32_t) override {
+        calls.emplace_back("ShowImageChecksums");
+    }
     void ShowEEPChecksums() override { calls.emplace_back("ShowEEPChecksums"); }
     void ShowEEPView() override { calls.emplace_back("ShowEEPView"); }
     void ShowBootFlashChecksums() override { calls.emplace_back("ShowBootFlashChecksums"); }

@@ -104,7 +104,6 @@ struct DefaultRow {
     constexpr DefaultRow Options(const OptionList& v) const {
         return With(&DefaultRow::options, v);
     }
-
 };
 
 void ApplyEntries(std::array<uint16_t, 8>& dst, const Entries& e);

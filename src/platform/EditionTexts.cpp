@@ -223,8 +223,10 @@ constexpr EditionRow kTable[] = {
     {TextId::FileEndAddr, "File End Address   = 0x%0.4x.", "目标文件尾地址 = 0x%0.4x."},
     {TextId::FileChecksumStatus, "File CheckSum: 0x%0.4x", "文件校验和: 0x%0.4x"},
     {TextId::ChipChecksumStatus, "Chip CheckSum: 0x%0.4x", "芯片校验和: 0x%0.4x"},
-    {TextId::MainAccChecksum, "Main Flash ACC CheckSum = 0x%0.4x", "主 Flash ACC CheckSum = 0x%0.4x"},
-    {TextId::MainCrcChecksum, "Main Flash CRC CheckSum = 0x%0.4x", "主 Flash CRC CheckSum = 0x%0.4x"},
+    {TextId::MainAccChecksum, "Main Flash ACC CheckSum = 0x%0.4x",
+     "主 Flash ACC CheckSum = 0x%0.4x"},
+    {TextId::MainCrcChecksum, "Main Flash CRC CheckSum = 0x%0.4x",
+     "主 Flash CRC CheckSum = 0x%0.4x"},
     {TextId::WriteAuxCaption, "Write Auxiliary Flash", "写Auxiliary Flash数据"},
     {TextId::WriteEepCaption, "Write EEP Data", "写EEP Data数据"},
 };

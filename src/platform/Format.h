@@ -24,7 +24,7 @@ class FmtArg {
     FmtArg(int16_t v) : FmtArg(static_cast<int>(v)) {}
     FmtArg(const char* s) : str_(s ? s : "") {}
     FmtArg(std::string_view s) : str_(s) {}
-    FmtArg(std::string  s) : str_(std::move(s)) {}
+    FmtArg(std::string s) : str_(std::move(s)) {}
 
     bool isInt() const { return isInt_; }
     int64_t intValue() const { return int_; }

@@ -10,7 +10,7 @@
 namespace kalmen {
 
 class IInfoMemo {
-public:
+  public:
     virtual ~IInfoMemo() = default;
     // Adds a line as it stands.
     virtual void AddLine(const std::string& line) = 0;
@@ -27,12 +27,12 @@ inline void AddInfoLine(IInfoMemo& memo, const IClock& clock, const std::string&
 }
 
 class MemoryInfoMemo final : public IInfoMemo {
-public:
+  public:
     void AddLine(const std::string& line) override { lines_.push_back(line); }
     std::vector<std::string> Lines() const override { return lines_; }
     void Clear() override { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

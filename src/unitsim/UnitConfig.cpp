@@ -98,8 +98,7 @@ bool ApplyUnitSwitches(std::string_view list, UnitConfig& cfg, std::string& erro
     return true;
 }
 
-bool SplitUnitArg(std::string_view arg, int& unit, std::string_view& switches,
-                   std::string& error) {
+bool SplitUnitArg(std::string_view arg, int& unit, std::string_view& switches, std::string& error) {
     const size_t colon = arg.find(':');
     uint32_t k = 0;
     if (arg.substr(0, 4) != "unit" || colon == std::string_view::npos ||

@@ -163,7 +163,9 @@ TEST_P(ConfigSweep, FileWordsReachTheUnitUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAssemblerPart, ConfigSweep, ::testing::ValuesIn(SweepFamilies()),
-                         [](const auto& param_info) { return "Family" + Format("%0.2x", param_info.param); });
+                         [](const auto& param_info) {
+                             return "Family" + Format("%0.2x", param_info.param);
+                         });
 
 // The sweep covers exactly the catalogue parts the assembler knows.
 TEST(ConfigSweepCoverage, EveryPartTheAssemblerKnowsIsSwept) {

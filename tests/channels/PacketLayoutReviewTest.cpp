@@ -166,8 +166,10 @@ void ParamBlock(Layout& L, size_t at, const State& s) {
     L.U8(at + 5, s.ChipType, "block ChipType");
     L.U8(at + 6, 254, "random 0..254 at 6");
     L.U8(at + 7, s.AutoDetect, "AutoDetect");
-    L.U8(at + 8, pic32 ? static_cast<uint8_t>(s.RowWords & 0xFF) : s.LatchSize, "LatchSize / RowWords low");
-    L.U8(at + 9, pic32 ? static_cast<uint8_t>(s.RowWords >> 8) : s.CalWordMode, "CalWordMode / RowWords high");
+    L.U8(at + 8, pic32 ? static_cast<uint8_t>(s.RowWords & 0xFF) : s.LatchSize,
+         "LatchSize / RowWords low");
+    L.U8(at + 9, pic32 ? static_cast<uint8_t>(s.RowWords >> 8) : s.CalWordMode,
+         "CalWordMode / RowWords high");
     L.U8(at + 10, 255, "random 0..255 at 10");
     L.U8(at + 11, 0, "zero at 11");
     L.U8(at + 12, 254, "random 0..254 at 12");

@@ -388,7 +388,8 @@ TEST(CatalogSelect, K42DeviceIdsAndNamesByPosition) {
     for (const auto& e : items) {
         if (!e.name) continue;
         Choose(s, e.name);
-        const auto id = static_cast<uint16_t>(e.tag < 16 ? 0x6C60 - 32 * e.tag : 0x6DA0 - 32 * (e.tag - 16));
+        const auto id =
+            static_cast<uint16_t>(e.tag < 16 ? 0x6C60 - 32 * e.tag : 0x6DA0 - 32 * (e.tag - 16));
         EXPECT_EQ(s.ChipID, id) << e.name;
         EXPECT_EQ(s.ChipType, e.tag);
         EXPECT_EQ(s.EepDataSize, e.flashK < 32 ? 256 : 1024) << e.name;

@@ -18,7 +18,8 @@ TEST(FamilyDefaults, EveryCatalogueFamilyHasARoutine) {
 }
 
 TEST(FamilyDefaults, OtherCodesHaveNone) {
-    for (const uint8_t f : std::initializer_list<uint8_t>{0x01, 0x11, 0x8E, 0x91, 0xA2, 0xE3, 0xF0, 0xF1, 0xF2, 0xF4, 0xFF})
+    for (const uint8_t f : std::initializer_list<uint8_t>{0x01, 0x11, 0x8E, 0x91, 0xA2, 0xE3, 0xF0,
+                                                          0xF1, 0xF2, 0xF4, 0xFF})
         EXPECT_EQ(FindFamilyDefault(f), nullptr) << int{f};
     // Families 0x16 and 0x18 share one routine.
     EXPECT_EQ(FindFamilyDefault(0x16), FindFamilyDefault(0x18));

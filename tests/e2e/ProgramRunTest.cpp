@@ -22,9 +22,9 @@ class ProgramRunTest : public ProgramTest {};
 
 TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     constexpr int kUnits = 2;
-    Process sim({UNITSIM_EXE, "--units", std::to_string(kUnits), "--dir",
-                   (dir / "units").string(), "--record", (dir / "rec").string()},
-                  {}, dir / "unitsim.out");
+    Process sim({UNITSIM_EXE, "--units", std::to_string(kUnits), "--dir", (dir / "units").string(),
+                 "--record", (dir / "rec").string()},
+                {}, dir / "unitsim.out");
     ASSERT_TRUE(sim.Running());
     ASSERT_TRUE(WaitForFile(dir / "units" / "ConfigKlg.ini"));
 

@@ -104,7 +104,8 @@ TEST_F(PacketsTest, BlocksTwoMAndTwoMPlusOneShareTheirKeyPair) {
 }
 
 TEST_F(PacketsTest, AddressesOutsideTheImageBuildNoPacket) {
-    for (uint16_t addr : std::initializer_list<uint16_t>{0x0000, 0x1FFF, 0x2001, 0x23FF, 0x6800, 0xFFFF}) {
+    for (uint16_t addr :
+         std::initializer_list<uint16_t>{0x0000, 0x1FFF, 0x2001, 0x23FF, 0x6800, 0xFFFF}) {
         dev.received.clear();
         EXPECT_FALSE(SendProgramBlock(s, kCmdProgramBlock, addr, 18)) << addr;
         EXPECT_TRUE(dev.received.empty());

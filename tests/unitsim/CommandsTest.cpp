@@ -113,7 +113,8 @@ TEST(UnitCommands, DamagedPacketsGetErrorStatus) {
     badCheck.back() ^= 1;
     Bytes badLength = ChipCmd(0x93, 3, c);
     Put16(badLength, 6, 70);
-    Put16(badLength, badLength.size() - 2, PktCrc16(badLength, 0, static_cast<uint32_t>(badLength.size() - 3)));
+    Put16(badLength, badLength.size() - 2,
+          PktCrc16(badLength, 0, static_cast<uint32_t>(badLength.size() - 3)));
     struct Case {
         const char* name;
         Bytes frame;

@@ -15,9 +15,10 @@ class OpsTest : public MainWindowTest {
         MakeUnits(count);
         Start();
         ChooseChip("PIC16F877");
-        files.answers.emplace_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}},
-                                                   {0x4200, {0x11, 0x00, 0x22, 0x00}}})
-                                    .string());
+        files.answers.emplace_back(
+            WriteHex("a.hex", {{0x0000, {0x8A, 0x01, 0xFF, 0x3F, 0x12, 0x34}},
+                               {0x4200, {0x11, 0x00, 0x22, 0x00}}})
+                .string());
         Click("SpdBtnOpen");
         ASSERT_EQ(S().DataLoaded, 1);
         ASSERT_EQ(S().FoundDevCount, count);

@@ -5,8 +5,8 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "kit/DialogTestApp.h"
 #include "app/AppFileIO.h"
+#include "kit/DialogTestApp.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace kalmen {
