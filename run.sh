@@ -131,9 +131,11 @@ check_format() {
 }
 
 # The checks of .clang-tidy over every source the sanitizer build compiles; any finding fails.
+# The build's flags come from gcc, whose -Wconversion leaves out sign changes: clang's is told so.
 check_tidy() {
     echo "Checking the sources (clang-tidy)"
-    run-clang-tidy -p "$ROOT/build/asan" -quiet -j "$(nproc)" "^$ROOT/(src|tests|bench)/" \
+    run-clang-tidy -p "$ROOT/build/asan" -quiet -j "$(nproc)" -extra-arg=-Wno-sign-conversion \
+        "^$ROOT/(src|tests|bench)/" \
         >"$ROOT/build/clang-tidy.log" 2>&1 || {
         sed 's/\x1b\[[0-9;]*m//g' "$ROOT/build/clang-tidy.log" | grep -E "(warning|error):" | sort -u >&2
         echo "clang-tidy found the above (full output: build/clang-tidy.log)" >&2
