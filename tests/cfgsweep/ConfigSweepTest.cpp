@@ -39,19 +39,6 @@ std::vector<uint8_t> SweepFamilies() {
     return families;
 }
 
-// The register's value in a file, when the file holds it.
-std::optional<uint32_t> FileValue(const AsmPart& part, const CfgRegister& reg,
-                                  const std::map<uint32_t, uint8_t>& bytes) {
-    if (part.byteRegisters) {
-        const auto it = bytes.find(reg.address);
-        if (it == bytes.end()) return std::nullopt;
-        return it->second;
-    }
-    const auto lo = bytes.find(2 * reg.address), hi = bytes.find(2 * reg.address + 1);
-    if (lo == bytes.end() || hi == bytes.end()) return std::nullopt;
-    return static_cast<uint32_t>(lo->second | hi->second << 8);
-}
-
 // The register's value as the unit's chip holds it.
 uint32_t UnitValue(const State& s, const AsmPart& part, const CfgRegister& reg,
                    const unitsim::ChipModel& chip) {

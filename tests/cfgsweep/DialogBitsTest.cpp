@@ -55,25 +55,12 @@ std::string CheckPlacement(const CatalogPart& cp, const AsmPart& part, const Tem
         if (hex.starts_with("error: ")) return hex;
         MemoryFormControls ui = kit::MainWindowControls();
         kit::ChooseEntry(s, cp.entry, ui);
-        SweepView view(s);
-        ScriptedMessageBox box;
-        ScriptedFileDialog files;
-        SeededRandom rng{3};
-        AppCtx c{s, view, box, files, rng};
-        LoadObjectPath(c, hex);
-        if (!box.shown.empty()) return "the reader complained: " + box.shown.front().text;
+        if (std::string complaint = LoadFile(s, hex); !complaint.empty()) return complaint;
         const auto bytes = ReadHexBytes(ReadText(hex));
         for (const CfgRegister& reg : part.registers) {
-            uint32_t file = 0;
-            if (part.byteRegisters) {
-                const auto it = bytes.find(reg.address);
-                if (it == bytes.end()) continue;
-                file = it->second;
-            } else {
-                const auto lo = bytes.find(2 * reg.address), hi = bytes.find(2 * reg.address + 1);
-                if (lo == bytes.end() || hi == bytes.end()) continue;
-                file = static_cast<uint32_t>(lo->second | hi->second << 8);
-            }
+            const auto fileValue = FileValue(part, reg, bytes);
+            if (!fileValue) continue;
+            const uint32_t file = *fileValue;
             const auto held = StateValue(s, part, reg);
             if (!held || ((*held ^ file) & reg.implemented))
                 faults += Format(" 0x%x: file 0x%0.4x, state 0x%0.4x;", reg.address, file,

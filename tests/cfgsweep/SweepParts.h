@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,19 @@ inline WordSlot SlotOf(const AsmPart& part, const CfgRegister& reg) {
     const uint32_t base = reg.address >= 0x300000 ? 0x300000 : (first & ~7u);
     const uint32_t off = reg.address - base;
     return {static_cast<int>(off / 2), static_cast<int>(8 * (off & 1))};
+}
+
+// The register's value in a file, when the file holds it.
+inline std::optional<uint32_t> FileValue(const AsmPart& part, const CfgRegister& reg,
+                                         const std::map<uint32_t, uint8_t>& bytes) {
+    if (part.byteRegisters) {
+        const auto it = bytes.find(reg.address);
+        if (it == bytes.end()) return std::nullopt;
+        return it->second;
+    }
+    const auto lo = bytes.find(2 * reg.address), hi = bytes.find(2 * reg.address + 1);
+    if (lo == bytes.end() || hi == bytes.end()) return std::nullopt;
+    return static_cast<uint32_t>(lo->second | hi->second << 8);
 }
 
 }  // namespace kalmen::sweep
