@@ -10,6 +10,7 @@
 #include <set>
 
 #include "Gputils.h"
+#include "SweepParts.h"
 #include "SweepRig.h"
 #include "platform/Format.h"
 
@@ -17,28 +18,6 @@ namespace kalmen::sweep {
 namespace {
 
 using chantest::SimRig;
-
-struct CatalogPart {
-    size_t entry;
-    std::string name;
-};
-
-// The 8-bit catalogue parts by family code, first occurrence of each name, in menu order.
-const std::map<uint8_t, std::vector<CatalogPart>>& Pic8Parts() {
-    static const auto parts = [] {
-        std::map<uint8_t, std::vector<CatalogPart>> byFamily;
-        std::set<std::string> seen;
-        State s;
-        for (size_t i = 0; i < catalog::EntryCount(); ++i) {
-            ClearForCatalog(s);
-            SelectCatalogEntry(s, i);
-            if (!Is8Bit(s.ChipFamily) || !seen.insert(s.ChipName).second) continue;
-            byFamily[s.ChipFamily].push_back({i, s.ChipName});
-        }
-        return byFamily;
-    }();
-    return parts;
-}
 
 // The package's header file of a catalogue part, present for every part the assembler knows.
 bool HasHeader(const std::string& name) {
@@ -58,34 +37,6 @@ std::vector<uint8_t> SweepFamilies() {
                         [](const CatalogPart& p) { return HasHeader(p.name); }))
             families.push_back(family);
     return families;
-}
-
-// Where a register of the assembler's listing sits among the product's configuration words.
-struct WordSlot {
-    int index;  // CfgWords entry
-    int shift;  // 0, or 8 for the high byte of a PIC18 word
-};
-
-WordSlot SlotOf(const AsmPart& part, const CfgRegister& reg) {
-    const uint32_t first = part.registers.front().address;
-    if (!part.byteRegisters) return {static_cast<int>(reg.address - first), 0};
-    // PIC18: CONFIGnL/H pairs from 0x300000, or from the flash end where the words live in flash.
-    const uint32_t base = reg.address >= 0x300000 ? 0x300000 : (first & ~7u);
-    const uint32_t off = reg.address - base;
-    return {static_cast<int>(off / 2), static_cast<int>(8 * (off & 1))};
-}
-
-// The register's value in a file, when the file holds it.
-std::optional<uint32_t> FileValue(const AsmPart& part, const CfgRegister& reg,
-                                  const std::map<uint32_t, uint8_t>& bytes) {
-    if (part.byteRegisters) {
-        const auto it = bytes.find(reg.address);
-        if (it == bytes.end()) return std::nullopt;
-        return it->second;
-    }
-    const auto lo = bytes.find(2 * reg.address), hi = bytes.find(2 * reg.address + 1);
-    if (lo == bytes.end() || hi == bytes.end()) return std::nullopt;
-    return static_cast<uint32_t>(lo->second | hi->second << 8);
 }
 
 // The register's value as the unit's chip holds it.

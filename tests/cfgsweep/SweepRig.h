@@ -56,6 +56,19 @@ enum class WriteBy {
     AutoProgram,      // erase, program every memory and the configuration
 };
 
+// Loads the file into the state as the Load command does. Empty when the reader took it, else
+// what it said.
+inline std::string LoadFile(State& s, const std::string& hexPath) {
+    SweepView view(s);
+    ScriptedMessageBox box;
+    ScriptedFileDialog files;
+    SeededRandom rng{3};
+    AppCtx c{s, view, box, files, rng};
+    LoadObjectPath(c, hexPath);
+    if (!box.shown.empty()) return "the reader complained: " + box.shown.front().text;
+    return {};
+}
+
 // Loads the file as the Load command does and writes it to device 1 as the window's command
 // does (with the option collection's part for PIC32). `edited`: the configuration dialog was
 // closed with OK in between, which marks the words for writing back into the image. Empty when
@@ -64,12 +77,7 @@ inline std::string LoadAndWrite(chantest::SimRig& rig, const std::string& hexPat
                                 bool edited = false) {
     State& s = rig.s;
     SweepView view(s);
-    ScriptedMessageBox box;
-    ScriptedFileDialog files;
-    SeededRandom rng{3};
-    AppCtx c{s, view, box, files, rng};
-    LoadObjectPath(c, hexPath);
-    if (!box.shown.empty()) return "the reader complained: " + box.shown.front().text;
+    if (std::string complaint = LoadFile(s, hexPath); !complaint.empty()) return complaint;
     if (IsPic32(s.ChipFamily)) Pic32CfgToWords(s);
     if (edited) s.CfgUpdated = 1;
     const bool inFlash = (s.ChipOptions & chipopt::CfgInFlash) != 0;

@@ -1,0 +1,524 @@
+// Each 8-bit configuration dialog as a black box against gputils' part descriptions: every item of
+// every choice the operator can make is picked on a fresh chip choice and stored with OK; the bits
+// that differ across a control's items must be implemented bits, make up whole settings (or, with
+// the other controls that share a setting, exactly that setting), and hold values the setting has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Gputils.h"
+#include "SweepParts.h"
+#include "SweepRig.h"
+#include "configdlg/ConfigModel.h"
+#include "configdlg/ShowConfigDialog.h"
+#include "platform/Format.h"
+
+namespace kalmen::sweep {
+namespace {
+
+using cfgdlg::ConfigModel;
+using cfgdlg::DispatchRow;
+using cfgdlg::Kind;
+
+// The register's value as the state keeps it after a load or a dialog's OK.
+std::optional<uint32_t> StateValue(const State& s, const AsmPart& part, const CfgRegister& reg) {
+    const WordSlot slot = SlotOf(part, reg);
+    if (slot.index < 0 || static_cast<size_t>(slot.index) >= s.CfgWords.size()) return std::nullopt;
+    const uint32_t w = s.CfgWords[static_cast<size_t>(slot.index)];
+    return part.byteRegisters ? (w >> slot.shift) & 0xFFu : w;
+}
+
+// Registers by address, as the state holds them.
+using RegValues = std::map<uint32_t, uint32_t>;
+
+RegValues StateValues(const State& s, const AsmPart& part) {
+    RegValues v;
+    for (const CfgRegister& reg : part.registers)
+        if (const auto x = StateValue(s, part, reg)) v[reg.address] = *x;
+    return v;
+}
+
+// A file the assembler made, loaded through the product's reader: the state must hold each
+// register where StateValue looks for it. Empty when it does, else what differs.
+std::string CheckPlacement(const CatalogPart& cp, const AsmPart& part, const TempDir& dir,
+                           State& s) {
+    std::string faults;
+    const std::vector<std::string> sources = SweepSources(part);
+    for (size_t k = 0; k < std::min<size_t>(sources.size(), 2); ++k) {
+        const std::string hex =
+            Assemble(part.processor, sources[k], dir.path(), part.processor + std::to_string(k));
+        if (hex.starts_with("error: ")) return hex;
+        MemoryFormControls ui = kit::MainWindowControls();
+        kit::ChooseEntry(s, cp.entry, ui);
+        if (std::string complaint = LoadFile(s, hex); !complaint.empty()) return complaint;
+        const auto bytes = ReadHexBytes(ReadText(hex));
+        for (const CfgRegister& reg : part.registers) {
+            const auto fileValue = FileValue(part, reg, bytes);
+            if (!fileValue) continue;
+            const uint32_t file = *fileValue;
+            const auto held = StateValue(s, part, reg);
+            if (!held || ((*held ^ file) & reg.implemented))
+                faults += Format(" 0x%x: file 0x%0.4x, state 0x%0.4x;", reg.address, file,
+                                 held.value_or(0xFFFFFFFFu));
+        }
+    }
+    return faults;
+}
+
+// What one control does: the registers each of its items leaves after OK.
+struct Probe {
+    std::string control;
+    std::vector<int32_t> values;  // the items' table values (kNoValue: stores no value)
+    std::vector<std::string> texts;
+    std::vector<std::string> meanings;  // the texts after their bits
+    std::vector<RegValues> stored;
+    RegValues span;  // bits that differ across the items, by register
+};
+
+// What a finding says of a control.
+enum class Fault : uint8_t {
+    NotImplemented,  // its bits include bits no setting of the register has
+    NoEffect,        // its items all store the same registers
+    PartOfSetting,   // it covers part of a setting, and no other control the rest
+    NotAValue,       // an item stores a value the setting does not list
+};
+
+constexpr std::string_view kFaultNames[] = {"NotImplemented", "NoEffect", "PartOfSetting",
+                                            "NotAValue"};
+
+struct Finding {
+    std::string part, form, control;
+    uint32_t reg = 0;
+    uint32_t span = 0;
+    Fault fault = Fault::NotImplemented;
+    std::string what;
+};
+
+// An item's text without the bits it begins with ("1011 = RC" -> "RC").
+std::string MeaningOf(const std::string& text) {
+    const size_t at = text.find_first_not_of("01x");
+    if (at == 0 || at == std::string::npos) return text;
+    const size_t from = text.find_first_not_of(" =:", at);
+    return from == std::string::npos ? std::string() : text.substr(from);
+}
+
+std::string SettingText(const CfgSetting& st) {
+    return Format("%s 0x%0.4x", st.name, st.bits);
+}
+
+class DialogBits {
+  public:
+    DialogBits(const CatalogPart& cp, const AsmPart& part) : cp_(cp), part_(part) {}
+
+    // Opens the dialog on a fresh chip choice; nullptr when the dispatcher opens none.
+    std::unique_ptr<ConfigModel> Open() {
+        kit::ChooseEntry(s_, cp_.entry, ui_);
+        const DispatchRow* row = cfgdlg::FindDispatchRow(s_);
+        if (!row || !row->table) return nullptr;
+        auto m = std::make_unique<ConfigModel>(*row->table, s_);
+        m->Load();
+        return m;
+    }
+
+    // What decides the outcome: the dialog, its controls as shown, the words and masks it opens
+    // on, and the part's settings. Parts alike in all of these are probed once.
+    std::string Signature() {
+        const auto m = Open();
+        if (!m) return {};
+        std::string sig(m->Table().formClass);
+        for (const std::string& name : m->Controls()) {
+            const cfgdlg::ControlState& c = m->Control(name);
+            sig += Format("|%s %d%d %d", name, c.visible ? 1 : 0, c.enabled ? 1 : 0,
+                          static_cast<int>(c.field->items.size()));
+        }
+        for (size_t i = 0; i < s_.CfgWords.size(); ++i)
+            sig += Format("|%0.4x/%0.4x", s_.CfgWords[i], s_.CfgMask[i]);
+        for (const CfgRegister& reg : part_.registers) {
+            sig += Format("|@%x", reg.address);
+            for (const CfgSetting& st : reg.settings) {
+                sig += " " + st.name;
+                for (const auto& [n, v] : st.values)
+                    sig += Format(":%x", v);
+            }
+        }
+        return sig;
+    }
+
+    std::vector<Probe> Run(std::string& form) {
+        std::vector<Probe> probes;
+        const auto first = Open();
+        if (!first) return probes;
+        form = std::string(first->Table().formClass);
+        for (const std::string& name : first->Controls()) {
+            const cfgdlg::ControlState& c = first->Control(name);
+            if (!c.visible || !c.enabled || (c.kind != Kind::Combo && c.kind != Kind::Radio))
+                continue;
+            Probe p{name, {}, {}, {}, {}, {}};
+            for (size_t k = 0; k < c.field->items.size(); ++k) {
+                const auto m = Open();
+                EXPECT_TRUE(m->Pick(name, static_cast<int>(k))) << cp_.name << " " << name;
+                EXPECT_FALSE(m->Ok()) << cp_.name << " " << name;
+                p.values.push_back(c.field->items[k].value);
+                p.texts.emplace_back(c.field->items[k].text);
+                p.meanings.push_back(MeaningOf(p.texts.back()));
+                p.stored.push_back(StateValues(s_, part_));
+            }
+            for (const RegValues& r : p.stored)
+                for (const auto& [addr, v] : r)
+                    p.span[addr] |= v ^ p.stored.front().at(addr);
+            probes.push_back(std::move(p));
+        }
+        return probes;
+    }
+
+    State& S() { return s_; }
+
+  private:
+    const CatalogPart& cp_;
+    const AsmPart& part_;
+    State s_;
+    MemoryFormControls ui_ = kit::MainWindowControls();
+};
+
+std::vector<Finding> Check(const CatalogPart& cp, const AsmPart& part, const std::string& form,
+                           const std::vector<Probe>& probes) {
+    std::vector<Finding> out;
+    auto add = [&](const std::string& control, uint32_t reg, uint32_t span, Fault fault,
+                   std::string what) {
+        out.push_back({cp.name, form, control, reg, span, fault, std::move(what)});
+    };
+    for (const CfgRegister& reg : part.registers) {
+        // Per setting: the controls that cover part of it, with the bits each covers.
+        std::map<size_t, std::vector<std::pair<const Probe*, uint32_t>>> partial;
+        for (const Probe& p : probes) {
+            const auto it = p.span.find(reg.address);
+            if (it == p.span.end() || it->second == 0) continue;
+            const uint32_t span = it->second;
+            if (span & ~reg.implemented)
+                add(p.control, reg.address, span, Fault::NotImplemented,
+                    Format("bits 0x%0.4x are no setting's", span & ~reg.implemented));
+            for (size_t i = 0; i < reg.settings.size(); ++i) {
+                const CfgSetting& st = reg.settings[i];
+                const uint32_t in = span & st.bits;
+                if (in == 0) continue;
+                if (in != st.bits) {
+                    partial[i].emplace_back(&p, in);
+                    continue;
+                }
+                // A whole setting: each item stores one of its values, or is a second encoding
+                // of what another item that stores one says.
+                auto listed = [&](size_t k) {
+                    const uint32_t v = p.stored[k].at(reg.address) & st.bits;
+                    return std::any_of(st.values.begin(), st.values.end(),
+                                       [&](const auto& sv) { return (sv.second & st.bits) == v; });
+                };
+                for (size_t k = 0; k < p.stored.size(); ++k) {
+                    // An item that says it is reserved offers the encoding knowingly.
+                    if (p.values[k] == cfgdlg::kNoValue || listed(k) ||
+                        p.meanings[k].starts_with("Reserved"))
+                        continue;
+                    bool alias = false;
+                    for (size_t j = 0; j < p.stored.size() && !alias; ++j)
+                        alias = j != k && p.meanings[j] == p.meanings[k] && listed(j);
+                    if (!alias)
+                        add(p.control, reg.address, span, Fault::NotAValue,
+                            Format("item %d stores 0x%0.4x in %s, no value of it (\"%s\")",
+                                   static_cast<int>(k), p.stored[k].at(reg.address) & st.bits,
+                                   SettingText(st), p.texts[k]));
+                }
+            }
+        }
+        for (const auto& [i, parts] : partial) {
+            const CfgSetting& st = reg.settings[i];
+            uint32_t together = 0;
+            bool within = true;
+            for (const auto& [p, in] : parts) {
+                together |= in;
+                within = within && (p->span.at(reg.address) & ~st.bits) == 0;
+            }
+            if (together == st.bits && within && parts.size() > 1) continue;  // a split setting
+            for (const auto& [p, in] : parts)
+                add(p->control, reg.address, p->span.at(reg.address), Fault::PartOfSetting,
+                    Format("covers 0x%0.4x of %s", in, SettingText(st)));
+        }
+    }
+    return out;
+}
+
+// What the check finds in today's tables, each row one cause (see the notes): a finding of a
+// listed control on a listed part is expected; any other finding, or a row none of whose parts
+// shows it any more, fails.
+struct KnownFinding {
+    std::string_view form;
+    Fault fault;
+    std::string_view controls;  // objectNames, space-separated
+    std::string_view parts;     // catalogue names, space-separated
+};
+
+constexpr KnownFinding kKnownFindings[] = {
+    // IOSCFS is the 16F506's; the 16F505 has no such bit.
+    {"TCfg16F50xFrm", Fault::NotImplemented, "ComBoxF50xIOF", "PIC16F505"},
+    // WRT is shown on the 16F616, which has no WRT bits (the store masks it away).
+    {"TCfgFrm16Fx6xxCfg", Fault::NoEffect, "ComBoxWRT", "PIC16F616"},
+    // The 14K50/14K22 layout, also opened on the 2xK50/45K50 whose CONFIG1L-4L differ (2-bit
+    // WDTEN, WDTPS at bits 2-5, no HFOFST bit 3, BBSIZ, PLLEN, VREG); VREG also on parts without
+    // a USB regulator bit.
+    {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG",
+     "PIC18F13K22 PIC18F13K50 PIC18F24K50 PIC18F25K50 PIC18F45K50 PIC18LF13K50"},
+    {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxHFOFST ComboBoxBBSIZ ComboBoxPLLEN",
+     "PIC18F24K50 PIC18F25K50 PIC18F45K50"},
+    {"TCfgFrm18F1xK50", Fault::PartOfSetting, "ComBox18FxWDPS ComBox18FxWDTEN",
+     "PIC18F24K50 PIC18F25K50 PIC18F45K50"},
+    // One form for the J10/J11/J13/J50/J53 parts: controls of the later parts are shown (and
+    // written, or masked to nothing) on parts without those bits; the J13/J53 DEBUG bit, which
+    // gputils leaves out as it does every in-circuit debug bit.
+    {"TCfgFrm18F2x4xJxx", Fault::NoEffect,
+     "ComBioxDSWDTE ComBocDSWDTP ComBoxDSBOREN ComBoxDSWDTO ComBoxLS48M ComBoxRTCOSC ComBoxWPCFG "
+     "ComBoxWPDIS ComBoxWPEND ComBoxWPFP0 ComBoxWPFP1 ComBoxWPFP2 ComBoxWPFP3 ComBoxWPFP4 "
+     "ComBoxWPFP5",
+     "PIC18(L)F24J10 PIC18(L)F25J10"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxADCSEL ComBoxCLKOEC",
+     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F25J50 "
+     "PIC18(L)F26J11 PIC18(L)F26J50"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxPLLSEL",
+     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F25J50 "
+     "PIC18(L)F26J11 PIC18(L)F26J50 PIC18(L)F26J53 PIC18(L)F27J53"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxPLLDIV",
+     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F26J11"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxCPDIV",
+     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F26J11 PIC18(L)F26J13 "
+     "PIC18(L)F27J13"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxLPT1 ComBoxMSSPMSK ComBoxT1DIG",
+     "PIC18(L)F24J10 PIC18(L)F25J10"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPFP4", "PIC18(L)F24J11 PIC18(L)F24J50"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPFP5",
+     "PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J11 PIC18(L)F25J50"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxLS48M",
+     "PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J11 PIC18(L)F25J50 PIC18(L)F26J11 PIC18(L)F26J13 "
+     "PIC18(L)F26J50 PIC18(L)F27J13"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPEND", "PIC18(L)F26J13 PIC18(L)F26J53"},
+    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
+     "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
+    // Code-protect blocks 2-3 shown on the 8 KB 23K22.
+    {"TCfgFrm18F2x4xK22", Fault::NotImplemented,
+     "ComBoxCP2 ComBoxCP3 ComBoxEBTR2 ComBoxEBTR3 ComBoxWRT2 ComBoxWRT3", "PIC18F23K22"},
+    // One form for the 2420, 2455 and 2580 lines: block 2-5 protection, CPD/WRTD, VREGEN, USB
+    // dividers, CCP2MX, boot-block size shown on parts without them; BBSIZ "01 = 512 words" on
+    // the 2221, where gputils gives 512 words as 11 (a second encoding, to be read in the data
+    // sheet).
+    {"TCfgFrm18F2xx4xx", Fault::NoEffect, "ComBoxCPUDIV ComBoxPLLDIV ComBoxUSBDIV",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2480 PIC18F2510 PIC18F2520 PIC18F2525 "
+     "PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 PIC18F2685 PIC18F4515"},
+    {"TCfgFrm18F2xx4xx", Fault::NotAValue, "ComBoxCfgB4", "PIC18F2221"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxWRT5",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2510 "
+     "PIC18F2520 PIC18F2525 PIC18F2550 PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 "
+     "PIC18F2685 PIC18F4450 PIC18F4455 PIC18F4515 PIC18F4550"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP5 ComBoxEBTR5",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2510 "
+     "PIC18F2520 PIC18F2525 PIC18F2550 PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 "
+     "PIC18F4450 PIC18F4455 PIC18F4515 PIC18F4550"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP4 ComBoxEBTR4 ComBoxWRT4",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2510 "
+     "PIC18F2520 PIC18F2525 PIC18F2550 PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F4450 "
+     "PIC18F4455 PIC18F4515 PIC18F4550"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP3 ComBoxEBTR3 ComBoxWRT3",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2525 "
+     "PIC18F2585 PIC18F4450 PIC18F4455 PIC18F4515"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP2 ComBoxEBTR2 ComBoxWRT2",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2480 PIC18F4450"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxVREGN",
+     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2480 PIC18F2510 PIC18F2520 PIC18F2525 "
+     "PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 PIC18F2685 PIC18F4515"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB4",
+     "PIC18F2410 PIC18F2420 PIC18F2510 PIC18F2520 PIC18F2525 PIC18F2620 PIC18F4515"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCPD ComBoxWRTD",
+     "PIC18F2410 PIC18F2450 PIC18F2510 PIC18F4450 PIC18F4515"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},
+    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCCP2MX",
+     "PIC18F2450 PIC18F2480 PIC18F2580 PIC18F2585 PIC18F2680 PIC18F2682 PIC18F2685 PIC18F4450"},
+    // External-bus controls on the 8xJ90 (no bus) and ECCPMX on parts without it.
+    {"TCfgFrm18F6x8xJxx", Fault::NoEffect, "Cmb18FxBW Cmb18FxEASHFT Cmb18FxEMBx Cmb18FxWAIT",
+     "PIC18F83J90 PIC18F84J90 PIC18F85J90"},
+    {"TCfgFrm18F6x8xJxx", Fault::NotImplemented, "Cmb18FxECCPMx",
+     "PIC18F65J50 PIC18F66J11 PIC18F66J16 PIC18F66J50 PIC18F66J55 PIC18F67J11 PIC18F67J50"},
+    // External-bus controls on the 64-pin and K90 parts, blocks 4-7 on the 32 KB parts; WDTPS
+    // "10100 = 1:1048576" where gputils lists 1:1048576 as 11111.
+    {"TCfgFrm18F6x8xKxx", Fault::NotAValue, "ComBoxWDTPS",
+     "PIC18F65K22 PIC18F67K22 PIC18F85K22 PIC18F85K90 PIC18F87K22 PIC18F87K90"},
+    {"TCfgFrm18F6x8xKxx", Fault::NotImplemented, "ComBoxECCPMX", "PIC18F65K22 PIC18F67K22"},
+    {"TCfgFrm18F6x8xKxx", Fault::NotImplemented, "ComBoxAWBx ComBoxBW ComBoxEASHF ComBoxWAIT",
+     "PIC18F65K22 PIC18F67K22 PIC18F85K90 PIC18F87K90"},
+    {"TCfgFrm18F6x8xKxx", Fault::NotImplemented,
+     "ComBoxCP4 ComBoxCP5 ComBoxCP6 ComBoxCP7 ComBoxEBTR4 ComBoxEBTR5 ComBoxEBTR6 ComBoxEBTR7 "
+     "ComBoxWRT4 ComBoxWRT5 ComBoxWRT6 ComBoxWRT7",
+     "PIC18F65K22 PIC18F85K22 PIC18F85K90"},
+    // The 2423/2523 layout also opened on the 6520/6525/6621/6720/8520/8525/8621/8720: BOREN/BORV
+    // one bit off (BOR is bit 1, BORV bits 2-3), FCMEN/IESO/LPT1OSC/XINST/PBADEN/MCLRE absent
+    // there, 3-bit OSC and WDTPS on 6520/6720/8520/8720, no INTOSC values on 6525/6621/8525/8621.
+    {"TCfgFrm18Fxx23", Fault::NotAValue, "ComBoxFOSC",
+     "PIC18F6525 PIC18F6621 PIC18F8525 PIC18F8621"},
+    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxCP2 ComBoxEBTR2 ComBoxWRT2", "PIC18F2423"},
+    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxCP3 ComBoxEBTR3 ComBoxWRT3",
+     "PIC18F2423 PIC18F6525 PIC18F8525"},
+    {"TCfgFrm18Fxx23", Fault::NotImplemented,
+     "ComBoxBORV ComBoxFCMEN ComBoxIESO ComBoxLPT1OSC ComBoxXINST",
+     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8525 PIC18F8621 PIC18F8720"},
+    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxPBADEN",
+     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8720"},
+    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxFOSC ComBoxMCLR ComBoxWDTPS",
+     "PIC18F6520 PIC18F6720 PIC18F8520 PIC18F8720"},
+    {"TCfgFrm18Fxx23", Fault::PartOfSetting, "ComBoxBOREN ComBoxBORV",
+     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8525 PIC18F8621 PIC18F8720"},
+    // Blocks 2-3 shown on the 16 KB 242/248; CCP2MX shown on the 248/258 (no CCP2 mux).
+    {"TCfgFrm18Fxx2xx8", Fault::NoEffect, "ComBoxCCP2MX", "PIC18F248 PIC18F258"},
+    {"TCfgFrm18Fxx2xx8", Fault::NotImplemented,
+     "ComBoxCP2 ComBoxCP3 ComBoxEBTR2 ComBoxEBTR3 ComBoxWRT2 ComBoxWRT3", "PIC18F242 PIC18F248"},
+    // BKBUG, the in-circuit debug bit gputils leaves out; the package choice stores the
+    // T0CKMX/T3CKMX bits, which only the 64-pin parts have, on the 28-pin 25K80 too; WDTPS as on
+    // the K22 form.
+    {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
+    {"TCfgFrm18FxxK80", Fault::NotImplemented, "RadioGrpPack", "PIC18F25K80"},
+    {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
+    // External-bus controls on the 64-pin parts (stored as nothing); CCP2MX/ECCPMX on parts
+    // without them.
+    {"TCfgFrm18x6J6x", Fault::NoEffect, "Cmb18FxBW Cmb18FxEASHFT Cmb18FxEMBx Cmb18FxWAIT",
+     "PIC18F66J60 PIC18F66J65 PIC18F67J60 PIC18F86J60 PIC18F86J65 PIC18F87J60"},
+    {"TCfgFrm18x6J6x", Fault::NotImplemented, "Cmb18FxCCP2Mx Cmb18FxECCPMx",
+     "PIC18F66J60 PIC18F66J65 PIC18F67J60"},
+    // Blocks 2-3 on the 8 KB 2331; the 40/44-pin pin-mux bits (FLTAMX, SSPMX, PWM4MX, EXCLKMX)
+    // shown on the 28-pin 2331/2431.
+    {"TCfgFrm18xx31", Fault::NotImplemented,
+     "ComBox18FxCP2 ComBox18FxCP3 ComBox18FxEBTR2 ComBox18FxEBTR3 ComBox18FxWRT2 ComBox18FxWRT3",
+     "PIC18F2331"},
+    {"TCfgFrm18xx31", Fault::NotImplemented,
+     "ComBox18FxFLTAMX ComBox18FxPWM4 ComBox18FxSSPMX ComBox18FxWXCLK", "PIC18F2331 PIC18F2431"},
+    // CP1:CP0 partial-protection values of the 2K 87x; gputils lists only all or none for the
+    // 870.
+    {"TCfgFrmP16FxCfg1W", Fault::NotAValue, "ComBox87xCPx2K", "PIC16F870"},
+    // DEBUG, the in-circuit debug bit gputils leaves out; VCAPEN on the 16F720, which gputils
+    // does not give it.
+    {"TCfgFrmP16FxCfg2W", Fault::NotImplemented, "ComBoxF72xDBUG ComBoxVCAPEN", "PIC16F720"},
+    // A 3-bit FOSC and PLLEN on the LF1902/03/06, which gputils gives a 2-bit FOSC and no PLL.
+    {"TConfig16FxForm", Fault::NotImplemented, "ComBoxF19xOSC ComBoxPLL",
+     "PIC16LF1902 PIC16LF1903 PIC16LF1906"},
+    // The 1615/1619 layout on the 1612/1614 (2-bit FOSC, no FCMEN/IESO per gputils); PPS1WAY on
+    // the 1612; ICD, the debug bit gputils leaves out; the 1615's LP/XT/EXTRC values, which
+    // gputils does not list.
+    {"TConfigForm16F161x", Fault::NotAValue, "ComBoxFOSC", "PIC16F1615"},
+    {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxPPSW", "PIC12F1612"},
+    {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxFCMEN ComBoxFOSC ComBoxIESO",
+     "PIC12F1612 PIC16F1614"},
+    {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxICD", "PIC16F1614 PIC16F1615"},
+    // FOSC bit 2, FCMEN and IESO shown on the 1703 (gputils: 2-bit FOSC, neither); VCAPEN on the
+    // LF1782.
+    {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxFCMEN ComBoxFOSC ComBoxIESO",
+     "PIC16F1703"},
+    {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxVCAPE", "PIC16LF1782"},
+    // IOSCFS on the 12F508 (the 12F510's bit); the 12F629 bandgap calibration bits BG1:BG0, which
+    // gputils lists as no setting (kept on purpose).
+    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox12F51xIOF", "PIC12F508"},
+    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
+    // DEBUG, the debug bit gputils leaves out, on the 16F1459; VCAPEN on the LF1512, which
+    // gputils does not give it.
+    {"TP16F15xConfigForm", Fault::NotImplemented, "ComBoxF151xDBE", "PIC16F1459"},
+    {"TP16F15xConfigForm", Fault::NotImplemented, "ComBox151xVCAPEN", "PIC16LF1512"},
+};
+
+bool HasWord(std::string_view list, std::string_view word) {
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find(' ', at);
+        if (end == std::string_view::npos) end = list.size();
+        if (list.substr(at, end - at) == word) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The families whose parts the dispatcher and the assembler both know.
+std::vector<uint8_t> CheckedFamilies() {
+    const std::set<std::string> known = KnownProcessors();
+    std::vector<uint8_t> families;
+    for (const auto& [family, list] : Pic8Parts())
+        if (std::any_of(list.begin(), list.end(),
+                        [&](const CatalogPart& cp) { return ProcessorOf(cp.name, known); }))
+            families.push_back(family);
+    return families;
+}
+
+class DialogBitsTest : public ::testing::TestWithParam<uint8_t> {};
+
+TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
+    ASSERT_FALSE(AssemblerPath().empty()) << "gpasm (Debian package gputils) is not installed";
+    const std::set<std::string> known = KnownProcessors();
+    TempDir dir;
+    std::set<std::string> signatures, probed;
+    std::vector<Finding> findings;
+    std::string placement;
+    int controls = 0;
+    for (const CatalogPart& cp : Pic8Parts().at(GetParam())) {
+        const auto proc = ProcessorOf(cp.name, known);
+        if (!proc) continue;
+        const AsmPart part = DescribePart(*proc);
+        DialogBits d(cp, part);
+        const std::string sig = d.Signature();
+        if (sig.empty() || !signatures.insert(sig).second) continue;
+        std::string form;
+        const std::vector<Probe> probes = d.Run(form);
+        if (const std::string f = CheckPlacement(cp, part, dir, d.S()); !f.empty())
+            placement += "\n  " + cp.name + ":" + f;
+        probed.insert(cp.name);
+        controls += static_cast<int>(probes.size());
+        for (const Probe& p : probes) {
+            uint32_t any = 0;
+            for (const auto& [a, b] : p.span)
+                any |= b;
+            if (!any)
+                findings.push_back(
+                    {cp.name, form, p.control, 0, 0, Fault::NoEffect, "stores nothing"});
+        }
+        for (Finding& f : Check(cp, part, form, probes))
+            findings.push_back(std::move(f));
+    }
+    EXPECT_TRUE(placement.empty()) << "registers not where the state keeps them:" << placement;
+
+    std::vector<bool> seen(std::size(kKnownFindings));
+    std::string fresh;
+    for (const Finding& f : findings) {
+        bool listed = false;
+        for (size_t r = 0; r < std::size(kKnownFindings); ++r) {
+            const KnownFinding& k = kKnownFindings[r];
+            if (k.form == f.form && k.fault == f.fault && HasWord(k.controls, f.control) &&
+                HasWord(k.parts, f.part))
+                listed = true, seen[r] = true;
+        }
+        if (!listed)
+            fresh += Format("\n%s|%s|%s|0x%x|0x%0.4x|%s|%s", f.part, f.form, f.control, f.reg,
+                            f.span, kFaultNames[static_cast<size_t>(f.fault)], f.what);
+    }
+    EXPECT_TRUE(fresh.empty()) << "part|form|control|register|span|fault|detail" << fresh;
+    for (size_t r = 0; r < std::size(kKnownFindings); ++r) {
+        const KnownFinding& k = kKnownFindings[r];
+        bool here = false;
+        for (const std::string& name : probed)
+            here = here || HasWord(k.parts, name);
+        EXPECT_TRUE(!here || seen[r]) << "no longer found: " << k.form << " " << k.controls;
+    }
+    EXPECT_GT(probed.size(), 0u);
+    RecordProperty("parts", static_cast<int>(probed.size()));
+    RecordProperty("controls", controls);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDispatchedPart, DialogBitsTest,
+                         ::testing::ValuesIn(CheckedFamilies()), [](const auto& param_info) {
+                             return "Family" + Format("%0.2x", param_info.param);
+                         });
+
+}  // namespace
+}  // namespace kalmen::sweep
