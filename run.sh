@@ -131,10 +131,12 @@ check_format() {
 }
 
 # The checks of .clang-tidy over every source the sanitizer build compiles; any finding fails.
-# The build's flags come from gcc, whose -Wconversion leaves out sign changes: clang's is told so.
+# The build's flags come from gcc: clang is told to read -Wconversion as gcc does (without sign
+# changes) and to pass over gcc-only options.
 check_tidy() {
     echo "Checking the sources (clang-tidy)"
     run-clang-tidy -p "$ROOT/build/asan" -quiet -j "$(nproc)" -extra-arg=-Wno-sign-conversion \
+        -extra-arg=-Wno-unknown-warning-option \
         "^$ROOT/(src|tests|bench)/" \
         >"$ROOT/build/clang-tidy.log" 2>&1 || {
         sed 's/\x1b\[[0-9;]*m//g' "$ROOT/build/clang-tidy.log" | grep -E "(warning|error):" | sort -u >&2

@@ -50,7 +50,7 @@ std::string CheckPlacement(const CatalogPart& cp, const AsmPart& part, const Tem
     std::string faults;
     const std::vector<std::string> sources = SweepSources(part);
     for (size_t k = 0; k < std::min<size_t>(sources.size(), 2); ++k) {
-        const std::string hex =
+        std::string hex =
             Assemble(part.processor, sources[k], dir.path(), part.processor + std::to_string(k));
         if (hex.starts_with("error: ")) return hex;
         MemoryFormControls ui = kit::MainWindowControls();
