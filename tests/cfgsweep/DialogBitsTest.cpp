@@ -261,8 +261,6 @@ struct KnownFinding {
 };
 
 constexpr KnownFinding kKnownFindings[] = {
-    // IOSCFS is the 16F506's; the 16F505 has no such bit.
-    {"TCfg16F50xFrm", Fault::NotImplemented, "ComBoxF50xIOF", "PIC16F505"},
     // WRT is shown on the 16F616, which has no WRT bits (the store masks it away).
     {"TCfgFrm16Fx6xxCfg", Fault::NoEffect, "ComBoxWRT", "PIC16F616"},
     // The 14K50/14K22 layout, also opened on the 2xK50/45K50 whose CONFIG1L-4L differ (2-bit
@@ -420,9 +418,8 @@ constexpr KnownFinding kKnownFindings[] = {
     {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxFCMEN ComBoxFOSC ComBoxIESO",
      "PIC16F1703"},
     {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxVCAPE", "PIC16LF1782"},
-    // IOSCFS on the 12F508 (the 12F510's bit); the 12F629 bandgap calibration bits BG1:BG0, which
-    // gputils lists as no setting (kept on purpose).
-    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox12F51xIOF", "PIC12F508"},
+    // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on
+    // purpose).
     {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
     // DEBUG, the debug bit gputils leaves out, on the 16F1459; VCAPEN on the LF1512, which
     // gputils does not give it.
