@@ -356,23 +356,6 @@ constexpr KnownFinding kKnownFindings[] = {
      "ComBoxCP4 ComBoxCP5 ComBoxCP6 ComBoxCP7 ComBoxEBTR4 ComBoxEBTR5 ComBoxEBTR6 ComBoxEBTR7 "
      "ComBoxWRT4 ComBoxWRT5 ComBoxWRT6 ComBoxWRT7",
      "PIC18F65K22 PIC18F85K22 PIC18F85K90"},
-    // The 2423/2523 layout also opened on the 6520/6525/6621/6720/8520/8525/8621/8720: BOREN/BORV
-    // one bit off (BOR is bit 1, BORV bits 2-3), FCMEN/IESO/LPT1OSC/XINST/PBADEN/MCLRE absent
-    // there, 3-bit OSC and WDTPS on 6520/6720/8520/8720, no INTOSC values on 6525/6621/8525/8621.
-    {"TCfgFrm18Fxx23", Fault::NotAValue, "ComBoxFOSC",
-     "PIC18F6525 PIC18F6621 PIC18F8525 PIC18F8621"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxCP2 ComBoxEBTR2 ComBoxWRT2", "PIC18F2423"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxCP3 ComBoxEBTR3 ComBoxWRT3",
-     "PIC18F2423 PIC18F6525 PIC18F8525"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented,
-     "ComBoxBORV ComBoxFCMEN ComBoxIESO ComBoxLPT1OSC ComBoxXINST",
-     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8525 PIC18F8621 PIC18F8720"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxPBADEN",
-     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8720"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxFOSC ComBoxMCLR ComBoxWDTPS",
-     "PIC18F6520 PIC18F6720 PIC18F8520 PIC18F8720"},
-    {"TCfgFrm18Fxx23", Fault::PartOfSetting, "ComBoxBOREN ComBoxBORV",
-     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8525 PIC18F8621 PIC18F8720"},
     // Blocks 2-3 shown on the 16 KB 242/248; CCP2MX shown on the 248/258 (no CCP2 mux).
     {"TCfgFrm18Fxx2xx8", Fault::NoEffect, "ComBoxCCP2MX", "PIC18F248 PIC18F258"},
     {"TCfgFrm18Fxx2xx8", Fault::NotImplemented,
