@@ -261,8 +261,6 @@ struct KnownFinding {
 };
 
 constexpr KnownFinding kKnownFindings[] = {
-    // IOSCFS is the 16F506's; the 16F505 has no such bit.
-    {"TCfg16F50xFrm", Fault::NotImplemented, "ComBoxF50xIOF", "PIC16F505"},
     // WRT is shown on the 16F616, which has no WRT bits (the store masks it away).
     {"TCfgFrm16Fx6xxCfg", Fault::NoEffect, "ComBoxWRT", "PIC16F616"},
     // The 14K50/14K22 layout, also opened on the 2xK50/45K50 whose CONFIG1L-4L differ (2-bit
@@ -358,23 +356,6 @@ constexpr KnownFinding kKnownFindings[] = {
      "ComBoxCP4 ComBoxCP5 ComBoxCP6 ComBoxCP7 ComBoxEBTR4 ComBoxEBTR5 ComBoxEBTR6 ComBoxEBTR7 "
      "ComBoxWRT4 ComBoxWRT5 ComBoxWRT6 ComBoxWRT7",
      "PIC18F65K22 PIC18F85K22 PIC18F85K90"},
-    // The 2423/2523 layout also opened on the 6520/6525/6621/6720/8520/8525/8621/8720: BOREN/BORV
-    // one bit off (BOR is bit 1, BORV bits 2-3), FCMEN/IESO/LPT1OSC/XINST/PBADEN/MCLRE absent
-    // there, 3-bit OSC and WDTPS on 6520/6720/8520/8720, no INTOSC values on 6525/6621/8525/8621.
-    {"TCfgFrm18Fxx23", Fault::NotAValue, "ComBoxFOSC",
-     "PIC18F6525 PIC18F6621 PIC18F8525 PIC18F8621"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxCP2 ComBoxEBTR2 ComBoxWRT2", "PIC18F2423"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxCP3 ComBoxEBTR3 ComBoxWRT3",
-     "PIC18F2423 PIC18F6525 PIC18F8525"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented,
-     "ComBoxBORV ComBoxFCMEN ComBoxIESO ComBoxLPT1OSC ComBoxXINST",
-     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8525 PIC18F8621 PIC18F8720"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxPBADEN",
-     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8720"},
-    {"TCfgFrm18Fxx23", Fault::NotImplemented, "ComBoxFOSC ComBoxMCLR ComBoxWDTPS",
-     "PIC18F6520 PIC18F6720 PIC18F8520 PIC18F8720"},
-    {"TCfgFrm18Fxx23", Fault::PartOfSetting, "ComBoxBOREN ComBoxBORV",
-     "PIC18F6520 PIC18F6525 PIC18F6621 PIC18F6720 PIC18F8520 PIC18F8525 PIC18F8621 PIC18F8720"},
     // Blocks 2-3 shown on the 16 KB 242/248; CCP2MX shown on the 248/258 (no CCP2 mux).
     {"TCfgFrm18Fxx2xx8", Fault::NoEffect, "ComBoxCCP2MX", "PIC18F248 PIC18F258"},
     {"TCfgFrm18Fxx2xx8", Fault::NotImplemented,
@@ -420,9 +401,8 @@ constexpr KnownFinding kKnownFindings[] = {
     {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxFCMEN ComBoxFOSC ComBoxIESO",
      "PIC16F1703"},
     {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxVCAPE", "PIC16LF1782"},
-    // IOSCFS on the 12F508 (the 12F510's bit); the 12F629 bandgap calibration bits BG1:BG0, which
-    // gputils lists as no setting (kept on purpose).
-    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox12F51xIOF", "PIC12F508"},
+    // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on
+    // purpose).
     {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
     // DEBUG, the debug bit gputils leaves out, on the 16F1459; VCAPEN on the LF1512, which
     // gputils does not give it.

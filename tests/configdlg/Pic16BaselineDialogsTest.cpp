@@ -110,6 +110,27 @@ TEST(Config12Fxxx, TheFlashDataProtectionRowShowsOnlyWhereThePartHasIt) {
     }
 }
 
+// IOSCFS, on the parts that have the bit only; a hidden row keeps the loaded bit.
+TEST(Config12Fxxx, TheOscillatorSpeedRowShowsOnlyWhereThePartHasIt) {
+    struct Case {
+        const char* part;
+        const char* control;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"PIC12F508", "ComBox12F51xIOF", false}, Case{"PIC12F509", "ComBox12F51xIOF", false},
+          Case{"PIC12F510", "ComBox12F51xIOF", true}, Case{"PIC12F519", "ComBox12F51xIOF", true},
+          Case{"PIC16F526", "ComBox12F51xIOF", true}, Case{"PIC16F505", "ComBoxF50xIOF", false},
+          Case{"PIC16F506", "ComBoxF50xIOF", true}}) {
+        SCOPED_TRACE(c.part);
+        Pic16Dialog d(c.part);
+        ConfigModel& m = d.Open([](State& s) { s.CfgWords[0] = 0x0F9F; });
+        EXPECT_EQ(d.Visible(c.control), c.shown);
+        ASSERT_FALSE(m.Ok());
+        EXPECT_EQ(d.s.CfgWords[0], 0x0F9F);  // bits 5 and 6 kept as loaded
+    }
+}
+
 TEST(Config12Fxxx, ThePic12F629TabEditsItsBandgapBits) {
     Pic16Dialog d("PIC12F675");
     ConfigModel& m = d.Open([](State& s) { s.CfgWords[0] = 0x01FF; });

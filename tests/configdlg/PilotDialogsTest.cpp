@@ -148,6 +148,139 @@ TEST(CfgFrm18Fxx23, SelectionsAreTheirItemIndexes) {
     EXPECT_EQ(o.s.CfgWords[5], 0x8000);
 }
 
+// The family's older lines have their own places: BOR one bit and BORV at CONFIG2L<3:2>, a
+// 3-bit OSC and WDTPS on the 6520/6720/8520/8720, the PLL modes in OSC on the 6525/8621. Each
+// item of a control changes exactly the bits of its setting, to the item's value.
+TEST(CfgFrm18Fxx23, EachPartsFieldsStoreAtItsOwnPlaces) {
+    struct Case {
+        const char* part;
+        const char* control;
+        size_t word;
+        uint16_t bits;
+    };
+    for (const Case& c : {
+             Case{"PIC18F6520", "ComBoxBORV", 1, 0x000C},
+             Case{"PIC18F6520", "ComBoxBOREN", 1, 0x0002},
+             Case{"PIC18F6520", "ComBoxFOSC", 0, 0x0700},
+             Case{"PIC18F6520", "ComBoxWDTPS", 1, 0x0E00},
+             Case{"PIC18F8720", "ComBoxBORV", 1, 0x000C},
+             Case{"PIC18F8720", "ComBoxFOSC", 0, 0x0700},
+             Case{"PIC18F8720", "ComBoxWDTPS", 1, 0x0E00},
+             Case{"PIC18F6525", "ComBoxBORV", 1, 0x000C},
+             Case{"PIC18F6525", "ComBoxBOREN", 1, 0x0002},
+             Case{"PIC18F6525", "ComBoxFOSC", 0, 0x0F00},
+             Case{"PIC18F6525", "ComBoxWDTPS", 1, 0x1E00},
+             Case{"PIC18F6525", "ComBoxMCLR", 2, 0x8000},
+             Case{"PIC18F8621", "ComBoxBORV", 1, 0x000C},
+             Case{"PIC18F8621", "ComBoxFOSC", 0, 0x0F00},
+             // The 2423 line as it was.
+             Case{"PIC18F2423", "ComBoxBORV", 1, 0x0018},
+             Case{"PIC18F2423", "ComBoxBOREN", 1, 0x0006},
+             Case{"PIC18F4523", "ComBoxFOSC", 0, 0x0F00},
+             Case{"PIC18F4523", "ComBoxWDTPS", 1, 0x1E00},
+         }) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control);
+        Opened base(c.part);
+        base.Load();
+        ASSERT_FALSE(base.m->Ok());
+        const auto unpicked = base.s.CfgWords;
+        const auto items = base.m->Control(c.control).field->items;
+        ASSERT_FALSE(items.empty());
+        const int shift = __builtin_ctz(c.bits);
+        for (size_t k = 0; k < items.size(); ++k) {
+            SCOPED_TRACE(std::string(items[k].text));
+            Opened o(c.part);
+            ASSERT_TRUE(o.Load().Pick(c.control, static_cast<int>(k)));
+            ASSERT_FALSE(o.m->Ok());
+            for (size_t i = 0; i < 7; ++i) {
+                const uint16_t want =
+                    i == c.word ? static_cast<uint16_t>((unpicked[i] & ~c.bits) |
+                                                        ((items[k].value << shift) & c.bits))
+                                : unpicked[i];
+                EXPECT_EQ(o.s.CfgWords[i], want) << "word " << i;
+            }
+            EXPECT_EQ(static_cast<uint32_t>(items[k].value) & ~(c.bits >> shift), 0u);
+        }
+    }
+}
+
+TEST(CfgFrm18Fxx23, TheOscillatorListsTheValuesOfThePart) {
+    auto values = [](const char* part) {
+        Opened o(part);
+        std::vector<int32_t> v;
+        for (const Item& i : o.Load().Control("ComBoxFOSC").field->items)
+            v.push_back(i.value);
+        return v;
+    };
+    EXPECT_EQ(values("PIC18F6520"), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(values("PIC18F6621"), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14}));
+    EXPECT_EQ(values("PIC18F2523").size(), 16u);
+    Opened o("PIC18F8525");
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.Items("ComBoxFOSC")[7], "0111 = External RC oscillator, port function on RA6");
+    EXPECT_EQ(m.Items("ComBoxFOSC")[8].substr(0, 28), "1100 = EC oscillator, port f");
+    EXPECT_EQ(m.Items("ComBoxFOSC")[10].substr(0, 22), "1110 = HS oscillator, ");
+}
+
+// Controls a part lacks are hidden on it: the oscillator-switchover, fail-safe, Timer1, PORTB
+// and extended-instruction rows on the older lines, MCLRE where there is no such bit, block 2
+// on the 16 KB parts and block 3 on the 16 KB and 48 KB parts.
+TEST(CfgFrm18Fxx23, ControlsThePartLacksAreHidden) {
+    struct Case {
+        const char* part;
+        bool newer, mclr, block2, block3;
+    };
+    for (const Case& c : {
+             Case{"PIC18F6520", false, false, true, true},
+             Case{"PIC18F8720", false, false, true, true},
+             Case{"PIC18F6525", false, true, true, false},
+             Case{"PIC18F8525", false, true, true, false},
+             Case{"PIC18F6621", false, true, true, true},
+             Case{"PIC18F2423", true, true, false, false},
+             Case{"PIC18F4423", true, true, false, false},
+             Case{"PIC18F2523", true, true, true, true},
+         }) {
+        SCOPED_TRACE(c.part);
+        Opened o(c.part);
+        ConfigModel& m = o.Load();
+        for (const char* n :
+             {"ComBoxIESO", "ComBoxFCMEN", "ComBoxLPT1OSC", "ComBoxPBADEN", "ComBoxXINST"})
+            EXPECT_EQ(m.Control(n).visible, c.newer) << n;
+        EXPECT_EQ(m.Control("ComBoxMCLR").visible, c.mclr);
+        for (const char* n : {"ComBoxCP2", "ComBoxWRT2", "ComBoxEBTR2"})
+            EXPECT_EQ(m.Control(n).visible, c.block2) << n;
+        for (const char* n : {"ComBoxCP3", "ComBoxWRT3", "ComBoxEBTR3"})
+            EXPECT_EQ(m.Control(n).visible, c.block3) << n;
+        for (const char* n : {"ComBoxFOSC", "ComBoxBORV", "ComBoxBOREN", "ComBoxWDTPS",
+                              "ComBoxCCP2MX", "ComBoxCP1", "ComBoxEBTRB"})
+            EXPECT_TRUE(m.Control(n).visible) << n;
+    }
+}
+
+// The older lines have implemented bits no field shows (OSCSEN, the CONFIG3L bus mode and wait
+// bits, ECCPMX, blocks 4-7 of the 128 KB parts): OK keeps them as loaded instead of clearing
+// them, which would switch on code protection or the external bus; the bits the part lacks are
+// cleared.
+TEST(CfgFrm18Fxx23, TheOlderLinesKeepTheBitsNoFieldShows) {
+    for (const char* part : {"PIC18F6520", "PIC18F8720", "PIC18F6525", "PIC18F8621"}) {
+        SCOPED_TRACE(part);
+        Opened o(part);
+        o.s.CfgWords.fill(0xFFFF);
+        ConfigModel& m = o.Load();
+        ASSERT_FALSE(m.Ok());
+        for (size_t i = 0; i < 7; ++i)
+            EXPECT_EQ(o.s.CfgWords[i], o.s.CfgMask[i]) << "word " << i;
+        EXPECT_EQ(o.s.CfgWords[0] & 0x2000, 0x2000);  // OSCSEN off
+    }
+    Opened big("PIC18F8720");
+    big.s.CfgWords.fill(0xFFFF);
+    big.Load();
+    ASSERT_TRUE(big.m->Pick("ComBoxCP0", 0));
+    ASSERT_FALSE(big.m->Ok());
+    EXPECT_EQ(big.s.CfgWords[4], 0xC0FE);           // blocks 4-7 stay unprotected
+    EXPECT_EQ(big.s.CfgWords[2] & 0x0083, 0x0083);  // microcontroller mode, no wait states
+}
+
 // --- TFormCfgP32MXxx ----------------------------------------------------------------------
 
 struct P32 : Opened {

@@ -103,10 +103,12 @@ constexpr Field kFields[] = {
     Combo("ComBox12F51CP", W1, 4, 1, kCpOnOff).In(kOn510).Label("CP:").When(kWide),
     Combo("ComBox12F51MCLR", W1, 4, 1, kMclrDigital).In(kOn510).Label("MCLRE:").When(kNarrow),
     Combo("ComBox12F51MCLR", W1, 5, 1, kMclrDigital).In(kOn510).Label("MCLRE:").When(kWide),
+    // The PIC12F508/509 have no IOSCFS bit.
     Combo("ComBox12F51xIOF", W1, 5, 1, kIoscfs)
         .In(kOn510)
         .Label("IOSCFS:", "LabelIOSCFS")
-        .When(kNarrow),
+        .When(kNarrow)
+        .Show(Not<AnyOf<NameIs<"PIC12F508">, NameIs<"PIC12F509">>>),
     Combo("ComBox12F51xIOF", W1, 6, 1, kIoscfs)
         .In(kOn510)
         .Label("IOSCFS:", "LabelIOSCFS")

@@ -1,5 +1,6 @@
 // TCfg16F50xFrm: the one configuration word of the PIC16F505/506 (family 24 above ChipType 16),
 // stored as edited.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
 #include "configdlg/tables/Pic16Items.h"
 
@@ -29,7 +30,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxF50xWDT", 0, 3, 1, kWdteOnOff).Label("WDTE:"),
     Combo("ComBoxF50xCP", 0, 4, 1, kCpOnOff).Label("CP:"),
     Combo("ComBoxF50xMCLR", 0, 5, 1, kMclr).Label("MCLRE:"),
-    Combo("ComBoxF50xIOF", 0, 6, 1, kIoscfs).Label("IOSCFS:"),
+    // The PIC16F505 has no IOSCFS bit.
+    Combo("ComBoxF50xIOF", 0, 6, 1, kIoscfs).Label("IOSCFS:").Show(Not<NameIs<"PIC16F505">>),
 };
 
 constexpr Display kDisplays[] = {
