@@ -263,15 +263,9 @@ struct KnownFinding {
 constexpr KnownFinding kKnownFindings[] = {
     // WRT is shown on the 16F616, which has no WRT bits (the store masks it away).
     {"TCfgFrm16Fx6xxCfg", Fault::NoEffect, "ComBoxWRT", "PIC16F616"},
-    // The 14K50/14K22 layout, also opened on the 2xK50/45K50 whose CONFIG1L-4L differ (2-bit
-    // WDTEN, WDTPS at bits 2-5, no HFOFST bit 3, BBSIZ, PLLEN, VREG); VREG also on parts without
-    // a USB regulator bit.
-    {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG",
-     "PIC18F13K22 PIC18F13K50 PIC18F24K50 PIC18F25K50 PIC18F45K50 PIC18LF13K50"},
-    {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxHFOFST ComboBoxBBSIZ ComboBoxPLLEN",
-     "PIC18F24K50 PIC18F25K50 PIC18F45K50"},
-    {"TCfgFrm18F1xK50", Fault::PartOfSetting, "ComBox18FxWDPS ComBox18FxWDTEN",
-     "PIC18F24K50 PIC18F25K50 PIC18F45K50"},
+    // VREG, CONFIG2L<5>, which the 13K50/14K50 implement (their configuration mask has it) but
+    // gputils lists as no setting.
+    {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG", "PIC18F13K50"},
     // One form for the J10/J11/J13/J50/J53 parts: controls of the later parts are shown (and
     // written, or masked to nothing) on parts without those bits; the J13/J53 DEBUG bit, which
     // gputils leaves out as it does every in-circuit debug bit.

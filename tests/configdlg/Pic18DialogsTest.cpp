@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <memory>
 
@@ -591,6 +592,72 @@ TEST(Pic18WorkingCopy, K50LaterPartsShowDebuggerAndEnhancedCpuLoadedFromTheirBit
         ASSERT_TRUE(d->Pick("ComBoxBKBUG", 1));
         ASSERT_FALSE(d->Ok());
         EXPECT_EQ(d.s.CfgWords[3], 0x0085);
+    }
+}
+
+// The 2x/4xK50 parts keep a two-bit WDTEN below the postscaler; each item writes its value into
+// exactly those bits, on a word whose other bits are left as loaded.
+TEST(Pic18WorkingCopy, K50WatchdogBitsFollowThePartsLayout) {
+    struct Case {
+        const char* part;
+        const char* control;
+        uint16_t mask;
+    };
+    const Case cases[] = {
+        {"PIC18F25K50", "ComBox18FxWDPS", 0x3C00},  {"PIC18F25K50", "ComBox18FxWDTEN", 0x0300},
+        {"PIC18LF46K50", "ComBox18FxWDPS", 0x3C00}, {"PIC18LF46K50", "ComBox18FxWDTEN", 0x0300},
+        {"PIC18F14K50", "ComBox18FxWDPS", 0x1E00},  {"PIC18F14K50", "ComBox18FxWDTEN", 0x0100},
+        {"PIC18F14K22", "ComBox18FxWDPS", 0x1E00},  {"PIC18F14K22", "ComBox18FxWDTEN", 0x0100},
+    };
+    constexpr uint16_t kBefore = 0xA5C3;
+    for (const Case& c : cases) {
+        const auto items = Dialog(c.part)->Control(c.control).field->items;
+        int values = 0;
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (items[k].value == kNoValue) continue;
+            SCOPED_TRACE(std::string(c.part) + " " + c.control + " " + std::string(items[k].text));
+            Dialog d(c.part, [](State& s) { s.CfgWords[1] = kBefore; });
+            ASSERT_TRUE(d->Pick(c.control, static_cast<int>(k)));
+            ASSERT_FALSE(d->Ok());
+            const int shift = std::countr_zero(c.mask);
+            EXPECT_EQ(d.s.CfgWords[1],
+                      static_cast<uint16_t>((kBefore & ~c.mask) | (items[k].value << shift)));
+            ++values;
+        }
+        EXPECT_EQ(values, (c.mask >> std::countr_zero(c.mask)) + 1) << c.part << " " << c.control;
+    }
+}
+
+// Controls for bits a part does not have are hidden there, and OK keeps those bits as loaded.
+TEST(Pic18WorkingCopy, K50ControlsWithoutBitsOnThePartAreHiddenAndTheirBitsKept) {
+    struct Case {
+        const char* part;
+        bool vreg, pllen, hfofst, bbsiz;
+    };
+    const Case cases[] = {
+        {"PIC18F14K50", true, true, true, true},     {"PIC18LF14K50", false, true, true, true},
+        {"PIC18F13K22", false, true, true, true},    {"PIC18LF14K22", false, true, true, true},
+        {"PIC18F25K50", false, false, false, false}, {"PIC18LF45K50", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        const auto load = [](State& s) {
+            s.CfgWords[0] = 0x1000;  // PLLEN
+            s.CfgWords[1] = 0x0020;  // VREG
+            s.CfgWords[2] = 0x0800;  // HFOFST
+            s.CfgWords[3] = 0x0008;  // BBSIZ
+        };
+        Dialog d(c.part, load);
+        EXPECT_EQ(d.Shown("ComBox18FxVREG"), c.vreg);
+        EXPECT_EQ(d.Shown("ComboBoxPLLEN"), c.pllen);
+        EXPECT_EQ(d.Shown("ComBox18FxHFOFST"), c.hfofst);
+        EXPECT_EQ(d.Shown("ComboBoxBBSIZ"), c.bbsiz);
+        ASSERT_TRUE(d->Pick("ComBox18FxMCLR", 1));
+        ASSERT_FALSE(d->Ok());
+        EXPECT_EQ(d.s.CfgWords[0], 0x1000);
+        EXPECT_EQ(d.s.CfgWords[1], 0x0020);
+        EXPECT_EQ(d.s.CfgWords[2], 0x8800);
+        EXPECT_EQ(d.s.CfgWords[3], 0x0008);
     }
 }
 

@@ -1,7 +1,8 @@
 // TCfgFrm18F1xK50: the seven configuration words of the PIC18(L)F13K50/14K50, 13K22/14K22 and
 // 2x/4xK50 parts (family 136), edited as working copies. The K22 and 2x/4xK50 parts show the
 // debugger and enhanced-CPU bits of CONFIG4L in a group of their own in place of the USB clock
-// settings and XINST.
+// settings and XINST. The 2x/4xK50 parts have a two-bit WDTEN with the postscaler above it, and
+// no PLLEN, HFOFST or BBSIZ bits: those controls are hidden there and their bits kept.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -14,6 +15,10 @@ using namespace pic18;
 
 constexpr ChipPred Later = TypeAtLeast<16>;
 constexpr ChipPred Early = TypeBelow<16>;
+constexpr ChipPred K2x4x = TypeAtLeast<64>;
+constexpr ChipPred K1x = TypeBelow<64>;
+// Only the PIC18F13K50/14K50 implement CONFIG2L<5>; the other parts' masks leave it out.
+constexpr ChipPred WithVreg = TypeBelow<8>;
 
 constexpr Item kUsbdiv[] = {
     {0, "0 = USB clock comes directly from the OSC1/OSC2 oscillator block; no divide"},
@@ -90,18 +95,20 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxIESO", W1, 15, 1, kIeso).In(kCfg1H).Label("IESO:"),
     Combo("ComBox18FxFCMEN", W1, 14, 1, kFcmen).In(kCfg1H).Label("FCMEN:"),
     Combo("ComboBoxPCLKEN", W1, 13, 1, kPclken).In(kCfg1H).Label("PCLKEN:"),
-    Combo("ComboBoxPLLEN", W1, 12, 1, kPllen).In(kCfg1H).Label("PLLEN:"),
+    Combo("ComboBoxPLLEN", W1, 12, 1, kPllen).In(kCfg1H).Label("PLLEN:").Show(K1x),
     Combo("ComBox18FxFOSC", W1, 8, 4, kFosc).In(kCfg1H).Label("FOSC:"),
-    Combo("ComBox18FxVREG", W2, 5, 1, kVreg).In(kCfg2L).Label("VREG:"),
+    Combo("ComBox18FxVREG", W2, 5, 1, kVreg).In(kCfg2L).Label("VREG:").Show(WithVreg),
     Combo("ComBox18FxBORV", W2, 3, 2, kBorv).In(kCfg2L).Label("BORV:"),
     Combo("ComBox18FxBOREN", W2, 1, 2, kBoren).In(kCfg2L).Label("BOREN:"),
     Combo("ComboBoxPWRT", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
-    Combo("ComBox18FxWDPS", W2, 9, 4, kWdtps18).In(kCfg2H).Label("WDTPS:"),
-    Combo("ComBox18FxWDTEN", W2, 8, 1, kWdtenSw).In(kCfg2H).Label("WDTEN:"),
+    Combo("ComBox18FxWDPS", W2, 9, 4, kWdtps18).In(kCfg2H).Label("WDTPS:").When(K1x),
+    Combo("ComBox18FxWDPS", W2, 10, 4, kWdtps18).In(kCfg2H).Label("WDTPS:").When(K2x4x),
+    Combo("ComBox18FxWDTEN", W2, 8, 1, kWdtenSw).In(kCfg2H).Label("WDTEN:").When(K1x),
+    Combo("ComBox18FxWDTEN", W2, 8, 2, kWdten2).In(kCfg2H).Label("WDTEN:").When(K2x4x),
     Combo("ComBox18FxMCLR", W3, 15, 1, kMclre).In(kCfg3H).Label("MCLRE:"),
-    Combo("ComBox18FxHFOFST", W3, 11, 1, kHfofst).In(kCfg3H).Label("HFOFST:"),
+    Combo("ComBox18FxHFOFST", W3, 11, 1, kHfofst).In(kCfg3H).Label("HFOFST:").Show(K1x),
     Combo("ComBoxXINST", W4, 6, 1, kXinst).In(kCfg4L).Label("XINST:", "LabelINST").Show(Early),
-    Combo("ComboBoxBBSIZ", W4, 3, 1, kBbsiz).In(kCfg4L).Label("BBSIZ:"),
+    Combo("ComboBoxBBSIZ", W4, 3, 1, kBbsiz).In(kCfg4L).Label("BBSIZ:").Show(K1x),
     Combo("ComBox18FxLVP", W4, 2, 1, kLvp).In(kCfg4L).Label("LVP:"),
     Combo("ComBox18FxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
     Combo("ComBoxBKBUG", W4, 7, 1, kBkbug).In(kCfg4LA).Label("BKBUG:").Show(Later),
