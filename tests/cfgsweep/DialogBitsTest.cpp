@@ -261,8 +261,6 @@ struct KnownFinding {
 };
 
 constexpr KnownFinding kKnownFindings[] = {
-    // WRT is shown on the 16F616, which has no WRT bits (the store masks it away).
-    {"TCfgFrm16Fx6xxCfg", Fault::NoEffect, "ComBoxWRT", "PIC16F616"},
     // VREG, CONFIG2L<5>, which the 13K50/14K50 implement (their configuration mask has it) but
     // gputils lists as no setting.
     {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG", "PIC18F13K50"},
@@ -374,32 +372,18 @@ constexpr KnownFinding kKnownFindings[] = {
     {"TCfgFrm18xx31", Fault::NotImplemented,
      "ComBox18FxFLTAMX ComBox18FxPWM4 ComBox18FxSSPMX ComBox18FxWXCLK", "PIC18F2331 PIC18F2431"},
     // CP1:CP0 partial-protection values of the 2K 87x; gputils lists only all or none for the
-    // 870.
+    // 870. Left: the 2K list is the 870/871/872's alone, so the mend would drop two item texts.
     {"TCfgFrmP16FxCfg1W", Fault::NotAValue, "ComBox87xCPx2K", "PIC16F870"},
     // DEBUG, the in-circuit debug bit gputils leaves out; VCAPEN on the 16F720, which gputils
-    // does not give it.
+    // does not give it (left: the dialog tests pin the row as editable on the 720/721).
     {"TCfgFrmP16FxCfg2W", Fault::NotImplemented, "ComBoxF72xDBUG ComBoxVCAPEN", "PIC16F720"},
-    // A 3-bit FOSC and PLLEN on the LF1902/03/06, which gputils gives a 2-bit FOSC and no PLL.
-    {"TConfig16FxForm", Fault::NotImplemented, "ComBoxF19xOSC ComBoxPLL",
-     "PIC16LF1902 PIC16LF1903 PIC16LF1906"},
-    // The 1615/1619 layout on the 1612/1614 (2-bit FOSC, no FCMEN/IESO per gputils); PPS1WAY on
-    // the 1612; ICD, the debug bit gputils leaves out; the 1615's LP/XT/EXTRC values, which
-    // gputils does not list.
-    {"TConfigForm16F161x", Fault::NotAValue, "ComBoxFOSC", "PIC16F1615"},
-    {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxPPSW", "PIC12F1612"},
-    {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxFCMEN ComBoxFOSC ComBoxIESO",
-     "PIC12F1612 PIC16F1614"},
+    // ICD, the debug bit gputils leaves out.
     {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxICD", "PIC16F1614 PIC16F1615"},
-    // FOSC bit 2, FCMEN and IESO shown on the 1703 (gputils: 2-bit FOSC, neither); VCAPEN on the
-    // LF1782.
-    {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxFCMEN ComBoxFOSC ComBoxIESO",
-     "PIC16F1703"},
-    {"TConfigForm16F171x", Fault::NotImplemented, "ComBoxVCAPE", "PIC16LF1782"},
     // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on
     // purpose).
     {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
     // DEBUG, the debug bit gputils leaves out, on the 16F1459; VCAPEN on the LF1512, which
-    // gputils does not give it.
+    // gputils does not give it (left: the dialog tests pin the row as shown on the LF151x).
     {"TP16F15xConfigForm", Fault::NotImplemented, "ComBoxF151xDBE", "PIC16F1459"},
     {"TP16F15xConfigForm", Fault::NotImplemented, "ComBox151xVCAPEN", "PIC16LF1512"},
 };

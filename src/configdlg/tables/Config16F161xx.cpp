@@ -1,5 +1,9 @@
 // TConfigForm16F161x: the three configuration words of the PIC12(L)F1612 and PIC16(L)F161x
-// parts (family 53), each shown in its group box; OK also sets the word count to 3.
+// parts (family 53), each shown in its group box; OK also sets the word count to 3. The words are
+// stored as edited, so a hidden control's bits keep what was loaded.
+#include <array>
+
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
 #include "configdlg/tables/Pic16Items.h"
 
@@ -10,6 +14,15 @@ namespace {
 using namespace pic16;
 
 enum : uint8_t { W1, W2, W3 };
+
+// ChipType by part, the LF parts 16 above: 1612 (0), 1613 (1), 1614 (2), 1615 (3), 1618 (4),
+// 1619 (5). Only the 1615/1619 have the crystal oscillator, a 3-bit FOSC, FCMEN and IESO; the
+// 1612/1613 have no PPS.
+constexpr auto kCrystal = AnyOf<TypeIs<3>, TypeIs<5>, TypeIs<19>, TypeIs<21>>;
+constexpr auto kPps = Not<AnyOf<TypeIs<0>, TypeIs<1>, TypeIs<16>, TypeIs<17>>>;
+
+// FOSC of the 1615/1619: HS is their only crystal mode, 000, 001 and 011 select nothing.
+constexpr std::array<Item, 5> kFoscHs{kFosc3[2], kFosc3[4], kFosc3[5], kFosc3[6], kFosc3[7]};
 
 constexpr Item kZcd[] = {
     {0, "0 = ZCD always enabled"},
@@ -78,16 +91,17 @@ constexpr Group kGroups[] = {
 };
 
 constexpr Field kFields[] = {
-    Combo("ComBoxFOSC", W1, 0, 3, kFosc3).In(kCw1).Label("FOSC:"),
+    Combo("ComBoxFOSC", W1, 0, 3, kFoscHs).In(kCw1).Label("FOSC:").When(kCrystal),
+    Combo("ComBoxFOSC", W1, 0, 2, kFosc2).In(kCw1).Label("FOSC:").When(Not<kCrystal>),
     Combo("ComBoxPWRE", W1, 5, 1, kPwrte).In(kCw1).Label("PWRTE:"),
     Combo("ComBoxMCLR", W1, 6, 1, kMclre).In(kCw1).Label("MCLRE:"),
     Combo("ComBoxCP", W1, 7, 1, kCp).In(kCw1).Label("CP:"),
     Combo("ComBoxBOREN", W1, 9, 2, kBorenPadded).In(kCw1).Label("BOREN:"),
     Combo("ComBoxCKOEN", W1, 11, 1, kClkouten).In(kCw1).Label("CLKOUTEN:"),
-    Combo("ComBoxIESO", W1, 12, 1, kIeso).In(kCw1).Label("IESO:"),
-    Combo("ComBoxFCMEN", W1, 13, 1, kFcmen3).In(kCw1).Label("FCMEN:"),
+    Combo("ComBoxIESO", W1, 12, 1, kIeso).In(kCw1).Label("IESO:").Show(kCrystal),
+    Combo("ComBoxFCMEN", W1, 13, 1, kFcmen3).In(kCw1).Label("FCMEN:").Show(kCrystal),
     Combo("ComBoxWRT", W2, 0, 2, kWrt).In(kCw2).Label("WRT:"),
-    Combo("ComBoxPPSW", W2, 2, 1, kPps1wayLock).In(kCw2).Label("PPS1WAY:"),
+    Combo("ComBoxPPSW", W2, 2, 1, kPps1wayLock).In(kCw2).Label("PPS1WAY:").Show(kPps),
     Combo("ComBoxZCD", W2, 7, 1, kZcd).In(kCw2).Label("ZCD:"),
     Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kCw2).Label("PLLEN:"),
     Combo("ComBoxSTVR", W2, 9, 1, kStvren3).In(kCw2).Label("STVREN:"),

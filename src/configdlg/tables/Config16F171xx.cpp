@@ -1,6 +1,7 @@
 // TConfigForm16F171x: the two configuration words of the PIC16(L)F170x/171x and
 // PIC16(L)F178x parts (family 58), each shown in its group box; OK also sets the word count to 2
-// and clears the third word.
+// and clears the third word. Words 1 and 2 are stored as edited, so a hidden control's bits keep
+// what was loaded.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
 #include "configdlg/tables/Pic16Items.h"
@@ -16,6 +17,11 @@ enum : uint8_t { W1, W2, W3 };
 // PIC16(L)F170x/171x below ChipType 32, PIC16(L)F178x from 32.
 constexpr auto k171x = TypeBelow<32>;
 constexpr auto k178x = TypeAtLeast<32>;
+// The 2 KB PIC16(L)F1703/1707 run on internal or external clock only: a 2-bit FOSC, no FCMEN
+// or IESO.
+constexpr auto kNoCrystal = AllOf<k171x, FlashKIs<2>>;
+// The PIC16LF178x (ChipType 40 on) have no regulator, so no VCAPEN.
+constexpr auto kVcap = TypeIn<32, 39>;
 
 constexpr Item kWrt[] = {{0, "00 = ALL -All Write-Protected."},
                          {1, "01 = HALF -000h to 3FFh/7FFh/FFFh/1FFFh Write-Protected."},
@@ -41,7 +47,8 @@ constexpr Group kGroups[] = {
 };
 
 constexpr Field kFields[] = {
-    Combo("ComBoxFOSC", W1, 0, 3, kFosc3).In(kCw1).Label("FOSC:"),
+    Combo("ComBoxFOSC", W1, 0, 3, kFosc3).In(kCw1).Label("FOSC:").When(Not<kNoCrystal>),
+    Combo("ComBoxFOSC", W1, 0, 2, kFosc2).In(kCw1).Label("FOSC:").When(kNoCrystal),
     Combo("ComBoxWDTE", W1, 3, 2, kWdte).In(kCw1).Label("WDTE:"),
     Combo("ComBoxPWRE", W1, 5, 1, kPwrte).In(kCw1).Label("PWRTE:"),
     Combo("ComBoxMCLR", W1, 6, 1, kMclre).In(kCw1).Label("MCLRE:"),
@@ -49,11 +56,11 @@ constexpr Field kFields[] = {
     Combo("ComBoxDCP", W1, 8, 1, kCpd).In(kCw1).Label("CPD:", "LabelDCP").Show(k178x),
     Combo("ComBoxBOREN", W1, 9, 2, kBorenPadded).In(kCw1).Label("BOREN:"),
     Combo("ComBoxCKOEN", W1, 11, 1, kClkouten).In(kCw1).Label("CLKOUTEN:"),
-    Combo("ComBoxIESO", W1, 12, 1, kIeso).In(kCw1).Label("IESO:"),
-    Combo("ComBoxFCMEN", W1, 13, 1, kFcmen3).In(kCw1).Label("FCMEN:"),
+    Combo("ComBoxIESO", W1, 12, 1, kIeso).In(kCw1).Label("IESO:").Show(Not<kNoCrystal>),
+    Combo("ComBoxFCMEN", W1, 13, 1, kFcmen3).In(kCw1).Label("FCMEN:").Show(Not<kNoCrystal>),
     Combo("ComBoxWRT", W2, 0, 2, kWrt).In(kCw2).Label("WRT:"),
     Combo("ComBoxPPSW", W2, 2, 1, kPps1wayLock).In(kCw2).Label("PPS1WAY:", "LabelPPS").Show(k171x),
-    Combo("ComBoxVCAPE", W2, 5, 1, kVcapen).In(kCw2).Label("VCAPEN:", "LabelVCAP").Show(k178x),
+    Combo("ComBoxVCAPE", W2, 5, 1, kVcapen).In(kCw2).Label("VCAPEN:", "LabelVCAP").Show(kVcap),
     Combo("ComBoxZCD", W2, 7, 1, kZcddis).In(kCw2).Label("ZCDDIS:", "LabelZCD").Show(k171x),
     Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kCw2).Label("PLLEN:"),
     Combo("ComBoxSTVR", W2, 9, 1, kStvren3).In(kCw2).Label("STVREN:"),

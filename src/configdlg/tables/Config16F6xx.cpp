@@ -64,7 +64,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxWRT", 0, 10, 2, kWrt617)
         .Label("WRT:", "LabelFPMSWE")
         .When(k65)
-        .Show(TypeAtLeast<16>),
+        .Show(TypeAtLeast<32>),  // the PIC12F617: the PIC16(HV)F616 (17, 18) have no WRT
     Combo("ComBox6xxCPD", 0, 7, 1, kCpd).In(kPanel).Label("CPD:").When(k67),
     Combo("ComBox6xxIESO", 0, 10, 1, kIeso6xx).In(kPanel).Label("IESO:").When(k67),
     Combo("ComBox6xxFCMEN", 0, 11, 1, kFcmenBrief).In(kPanel).Label("FCMEN:").When(k67),

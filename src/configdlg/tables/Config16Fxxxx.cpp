@@ -18,6 +18,8 @@ constexpr auto k19xx = LayoutIs<0>;
 constexpr auto k88xTab = LayoutIs<1>;
 constexpr auto k9xx = LayoutIs<2>;
 constexpr auto k183x = LayoutIs<5>;
+// The PIC16LF1902-1907 (ChipType 160 on) have a 2-bit FOSC and no PLL.
+constexpr auto kLf190x = AllOf<k19xx, FamilyIs<48>, TypeAtLeast<160>>;
 // The PIC16F87/88 (ChipType 16, 17) and PIC16F818/819 (32, 33) share the tab of the PIC16F88x
 // but keep their fields elsewhere: FOSC<2> at bit 4, CP at bit 13, FCMEN and IESO in word 2.
 constexpr auto k88x = AllOf<LayoutIs<1>, TypeBelow<16>>;
@@ -222,7 +224,11 @@ constexpr Seg kFoscSplit8x[] = {{W1, 0, 2, 0, true}, {W1, 4, 1, 2, true}};
 
 constexpr Field kFields[] = {
     // Layout 0
-    Combo("ComBoxF19xOSC", W1, 0, 3, kFosc3).In(kOn19).Label("FOSC:").When(k19xx),
+    Combo("ComBoxF19xOSC", W1, 0, 3, kFosc3)
+        .In(kOn19)
+        .Label("FOSC:")
+        .When(AllOf<k19xx, Not<kLf190x>>),
+    Combo("ComBoxF19xOSC", W1, 0, 2, kFosc2).In(kOn19).Label("FOSC:").When(kLf190x),
     Combo("ComBoxF19xWDT", W1, 3, 2, kWdte).In(kOn19).Label("WDTE:").When(k19xx),
     Combo("ComBoxF19xPWR", W1, 5, 1, kPwrte).In(kOn19).Label("PWRTE:").When(k19xx),
     Combo("ComBoxF19xMCLR", W1, 6, 1, kMclre).In(kOn19).Label("MCLRE:").When(k19xx),
@@ -277,7 +283,7 @@ constexpr Field kFields[] = {
         .When(k19xx)
         .Show(FamilyIs<48>)
         .Enable(TypeIn<10, 15>),
-    Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kOn19).Label("PLLEN:").When(k19xx),
+    Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kOn19).Label("PLLEN:").When(k19xx).Show(Not<kLf190x>),
     Combo("ComBoxF19xSOR", W2, 9, 1, kStvren3).In(kOn19).Label("STVREN:").When(k19xx),
     Combo("ComboBoxBORV", W2, 10, 1, kBorv).In(kOn19).Label("BORV:").When(k19xx),
     Combo("ComBox19FxULP", W2, 11, 1, kLpbor3)
