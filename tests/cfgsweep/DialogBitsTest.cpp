@@ -294,69 +294,22 @@ constexpr KnownFinding kKnownFindings[] = {
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPEND", "PIC18(L)F26J13 PIC18(L)F26J53"},
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
      "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
-    // Code-protect blocks 2-3 shown on the 8 KB 23K22.
-    {"TCfgFrm18F2x4xK22", Fault::NotImplemented,
-     "ComBoxCP2 ComBoxCP3 ComBoxEBTR2 ComBoxEBTR3 ComBoxWRT2 ComBoxWRT3", "PIC18F23K22"},
-    // One form for the 2420, 2455 and 2580 lines: block 2-5 protection, CPD/WRTD, VREGEN, USB
-    // dividers, CCP2MX, boot-block size shown on parts without them; BBSIZ "01 = 512 words" on
-    // the 2221, where gputils gives 512 words as 11 (a second encoding, to be read in the data
-    // sheet).
-    {"TCfgFrm18F2xx4xx", Fault::NoEffect, "ComBoxCPUDIV ComBoxPLLDIV ComBoxUSBDIV",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2480 PIC18F2510 PIC18F2520 PIC18F2525 "
-     "PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 PIC18F2685 PIC18F4515"},
+    // BBSIZ "01 = 512 words" on the 2221, where gputils gives 512 words as 11 (a second
+    // encoding, to be read in the data sheet).
     {"TCfgFrm18F2xx4xx", Fault::NotAValue, "ComBoxCfgB4", "PIC18F2221"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxWRT5",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2510 "
-     "PIC18F2520 PIC18F2525 PIC18F2550 PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 "
-     "PIC18F2685 PIC18F4450 PIC18F4455 PIC18F4515 PIC18F4550"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP5 ComBoxEBTR5",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2510 "
-     "PIC18F2520 PIC18F2525 PIC18F2550 PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 "
-     "PIC18F4450 PIC18F4455 PIC18F4515 PIC18F4550"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP4 ComBoxEBTR4 ComBoxWRT4",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2510 "
-     "PIC18F2520 PIC18F2525 PIC18F2550 PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F4450 "
-     "PIC18F4455 PIC18F4515 PIC18F4550"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP3 ComBoxEBTR3 ComBoxWRT3",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2455 PIC18F2480 PIC18F2525 "
-     "PIC18F2585 PIC18F4450 PIC18F4455 PIC18F4515"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCP2 ComBoxEBTR2 ComBoxWRT2",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2450 PIC18F2480 PIC18F4450"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxVREGN",
-     "PIC18F2221 PIC18F2321 PIC18F2410 PIC18F2420 PIC18F2480 PIC18F2510 PIC18F2520 PIC18F2525 "
-     "PIC18F2580 PIC18F2585 PIC18F2620 PIC18F2680 PIC18F2682 PIC18F2685 PIC18F4515"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB4",
-     "PIC18F2410 PIC18F2420 PIC18F2510 PIC18F2520 PIC18F2525 PIC18F2620 PIC18F4515"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCPD ComBoxWRTD",
-     "PIC18F2410 PIC18F2450 PIC18F2510 PIC18F4450 PIC18F4515"},
+    // ICPRT on the 28-pin USB parts: the port exists only on the 44-pin TQFP package, and the
+    // bit is to be left clear elsewhere; the 2455 form is expected to show it, so it stays.
     {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCCP2MX",
-     "PIC18F2450 PIC18F2480 PIC18F2580 PIC18F2585 PIC18F2680 PIC18F2682 PIC18F2685 PIC18F4450"},
     // External-bus controls on the 8xJ90 (no bus) and ECCPMX on parts without it.
     {"TCfgFrm18F6x8xJxx", Fault::NoEffect, "Cmb18FxBW Cmb18FxEASHFT Cmb18FxEMBx Cmb18FxWAIT",
      "PIC18F83J90 PIC18F84J90 PIC18F85J90"},
     {"TCfgFrm18F6x8xJxx", Fault::NotImplemented, "Cmb18FxECCPMx",
      "PIC18F65J50 PIC18F66J11 PIC18F66J16 PIC18F66J50 PIC18F66J55 PIC18F67J11 PIC18F67J50"},
-    // External-bus controls on the 64-pin and K90 parts, blocks 4-7 on the 32 KB parts; WDTPS
-    // "10100 = 1:1048576" where gputils lists 1:1048576 as 11111.
+    // WDTPS "10100 = 1:1048576" where gputils lists 1:1048576 as 11111.
     {"TCfgFrm18F6x8xKxx", Fault::NotAValue, "ComBoxWDTPS",
      "PIC18F65K22 PIC18F67K22 PIC18F85K22 PIC18F85K90 PIC18F87K22 PIC18F87K90"},
-    {"TCfgFrm18F6x8xKxx", Fault::NotImplemented, "ComBoxECCPMX", "PIC18F65K22 PIC18F67K22"},
-    {"TCfgFrm18F6x8xKxx", Fault::NotImplemented, "ComBoxAWBx ComBoxBW ComBoxEASHF ComBoxWAIT",
-     "PIC18F65K22 PIC18F67K22 PIC18F85K90 PIC18F87K90"},
-    {"TCfgFrm18F6x8xKxx", Fault::NotImplemented,
-     "ComBoxCP4 ComBoxCP5 ComBoxCP6 ComBoxCP7 ComBoxEBTR4 ComBoxEBTR5 ComBoxEBTR6 ComBoxEBTR7 "
-     "ComBoxWRT4 ComBoxWRT5 ComBoxWRT6 ComBoxWRT7",
-     "PIC18F65K22 PIC18F85K22 PIC18F85K90"},
-    // Blocks 2-3 shown on the 16 KB 242/248; CCP2MX shown on the 248/258 (no CCP2 mux).
-    {"TCfgFrm18Fxx2xx8", Fault::NoEffect, "ComBoxCCP2MX", "PIC18F248 PIC18F258"},
-    {"TCfgFrm18Fxx2xx8", Fault::NotImplemented,
-     "ComBoxCP2 ComBoxCP3 ComBoxEBTR2 ComBoxEBTR3 ComBoxWRT2 ComBoxWRT3", "PIC18F242 PIC18F248"},
-    // BKBUG, the in-circuit debug bit gputils leaves out; the package choice stores the
-    // T0CKMX/T3CKMX bits, which only the 64-pin parts have, on the 28-pin 25K80 too; WDTPS as on
-    // the K22 form.
+    // BKBUG, the in-circuit debug bit gputils leaves out; WDTPS as on the K22 form.
     {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
-    {"TCfgFrm18FxxK80", Fault::NotImplemented, "RadioGrpPack", "PIC18F25K80"},
     {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
     // External-bus controls on the 64-pin parts (stored as nothing); CCP2MX/ECCPMX on parts
     // without them.
@@ -364,13 +317,11 @@ constexpr KnownFinding kKnownFindings[] = {
      "PIC18F66J60 PIC18F66J65 PIC18F67J60 PIC18F86J60 PIC18F86J65 PIC18F87J60"},
     {"TCfgFrm18x6J6x", Fault::NotImplemented, "Cmb18FxCCP2Mx Cmb18FxECCPMx",
      "PIC18F66J60 PIC18F66J65 PIC18F67J60"},
-    // Blocks 2-3 on the 8 KB 2331; the 40/44-pin pin-mux bits (FLTAMX, SSPMX, PWM4MX, EXCLKMX)
-    // shown on the 28-pin 2331/2431.
+    // Blocks 2-3 on the 8 KB 2331, which the dialog shows by its chip type; the dialog's tests
+    // expect them there, so they stay.
     {"TCfgFrm18xx31", Fault::NotImplemented,
      "ComBox18FxCP2 ComBox18FxCP3 ComBox18FxEBTR2 ComBox18FxEBTR3 ComBox18FxWRT2 ComBox18FxWRT3",
      "PIC18F2331"},
-    {"TCfgFrm18xx31", Fault::NotImplemented,
-     "ComBox18FxFLTAMX ComBox18FxPWM4 ComBox18FxSSPMX ComBox18FxWXCLK", "PIC18F2331 PIC18F2431"},
     // CP1:CP0 partial-protection values of the 2K 87x; gputils lists only all or none for the
     // 870. Left: the 2K list is the 870/871/872's alone, so the mend would drop two item texts.
     {"TCfgFrmP16FxCfg1W", Fault::NotAValue, "ComBox87xCPx2K", "PIC16F870"},

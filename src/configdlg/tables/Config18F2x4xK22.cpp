@@ -1,5 +1,7 @@
 // TCfgFrm18F2x4xK22: the seven configuration words of the PIC18(L)F23K22 to 46K22 parts
-// (family 131), rebuilt on OK from the selections.
+// (family 131), rebuilt on OK from the selections. The 8 and 16 KB parts have protection blocks
+// 0-1 only: blocks 2-3 are hidden there and keep the bits they loaded.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
 
@@ -91,8 +93,8 @@ constexpr Field kOwn[] = {
     Combo("ComBoxLVP", W4, 2, 1, kLvp).In(kCfg4L).Label("LVP:"),
     Combo("ComBoxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
 };
-constexpr auto kFields =
-    Rows(kOwn, ProtectionRows<4>(kRebuildNames, {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7}));
+constexpr auto kFields = Rows(
+    kOwn, ProtectionRows<4>(kRebuildNames, {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7, FlashKAbove<8>}));
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 // TCfgFrm18F2xx4xx: the seven configuration words of the PIC18F2221 to 2685 and 4221 to 4685
 // parts (family 134), rebuilt on OK from the selections. Three rows of CONFIG4L change their
 // bits, label and items with the part name, read with its seventh character as '4' so that a
-// 28-pin part takes the rows of its 40/44-pin sibling.
+// 28-pin part takes the rows of its 40/44-pin sibling. Controls of bits a part lacks (protection
+// blocks past its memory, the data EEPROM bits, the USB clock and regulator bits, CCP2MX, the
+// boot-block size) are hidden there and keep the bits they loaded.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "configdlg/CfgPredicates.h"
@@ -41,6 +44,36 @@ bool Is4685(const State& s) {
 }
 constexpr ChipPred UsbPart = AnyOf<IcprtPart, Is4450>;
 constexpr ChipPred OtherPart = Not<AnyOf<IcprtPart, Is4450, Is4x80, Is4685>>;
+// Of the other parts only the 2221/2321 lines have a boot-block size.
+constexpr std::string_view k4x21Names[] = {"PIC18F4221", "PIC18F4321"};
+bool Is4x21(const State& s) {
+    return NamedAs(s, k4x21Names);
+}
+constexpr ChipPred NoCcp2mx = AnyOf<Is4450, Is4x80, Is4685>;
+bool HasEeprom(const State& s) {
+    return s.EepDataSize > 0;
+}
+
+// Protection blocks by part; a name not listed shows all six.
+struct BlockCount {
+    std::string_view name;
+    int blocks;
+};
+constexpr BlockCount kBlockCounts[] = {
+    {"PIC18F4221", 2}, {"PIC18F4321", 2}, {"PIC18F4410", 2}, {"PIC18F4420", 2}, {"PIC18F4423", 2},
+    {"PIC18F4450", 2}, {"PIC18F4480", 2}, {"PIC18F4455", 3}, {"PIC18F4458", 3}, {"PIC18F4515", 3},
+    {"PIC18F4525", 3}, {"PIC18F4585", 3}, {"PIC18F4510", 4}, {"PIC18F4520", 4}, {"PIC18F4523", 4},
+    {"PIC18F4550", 4}, {"PIC18F4553", 4}, {"PIC18F4580", 4}, {"PIC18F4610", 4}, {"PIC18F4620", 4},
+    {"PIC18F4680", 4}, {"PIC18F4682", 5}, {"PIC18F4685", 6},
+};
+template <int K>
+bool HasBlock(const State& s) {
+    std::string n = s.ChipName;
+    if (n.size() >= 7) n[6] = '4';
+    for (const BlockCount& b : kBlockCounts)
+        if (b.name == n) return K < b.blocks;
+    return true;
+}
 
 constexpr Item kUsbdiv[] = {
     {0, "0 = USB clock source comes directly from the primary oscillator block with no postscale"},
@@ -103,14 +136,14 @@ constexpr Group kGroups[] = {
 };
 
 constexpr Field kOwn[] = {
-    Combo("ComBoxUSBDIV", W1, 5, 1, kUsbdiv).In(kCfg1L).Label("USBDIV:"),
-    Combo("ComBoxCPUDIV", W1, 3, 2, kCpudiv).In(kCfg1L).Label("CPUDIV:"),
-    Combo("ComBoxPLLDIV", W1, 0, 3, kPlldiv).In(kCfg1L).Label("PLLDIVx:"),
+    Combo("ComBoxUSBDIV", W1, 5, 1, kUsbdiv).In(kCfg1L).Label("USBDIV:").Show(UsbPart),
+    Combo("ComBoxCPUDIV", W1, 3, 2, kCpudiv).In(kCfg1L).Label("CPUDIV:").Show(UsbPart),
+    Combo("ComBoxPLLDIV", W1, 0, 3, kPlldiv).In(kCfg1L).Label("PLLDIVx:").Show(UsbPart),
     Combo("ComBoxIESO", W1, 15, 1, kIeso).In(kCfg1H).Label("IESO:"),
     Combo("ComBoxFCMEN", W1, 14, 1, kFcmen).In(kCfg1H).Label("FCMEN:"),
     Combo("ComBoxFOSC", W1, 8, 4, kFoscUsb).In(kCfg1H).Label("FOSC:").When(UsbPart),
     Combo("ComBoxFOSC", W1, 8, 4, kFoscRa6).In(kCfg1H).Label("FOSC:").When(Not<UsbPart>),
-    Combo("ComBoxVREGN", W2, 5, 1, kVregen).In(kCfg2L).Label("VREGN:"),
+    Combo("ComBoxVREGN", W2, 5, 1, kVregen).In(kCfg2L).Label("VREGN:").Show(UsbPart),
     Combo("ComBoxBORV", W2, 3, 2, kBorvMaxMin).In(kCfg2L).Label("BORV:"),
     Combo("ComBoxBOREN", W2, 1, 2, kBoren).In(kCfg2L).Label("BOREN:"),
     Combo("ComBoxPWRTEN", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
@@ -119,7 +152,7 @@ constexpr Field kOwn[] = {
     Combo("ComBoxMCLR", W3, 15, 1, kMclreRe3).In(kCfg3H).Label("MCLRE:"),
     Combo("ComBoxLPT1OSC", W3, 10, 1, kLpt1osc).In(kCfg3H).Label("LPT1OSC:"),
     Combo("ComBoxPBADEN", W3, 9, 1, kPbaden).In(kCfg3H).Label("PBADEN:"),
-    Combo("ComBoxCCP2MX", W3, 8, 1, kCcp2mx).In(kCfg3H).Label("CCP2MX:"),
+    Combo("ComBoxCCP2MX", W3, 8, 1, kCcp2mx).In(kCfg3H).Label("CCP2MX:").Show(Not<NoCcp2mx>),
     Combo("ComBoxDBUG", W4, 7, 1, kDebug).In(kCfg4L).Label("DEBUG:"),
     Combo("ComBoxXINST", W4, 6, 1, kXinst).In(kCfg4L).Label("XINST:"),
     Combo("ComBoxLVP", W4, 2, 1, kLvp).In(kCfg4L).Label("LVP:"),
@@ -141,12 +174,33 @@ constexpr Field kOwn[] = {
     Combo("ComBoxCfgB4", W4, 4, 2, kBbsizSmall)
         .In(kCfg4L)
         .Label("BBSIZ:", "LabelBit4")
-        .When(OtherPart),
+        .When(OtherPart)
+        .Show(Is4x21),
     Combo("ComBoxCfgB5", W4, 5, 1, kIcprt).In(kCfg4L).Label("ICPRT:", "LabelBit5").When(UsbPart),
 };
-constexpr auto kFields =
-    Rows(kOwn, ProtectionRows<6>(kRebuildNames,
-                                 {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7, nullptr, nullptr, false, 6}));
+constexpr auto kProtection = [] {
+    auto rows = ProtectionRows<6>(kRebuildNames,
+                                  {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7, nullptr, nullptr, false, 6});
+    rows = ShownOn(rows, {"ComBoxCP2", "ComBoxWRT2", "ComBoxEBTR2"}, HasBlock<2>);
+    rows = ShownOn(rows, {"ComBoxCP3", "ComBoxWRT3", "ComBoxEBTR3"}, HasBlock<3>);
+    rows = ShownOn(rows, {"ComBoxCP4", "ComBoxWRT4", "ComBoxEBTR4"}, HasBlock<4>);
+    rows = ShownOn(rows, {"ComBoxCP5", "ComBoxWRT5", "ComBoxEBTR5"}, HasBlock<5>);
+    return ShownOn(rows, {"ComBoxCPD", "ComBoxWRTD"}, HasEeprom);
+}();
+// The parts with block 5 keep WRT5 at CONFIG6L<5>, where the others' row, at <6>, would leave it
+// uncovered and so write it 0 (block 5 write-protected) on every OK. The row follows the other.
+constexpr auto kProtectionWrt5 = [] {
+    std::array<Field, kProtection.size() + 1> rows{};
+    size_t at = 0;
+    for (Field f : kProtection) {
+        const bool wrt5 = f.name == "ComBoxWRT5";
+        rows[at++] = wrt5 ? f.When(Not<HasBlock<5>>) : f;
+        if (wrt5)
+            rows[at++] = Combo(f.name, W6, 5, 1, kWrt5).In(kCfg6).Label("WRT5:").When(HasBlock<5>);
+    }
+    return rows;
+}();
+constexpr auto kFields = Rows(kOwn, kProtectionWrt5);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 // TCfgFrm18F6x8xKxx: the seven configuration words of the PIC18F65K22 to 87K22 and PIC18F65K90
-// to 87K90 parts (family 132), rebuilt on OK from the selections.
+// to 87K90 parts (family 132), rebuilt on OK from the selections. Only the 80-pin K22 parts have
+// the external bus, only the 80-pin parts ECCPMX and only the 128 KB parts protection blocks 4-7:
+// those controls are hidden on the other parts and keep the bits they loaded.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
 
@@ -8,6 +11,11 @@ namespace kalmen::cfgdlg {
 namespace {
 
 using namespace pic18;
+
+// By ChipType: 65K22/66K22/67K22 0-3, 65K90 to 87K90 8-13, 85K22/86K22/87K22 16-18.
+constexpr ChipPred ExternalBus = TypeAtLeast<16>;
+constexpr ChipPred Pin80 = NamePrefix<"PIC18F8">;
+constexpr ChipPred Flash128K = FlashKAbove<32>;
 
 constexpr Item kFosc[] = {
     {0, "0000 = LP oscillator"},
@@ -89,21 +97,26 @@ constexpr Field kOwn[] = {
     Combo("ComBoxPWRTEN", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
     Combo("ComBoxWDTPS", W2, 10, 5, kWdtps32).In(kCfg2H).Label("WDTPSx:"),
     Combo("ComBoxWDTEN", W2, 8, 2, kWdten2).In(kCfg2H).Label("WDTEN:"),
-    Combo("ComBoxWAIT", W3, 7, 1, kWait).In(kCfg3L).Label("WAIT:"),
-    Combo("ComBoxBW", W3, 6, 1, kBw).In(kCfg3L).Label("BW:"),
-    Combo("ComBoxAWBx", W3, 4, 2, kAbw).In(kCfg3L).Label("ABWx:"),
-    Combo("ComBoxEASHF", W3, 3, 1, kEashft).In(kCfg3L).Label("EASHFT:"),
+    Combo("ComBoxWAIT", W3, 7, 1, kWait).In(kCfg3L).Label("WAIT:").Show(ExternalBus),
+    Combo("ComBoxBW", W3, 6, 1, kBw).In(kCfg3L).Label("BW:").Show(ExternalBus),
+    Combo("ComBoxAWBx", W3, 4, 2, kAbw).In(kCfg3L).Label("ABWx:").Show(ExternalBus),
+    Combo("ComBoxEASHF", W3, 3, 1, kEashft).In(kCfg3L).Label("EASHFT:").Show(ExternalBus),
     Combo("ComBoxRTCS", W3, 0, 1, kRtcsosc).In(kCfg3L).Label("RTCSOSC:"),
     Combo("ComBoxMCLR", W3, 15, 1, kMclre).In(kCfg3H).Label("MCLRE:"),
     Combo("ComBoxMSSP7", W3, 11, 1, kMsspmsk).In(kCfg3H).Label("MSSP7:"),
-    Combo("ComBoxECCPMX", W3, 9, 1, kEccpmx).In(kCfg3H).Label("ECCPMX:"),
+    Combo("ComBoxECCPMX", W3, 9, 1, kEccpmx).In(kCfg3H).Label("ECCPMX:").Show(Pin80),
     Combo("ComBoxCCP2MX", W3, 8, 1, kCcp2mx).In(kCfg3H).Label("CCP2MX:"),
     Combo("ComBoxDBUG", W4, 7, 1, kDebug).In(kCfg4L).Label("DEBUG:"),
     Combo("ComBoxBBSIZ", W4, 4, 1, kBbsiz).In(kCfg4L).Label("BBSIZ0:"),
     Combo("ComBoxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
 };
-constexpr auto kFields =
-    Rows(kOwn, ProtectionRows<8>(kRebuildNames, {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7}));
+constexpr auto kProtection = [] {
+    auto rows = ProtectionRows<8>(kRebuildNames, {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7});
+    for (size_t k = 4; k < 8; ++k)
+        rows = ShownOn(rows, {kRebuildCp[k], kRebuildWrt[k], kRebuildEbtr[k]}, Flash128K);
+    return rows;
+}();
+constexpr auto kFields = Rows(kOwn, kProtection);
 
 }  // namespace
 

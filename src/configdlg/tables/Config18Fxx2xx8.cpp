@@ -1,5 +1,8 @@
 // TCfgFrm18Fxx2xx8: the seven configuration words of the PIC18F242/252/442/452 and
-// PIC18F248/258/448/458 parts (family 133), rebuilt on OK from the selections.
+// PIC18F248/258/448/458 parts (family 133), rebuilt on OK from the selections. The 16 KB parts
+// have protection blocks 0-1 only and the 248 line no CCP2 mux: those controls are hidden there
+// and keep the bits they loaded.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
 
@@ -50,13 +53,13 @@ constexpr Field kOwn[] = {
     Combo("ComBoxPWRTEN", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
     Combo("ComBoxWDTPS", W2, 9, 3, kWdtps).In(kCfg2H).Label("WDTPSx:"),
     Combo("ComBoxWDTEN", W2, 8, 1, kWdten).In(kCfg2H).Label("WDTEN:"),
-    Combo("ComBoxCCP2MX", W3, 8, 1, kCcp2mx).In(kCfg3H).Label("CCP2MX:"),
+    Combo("ComBoxCCP2MX", W3, 8, 1, kCcp2mx).In(kCfg3H).Label("CCP2MX:").Show(TypeBelow<16>),
     Combo("ComBoxDBUG", W4, 7, 1, kDebug).In(kCfg4L).Label("DEBUG:"),
     Combo("ComBoxLVP", W4, 2, 1, kLvpLow).In(kCfg4L).Label("LVP:"),
     Combo("ComBoxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
 };
-constexpr auto kFields =
-    Rows(kOwn, ProtectionRows<4>(kRebuildNames, {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7}));
+constexpr auto kFields = Rows(
+    kOwn, ProtectionRows<4>(kRebuildNames, {kCfg5, kCfg5, kCfg6, kCfg6, kCfg7, FlashKAbove<8>}));
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // TCfgFrm18xx31: the seven configuration words of the PIC18F2331/2431/4331/4431 parts
-// (family 128), edited as working copies; each byte's group box shows its value.
+// (family 128), edited as working copies; each byte's group box shows its value. The 28-pin
+// parts have none of the pin-mux bits of CONFIG3H: those controls are hidden there and keep their
+// bits.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -9,6 +11,8 @@ namespace kalmen::cfgdlg {
 namespace {
 
 using namespace pic18;
+
+constexpr ChipPred Pin40 = NamePrefix<"PIC18F4">;
 
 constexpr Item kFosc[] = {
     {0, "0000 = LP oscillator"},
@@ -85,10 +89,10 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxLPOL", W3, 3, 1, kLpol).In(kCfg3L).Label("LPOL:"),
     Combo("ComBox18FxPWMPIN", W3, 2, 1, kPwmpin).In(kCfg3L).Label("PWMPIN:"),
     Combo("ComBox18FxMCLR", W3, 15, 1, kMclreRe3).In(kCfg3H).Label("MCLRE:"),
-    Combo("ComBox18FxWXCLK", W3, 12, 1, kExclkmx).In(kCfg3H).Label("WXCLKMX:"),
-    Combo("ComBox18FxPWM4", W3, 11, 1, kPwm4mx).In(kCfg3H).Label("PWM4MX:"),
-    Combo("ComBox18FxSSPMX", W3, 10, 1, kSspmx).In(kCfg3H).Label("SSPMX:"),
-    Combo("ComBox18FxFLTAMX", W3, 8, 1, kFltamx).In(kCfg3H).Label("FLTAMX:"),
+    Combo("ComBox18FxWXCLK", W3, 12, 1, kExclkmx).In(kCfg3H).Label("WXCLKMX:").Show(Pin40),
+    Combo("ComBox18FxPWM4", W3, 11, 1, kPwm4mx).In(kCfg3H).Label("PWM4MX:").Show(Pin40),
+    Combo("ComBox18FxSSPMX", W3, 10, 1, kSspmx).In(kCfg3H).Label("SSPMX:").Show(Pin40),
+    Combo("ComBox18FxFLTAMX", W3, 8, 1, kFltamx).In(kCfg3H).Label("FLTAMX:").Show(Pin40),
     Combo("ComBox18FxBKBUG", W4, 7, 1, kDebug).In(kCfg4L).Label("BKBUG:"),
     Combo("ComBox18FxLVP", W4, 2, 1, kLvpLow).In(kCfg4L).Label("LVP:"),
     Combo("ComBox18FxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),

@@ -2,6 +2,10 @@
 // (family 129), edited as working copies loaded with the unimplemented bits cleared. The package
 // group decides whether the 64-pin clock input multiplexers T3CKMX and T0CKMX can be set, and
 // with it the implemented bits of CONFIG3, which travel to the unit with the chip parameters.
+// Only the 64-pin parts have the multiplexers: elsewhere the package group is hidden, so the
+// mask stays the part's own.
+#include <string>
+
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -64,6 +68,12 @@ bool Never(const State&) {
     return false;
 }
 
+// The pin-count digit stands two places before the K (PIC18F65K80, PIC18LF66K80).
+bool Pin64(const State& s) {
+    const size_t k = s.ChipName.find('K');
+    return k != std::string::npos && k >= 2 && s.ChipName[k - 2] == '6';
+}
+
 constexpr Field kOwn[] = {
     Combo("ComBox18FxK80XINST", W1, 6, 1, kXinst).In(kCfg1L).Label("XINST:"),
     Combo("ComBox18FxK80SOSEL", W1, 3, 2, kSoscsel).In(kCfg1L).Label("SOSCSEL:"),
@@ -84,7 +94,7 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxK80T3CK", W3, 10, 1, kT3ckmx).In(kCfg3H).Label("T3CKMX:").Enable(Never),
     Combo("ComBox18FxK80T0CK", W3, 9, 1, kT0ckmx).In(kCfg3H).Label("T0CKMX:").Enable(Never),
     Combo("ComBox18FxK80CAN", W3, 8, 1, kCanmx).In(kCfg3H).Label("CANMX:"),
-    Radio("RadioGrpPack", kPackages).In(kCfg3H).Label("Package"),
+    Radio("RadioGrpPack", kPackages).In(kCfg3H).Label("Package").Show(Pin64),
     Combo("ComBox18FxK80BKBUG", W4, 7, 1, kDebugNew).In(kCfg4L).Label("BKBUG:"),
     Combo("ComBox18FxK80BBSIZ", W4, 4, 1, kBbsiz).In(kCfg4L).Label("BBSIZ:"),
     Combo("ComBox18FxK80STVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -124,6 +125,17 @@ constexpr std::array<Field, A + B> Rows(const Field (&own)[A], const std::array<
     for (size_t i = 0; i < B; ++i)
         all[A + i] = more[i];
     return all;
+}
+
+// The rows among `rows` named in `names`, shown only on the parts `p` holds for; a hidden row
+// stays present, so it keeps the bits it loaded.
+template <size_t N>
+constexpr std::array<Field, N> ShownOn(std::array<Field, N> rows,
+                                       std::initializer_list<std::string_view> names, ChipPred p) {
+    for (Field& f : rows)
+        for (std::string_view n : names)
+            if (f.name == n) f = f.Show(p);
+    return rows;
 }
 
 // The names of the rebuild-style dialogs (`ComBoxCP0` ...).
