@@ -264,34 +264,8 @@ constexpr KnownFinding kKnownFindings[] = {
     // VREG, CONFIG2L<5>, which the 13K50/14K50 implement (their configuration mask has it) but
     // gputils lists as no setting.
     {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG", "PIC18F13K50"},
-    // One form for the J10/J11/J13/J50/J53 parts: controls of the later parts are shown (and
-    // written, or masked to nothing) on parts without those bits; the J13/J53 DEBUG bit, which
-    // gputils leaves out as it does every in-circuit debug bit.
-    {"TCfgFrm18F2x4xJxx", Fault::NoEffect,
-     "ComBioxDSWDTE ComBocDSWDTP ComBoxDSBOREN ComBoxDSWDTO ComBoxLS48M ComBoxRTCOSC ComBoxWPCFG "
-     "ComBoxWPDIS ComBoxWPEND ComBoxWPFP0 ComBoxWPFP1 ComBoxWPFP2 ComBoxWPFP3 ComBoxWPFP4 "
-     "ComBoxWPFP5",
-     "PIC18(L)F24J10 PIC18(L)F25J10"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxADCSEL ComBoxCLKOEC",
-     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F25J50 "
-     "PIC18(L)F26J11 PIC18(L)F26J50"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxPLLSEL",
-     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F25J50 "
-     "PIC18(L)F26J11 PIC18(L)F26J50 PIC18(L)F26J53 PIC18(L)F27J53"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxPLLDIV",
-     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F26J11"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxCPDIV",
-     "PIC18(L)F24J10 PIC18(L)F24J11 PIC18(L)F25J10 PIC18(L)F25J11 PIC18(L)F26J11 PIC18(L)F26J13 "
-     "PIC18(L)F27J13"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxLPT1 ComBoxMSSPMSK ComBoxT1DIG",
-     "PIC18(L)F24J10 PIC18(L)F25J10"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPFP4", "PIC18(L)F24J11 PIC18(L)F24J50"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPFP5",
-     "PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J11 PIC18(L)F25J50"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxLS48M",
-     "PIC18(L)F24J11 PIC18(L)F24J50 PIC18(L)F25J11 PIC18(L)F25J50 PIC18(L)F26J11 PIC18(L)F26J13 "
-     "PIC18(L)F26J50 PIC18(L)F27J13"},
-    {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "ComBoxWPEND", "PIC18(L)F26J13 PIC18(L)F26J53"},
+    // DEBUG, CONFIG1L<7> of the J13/J53 parts: their data sheets have the bit; gputils leaves it
+    // out, as it does every in-circuit debug bit.
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
      "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
     // BBSIZ "01 = 512 words" on the 2221, where gputils gives 512 words as 11 (a second
@@ -300,23 +274,12 @@ constexpr KnownFinding kKnownFindings[] = {
     // ICPRT on the 28-pin USB parts: the port exists only on the 44-pin TQFP package, and the
     // bit is to be left clear elsewhere; the 2455 form is expected to show it, so it stays.
     {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},
-    // External-bus controls on the 8xJ90 (no bus) and ECCPMX on parts without it.
-    {"TCfgFrm18F6x8xJxx", Fault::NoEffect, "Cmb18FxBW Cmb18FxEASHFT Cmb18FxEMBx Cmb18FxWAIT",
-     "PIC18F83J90 PIC18F84J90 PIC18F85J90"},
-    {"TCfgFrm18F6x8xJxx", Fault::NotImplemented, "Cmb18FxECCPMx",
-     "PIC18F65J50 PIC18F66J11 PIC18F66J16 PIC18F66J50 PIC18F66J55 PIC18F67J11 PIC18F67J50"},
     // WDTPS "10100 = 1:1048576" where gputils lists 1:1048576 as 11111.
     {"TCfgFrm18F6x8xKxx", Fault::NotAValue, "ComBoxWDTPS",
      "PIC18F65K22 PIC18F67K22 PIC18F85K22 PIC18F85K90 PIC18F87K22 PIC18F87K90"},
     // BKBUG, the in-circuit debug bit gputils leaves out; WDTPS as on the K22 form.
     {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
     {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
-    // External-bus controls on the 64-pin parts (stored as nothing); CCP2MX/ECCPMX on parts
-    // without them.
-    {"TCfgFrm18x6J6x", Fault::NoEffect, "Cmb18FxBW Cmb18FxEASHFT Cmb18FxEMBx Cmb18FxWAIT",
-     "PIC18F66J60 PIC18F66J65 PIC18F67J60 PIC18F86J60 PIC18F86J65 PIC18F87J60"},
-    {"TCfgFrm18x6J6x", Fault::NotImplemented, "Cmb18FxCCP2Mx Cmb18FxECCPMx",
-     "PIC18F66J60 PIC18F66J65 PIC18F67J60"},
     // Blocks 2-3 on the 8 KB 2331, which the dialog shows by its chip type; the dialog's tests
     // expect them there, so they stay.
     {"TCfgFrm18xx31", Fault::NotImplemented,

@@ -1,6 +1,9 @@
 // TCfgFrm18F2x4xJxx: the four configuration words of the PIC18(L)F24J10 to 27J53 and 44J10 to
 // 47J53 parts (family 138 with a J series), edited as working copies, one tab per word whose
-// caption shows the word. CONFIG1H<3> is always written 0.
+// caption shows the word. CONFIG1H<3> is always written 0. Controls for bits a line lacks are
+// hidden there, their bits kept as loaded; the J13/J53 parts keep WPEND in CONFIG4H, and the
+// 128 KB parts WPFP6 in CONFIG4L<6>.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18JItems.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -10,6 +13,21 @@ namespace kalmen::cfgdlg {
 namespace {
 
 using namespace pic18;
+
+// The lines by ChipType: J10 0-1, J11 2-4, J13 5-6, J50 7-9, J53 10-11. The J10 parts have no
+// CONFIG3L or CONFIG4 settings and nothing in CONFIG2L<5:3> or CONFIG3H<3>.
+constexpr auto kJ10 = TypeBelow<2>;
+constexpr auto kJ13 = TypeIn<5, 6>;
+constexpr auto kJ53 = TypeIn<10, 11>;
+constexpr auto kJ13J53 = AnyOf<kJ13, kJ53>;
+constexpr auto kUsb = TypeAtLeast<7>;
+constexpr auto kPllDiv = TypeAtLeast<5>;
+constexpr auto kNotJ10 = Not<kJ10>;
+// The write-protect page field is four bits wide at 8K flash words, five at 16K, six at 32K and
+// seven at 64K, where WPFP6 takes CONFIG4L<6>.
+constexpr auto kWpfp4 = AllOf<kNotJ10, FlashKAbove<8>>;
+constexpr auto kWpfp5 = AllOf<kNotJ10, FlashKAbove<16>>;
+constexpr auto kWpfp6 = AllOf<kNotJ10, FlashKAbove<32>>;
 
 constexpr Item kClkoec[] = {{0, "0 = CLKO output disabled on the RA6 pin in EC mode"},
                             {1, "1 = CLKO output enabled on the RA6 pin in EC mode"}};
@@ -88,49 +106,56 @@ constexpr Tab kTabs[] = {
     {"TabSheet1", "Config 1L/H"},
     {"TabSheet2", "Config 2 L/H"},
     {"TabSheet3", "Config 3 L/H"},
-    {"TabSheet4", "Config 4 L/H"},
+    {"TabSheet4", "Config 4 L/H", kNotJ10},
 };
 enum : uint8_t { kCfg1L, kCfg1H, kCfg2L, kCfg2H, kCfg3L, kCfg3H, kCfg4L, kCfg4H };
 constexpr Group kGroups[] = {
-    {"", "CONFIG1L", 0}, {"", "CONFIG1H", 0}, {"", "CONFIG2L", 1}, {"", "CONFIG2H", 1},
-    {"", "CONFIG3L", 2}, {"", "CONFIG3H", 2}, {"", "CONFIG4L", 3}, {"", "CONFIG4H", 3},
+    {"", "CONFIG1L", 0},          {"", "CONFIG1H", 0}, {"", "CONFIG2L", 1}, {"", "CONFIG2H", 1},
+    {"", "CONFIG3L", 2, kNotJ10}, {"", "CONFIG3H", 2}, {"", "CONFIG4L", 3}, {"", "CONFIG4H", 3},
 };
 
 constexpr Field kFields[] = {
     Combo("Cmb18FxDEBUG", W1, 7, 1, kDebugJ).In(kCfg1L).Label("DEBUG:"),
     Combo("Cmb18FxXINST", W1, 6, 1, kXinstJ).In(kCfg1L).Label("XINST:"),
     Combo("Cmb18FxSTVREN", W1, 5, 1, kStvrenJ).In(kCfg1L).Label("STVREN:"),
-    Combo("Cmb18FxPLLDIV", W1, 1, 3, kPlldivJ).In(kCfg1L).Label("PLLDIV:"),
+    Combo("Cmb18FxPLLDIV", W1, 1, 3, kPlldivJ).In(kCfg1L).Label("PLLDIV:").Show(kPllDiv),
     Combo("Cmb18FxWDTEN", W1, 0, 1, kWdtenJ).In(kCfg1L).Label("WDTEN:"),
     Combo("ComBoxCP0", W1, 10, 1, kCp0J).In(kCfg1H).Label("CP0:"),
-    Combo("ComBoxCPDIV", W1, 8, 2, kCpdivJ).In(kCfg1H).Label("CPDIV:"),
+    Combo("ComBoxCPDIV", W1, 8, 2, kCpdivJ).In(kCfg1H).Label("CPDIV:").Show(kUsb),
     Combo("Cmb18FxIESO", W2, 7, 1, kIesoJ).In(kCfg2L).Label("IESO:"),
     Combo("Cmb18FxFCMEN", W2, 6, 1, kFcmenJ).In(kCfg2L).Label("FCMEN:"),
-    Combo("ComBoxCLKOEC", W2, 5, 1, kClkoec).In(kCfg2L).Label("CLKOEC:"),
-    Combo("ComBoxLPT1", W2, 4, 1, kLpt1osc).In(kCfg2L).Label("LPT1OSC:"),
-    Combo("ComBoxT1DIG", W2, 3, 1, kT1dig).In(kCfg2L).Label("T1DIG:"),
+    Combo("ComBoxCLKOEC", W2, 5, 1, kClkoec).In(kCfg2L).Label("CLKOEC:").Show(kJ13J53),
+    Combo("ComBoxLPT1", W2, 4, 1, kLpt1osc).In(kCfg2L).Label("LPT1OSC:").Show(kNotJ10),
+    Combo("ComBoxT1DIG", W2, 3, 1, kT1dig).In(kCfg2L).Label("T1DIG:").Show(kNotJ10),
     Combo("Cmb18FxFOSCx", W2, 0, 3, kFosc).In(kCfg2L).Label("FOSC:"),
     Combo("Cmb18FxWDTPSx", W2, 8, 4, kWdtpsJ).In(kCfg2H).Label("WDTPSx:"),
-    Combo("ComBocDSWDTP", W3, 4, 4, kDswdtp).In(kCfg3L).Label("DSWDTP:"),
-    Combo("ComBioxDSWDTE", W3, 3, 1, kDswdten).In(kCfg3L).Label("DSWDTEN:"),
-    Combo("ComBoxDSBOREN", W3, 2, 1, kDsboren).In(kCfg3L).Label("DSBOREN:"),
-    Combo("ComBoxRTCOSC", W3, 1, 1, kRtcosc).In(kCfg3L).Label("RTCOSC:"),
-    Combo("ComBoxDSWDTO", W3, 0, 1, kDswdtosc).In(kCfg3L).Label("DSWDTOSC:"),
-    Combo("ComBoxMSSPMSK", W3, 11, 1, kMsspmskJ).In(kCfg3H).Label("MSSPMSK:"),
-    Combo("ComBoxPLLSEL", W3, 10, 1, kPllsel).In(kCfg3H).Label("PLLSEL:"),
-    Combo("ComBoxADCSEL", W3, 9, 1, kAdcsel).In(kCfg3H).Label("ADCSEL:"),
+    Combo("ComBocDSWDTP", W3, 4, 4, kDswdtp).In(kCfg3L).Label("DSWDTP:").Show(kNotJ10),
+    Combo("ComBioxDSWDTE", W3, 3, 1, kDswdten).In(kCfg3L).Label("DSWDTEN:").Show(kNotJ10),
+    Combo("ComBoxDSBOREN", W3, 2, 1, kDsboren).In(kCfg3L).Label("DSBOREN:").Show(kNotJ10),
+    Combo("ComBoxRTCOSC", W3, 1, 1, kRtcosc).In(kCfg3L).Label("RTCOSC:").Show(kNotJ10),
+    Combo("ComBoxDSWDTO", W3, 0, 1, kDswdtosc).In(kCfg3L).Label("DSWDTOSC:").Show(kNotJ10),
+    Combo("ComBoxMSSPMSK", W3, 11, 1, kMsspmskJ).In(kCfg3H).Label("MSSPMSK:").Show(kNotJ10),
+    Combo("ComBoxPLLSEL", W3, 10, 1, kPllsel).In(kCfg3H).Label("PLLSEL:").Show(kJ13),
+    Combo("ComBoxADCSEL", W3, 9, 1, kAdcsel).In(kCfg3H).Label("ADCSEL:").Show(kJ13J53),
     Combo("ComBoxIOLWAY", W3, 8, 1, kIol1way).In(kCfg3H).Label("IOL1WAY:"),
-    Combo("ComBoxWPCFG", W4, 7, 1, kWpcfg).In(kCfg4L).Label("WPCFG:"),
-    Combo("ComBoxWPEND", W4, 6, 1, kWpend).In(kCfg4L).Label("WPEND:"),
-    Combo("ComBoxWPFP5", W4, 5, 1, kWpfp).In(kCfg4L).Label("WPFP5:"),
-    Combo("ComBoxWPFP4", W4, 4, 1, kWpfp).In(kCfg4L).Label("WPFP4:"),
-    Combo("ComBoxWPFP3", W4, 3, 1, kWpfp).In(kCfg4L).Label("WPFP3:"),
-    Combo("ComBoxWPFP2", W4, 2, 1, kWpfp).In(kCfg4L).Label("WPFP2:"),
-    Combo("ComBoxWPFP1", W4, 1, 1, kWpfp).In(kCfg4L).Label("WPFP1:"),
-    Combo("ComBoxWPFP0", W4, 0, 1, kWpfp).In(kCfg4L).Label("WPFP0:"),
-    Combo("ComBoxLS48M", W4, 11, 1, kLs48mhz).In(kCfg4H).Label("LS48MHZ:"),
+    Combo("ComBoxWPCFG", W4, 7, 1, kWpcfg).In(kCfg4L).Label("WPCFG:").Show(kNotJ10),
+    Combo("ComBoxWPEND", W4, 6, 1, kWpend)
+        .In(kCfg4L)
+        .Label("WPEND:")
+        .When(Not<kJ13J53>)
+        .Show(kNotJ10),
+    // CONFIG4H<1> on the J13/J53 parts.
+    Combo("ComBoxWPEND", W4, 9, 1, kWpend).In(kCfg4L).Label("WPEND:").When(kJ13J53),
+    Combo("ComBoxWPFP6", W4, 6, 1, kWpfp).In(kCfg4L).Label("WPFP6:").Show(kWpfp6),
+    Combo("ComBoxWPFP5", W4, 5, 1, kWpfp).In(kCfg4L).Label("WPFP5:").Show(kWpfp5),
+    Combo("ComBoxWPFP4", W4, 4, 1, kWpfp).In(kCfg4L).Label("WPFP4:").Show(kWpfp4),
+    Combo("ComBoxWPFP3", W4, 3, 1, kWpfp).In(kCfg4L).Label("WPFP3:").Show(kNotJ10),
+    Combo("ComBoxWPFP2", W4, 2, 1, kWpfp).In(kCfg4L).Label("WPFP2:").Show(kNotJ10),
+    Combo("ComBoxWPFP1", W4, 1, 1, kWpfp).In(kCfg4L).Label("WPFP1:").Show(kNotJ10),
+    Combo("ComBoxWPFP0", W4, 0, 1, kWpfp).In(kCfg4L).Label("WPFP0:").Show(kNotJ10),
+    Combo("ComBoxLS48M", W4, 11, 1, kLs48mhz).In(kCfg4H).Label("LS48MHZ:").Show(kJ53),
     // WPDIS is CONFIG4H<0> on these parts.
-    Combo("ComBoxWPDIS", W4, 8, 1, kWpdis).In(kCfg4H).Label("WPDIS:"),
+    Combo("ComBoxWPDIS", W4, 8, 1, kWpdis).In(kCfg4H).Label("WPDIS:").Show(kNotJ10),
 };
 
 constexpr Display kDisplays[] = {

@@ -1,6 +1,7 @@
 // TCfgFrm18F6x8xJxx: the three configuration words of the PIC18F63J11 to 67J50 and PIC18F83J11
 // to 87J50 parts (family 138 without a J series), edited as working copies; each group box
-// shows its whole word. Rows a part lacks are hidden by the part's feature flags.
+// shows its whole word. Rows a part lacks are hidden by the part's feature flags or its name, their
+// bits kept as loaded.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18JItems.h"
@@ -13,8 +14,16 @@ namespace {
 using namespace pic18;
 
 constexpr ChipPred HasPll = JFlagsAny<0x01>;
-constexpr ChipPred HasBus = JFlagsAny<0x08>;
-constexpr ChipPred HasEccpmx = JFlagsAny<0xB0>;
+// The 80-pin LCD parts have no external bus; the 64-pin parts of the J11, J16, J50 and J55 lines
+// have no PORTH and so no ECCPMX, though their flags name it.
+constexpr ChipPred NoBus =
+    AnyOf<NameIs<"PIC18F83J90">, NameIs<"PIC18F84J90">, NameIs<"PIC18F85J90">>;
+constexpr ChipPred NoEccpmx =
+    AnyOf<NameIs<"PIC18F65J50">, NameIs<"PIC18F66J11">, NameIs<"PIC18F66J16">,
+          NameIs<"PIC18F66J50">, NameIs<"PIC18F66J55">, NameIs<"PIC18F67J11">,
+          NameIs<"PIC18F67J50">>;
+constexpr ChipPred HasBus = AllOf<JFlagsAny<0x08>, Not<NoBus>>;
+constexpr ChipPred HasEccpmx = AllOf<JFlagsAny<0xB0>, Not<NoEccpmx>>;
 constexpr ChipPred HasPmpmx = JFlagsAny<0x40>;
 constexpr ChipPred HasMsspsel = JFlagsAny<0x20>;
 

@@ -1,6 +1,8 @@
 // TCfgFrm18x6J6x: the three configuration words of the PIC18F66J60 to 97J60 and PIC18F66J65 to
 // 96J65 Ethernet parts (family 135), edited as working copies; each group box shows its whole
-// word.
+// word. Only the 100-pin parts have the external bus and the 64-pin parts no CCP2/ECCP mux: those
+// controls are hidden where the part lacks the bits, which are kept as loaded.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18JItems.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -10,6 +12,9 @@ namespace kalmen::cfgdlg {
 namespace {
 
 using namespace pic18;
+
+constexpr ChipPred HasBus = NamePrefix<"PIC18F9">;
+constexpr ChipPred HasMux = Not<NamePrefix<"PIC18F6">>;
 
 constexpr Item kEthled[] = {
     {0, "0 = RA0/RA1 function as I/O regardless of the Ethernet module status"},
@@ -42,13 +47,13 @@ constexpr Field kFields[] = {
     Combo("Cmb18FxFOSC2", W2, 2, 1, kFosc2J).In(kCfg2).Label("FOSC2:"),
     Combo("Cmb18FxFOSCx", W2, 0, 2, kFoscJ).In(kCfg2).Label("FOSC0-1:"),
     Combo("Cmb18FxWDTPSx", W2, 8, 4, kWdtpsJ).In(kCfg2).Label("WDTPSx:"),
-    Combo("Cmb18FxWAIT", W3, 7, 1, kWaitJ).In(kCfg3).Label("WAIT:"),
-    Combo("Cmb18FxBW", W3, 6, 1, kBwJ).In(kCfg3).Label("BW:"),
-    Combo("Cmb18FxEMBx", W3, 4, 2, kEmbJ).In(kCfg3).Label("EMBx:"),
-    Combo("Cmb18FxEASHFT", W3, 3, 1, kEashftJ).In(kCfg3).Label("EASHFT:"),
+    Combo("Cmb18FxWAIT", W3, 7, 1, kWaitJ).In(kCfg3).Label("WAIT:").Show(HasBus),
+    Combo("Cmb18FxBW", W3, 6, 1, kBwJ).In(kCfg3).Label("BW:").Show(HasBus),
+    Combo("Cmb18FxEMBx", W3, 4, 2, kEmbJ).In(kCfg3).Label("EMBx:").Show(HasBus),
+    Combo("Cmb18FxEASHFT", W3, 3, 1, kEashftJ).In(kCfg3).Label("EASHFT:").Show(HasBus),
     Combo("Cmb18FxETHLED", W3, 10, 1, kEthled).In(kCfg3).Label("ETHLED:"),
-    Combo("Cmb18FxECCPMx", W3, 9, 1, kEccpmxJ).In(kCfg3).Label("ECCPMX:"),
-    Combo("Cmb18FxCCP2Mx", W3, 8, 1, kCcp2mxJ).In(kCfg3).Label("CCP2MX:"),
+    Combo("Cmb18FxECCPMx", W3, 9, 1, kEccpmxJ).In(kCfg3).Label("ECCPMX:").Show(HasMux),
+    Combo("Cmb18FxCCP2Mx", W3, 8, 1, kCcp2mxJ).In(kCfg3).Label("CCP2MX:").Show(HasMux),
 };
 
 constexpr Display kDisplays[] = {
