@@ -280,11 +280,6 @@ constexpr KnownFinding kKnownFindings[] = {
     // BKBUG, the in-circuit debug bit gputils leaves out; WDTPS as on the K22 form.
     {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
     {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
-    // Blocks 2-3 on the 8 KB 2331, which the dialog shows by its chip type; the dialog's tests
-    // expect them there, so they stay.
-    {"TCfgFrm18xx31", Fault::NotImplemented,
-     "ComBox18FxCP2 ComBox18FxCP3 ComBox18FxEBTR2 ComBox18FxEBTR3 ComBox18FxWRT2 ComBox18FxWRT3",
-     "PIC18F2331"},
     // CP1:CP0 partial-protection values of the 2K 87x; gputils lists only all or none for the
     // 870. Left: the 2K list is the 870/871/872's alone, so the mend would drop two item texts.
     {"TCfgFrmP16FxCfg1W", Fault::NotAValue, "ComBox87xCPx2K", "PIC16F870"},
@@ -296,10 +291,8 @@ constexpr KnownFinding kKnownFindings[] = {
     // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on
     // purpose).
     {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
-    // DEBUG, the debug bit gputils leaves out, on the 16F1459; VCAPEN on the LF1512, which
-    // gputils does not give it (left: the dialog tests pin the row as shown on the LF151x).
+    // DEBUG, the debug bit gputils leaves out, on the 16F1459.
     {"TP16F15xConfigForm", Fault::NotImplemented, "ComBoxF151xDBE", "PIC16F1459"},
-    {"TP16F15xConfigForm", Fault::NotImplemented, "ComBox151xVCAPEN", "PIC16LF1512"},
 };
 
 bool HasWord(std::string_view list, std::string_view word) {

@@ -65,7 +65,7 @@ TEST(Config16F151xx, ThePic16F1459ShowsItsClockRowsAndTheThreeBitOscillator) {
 }
 
 TEST(Config16F151xx, ThePic16F151xShowsItsVcapRowInPlaceOfTheClockRows) {
-    Pic16Dialog d("PIC16LF1519");
+    Pic16Dialog d("PIC16F1519");
     ConfigModel& m = d.Open([](State& s) { s.CfgWords[1] = 0x3FFF; });
     EXPECT_TRUE(d.Visible("ComBox151xVCAPEN"));
     EXPECT_EQ(m.Control("ComBox151xVCAPEN").field->label, "Voltage Regulator Capacitor Enable:  ");
@@ -75,6 +75,19 @@ TEST(Config16F151xx, ThePic16F151xShowsItsVcapRowInPlaceOfTheClockRows) {
     ASSERT_TRUE(m.Pick("ComBox151xVCAPEN", 0));
     ASSERT_FALSE(m.Ok());
     EXPECT_EQ(d.s.CfgWords[1], 0x3FEF);
+}
+
+// The LF parts have no regulator: no VCAPEN row, and the bit stays as loaded.
+TEST(Config16F151xx, TheLfPartsHaveNoVcapRow) {
+    for (const char* part : {"PIC16LF1512", "PIC16LF1519"}) {
+        SCOPED_TRACE(part);
+        Pic16Dialog d(part);
+        ConfigModel& m = d.Open([](State& s) { s.CfgWords[1] = 0x3FEF; });
+        EXPECT_FALSE(d.Visible("ComBox151xVCAPEN"));
+        EXPECT_TRUE(d.Visible("ComBoxSTVREN"));
+        ASSERT_FALSE(m.Ok());
+        EXPECT_EQ(d.s.CfgWords[1] & 0x0010, 0x0000);
+    }
 }
 
 // --- TConfig12F18xForm -------------------------------------------------------------------------

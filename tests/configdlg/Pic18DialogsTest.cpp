@@ -462,8 +462,8 @@ TEST(Pic18WorkingCopy, Xx31ShowsBlocksTwoAndThreeOnlyWhereThePartHasThem) {
         const char* part;
         bool shown;
     };
-    for (const Case c :
-         {Case{"PIC18F4331", false}, Case{"PIC18F2431", true}, Case{"PIC18F2331", true}}) {
+    for (const Case c : {Case{"PIC18F4331", false}, Case{"PIC18F2431", true},
+                         Case{"PIC18F2331", false}, Case{"PIC18F4431", true}}) {
         SCOPED_TRACE(c.part);
         Dialog d(c.part);
         for (const char* n : {"ComBox18FxCP2", "ComBox18FxCP3", "ComBox18FxWRT2", "ComBox18FxWRT3",

@@ -16,6 +16,8 @@ enum : uint8_t { W1, W2 };
 constexpr auto k145x = AnyOf<NamePrefix<"PIC16F14">, NamePrefix<"PIC16LF14">>;
 constexpr auto kLF155x = NamePrefix<"PIC16LF155">;
 constexpr auto k151x = AllOf<TypeBelow<64>, Not<k145x>>;
+// The LF parts have no voltage regulator, so no VCAPEN.
+constexpr auto kVcap = AllOf<k151x, Not<NamePrefix<"PIC16LF">>>;
 // The PIC16(L)F145x have the three-bit oscillator field, the PIC16LF155x the two-bit one.
 constexpr auto kOsc3Bits = AnyOf<TypeBelow<64>, k145x>;
 
@@ -66,7 +68,7 @@ constexpr Field kFields[] = {
         .In(kCw2)
         .Label("Voltage Regulator Capacitor Enable:  ", "LabelCFx")
         .When(Not<k145x>)
-        .Show(k151x),
+        .Show(kVcap),
     Combo("ComBoxCPUDIV", W2, 4, 2, kCpudiv)
         .In(kCw2)
         .Label("CPU System Clock Selection bits:  ", "LabelCFx")

@@ -107,10 +107,10 @@ constexpr std::string_view kEbtrNames[] = {"ComBox18FxEBTR0", "ComBox18FxEBTR1",
 constexpr ProtectionNames kNames{kCpNames,         kWrtNames,        kEbtrNames,
                                  "ComBox18FxCPB",  "ComBox18FxCPD",  "ComBox18FxWRTC",
                                  "ComBox18FxWRTB", "ComBox18FxWRTD", "ComBox18FxEBTRB"};
-// Blocks 2 and 3 are shown for the parts that have them (all but the PIC18F4331).
+// Blocks 2 and 3 are shown for the 16 KB parts, which have them; the 8 KB 2331/4331 have two.
 constexpr auto kFields =
     Rows(kOwn, ProtectionRows<4>(
-                   kNames, {kCfg5L, kCfg5H, kCfg6L, kCfg6H, kCfg7, TypeAtLeast<2>, nullptr, true}));
+                   kNames, {kCfg5L, kCfg5H, kCfg6L, kCfg6H, kCfg7, FlashKAbove<4>, nullptr, true}));
 
 constexpr Display kDisplays[] = {
     {"GroupBoxCFG1H", " CONFIG1H = 0x%0.2x ", {W1, 8, 0xFF}},
