@@ -597,6 +597,40 @@ TEST(Pic18WorkingCopy, K50LaterPartsShowDebuggerAndEnhancedCpuLoadedFromTheirBit
 
 // The 2x/4xK50 parts keep a two-bit WDTEN below the postscaler; each item writes its value into
 // exactly those bits, on a word whose other bits are left as loaded.
+// The 2x/4xK50 name their own oscillators and BOR levels under the same codes.
+TEST(Pic18WorkingCopy, K50OscillatorAndBorTextsAreThePartsOwn) {
+    struct Case {
+        const char* part;
+        const char* control;
+        int index;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"PIC18F25K50", "ComBox18FxFOSC", 3, "0011 = HS oscillator, medium power 4MHz to 16MHz"},
+        {"PIC18F25K50", "ComBox18FxFOSC", 8, "1000 = Internal oscillator"},
+        {"PIC18LF46K50", "ComBox18FxBORV", 0, "00 = VBOR set to 2.85 V nominal"},
+        {"PIC18F14K50", "ComBox18FxFOSC", 3,
+         "0011 = External RC oscillator, CLKOUT function on OSC2"},
+        {"PIC18F14K50", "ComBox18FxBORV", 0, "00 = VBOR set to 3.0 V nominal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control);
+        Dialog d(c.part, [](State& s) {
+            s.CfgWords[0] = 0xFFFF;
+            s.CfgWords[1] = 0xFFFF;
+        });
+        const auto items = d->Control(c.control).field->items;
+        ASSERT_LT(static_cast<size_t>(c.index), items.size());
+        EXPECT_EQ(items[static_cast<size_t>(c.index)].text, std::string_view(c.text));
+        ASSERT_TRUE(d->Pick(c.control, c.index));
+        ASSERT_FALSE(d->Ok());
+        const uint16_t w = std::string_view(c.control) == "ComBox18FxFOSC"
+                               ? static_cast<uint16_t>((d.s.CfgWords[0] >> 8) & 0xF)
+                               : static_cast<uint16_t>((d.s.CfgWords[1] >> 3) & 0x3);
+        EXPECT_EQ(w, items[static_cast<size_t>(c.index)].value);
+    }
+}
+
 TEST(Pic18WorkingCopy, K50WatchdogBitsFollowThePartsLayout) {
     struct Case {
         const char* part;

@@ -59,7 +59,7 @@ TEST(Pic18JPartBits, ControlsShowOnlyWhereThePartHasTheirBits) {
         std::string(kDeepSleepAndProtect) +
         "ComBoxWPFP4 ComBoxWPFP5 ComBoxWPFP6 ComBoxLS48M ComBoxLPT1 ComBoxT1DIG "
         "ComBoxMSSPMSK Cmb18FxPLLDIV ComBoxCPDIV ComBoxPLLSEL "
-        "ComBoxADCSEL ComBoxCLKOEC";
+        "ComBoxADCSEL ComBoxCLKOEC ComBoxIOLWAY";
     const std::string j11Shown =
         std::string(kDeepSleepAndProtect) + "ComBoxLPT1 ComBoxT1DIG ComBoxMSSPMSK ComBoxIOLWAY";
     const ShowCase cases[] = {

@@ -137,7 +137,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxMSSPMSK", W3, 11, 1, kMsspmskJ).In(kCfg3H).Label("MSSPMSK:").Show(kNotJ10),
     Combo("ComBoxPLLSEL", W3, 10, 1, kPllsel).In(kCfg3H).Label("PLLSEL:").Show(kJ13),
     Combo("ComBoxADCSEL", W3, 9, 1, kAdcsel).In(kCfg3H).Label("ADCSEL:").Show(kJ13J53),
-    Combo("ComBoxIOLWAY", W3, 8, 1, kIol1way).In(kCfg3H).Label("IOL1WAY:"),
+    // On the J10 this bit is CCP2MX, which the dialog has no row for: kept as loaded.
+    Combo("ComBoxIOLWAY", W3, 8, 1, kIol1way).In(kCfg3H).Label("IOL1WAY:").Show(kNotJ10),
     Combo("ComBoxWPCFG", W4, 7, 1, kWpcfg).In(kCfg4L).Label("WPCFG:").Show(kNotJ10),
     Combo("ComBoxWPEND", W4, 6, 1, kWpend)
         .In(kCfg4L)
