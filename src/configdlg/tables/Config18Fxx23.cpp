@@ -94,15 +94,12 @@ constexpr Field kOwn[] = {
     Combo("ComBoxLVP", W4, 2, 1, kLvp).In(kCfg4L).Label("LVP:"),
     Combo("ComBoxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
 };
-constexpr ProtectionLayout kProtection{.g5L = kCfg5,
-                                       .g5H = kCfg5,
-                                       .g6L = kCfg6,
-                                       .g6H = kCfg6,
-                                       .g7 = kCfg7,
-                                       .upperVisible = kBlock2,
-                                       .block3Apart = true,
-                                       .block3Visible = kBlock3};
-constexpr auto kFields = Rows(kOwn, ProtectionRows<4>(kRebuildNames, kProtection));
+constexpr ProtectionLayout kProtection{
+    .g5L = kCfg5, .g5H = kCfg5, .g6L = kCfg6, .g6H = kCfg6, .g7 = kCfg7, .upperVisible = kBlock2};
+// Fewer parts have block 3 than block 2.
+constexpr auto kFields =
+    Rows(kOwn, ShownOn(ProtectionRows<4>(kRebuildNames, kProtection),
+                       {kRebuildCp[3], kRebuildWrt[3], kRebuildEbtr[3]}, kBlock3));
 
 }  // namespace
 

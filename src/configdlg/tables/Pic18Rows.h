@@ -45,16 +45,13 @@ struct ProtectionNames {
 
 // Where the rows go and how they behave: group boxes of CONFIG5L/H, CONFIG6L/H and CONFIG7 (the
 // same index twice for a box that holds both bytes); blocks 2 and 3 may be shown or enabled by
-// the part (block 3 by a rule of its own where fewer parts have it); some forms name each label
-// after its field; one dialog keeps WRT5 at CONFIG6L<6>.
+// the part; some forms name each label after its field; one dialog keeps WRT5 at CONFIG6L<6>.
 struct ProtectionLayout {
     uint8_t g5L, g5H, g6L, g6H, g7;
     ChipPred upperVisible = nullptr;
     ChipPred upperEnabled = nullptr;
     bool namedLabels = false;
     uint8_t wrt5Shift = 5;
-    bool block3Apart = false;  // block 3 is shown by block3Visible, not upperVisible
-    ChipPred block3Visible = nullptr;
 };
 
 inline constexpr std::span<const Item> kCpItems[] = {kCp0, kCp1, kCp2, kCp3,
@@ -87,9 +84,7 @@ constexpr std::array<Field, 3 * Blocks + 6> ProtectionRows(const ProtectionNames
     size_t at = 0;
     auto block = [&](Field f, size_t k, std::string_view labelName) {
         if (l.namedLabels) f = f.Label(f.label, labelName);
-        if (k == 2 || k == 3)
-            f = f.Show(k == 3 && l.block3Apart ? l.block3Visible : l.upperVisible)
-                    .Enable(l.upperEnabled);
+        if (k == 2 || k == 3) f = f.Show(l.upperVisible).Enable(l.upperEnabled);
         rows[at++] = f;
     };
     for (size_t k = 0; k < Blocks; ++k)
