@@ -595,5 +595,30 @@ TEST(FactsFilesTest, MarkedFilesCarryExtendedAddressesAndChecksums) {
               ":020000040000FA\n:01001000AB44\n:020000040030CA\n:020000001234B8\n:00000001FF\n");
 }
 
+TEST(FactsFilesTest, KnownRowsExpectTheirFindingsAndFailWhenStale) {
+    const sweep::KnownFinding rows[] = {
+        {"TForm", sweep::Fault::Meaning, "ComA ComB", "P1 P2", "2"},
+        {"TForm", sweep::Fault::Label, "ComC", "P3"},
+    };
+    auto finding = [](std::string part, std::string control, sweep::Fault fault, int32_t item) {
+        return Finding{std::move(part), "TForm", std::move(control), 0, 0, fault, "x", item};
+    };
+    // Listed: control, part, fault and item all match; the row of P3 is not probed, so not stale.
+    EXPECT_EQ(sweep::AgainstKnown({finding("P1", "ComB", sweep::Fault::Meaning, 2)}, rows, {"P1"}),
+              "");
+    // Another item, another fault, or a part the row does not name is a fresh finding.
+    for (const Finding& f : {finding("P1", "ComB", sweep::Fault::Meaning, 1),
+                             finding("P1", "ComB", sweep::Fault::Label, sweep::kAnyItem),
+                             finding("P9", "ComA", sweep::Fault::Meaning, 2)})
+        EXPECT_NE(sweep::AgainstKnown({f, finding("P1", "ComA", sweep::Fault::Meaning, 2)}, rows,
+                                      {"P1", "P9"})
+                      .find("part|form|control"),
+                  std::string::npos)
+            << f.part << " " << f.control;
+    // A row whose part was probed and showed nothing is stale.
+    EXPECT_NE(sweep::AgainstKnown({}, rows, {"P3"}).find("no longer found: TForm Label ComC"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace kalmen::facts
