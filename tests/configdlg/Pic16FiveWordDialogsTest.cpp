@@ -131,7 +131,7 @@ TEST(Pic16FiveWord, ThePic16F184xxListsAreValueMapped) {
         s.CfgWords[0] = 0x3F8F;  // RSTOSC 000
         s.CfgWords[3] = 0x3BFF;  // WRTD 0
     });
-    EXPECT_EQ(d.Shown("ComBoxRSTOSC"), "000 = HFINTOSC (32 MHz)");
+    EXPECT_EQ(d.Shown("ComBoxRSTOSC"), "000 = HFINTOSC with OSCFRQ = 32 MHz and CDIV = 1:1");
     ASSERT_TRUE(d.PickText("ComBoxRSTOSC", "001 = HFINTOSC with 2x PLL (32 MHz)"));
     EXPECT_EQ((m.WorkWord(0) >> 4) & 7, 1u);
     EXPECT_EQ(d.Shown("ComBoxWRTD"), "0 = Data EEPROM write-protected");
@@ -176,19 +176,28 @@ TEST(Pic16FiveWord, ItemsNameWhatThePartGets) {
         {"PIC16(L)F18857", "ComBoxWRTx", 0, "00 = 0000h to 7FFFh write-protected"},
         {"PIC16(L)F18857", "ComBoxWRTx", 1, "01 = 0000h to 3FFFh write-protected, the rest"},
         {"PIC16(L)F18857", "ComBoxWRTx", 2, "10 = 0000h to 01FFh write-protected, the rest"},
-        {"PIC16(L)F18456", "ComBoxRSTOSC", 0, "000 = HFINTOSC (32 MHz)"},
+        {"PIC16(L)F18456", "ComBoxRSTOSC", 0, "000 = HFINTOSC with OSCFRQ = 32 MHz and CDIV = 1:1"},
         {"PIC16(L)F18456", "ComBoxRSTOSC", 1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
         {"PIC16(L)F18456", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
         {"PIC16(L)F15356", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
         {"PIC16(L)F15356", "ComBoxRSTOSC", 4, "100 = SOSC"},
         {"PIC16(L)F15313", "ComBoxWDTCCS", 2, "010 = Reserved"},
         {"PIC16(L)F15313", "ComBoxRSTOSC", 4, "100 = Reserved"},
+        // Which PIC16(L)F153xx parts have a secondary oscillator, part by part.
+        {"PIC16(L)F15323", "ComBoxWDTCCS", 2, "010 = Reserved"},
+        {"PIC16(L)F15324", "ComBoxRSTOSC", 4, "100 = Reserved"},
+        {"PIC16(L)F15344", "ComBoxWDTCCS", 2, "010 = Reserved"},
+        {"PIC16(L)F15354", "ComBoxRSTOSC", 4, "100 = SOSC"},
+        {"PIC16(L)F15325", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
+        {"PIC16(L)F15345", "ComBoxRSTOSC", 4, "100 = SOSC"},
+        {"PIC16(L)F15386", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
         {"PIC16(L)F18857", "ComBoxWDTCCS", 2, "010 = Reserved"},
         {"PIC16F18076", "ComBoxRSTOSC", 4, "100 = SOSC"},
         {"PIC16(L)F15356", "ComBoxFOSC", 1, "001 = XT (crystal oscillator) above 500 kHz, below"},
         {"PIC16(L)F18856", "ComBoxFOSC", 5, "101 = ECL (external clock) below 500 kHz"},
-        {"PIC16F15213", "ComBoxBORV", 0, "0 = Brown-out Reset voltage (VBOR) set to 2.85V"},
-        {"PIC16(L)F18456", "ComBoxBORV", 1, "1 = Brown-out Reset voltage (VBOR) set to 2.45V"},
+        {"PIC16F15213", "ComBoxBORV", 0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+        {"PIC16F18076", "ComBoxBORV", 0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+        {"PIC16(L)F18456", "ComBoxBORV", 1, "1 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
         // A boot block is at most half of program memory.
         {"PIC16(L)F15313", "ComBoxBBSIZ", 0, "000 = 1024 words (0000h-03FFh), half of program"},
         {"PIC16(L)F15313", "ComBoxBBSIZ", 5, "101 = 1024 words (0000h-03FFh), half of program"},

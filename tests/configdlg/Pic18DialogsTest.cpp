@@ -303,6 +303,10 @@ TEST(Pic18K40K83Q10, ItemsNameWhatThePartGets) {
         {"PIC18F27K40", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
         {"PIC18F57K42", "ComBoxBORV", 0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
         {"PIC18F26K83", "ComBoxBORV", 0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
+        // The LF parts of the K40 and K42 lines reach down to 1.90V, those of the K83 do not.
+        {"PIC18LF27K40", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
+        {"PIC18LF26K42", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
+        {"PIC18LF26K83", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
         {"PIC18F26Q10", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
         {"PIC18F47Q10", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
         {"PIC18F47Q43", "ComBoxBORV", 0, "00 = Brown-out Reset Voltage (VBOR) is set to 2.8V"},

@@ -29,8 +29,8 @@ constexpr Item kRstosc2[] = {{0, "00 = HFINTOSC with FRQ = 32 MHz"},
                              {2, "10 = HFINTOSC with FRQ = 1 MHz"},
                              {3, "11 = EXTOSC operating per the FEXTOSC bits"},
                              {kNoValue, ""}};
-constexpr Item kBorv[] = {{0, "0 = Brown-out Reset voltage (VBOR) set to 2.85V"},
-                          {1, "1 = Brown-out Reset voltage (VBOR) set to 1.9V"}};
+constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+                          {1, "1 = Brown-out Reset Voltage (VBOR) set to 1.9V"}};
 constexpr Item kVddar[] = {
     {0, "0 = Analog systems are calibrated for operation between VDD = 1.8V - 3.6V"},
     {1, "1 = Analog systems are calibrated for operation between VDD = 2.3V - 5.5V"}};

@@ -14,8 +14,8 @@ using namespace fiveword;
 using namespace pic16;
 
 constexpr Item kBorv245[] = {
-    {0, "0 = Brown-out Reset voltage (VBOR) set to 2.7V"},
-    {1, "1 = Brown-out Reset voltage (VBOR) set to 2.45V (1.9V on LF parts)"}};
+    {0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.7V"},
+    {1, "1 = Brown-out Reset Voltage (VBOR) set to 2.45V (1.9V on LF parts)"}};
 constexpr Item kFscm[] = {{0, "0 = FSCM timer is disabled"}, {1, "1 = FSCM timer is enabled"}};
 
 constexpr Field kFields[] = {

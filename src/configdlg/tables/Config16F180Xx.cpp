@@ -46,7 +46,7 @@ constexpr Item kBoren[] = {{0, "00 = Brown-out Reset disabled"},
                            {3, "11 = Brown-out Reset enabled, SBOREN bit is ignored"}};
 constexpr Item kDacauto[] = {{0, "0 = DAC buffer reference range is selected automatically"},
                              {1, "1 = DAC buffer reference range is determined by the REFRNG bit"}};
-constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
+constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
                           {1, "1 = Brown-out Reset Voltage (VBOR) set to 1.9V"}};
 constexpr Item kZcd[] = {
     {0, "0 = ZCD always enabled"},

@@ -12,8 +12,8 @@ namespace {
 using namespace fiveword;
 using namespace pic16;
 
-constexpr Item kBorv[] = {{0, "0 = Brown-out Reset voltage (VBOR) set to 2.7V"},
-                          {1, "1 = Brown-out Reset voltage (VBOR) set to 2.45V"}};
+constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.7V"},
+                          {1, "1 = Brown-out Reset Voltage (VBOR) set to 2.45V"}};
 constexpr Item kWrtd[] = {{0, "0 = Data EEPROM write-protected"},
                           {1, "1 = Data EEPROM NOT write-protected"}};
 

@@ -30,8 +30,8 @@ constexpr Item kWrt32K[] = {{0, "00 = 0000h to 7FFFh write-protected"},
                             {2, "10 = 0000h to 01FFh write-protected, the rest may be modified"},
                             {3, "11 = Write protection off"}};
 constexpr Item kBorv[] = {
-    {0, "0 = Brown-out Reset voltage (VBOR) set to 2.7V"},
-    {1, "1 = Brown-out Reset voltage (VBOR) set to 2.45V (1.9V on LF parts)"}};
+    {0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.7V"},
+    {1, "1 = Brown-out Reset Voltage (VBOR) set to 2.45V (1.9V on LF parts)"}};
 constexpr Item kScane[] = {
     {0, "0 = Scanner module is NOT available for use, SCANMD bit is ignored"},
     {1, "1 = Scanner module is available for use, SCANMD bit enables the module"}};

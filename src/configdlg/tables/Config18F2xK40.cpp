@@ -36,7 +36,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxLPBOREN", W2, 5, 1, kLpboren).In(kCfg2L).Label("LPBOREN:"),
     Combo("ComBoxBOREN", W2, 6, 2, kBorenNew).In(kCfg2L).Label("BOREN:"),
     Combo("ComBoxBORV", W2, 8, 2, kBorvK40).In(kCfg2H).Label("BORV:").When(Not<kLf>),
-    Combo("ComBoxBORV", W2, 8, 2, kBorvNew).In(kCfg2H).Label("BORV:").When(kLf),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK40Lf).In(kCfg2H).Label("BORV:").When(kLf),
     Combo("ComBoxZCD", W2, 10, 1, kZcd).In(kCfg2H).Label("ZCD:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1way).In(kCfg2H).Label("PPS1WAY:"),
     Combo("ComBoxSTVREN", W2, 12, 1, kStvrenNew).In(kCfg2H).Label("STVREN:"),

@@ -17,8 +17,6 @@ constexpr Item kCp[] = {{0, "0 = Program Flash Memory and Data EEPROM code prote
 
 enum : uint8_t { W1, W2, W3, W4, W5, W6 };
 
-constexpr auto kLf = NamePrefix<"PIC18LF">;
-
 // CONFIG6 has no control: it is written back as loaded.
 constexpr Word kWords[] = {
     WordAt(CfgWord(0), "CONFIG1").Load(MaskOf()), WordAt(CfgWord(1), "CONFIG2").Load(MaskOf()),
@@ -39,8 +37,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxIVT", W2, 4, 1, kIvt1way).In(kCfg2L).Label("IVT1WAY:"),
     Combo("ComBoxLPBOREN", W2, 5, 1, kLpboren).In(kCfg2L).Label("LPBOREN:"),
     Combo("ComBoxBOREN", W2, 6, 2, kBorenNew).In(kCfg2L).Label("BOREN:"),
-    Combo("ComBoxBORV", W2, 8, 2, kBorvK42).In(kCfg2H).Label("BORV:").When(Not<kLf>),
-    Combo("ComBoxBORV", W2, 8, 2, kBorvK42Lf).In(kCfg2H).Label("BORV:").When(kLf),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK42).In(kCfg2H).Label("BORV:"),
     Combo("ComBoxZCD", W2, 10, 1, kZcd).In(kCfg2H).Label("ZCD:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1way).In(kCfg2H).Label("PPS1WAY:"),
     Combo("ComBoxSTVREN", W2, 12, 1, kStvrenNew).In(kCfg2H).Label("STVREN:"),

@@ -51,7 +51,7 @@ inline constexpr Item kFextosc[] = {{0, "000 = LP (crystal oscillator) optimized
 
 // RSTOSC<2:0>: 000 runs the HFINTOSC at 32 MHz itself, 001 doubles 16 MHz with the PLL.
 inline constexpr Item kRstosc[] = {
-    {0, "000 = HFINTOSC (32 MHz)"},
+    {0, "000 = HFINTOSC with OSCFRQ = 32 MHz and CDIV = 1:1"},
     {1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
     {2, "010 = EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
     {3, "011 = Reserved"},
@@ -61,7 +61,7 @@ inline constexpr Item kRstosc[] = {
     {7, "111 = EXTOSC operating per FEXTOSC bits"}};
 // The same on a part without a secondary oscillator.
 inline constexpr Item kRstoscNoSosc[] = {
-    {0, "000 = HFINTOSC (32 MHz)"},
+    {0, "000 = HFINTOSC with OSCFRQ = 32 MHz and CDIV = 1:1"},
     {1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
     {2, "010 = EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
     {3, "011 = Reserved"},
@@ -82,7 +82,8 @@ inline constexpr Item kWdtccsSosc[] = {
     {7, "111 = Software Control"}};
 
 // The parts of the PIC16(L)F153xx line without a secondary oscillator.
-inline constexpr auto kNoSosc153 = NameIs<"PIC16(L)F15313">;
+inline constexpr auto kNoSosc153 = AnyOf<NameIs<"PIC16(L)F15313">, NameIs<"PIC16(L)F15323">,
+                                         NameIs<"PIC16(L)F15324">, NameIs<"PIC16(L)F15344">>;
 
 // BBSIZE<2:0>: a boot block is never larger than half of the program memory, so the sizes above
 // that half give the half.

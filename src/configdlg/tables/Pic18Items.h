@@ -292,16 +292,20 @@ inline constexpr Item kBorvK40[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set
                                     {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.70V"},
                                     {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
                                     {3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"}};
-// BORV<1:0> of the K42 and K83 parts, whose highest level is 2.8V.
+// BORV<1:0> of the K42 and K83 parts, whose highest level is 2.8V (the K83's LF parts too).
 inline constexpr Item kBorvK42[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
                                     {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.7V"},
                                     {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
                                     {3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"}};
-inline constexpr Item kBorvK42Lf[] = {
-    {0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
-    {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.7V"},
-    {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
-    {3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V (1.90V on LF parts)"}};
+// The LF parts of the K40 and K42 lines reach down to 1.90V; the K83's LF parts do not.
+inline constexpr Item kBorvK40Lf[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
+                                      {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.70V"},
+                                      {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                      {3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"}};
+inline constexpr Item kBorvK42Lf[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
+                                      {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.7V"},
+                                      {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                      {3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"}};
 // BORV<1:0> of the Q10 parts, all of which reach down to 1.90V.
 inline constexpr Item kBorvQ10[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
                                     {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.70V"},
