@@ -209,6 +209,11 @@ TEST(CfgMeaningTest, ReadsFiguresPolarityReservedAndModes) {
                         {"ON", "RB3/PGM pin has PGM function; low-voltage programming enabled"}});
     const SettingFacts bbsiz = Setting("BBSIZ", {{"1024", "1K words (2K bytes) Boot Block"},
                                                  {"2048", "2K words (4K bytes) Boot Block"}});
+    // A range whose data begins with a hexadecimal start address (the PIC16(L)F18854's WRT).
+    const SettingFacts wrt18854 = Setting("WRT", {{"ON", "0x0000 to 0x0FFF write protected"},
+                                                  {"WRT_lower", "0x0000 to 0x07FF write protected"},
+                                                  {"WRT_upper", "0x0000 to 0x01FF write protected"},
+                                                  {"OFF", "Write protection off"}});
     const SettingFacts wrtBlock =
         Setting("WRT1", {{"ON", "Block 1 (004000-007FFFh) write-protected"},
                          {"OFF", "Block 1 (004000-007FFFh) not write-protected"}});
@@ -232,6 +237,9 @@ TEST(CfgMeaningTest, ReadsFiguresPolarityReservedAndModes) {
         {"01 = 0000h to 07FFh write protected", wrt873, 1, "", "address"},
         {"10 = 0x0000-0x01FF write-protected, else maybe modified", wrt873, 2, "", "address"},
         {"11 = Write protection off", wrt873, 0, "", "opposite"},
+        {"00 = 0000h to 0FFFh write-protected", wrt18854, 0, "", nullptr},
+        {"01 = 0000h to 07FFh write-protected", wrt18854, 1, "", nullptr},
+        {"01 = 0800h to 0FFFh write-protected", wrt18854, 1, "", "address"},
         // Frequency bands.
         {"010 = HS (crystal oscillator) above 4 MHz", ecFreq, 5, "", "frequency"},
         {"001 = XT (crystal oscillator) above 100 kHz, below 4 MHz", ecFreq, 6, "", "frequency"},

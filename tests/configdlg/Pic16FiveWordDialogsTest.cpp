@@ -1,8 +1,11 @@
-// The four five-word PIC16 dialogs through the engine: their load and store rules against the
-// family's masks, the WDTCPS spin edit, and the lists that are not in the order of their texts.
+// The five-word PIC16 dialogs through the engine: their load and store rules against the family's
+// masks, the WDTCPS spin edit, the lists that are not in the order of their texts, and the items
+// whose meaning depends on the part (its memory size, its secondary oscillator).
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "Pic16DialogFixture.h"
 #include "platform/Format.h"
@@ -128,8 +131,8 @@ TEST(Pic16FiveWord, ThePic16F184xxListsAreValueMapped) {
         s.CfgWords[0] = 0x3F8F;  // RSTOSC 000
         s.CfgWords[3] = 0x3BFF;  // WRTD 0
     });
-    EXPECT_EQ(d.Shown("ComBoxRSTOSC"), "000 = HFINTOSC with 2x PLL (32 MHz),");
-    ASSERT_TRUE(d.PickText("ComBoxRSTOSC", "001 = Reserved"));
+    EXPECT_EQ(d.Shown("ComBoxRSTOSC"), "000 = HFINTOSC with OSCFRQ = 32 MHz and CDIV = 1:1");
+    ASSERT_TRUE(d.PickText("ComBoxRSTOSC", "001 = HFINTOSC with 2x PLL (32 MHz)"));
     EXPECT_EQ((m.WorkWord(0) >> 4) & 7, 1u);
     EXPECT_EQ(d.Shown("ComBoxWRTD"), "0 = Data EEPROM write-protected");
     ASSERT_TRUE(d.PickText("ComBoxWRTD", "1 = Data EEPROM NOT write-protected"));
@@ -144,6 +147,88 @@ TEST(Pic16FiveWord, ThePic16F153xxFcmenTexts) {
     EXPECT_EQ(d.Shown("ComBoxFCMEN"), "0 = FSCM timer is disabled");
     ASSERT_TRUE(m.Pick("ComBoxFCMEN", 1));
     EXPECT_EQ(m.Caption("GroupBoxCFG1"), " CONFIG1 = 0x2000 ");
+}
+
+// The text of the item that stores `value`, or "" when the control offers none.
+std::string TextOf(const ConfigModel& m, std::string_view control, int32_t value) {
+    for (const Item& i : m.Control(control).field->items)
+        if (i.value == value) return std::string(i.text);
+    return {};
+}
+
+// What the chip gets for a value the operator picks, part by part, as the device data gives it:
+// the protected ranges and boot block sizes of the part's own memory, its reset and watchdog
+// clocks.
+TEST(Pic16FiveWord, ItemsNameWhatThePartGets) {
+    struct Case {
+        const char* part;
+        const char* control;
+        int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"PIC16(L)F18854", "ComBoxWRTx", 0, "00 = 0000h to 0FFFh write-protected"},
+        {"PIC16(L)F18854", "ComBoxWRTx", 1, "01 = 0000h to 07FFh write-protected, the rest"},
+        {"PIC16(L)F18855", "ComBoxWRTx", 0, "00 = 0000h to 1FFFh write-protected"},
+        {"PIC16(L)F18855", "ComBoxWRTx", 1, "01 = 0000h to 0FFFh write-protected, the rest"},
+        {"PIC16(L)F18856", "ComBoxWRTx", 0, "00 = 0000h to 3FFFh write-protected"},
+        {"PIC16(L)F18856", "ComBoxWRTx", 1, "01 = 0000h to 1FFFh write-protected, the rest"},
+        {"PIC16(L)F18857", "ComBoxWRTx", 0, "00 = 0000h to 7FFFh write-protected"},
+        {"PIC16(L)F18857", "ComBoxWRTx", 1, "01 = 0000h to 3FFFh write-protected, the rest"},
+        {"PIC16(L)F18857", "ComBoxWRTx", 2, "10 = 0000h to 01FFh write-protected, the rest"},
+        {"PIC16(L)F18456", "ComBoxRSTOSC", 0, "000 = HFINTOSC with OSCFRQ = 32 MHz and CDIV = 1:1"},
+        {"PIC16(L)F18456", "ComBoxRSTOSC", 1, "001 = HFINTOSC with 2x PLL (32 MHz)"},
+        {"PIC16(L)F18456", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
+        {"PIC16(L)F15356", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
+        {"PIC16(L)F15356", "ComBoxRSTOSC", 4, "100 = SOSC"},
+        {"PIC16(L)F15313", "ComBoxWDTCCS", 2, "010 = Reserved"},
+        {"PIC16(L)F15313", "ComBoxRSTOSC", 4, "100 = Reserved"},
+        // Which PIC16(L)F153xx parts have a secondary oscillator, part by part.
+        {"PIC16(L)F15323", "ComBoxWDTCCS", 2, "010 = Reserved"},
+        {"PIC16(L)F15324", "ComBoxRSTOSC", 4, "100 = Reserved"},
+        {"PIC16(L)F15344", "ComBoxWDTCCS", 2, "010 = Reserved"},
+        {"PIC16(L)F15354", "ComBoxRSTOSC", 4, "100 = SOSC"},
+        {"PIC16(L)F15325", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
+        {"PIC16(L)F15345", "ComBoxRSTOSC", 4, "100 = SOSC"},
+        {"PIC16(L)F15386", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the 32 kHz SOSC"},
+        {"PIC16(L)F18857", "ComBoxWDTCCS", 2, "010 = Reserved"},
+        {"PIC16F18076", "ComBoxRSTOSC", 4, "100 = SOSC"},
+        {"PIC16(L)F15356", "ComBoxFOSC", 1, "001 = XT (crystal oscillator) above 500 kHz, below"},
+        {"PIC16(L)F18856", "ComBoxFOSC", 5, "101 = ECL (external clock) below 500 kHz"},
+        {"PIC16F15213", "ComBoxBORV", 0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+        {"PIC16F18076", "ComBoxBORV", 0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+        {"PIC16(L)F18456", "ComBoxBORV", 1, "1 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+        // A boot block is at most half of program memory.
+        {"PIC16(L)F15313", "ComBoxBBSIZ", 0, "000 = 1024 words (0000h-03FFh), half of program"},
+        {"PIC16(L)F15313", "ComBoxBBSIZ", 5, "101 = 1024 words (0000h-03FFh), half of program"},
+        {"PIC16(L)F15313", "ComBoxBBSIZ", 6, "110 = 1024 words (0000h-03FFh)"},
+        {"PIC16(L)F15356", "ComBoxBBSIZ", 0, "000 = 8192 words (0000h-1FFFh), half of program"},
+        {"PIC16(L)F15356", "ComBoxBBSIZ", 3, "011 = 8192 words (0000h-1FFFh)"},
+        {"PIC16F15214", "ComBoxBBSIZ", 4, "100 = 2048 words (0000h-07FFh), half of program"},
+        {"PIC16F15276", "ComBoxBBSIZ", 4, "100 = 4096 words (0000h-0FFFh)"},
+        {"PIC16(L)F18425", "ComBoxBBSZ", 1, "001 = 4096 words (0000h-0FFFh), half of program"},
+        {"PIC16(L)F18456", "ComBoxBBSZ", 7, "111 = 512 words (0000h-01FFh)"},
+        {"PIC16F18013", "ComBoxBBSZ", 0, "000 = 1024 words (0000h-03FFh), half of program"},
+        {"PIC16F18076", "ComBoxBBSZ", 2, "010 = 8192 words (0000h-1FFFh), half of program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control);
+        Pic16Dialog d(c.part);
+        const ConfigModel& m = d.Open();
+        ASSERT_TRUE(m.HasControl(c.control));
+        EXPECT_EQ(TextOf(m, c.control, c.value).substr(0, std::string_view(c.text).size()), c.text)
+            << "value " << c.value;
+    }
+}
+
+// Picking a part's boot block size stores the bits of that value, whatever its text says.
+TEST(Pic16FiveWord, AHalvedBootBlockStillStoresItsOwnBits) {
+    Pic16Dialog d("PIC16(L)F15313");
+    ConfigModel& m = d.Open([](State& s) { s.CfgWords[3] = 0x3FFF; });
+    ASSERT_TRUE(d.PickText("ComBoxBBSIZ", "010 ="));
+    EXPECT_EQ(m.WorkWord(3) & 7u, 2u);
+    ASSERT_TRUE(d.PickText("ComBoxBBSIZ", "111 ="));
+    EXPECT_EQ(m.WorkWord(3) & 7u, 7u);
 }
 
 }  // namespace

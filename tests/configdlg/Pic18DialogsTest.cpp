@@ -256,6 +256,95 @@ TEST(Pic18K40K83Q10, Q10ProtectionBitsLieOnTabsThatOpenOnTheLast) {
     EXPECT_EQ(d->Table().groups[static_cast<size_t>(tabs[15].inGroup)].name, "GroupBoxCFG6L");
 }
 
+// Block k of the Q10 is WRTk and EBTRk, on its label and on its tab.
+TEST(Pic18K40K83Q10, Q10BlocksAreNamedFromZero) {
+    Dialog d("PIC18F47Q10");
+    for (int k = 0; k < 8; ++k) {
+        const std::string wrt = "ComboBoxWRT" + std::to_string(k + 1);
+        const std::string ebtr = "ComboBoxEBTR" + std::to_string(k + 1);
+        EXPECT_EQ(d->Control(wrt).field->label, "WRT" + std::to_string(k) + ":");
+        EXPECT_EQ(d->Control(ebtr).field->label, "EBTR" + std::to_string(k) + ":");
+        EXPECT_NE(d->Control(wrt).field->items[0].text.find("Block " + std::to_string(k)),
+                  std::string_view::npos);
+        EXPECT_EQ(d->Table().tabs[static_cast<size_t>(k)].caption, "WRT" + std::to_string(k));
+        EXPECT_EQ(d->Table().tabs[static_cast<size_t>(k) + 8].caption, "EBTR" + std::to_string(k));
+    }
+}
+
+// The text of the item that stores `value`, or "" when the control offers none.
+std::string TextOf(const Dialog& d, const char* control, int32_t value) {
+    for (const Item& i : d.m->Control(control).field->items)
+        if (i.value == value) return std::string(i.text);
+    return {};
+}
+
+// What the chip gets for a value, part by part, as the device data gives it: the external
+// oscillator's frequency bands, the brown-out levels, the watchdog clock, the boot block sizes.
+TEST(Pic18K40K83Q10, ItemsNameWhatThePartGets) {
+    struct Case {
+        const char* part;
+        const char* control;
+        int32_t value;
+        const char* text;  // "" when the part offers no such item
+    };
+    const Case cases[] = {
+        {"PIC18F27K40", "ComBoxFOSC", 1,
+         "001 = XT (crystal oscillator) above 100 kHz, below 8 MHz"},
+        {"PIC18F27K40", "ComBoxFOSC", 2, "010 = HS (crystal oscillator) above 8 MHz"},
+        {"PIC18F27K40", "ComBoxFOSC", 5, "101 = ECL (external clock) below 100 kHz"},
+        {"PIC18F27K40", "ComBoxFOSC", 6, "110 = ECM (external clock) for 500 kHz to 8 MHz"},
+        {"PIC18F57K42", "ComBoxFOSC", 1,
+         "001 = XT (crystal oscillator) above 100 kHz, below 8 MHz"},
+        {"PIC18F26K83", "ComBoxFOSC", 2, "010 = HS (crystal oscillator) above 8 MHz"},
+        {"PIC18F47Q10", "ComBoxFEXTOSC", 5, "101 = ECL (external clock) below 100 kHz"},
+        {"PIC18F47Q43", "ComBoxFEXTOSC", 1,
+         "001 = XT (crystal oscillator) above 100 kHz, below 8 MHz"},
+        {"PIC18F16Q40", "ComBoxFEXTOSC", 2, "010 = HS (crystal oscillator) above 8 MHz"},
+        {"PIC18F27K40", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+        {"PIC18F57K42", "ComBoxBORV", 0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
+        {"PIC18F26K83", "ComBoxBORV", 0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
+        // The LF parts of the K40 and K42 lines reach down to 1.90V, those of the K83 do not.
+        {"PIC18LF27K40", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
+        {"PIC18LF26K42", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
+        {"PIC18LF26K83", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+        {"PIC18F26Q10", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
+        {"PIC18F47Q10", "ComBoxBORV", 3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"},
+        {"PIC18F47Q43", "ComBoxBORV", 0, "00 = Brown-out Reset Voltage (VBOR) is set to 2.8V"},
+        {"PIC18F47Q84", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the SOSC"},
+        {"PIC18F16Q40", "ComBoxWDTCCS", 2, "010 = WDT reference clock is the SOSC"},
+        {"PIC18F27K40", "ComBoxWDTCCS", 2, "010 = Reserved (default to LFINTOSC)"},
+        // A part offers the boot block sizes up to half of its program memory.
+        {"PIC18F24K42", "ComBoxBBSIZE", 4, "100 = Boot Block size is 4096 words"},
+        {"PIC18F24K42", "ComBoxBBSIZE", 3, ""},
+        {"PIC18F57K42", "ComBoxBBSIZE", 1, "001 = Boot Block size is 32768 words"},
+        {"PIC18F57K42", "ComBoxBBSIZE", 0, ""},
+        {"PIC18F25K83", "ComBoxBBSZ", 3, "011 = Boot Block size is 8192 words"},
+        {"PIC18F25K83", "ComBoxBBSZ", 2, ""},
+        {"PIC18F26K83", "ComBoxBBSZ", 2, "010 = Boot Block size is 16384 words"},
+        {"PIC18F04Q40", "ComBoxBBSIZE", 3, ""},
+        {"PIC18F16Q40", "ComBoxBBSIZE", 2, "010 = Boot Block size is 16384 words"},
+        {"PIC18F47Q43", "ComBoxBBSIZE", 1, "001 = Boot Block size is 32768 words"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control);
+        Dialog d(c.part);
+        EXPECT_EQ(TextOf(d, c.control, c.value), c.text) << "value " << c.value;
+    }
+}
+
+// The K40 shows the write-protect and table-read blocks its memory has: two, four or eight.
+TEST(Pic18K40K83Q10, K40ShowsTheBlocksOfItsMemory) {
+    for (const auto& [part, blocks] : {std::pair{"PIC18F24K40", 2}, std::pair{"PIC18F45K40", 4},
+                                       std::pair{"PIC18LF26K40", 4}, std::pair{"PIC18F47K40", 8}}) {
+        SCOPED_TRACE(part);
+        Dialog d(part);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(d.Shown(("ComBoxWRT" + std::to_string(k)).c_str()), k < blocks) << k;
+            EXPECT_EQ(d.Shown(("ComBoxEBTR" + std::to_string(k)).c_str()), k < blocks) << k;
+        }
+    }
+}
+
 // --- Q-series bytes -----------------------------------------------------------------------
 
 uint32_t AreaWord(const State& s, uint8_t at) {

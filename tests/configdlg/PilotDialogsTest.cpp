@@ -64,7 +64,7 @@ TEST(Cfg16F180X, LoadedBootBlockAndProtectionRows) {
     o.s.CfgWords[4] = 0x3FFE;
     ConfigModel& m = o.Load();
     EXPECT_EQ(m.Control("ComBoxBBSZ").itemIndex, 5);
-    EXPECT_EQ(m.Items("ComBoxBBSZ")[5], "101 = 07FFh");
+    EXPECT_EQ(m.Items("ComBoxBBSZ")[5], "101 = 2048 words (0000h-07FFh)");
     EXPECT_EQ(m.Control("ComBoxWRTAPP").itemIndex, 1);
     EXPECT_EQ(m.Control("ComBoxCP").itemIndex, 0);
     EXPECT_EQ(m.Control("ComBoxCPD").itemIndex, 1);

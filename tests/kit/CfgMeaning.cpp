@@ -509,9 +509,12 @@ std::string Show(const Quantity& q) {
 }
 
 // The data's words for a value; some descriptions begin with the value's bits ("101X External RC
-// oscillator"), which say nothing of its meaning.
+// oscillator"), which say nothing of its meaning. A hexadecimal number ("0x0000 to 0x0FFF") is
+// no such bits.
 std::string MeaningText(const ValueFacts& v) {
     if (v.meaning.empty()) return v.name;
+    if (v.meaning.size() > 2 && v.meaning[0] == '0' && (v.meaning[1] == 'x' || v.meaning[1] == 'X'))
+        return v.meaning;
     const size_t end = v.meaning.find_first_not_of("01xX");
     if (end >= 2 && end != std::string::npos && v.meaning[end] == ' ')
         return v.meaning.substr(v.meaning.find_first_not_of(' ', end));
@@ -679,8 +682,8 @@ std::optional<std::string> LabelContradiction(std::string_view label,
         }
         if (!word.empty()) {
             nameStyle = nameStyle && std::none_of(word.begin(), word.end(), [](char x) {
-                return std::islower(static_cast<unsigned char>(x)) != 0;
-            });
+                            return std::islower(static_cast<unsigned char>(x)) != 0;
+                        });
             tokens.push_back(Upper(word));
             judge(tokens.back());
         }

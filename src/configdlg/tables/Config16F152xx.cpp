@@ -1,7 +1,9 @@
 // TCfg16F152xxForm: the configuration words of the PIC16F152xx parts (family 28 from ChipType
 // 128), loaded with only their implemented bits; OK sets every bit the part does not implement,
-// over all 16 bits and in CONFIG3 too, which has no field.
+// over all 16 bits and in CONFIG3 too, which has no field. The boot block sizes follow the part's
+// program memory.
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/FiveWordTables.h"
 #include "configdlg/tables/Pic16Items.h"
 
 namespace kalmen::cfgdlg {
@@ -9,6 +11,11 @@ namespace kalmen::cfgdlg {
 namespace {
 
 using namespace pic16;
+using fiveword::Bbsize;
+using fiveword::kBbsize16K;
+using fiveword::kBbsize2K;
+using fiveword::kBbsize4K;
+using fiveword::kBbsize8K;
 
 enum : uint8_t { W1, W2, W3, W4, W5 };
 
@@ -22,6 +29,8 @@ constexpr Item kRstosc2[] = {{0, "00 = HFINTOSC with FRQ = 32 MHz"},
                              {2, "10 = HFINTOSC with FRQ = 1 MHz"},
                              {3, "11 = EXTOSC operating per the FEXTOSC bits"},
                              {kNoValue, ""}};
+constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+                          {1, "1 = Brown-out Reset Voltage (VBOR) set to 1.9V"}};
 constexpr Item kVddar[] = {
     {0, "0 = Analog systems are calibrated for operation between VDD = 1.8V - 3.6V"},
     {1, "1 = Analog systems are calibrated for operation between VDD = 2.3V - 5.5V"}};
@@ -51,11 +60,14 @@ constexpr Field kFields[] = {
     Combo("ComBoxPWRTS", W2, 1, 2, kPwrts).In(kCfg2).Label("PWRTS:"),
     Combo("ComBoxWDTE", W2, 3, 2, kWdteSwdten).In(kCfg2).Label("WDTE:"),
     Combo("ComBoxBOREN", W2, 6, 2, kBorenSboren).In(kCfg2).Label("BOREN:"),
-    Combo("ComBoxBORV", W2, 9, 1, kBorvLowHigh).In(kCfg2).Label("BORV:"),
+    Combo("ComBoxBORV", W2, 9, 1, kBorv).In(kCfg2).Label("BORV:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1wayLocked).In(kCfg2).Label("PPS1WAY:"),
     Combo("ComBoxSTVREN", W2, 12, 1, kStvren).In(kCfg2).Label("STVREN:"),
     Combo("ComBoxDEBUG", W2, 13, 1, kDebugBackground).In(kCfg2).Label("DEBUG:"),
-    Combo("ComBoxBBSIZ", W4, 0, 3, kBbsize).In(kCfg4).Label("BBSIZE:"),
+    Bbsize("ComBoxBBSIZ", W4, kCfg4, kBbsize2K, FlashKIs<2>),
+    Bbsize("ComBoxBBSIZ", W4, kCfg4, kBbsize4K, FlashKIs<4>),
+    Bbsize("ComBoxBBSIZ", W4, kCfg4, kBbsize8K, FlashKIs<8>),
+    Bbsize("ComBoxBBSIZ", W4, kCfg4, kBbsize16K, fiveword::k16KWords),
     Combo("ComBoxBBEN", W4, 3, 1, kBben).In(kCfg4).Label("BBEN:"),
     Combo("ComBoxSAFEN", W4, 4, 1, kSafen).In(kCfg4).Label("SAFEN:"),
     Combo("ComBoxWRTAPP", W4, 7, 1, kWrtapp).In(kCfg4).Label("WRTAPP:"),

@@ -1,7 +1,9 @@
 // TCfg16F180XForm: the five configuration words of the PIC16F180xx parts (family 29), each word
-// loaded with its always-one bits set and shown in its group box.
+// loaded with its always-one bits set and shown in its group box. The boot block sizes follow the
+// part's program memory.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
+#include "configdlg/tables/FiveWordTables.h"
 
 namespace kalmen::cfgdlg {
 
@@ -14,11 +16,14 @@ constexpr Item kFextosc[] = {{0, "00 = Oscillator not enabled"},
                              {1, "01 = ECL(below 16MHz)"},
                              {2, "10 = Reserved"},
                              {3, "11 = ECH(16MHz and above)"}};
-constexpr Item kRstosc[] = {
-    {0, "000 = HFINTOSC (32 MHz)"}, {1, "001 = Reserved"},
-    {2, "010 = Reserved"},          {3, "011 = Reserved"},
-    {4, "100 = Reserved"},          {5, "101 = LFINTOSC"},
-    {6, "110 = HFINTOSC (1 MHz)"},  {7, "111 = EXTOSC operating per FEXTOSC bits"}};
+constexpr Item kRstosc[] = {{0, "000 = HFINTOSC (32 MHz)"},
+                            {1, "001 = Reserved"},
+                            {2, "010 = Reserved"},
+                            {3, "011 = Reserved"},
+                            {4, "100 = SOSC"},
+                            {5, "101 = LFINTOSC"},
+                            {6, "110 = HFINTOSC (1 MHz)"},
+                            {7, "111 = EXTOSC operating per FEXTOSC bits"}};
 constexpr Item kClkouten[] = {{0, "0 = CLKOUT function is enabled; FOSC/4 clock appears at OSC2"},
                               {1, "1 = CLKOUT function is disabled; I/O function on OSC2"}};
 constexpr Item kVddar[] = {
@@ -41,7 +46,7 @@ constexpr Item kBoren[] = {{0, "00 = Brown-out Reset disabled"},
                            {3, "11 = Brown-out Reset enabled, SBOREN bit is ignored"}};
 constexpr Item kDacauto[] = {{0, "0 = DAC buffer reference range is selected automatically"},
                              {1, "1 = DAC buffer reference range is determined by the REFRNG bit"}};
-constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
+constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
                           {1, "1 = Brown-out Reset Voltage (VBOR) set to 1.9V"}};
 constexpr Item kZcd[] = {
     {0, "0 = ZCD always enabled"},
@@ -52,9 +57,6 @@ constexpr Item kStvren[] = {{0, "0 = Stack Overflow or Underflow will not cause 
                             {1, "1 = Stack Overflow or Underflow will cause a reset"}};
 constexpr Item kDebug[] = {{0, "0 = Background debugger enabled"},
                            {1, "1 = Background debugger disabled"}};
-constexpr Item kBbsize[] = {{0, "000 = 3FFFh"}, {1, "001 = 3FFFh"}, {2, "010 = 3FFFh"},
-                            {3, "011 = 1FFFh"}, {4, "100 = 0FFFh"}, {5, "101 = 07FFh"},
-                            {6, "110 = 03FFh"}, {7, "111 = 01FFh"}};
 constexpr Item kBben[] = {{0, "0 = Boot Block enabled"}, {1, "1 = Boot Block disabled"}};
 constexpr Item kSafen[] = {{0, "0 = SAF enabled"}, {1, "1 = SAF disabled"}};
 constexpr Item kWrtapp[] = {{0, "0 = Application Block is write protected"},
@@ -104,7 +106,10 @@ constexpr Field kFields[] = {
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1way).In(kCfg2).Label("PPS1WAY:"),
     Combo("ComBoxSTRVEN", W2, 12, 1, kStvren).In(kCfg2).Label("STVREN:"),
     Combo("ComBoxDEBUG", W2, 13, 1, kDebug).In(kCfg2).Label("DEBUG:"),
-    Combo("ComBoxBBSZ", W4, 0, 3, kBbsize).In(kCfg4).Label("BBSIZE:"),
+    fiveword::Bbsize("ComBoxBBSZ", W4, kCfg4, fiveword::kBbsize2K, FlashKIs<2>),
+    fiveword::Bbsize("ComBoxBBSZ", W4, kCfg4, fiveword::kBbsize4K, FlashKIs<4>),
+    fiveword::Bbsize("ComBoxBBSZ", W4, kCfg4, fiveword::kBbsize8K, FlashKIs<8>),
+    fiveword::Bbsize("ComBoxBBSZ", W4, kCfg4, fiveword::kBbsize16K, fiveword::k16KWords),
     Combo("ComBoxBBEN", W4, 3, 1, kBben).In(kCfg4).Label("BBEN:"),
     Combo("ComBoxSAFEN", W4, 4, 1, kSafen).In(kCfg4).Label("SAFEN:"),
     Combo("ComBoxWRTAPP", W4, 7, 1, kWrtapp).In(kCfg4).Label("WRTAPP:"),

@@ -1,6 +1,6 @@
 // TCfg16F184xForm: the five configuration words of the PIC16(L)F184xx parts (family 52 from
 // ChipType 64), loaded with every bit the part does not implement set within bits 0-13 and
-// stored as edited.
+// stored as edited. The boot block sizes follow the part's program memory.
 #include "configdlg/Tables16.h"
 #include "configdlg/tables/FiveWordTables.h"
 #include "configdlg/tables/Pic16Items.h"
@@ -12,20 +12,14 @@ namespace {
 using namespace fiveword;
 using namespace pic16;
 
-constexpr Item kRstosc[] = {{0, "000 = HFINTOSC with 2x PLL (32 MHz),"},
-                            {1, "001 = Reserved"},
-                            {2, "010 = EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
-                            {3, "011 = Reserved"},
-                            {4, "100 = SOSC"},
-                            {5, "101 = LFINTOSC"},
-                            {6, "110 = HFINTOSC (1 MHz)"},
-                            {7, "111 = EXTOSC operating per FEXTOSC bits"}};
+constexpr Item kBorv[] = {{0, "0 = Brown-out Reset Voltage (VBOR) is set to 2.7V"},
+                          {1, "1 = Brown-out Reset Voltage (VBOR) set to 2.45V"}};
 constexpr Item kWrtd[] = {{0, "0 = Data EEPROM write-protected"},
                           {1, "1 = Data EEPROM NOT write-protected"}};
 
 constexpr Field kFields[] = {
-    Combo("ComBoxFOSC", W1, 0, 3, kFextosc).In(kCfg1).Label("FEXTOSC:"),
-    Combo("ComBoxRSTOSC", W1, 4, 3, kRstosc).In(kCfg1).Label("RSTOSC:"),
+    Combo("ComBoxFOSC", W1, 0, 3, fiveword::kFextosc).In(kCfg1).Label("FEXTOSC:"),
+    Combo("ComBoxRSTOSC", W1, 4, 3, fiveword::kRstosc).In(kCfg1).Label("RSTOSC:"),
     Combo("ComBoxCLKOUT", W1, 8, 1, kClkoutenOsc2).In(kCfg1).Label("CLKOUT:"),
     Combo("ComBoxCSWEN", W1, 11, 1, kCswen).In(kCfg1).Label("CSWEN:"),
     Combo("ComBoxFCMEN", W1, 13, 1, kFcmen).In(kCfg1).Label("FCMEN:"),
@@ -33,7 +27,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxPWRTS", W2, 1, 2, kPwrts).In(kCfg2).Label("PWRTS:"),
     Combo("ComBoxLPBOREN", W2, 5, 1, kLpboren).In(kCfg2).Label("LPBOREN:"),
     Combo("ComBoxBOREN", W2, 6, 2, kBorenSboren).In(kCfg2).Label("BOREN:"),
-    Combo("ComBoxBORV", W2, 9, 1, kBorvLowHigh).In(kCfg2).Label("BORV:"),
+    Combo("ComBoxBORV", W2, 9, 1, kBorv).In(kCfg2).Label("BORV:"),
     Combo("ComBoxZCD", W2, 10, 1, kZcddis).In(kCfg2).Label("ZCD:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1wayLocked).In(kCfg2).Label("PPS1WAY:"),
     Combo("ComBoxSTVREN", W2, 12, 1, kStvren).In(kCfg2).Label("STVREN:"),
@@ -41,8 +35,11 @@ constexpr Field kFields[] = {
     Spin("SpinEditWDTCPS", W3, 0, 5, 0, 31).In(kCfg3).Label("WDTCPS:"),
     Combo("ComBoxWDTEN", W3, 5, 2, kWdteSwdten).In(kCfg3).Label("WDTE:"),
     Combo("ComBoxWDTCWS", W3, 8, 3, kWdtcws).In(kCfg3).Label("WDTCWS:"),
-    Combo("ComBoxWDTCCS", W3, 11, 3, kWdtccs).In(kCfg3).Label("WDTCCS:"),
-    Combo("ComBoxBBSZ", W4, 0, 3, kBbsize).In(kCfg4).Label("BBSIZE:"),
+    Combo("ComBoxWDTCCS", W3, 11, 3, fiveword::kWdtccsSosc).In(kCfg3).Label("WDTCCS:"),
+    Bbsize("ComBoxBBSZ", W4, kCfg4, kBbsize2K, FlashKIs<2>),
+    Bbsize("ComBoxBBSZ", W4, kCfg4, kBbsize4K, FlashKIs<4>),
+    Bbsize("ComBoxBBSZ", W4, kCfg4, kBbsize8K, FlashKIs<8>),
+    Bbsize("ComBoxBBSZ", W4, kCfg4, kBbsize16K, k16KWords),
     Combo("ComBoxBBEN", W4, 3, 1, kBben).In(kCfg4).Label("BBEN:"),
     Combo("ComBoxSAFEN", W4, 4, 1, kSafen).In(kCfg4).Label("SAFEN:"),
     Combo("ComBoxWRTAP", W4, 7, 1, kWrtapp).In(kCfg4).Label("WRTAPP:"),

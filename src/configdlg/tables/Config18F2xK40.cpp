@@ -1,6 +1,8 @@
 // TCfgFrm18F2xK40: the six configuration words of the PIC18(L)FxxK40 parts (family 139), each a
 // CONFIGnL/H pair, loaded with the unimplemented bits cleared and edited as working copies; each
-// byte's group box shows its value.
+// byte's group box shows its value. The write-protect and table-read blocks follow the part's
+// program memory.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Items.h"
 
@@ -10,14 +12,10 @@ namespace {
 
 using namespace pic18;
 
-constexpr Item kFextosc[] = {{0, "000 = LP (crystal oscillator) optimized for 32.768 kHz"},
-                             {1, "001 = XT (crystal oscillator) above 100 kHz, below 4 MHz"},
-                             {2, "010 = HS (crystal oscillator) above 4 MHz"},
-                             {3, "011 = Reserved (do not use)"},
-                             {4, "100 = Oscillator not enabled"},
-                             {5, "101 = ECL (external clock) below 100 kHz"},
-                             {6, "110 = ECM (external clock) for 100 kHz to 8 MHz"},
-                             {7, "111 = ECH (external clock) above 8 MHz"}};
+constexpr auto kLf = NamePrefix<"PIC18LF">;
+// Two write-protect blocks on the 8K-word parts, four on the 16K and 32K, eight on the 64K.
+constexpr auto kBlocks2To3 = FlashKAbove<8>;
+constexpr auto kBlocks4To7 = FlashKAbove<32>;
 
 enum : uint8_t { W1, W2, W3, W4, W5, W6 };
 
@@ -37,7 +35,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxPWRTEN", W2, 1, 1, kPwrte).In(kCfg2L).Label("PWRTE:"),
     Combo("ComBoxLPBOREN", W2, 5, 1, kLpboren).In(kCfg2L).Label("LPBOREN:"),
     Combo("ComBoxBOREN", W2, 6, 2, kBorenNew).In(kCfg2L).Label("BOREN:"),
-    Combo("ComBoxBORV", W2, 8, 2, kBorvNew).In(kCfg2H).Label("BORV:"),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK40).In(kCfg2H).Label("BORV:").When(Not<kLf>),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK40Lf).In(kCfg2H).Label("BORV:").When(kLf),
     Combo("ComBoxZCD", W2, 10, 1, kZcd).In(kCfg2H).Label("ZCD:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1way).In(kCfg2H).Label("PPS1WAY:"),
     Combo("ComBoxSTVREN", W2, 12, 1, kStvrenNew).In(kCfg2H).Label("STVREN:"),
@@ -49,12 +48,12 @@ constexpr Field kFields[] = {
     Combo("ComBoxWDTCCS", W3, 11, 3, kWdtccs).In(kCfg3H).Label("WDTCCS:"),
     Combo("ComBoxWRT0", W4, 0, 1, kWrt0).In(kCfg4L).Label("WRT0:"),
     Combo("ComBoxWRT1", W4, 1, 1, kWrt1).In(kCfg4L).Label("WRT1:"),
-    Combo("ComBoxWRT2", W4, 2, 1, kWrt2).In(kCfg4L).Label("WRT2:"),
-    Combo("ComBoxWRT3", W4, 3, 1, kWrt3).In(kCfg4L).Label("WRT3:"),
-    Combo("ComBoxWRT4", W4, 4, 1, kWrt4).In(kCfg4L).Label("WRT4:"),
-    Combo("ComBoxWRT5", W4, 5, 1, kWrt5).In(kCfg4L).Label("WRT5:"),
-    Combo("ComBoxWRT6", W4, 6, 1, kWrt6).In(kCfg4L).Label("WRT6:"),
-    Combo("ComBoxWRT7", W4, 7, 1, kWrt7).In(kCfg4L).Label("WRT7:"),
+    Combo("ComBoxWRT2", W4, 2, 1, kWrt2).In(kCfg4L).Label("WRT2:").Show(kBlocks2To3),
+    Combo("ComBoxWRT3", W4, 3, 1, kWrt3).In(kCfg4L).Label("WRT3:").Show(kBlocks2To3),
+    Combo("ComBoxWRT4", W4, 4, 1, kWrt4).In(kCfg4L).Label("WRT4:").Show(kBlocks4To7),
+    Combo("ComBoxWRT5", W4, 5, 1, kWrt5).In(kCfg4L).Label("WRT5:").Show(kBlocks4To7),
+    Combo("ComBoxWRT6", W4, 6, 1, kWrt6).In(kCfg4L).Label("WRT6:").Show(kBlocks4To7),
+    Combo("ComBoxWRT7", W4, 7, 1, kWrt7).In(kCfg4L).Label("WRT7:").Show(kBlocks4To7),
     Combo("ComBoxWRTC", W4, 8, 1, kWrtcNew).In(kCfg4H).Label("WRTC:"),
     Combo("ComBoxWRTB", W4, 9, 1, kWrtbNew).In(kCfg4H).Label("WRTB:"),
     Combo("ComBoxWRTD", W4, 10, 1, kWrtdNew).In(kCfg4H).Label("WRTD:"),
@@ -64,12 +63,12 @@ constexpr Field kFields[] = {
     Combo("ComBoxCPD", W5, 1, 1, kCpdData).In(kCfg5L).Label("CPD:"),
     Combo("ComBoxEBTR0", W6, 0, 1, kEbtr0).In(kCfg6L).Label("EBTR0:"),
     Combo("ComBoxEBTR1", W6, 1, 1, kEbtr1).In(kCfg6L).Label("EBTR1:"),
-    Combo("ComBoxEBTR2", W6, 2, 1, kEbtr2).In(kCfg6L).Label("EBTR2:"),
-    Combo("ComBoxEBTR3", W6, 3, 1, kEbtr3).In(kCfg6L).Label("EBTR3:"),
-    Combo("ComBoxEBTR4", W6, 4, 1, kEbtr4).In(kCfg6L).Label("EBTR4:"),
-    Combo("ComBoxEBTR5", W6, 5, 1, kEbtr5).In(kCfg6L).Label("EBTR5:"),
-    Combo("ComBoxEBTR6", W6, 6, 1, kEbtr6).In(kCfg6L).Label("EBTR6:"),
-    Combo("ComBoxEBTR7", W6, 7, 1, kEbtr7).In(kCfg6L).Label("EBTR7:"),
+    Combo("ComBoxEBTR2", W6, 2, 1, kEbtr2).In(kCfg6L).Label("EBTR2:").Show(kBlocks2To3),
+    Combo("ComBoxEBTR3", W6, 3, 1, kEbtr3).In(kCfg6L).Label("EBTR3:").Show(kBlocks2To3),
+    Combo("ComBoxEBTR4", W6, 4, 1, kEbtr4).In(kCfg6L).Label("EBTR4:").Show(kBlocks4To7),
+    Combo("ComBoxEBTR5", W6, 5, 1, kEbtr5).In(kCfg6L).Label("EBTR5:").Show(kBlocks4To7),
+    Combo("ComBoxEBTR6", W6, 6, 1, kEbtr6).In(kCfg6L).Label("EBTR6:").Show(kBlocks4To7),
+    Combo("ComBoxEBTR7", W6, 7, 1, kEbtr7).In(kCfg6L).Label("EBTR7:").Show(kBlocks4To7),
     Combo("ComBoxEBTRB", W6, 9, 1, kEbtrb).In(kCfg6H).Label("EBTRB:"),
 };
 

@@ -1,6 +1,8 @@
 // TCfgFrm18F2xK42: the configuration bytes CONFIG1L to CONFIG5L of the PIC18(L)F24K42 to 57K42
 // parts (family 141 below type 64), edited as working copies of the word pairs; each byte's
-// group box shows its value. OK writes CONFIG1 to CONFIG6.
+// group box shows its value. OK writes CONFIG1 to CONFIG6. A part offers the boot block sizes up to
+// half of its program memory.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
 
@@ -10,9 +12,7 @@ namespace {
 
 using namespace pic18;
 
-constexpr Item kBbsize[] = {{0, "000 = 32768"}, {1, "001 = 32768"}, {2, "010 = 16384"},
-                            {3, "011 = 8192"},  {4, "100 = 4096"},  {5, "101 = 2048"},
-                            {6, "110 = 1024"},  {7, "111 = 512"}};
+constexpr auto kLf = NamePrefix<"PIC18LF">;
 constexpr Item kPwrts[] = {{0, "00 = PWRT is set at 1 ms"},
                            {1, "01 = PWRT is set at 16 ms"},
                            {2, "10 = PWRT is set at 64 ms"},
@@ -44,7 +44,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxSTVREN", W2, 12, 1, kStvrenNew).In(kCfg2H).Label("STVREN:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1way).In(kCfg2H).Label("PPS1WAY:"),
     Combo("ComBoxZCD", W2, 10, 1, kZcd).In(kCfg2H).Label("ZCD:"),
-    Combo("ComBoxBORV", W2, 8, 2, kBorvNew).In(kCfg2H).Label("BORV:"),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK42).In(kCfg2H).Label("BORV:").When(Not<kLf>),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK42Lf).In(kCfg2H).Label("BORV:").When(kLf),
     Combo("ComBoxWDTEN", W3, 5, 2, kWdte).In(kCfg3L).Label("WDTE:"),
     Spin("SpinEditWDTCPS", W3, 0, 5, 0, 31).In(kCfg3L).Label("WDTCPS:"),
     Combo("ComBoxWDTCCS", W3, 11, 3, kWdtccsSosc).In(kCfg3H).Label("WDTCCS:"),
@@ -52,7 +53,13 @@ constexpr Field kFields[] = {
     Combo("ComBoxWRTAPP", W4, 7, 1, kWrtapp).In(kCfg4L).Label("WRTAPP:"),
     Combo("ComBoxSAFEN", W4, 4, 1, kSafen).In(kCfg4L).Label("SAFEN:"),
     Combo("ComBoxBBEN", W4, 3, 1, kBben).In(kCfg4L).Label("BBEN:"),
-    Combo("ComBoxBBSIZE", W4, 0, 3, kBbsize).In(kCfg4L).Label("BBSIZE:"),
+    Combo("ComBoxBBSIZE", W4, 0, 3, BbsizeFor(8)).In(kCfg4L).Label("BBSIZE:").When(FlashKIs<8>),
+    Combo("ComBoxBBSIZE", W4, 0, 3, BbsizeFor(16)).In(kCfg4L).Label("BBSIZE:").When(FlashKIs<16>),
+    Combo("ComBoxBBSIZE", W4, 0, 3, BbsizeFor(32)).In(kCfg4L).Label("BBSIZE:").When(FlashKIs<32>),
+    Combo("ComBoxBBSIZE", W4, 0, 3, BbsizeFor(64))
+        .In(kCfg4L)
+        .Label("BBSIZE:")
+        .When(Not<AnyOf<FlashKIs<8>, FlashKIs<16>, FlashKIs<32>>>),
     Combo("ComBoxLVP", W4, 13, 1, kLvpNew).In(kCfg4H).Label("LVP:"),
     Combo("ComBoxWTSAF", W4, 11, 1, kWrtsaf).In(kCfg4H).Label("WRTSAF:"),
     Combo("ComBoxWRTD", W4, 10, 1, kWrtdNew).In(kCfg4H).Label("WRTD:"),

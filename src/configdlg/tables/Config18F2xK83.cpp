@@ -1,6 +1,8 @@
 // TCfgFrm18F2xK83: the configuration words of the PIC18(L)F25K83/26K83 parts (family 140), each
 // a CONFIGnL/H pair, loaded with the unimplemented bits cleared and edited as working copies;
-// each byte's group box shows its value. OK writes CONFIG1 to CONFIG6.
+// each byte's group box shows its value. OK writes CONFIG1 to CONFIG6. A part offers the boot block
+// sizes up to half of its program memory.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Items.h"
 
@@ -35,7 +37,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxIVT", W2, 4, 1, kIvt1way).In(kCfg2L).Label("IVT1WAY:"),
     Combo("ComBoxLPBOREN", W2, 5, 1, kLpboren).In(kCfg2L).Label("LPBOREN:"),
     Combo("ComBoxBOREN", W2, 6, 2, kBorenNew).In(kCfg2L).Label("BOREN:"),
-    Combo("ComBoxBORV", W2, 8, 2, kBorvNew).In(kCfg2H).Label("BORV:"),
+    Combo("ComBoxBORV", W2, 8, 2, kBorvK42).In(kCfg2H).Label("BORV:"),
     Combo("ComBoxZCD", W2, 10, 1, kZcd).In(kCfg2H).Label("ZCD:"),
     Combo("ComBoxPPSWAY", W2, 11, 1, kPps1way).In(kCfg2H).Label("PPS1WAY:"),
     Combo("ComBoxSTVREN", W2, 12, 1, kStvrenNew).In(kCfg2H).Label("STVREN:"),
@@ -45,7 +47,11 @@ constexpr Field kFields[] = {
     Combo("ComBoxWDTEN", W3, 5, 2, kWdte).In(kCfg3L).Label("WDTE:"),
     Combo("ComBoxWDTCWS", W3, 8, 3, kWdtcws).In(kCfg3H).Label("WDTCWS:"),
     Combo("ComBoxWDTCCS", W3, 11, 3, kWdtccsSosc).In(kCfg3H).Label("WDTCCS:"),
-    Combo("ComBoxBBSZ", W4, 0, 3, kBbsize).In(kCfg4L).Label("BBSIZE:"),
+    Combo("ComBoxBBSZ", W4, 0, 3, BbsizeFor(16)).In(kCfg4L).Label("BBSIZE:").When(FlashKIs<16>),
+    Combo("ComBoxBBSZ", W4, 0, 3, BbsizeFor(32))
+        .In(kCfg4L)
+        .Label("BBSIZE:")
+        .When(Not<FlashKIs<16>>),
     Combo("ComBoxBBEN", W4, 3, 1, kBben).In(kCfg4L).Label("BBEN:"),
     Combo("ComBoxSAFEN", W4, 4, 1, kSafen).In(kCfg4L).Label("SAFEN:"),
     Combo("ComBoxWRTAP", W4, 7, 1, kWrtapp).In(kCfg4L).Label("WRTAPP:"),

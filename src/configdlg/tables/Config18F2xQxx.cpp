@@ -1,7 +1,8 @@
 // TCfgFrm18F2xQxx: the configuration bytes of the PIC18F Q83/Q84, Q43 and Q40 parts (family
 // 144), kept in CfgArea with their implemented-bit masks 80 bytes above them, edited as working
 // copies; OK sets every bit the mask leaves out. The Q83/Q84 parts also have the six 32-bit values
-// of their CRC-on-boot function. The kind of part decides which bytes are written and shown.
+// of their CRC-on-boot function. The kind of part decides which bytes are written and shown; a part
+// offers the boot block sizes up to half of its program memory.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables18.h"
@@ -37,7 +38,7 @@ constexpr Item kFcmens[] = {
     {1, "1 = FSCM timer will set FSCMS bit and OSFIF interrupt on Secondary XTAL failure"}};
 constexpr Item kMclre[] = {{0, "0 = MCLR pin function is a port-defined function"},
                            {1, "1 = MCLR pin is MCLR"}};
-constexpr Item kBorv[] = {{0, "00 = Brown-out Reset Voltage (VBOR) is set to 2.85V"},
+constexpr Item kBorv[] = {{0, "00 = Brown-out Reset Voltage (VBOR) is set to 2.8V"},
                           {1, "01 = Brown-out Reset Voltage (VBOR) is set to 2.7V"},
                           {2, "10 = Brown-out Reset Voltage (VBOR) is set to 2.45V"},
                           {3, "11 = Brown-out Reset Voltage (VBOR) is set to 1.9V"}};
@@ -149,8 +150,14 @@ constexpr Field kFields[] = {
     Spin("SpinEditWDTCPS", C5, 0, 5, 0, 31).In(G5).Label("WDTCPS:"),
     Combo("ComBoxWDTEN", C5, 5, 2, kWdte).In(G5).Label("WDTE:"),
     Spin("SpinEditWDTCWS", C6, 0, 3, 0, 7).In(G6).Label("WDTCWS:"),
-    Combo("ComBoxWDTCCS", C6, 3, 3, kWdtccs).In(G6).Label("WDTCCS:"),
-    Combo("ComBoxBBSIZE", C7, 0, 3, kBbsize).In(G7).Label("BBSIZE:"),
+    Combo("ComBoxWDTCCS", C6, 3, 3, kWdtccsSosc).In(G6).Label("WDTCCS:"),
+    Combo("ComBoxBBSIZE", C7, 0, 3, BbsizeFor(8)).In(G7).Label("BBSIZE:").When(FlashKIs<8>),
+    Combo("ComBoxBBSIZE", C7, 0, 3, BbsizeFor(16)).In(G7).Label("BBSIZE:").When(FlashKIs<16>),
+    Combo("ComBoxBBSIZE", C7, 0, 3, BbsizeFor(32)).In(G7).Label("BBSIZE:").When(FlashKIs<32>),
+    Combo("ComBoxBBSIZE", C7, 0, 3, BbsizeFor(64))
+        .In(G7)
+        .Label("BBSIZE:")
+        .When(Not<AnyOf<FlashKIs<8>, FlashKIs<16>, FlashKIs<32>>>),
     Combo("ComBoxBBEN", C7, 3, 1, kBben).In(G7).Label("BBEN:"),
     Combo("ComBoxSAFEN", C7, 4, 1, kSafen).In(G7).Label("SAFEN:"),
     Combo("ComBoxDEBUG", C7, 5, 1, kDebugNew).In(G7).Label("DEBUG:"),

@@ -233,13 +233,13 @@ inline constexpr Item kMsspmsk[] = {{0, "0 = 5-bit address masking mode"},
 
 // --- the newer parts (registers in CONFIGnL/H pairs or bytes) ---------------------------------
 
-// FEXTOSC<2:0> of the K42, K83, Q10 and Q-series parts.
+// FEXTOSC<2:0> of the K40, K42, K83, Q10 and Q-series parts.
 inline constexpr Item kFextosc[] = {{0, "000 = LP (crystal oscillator) optimized for 32.768 kHz"},
-                                    {1, "001 = XT (crystal oscillator) above 500 kHz, below 4 MHz"},
-                                    {2, "010 = HS (crystal oscillator) above 4 MHz"},
+                                    {1, "001 = XT (crystal oscillator) above 100 kHz, below 8 MHz"},
+                                    {2, "010 = HS (crystal oscillator) above 8 MHz"},
                                     {3, "011 = Reserved (do not use)"},
                                     {4, "100 = Oscillator not enabled"},
-                                    {5, "101 = ECL (external clock) below 500 kHz"},
+                                    {5, "101 = ECL (external clock) below 100 kHz"},
                                     {6, "110 = ECM (external clock) for 500 kHz to 8 MHz"},
                                     {7, "111 = ECH (external clock) above 8 MHz"}};
 inline constexpr Item kRstosc[] = {
@@ -287,6 +287,30 @@ inline constexpr Item kBorvNew[] = {
     {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.7V"},
     {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
     {3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V (1.90V on LF parts)"}};
+// BORV<1:0> of the F parts of the K40 line.
+inline constexpr Item kBorvK40[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
+                                    {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.70V"},
+                                    {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                    {3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"}};
+// BORV<1:0> of the K42 and K83 parts, whose highest level is 2.8V (the K83's LF parts too).
+inline constexpr Item kBorvK42[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
+                                    {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.7V"},
+                                    {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                    {3, "11 = Brown-out Reset Voltage (VBOR) set to 2.45V"}};
+// The LF parts of the K40 and K42 lines reach down to 1.90V; the K83's LF parts do not.
+inline constexpr Item kBorvK40Lf[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
+                                      {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.70V"},
+                                      {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                      {3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"}};
+inline constexpr Item kBorvK42Lf[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.8V"},
+                                      {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.7V"},
+                                      {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                      {3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"}};
+// BORV<1:0> of the Q10 parts, all of which reach down to 1.90V.
+inline constexpr Item kBorvQ10[] = {{0, "00 = Brown-out Reset Voltage (VBOR) set to 2.85V"},
+                                    {1, "01 = Brown-out Reset Voltage (VBOR) set to 2.70V"},
+                                    {2, "10 = Brown-out Reset Voltage (VBOR) set to 2.45V"},
+                                    {3, "11 = Brown-out Reset Voltage (VBOR) set to 1.90V"}};
 inline constexpr Item kZcd[] = {
     {0, "0 = ZCD always enabled"},
     {1, "1 = ZCD disabled; ZCD can be enabled by setting the ZCDSEN bit of ZCDCON"}};
@@ -340,11 +364,16 @@ inline constexpr Item kWdtccs[] = {
     {5, "101 = Reserved (default to LFINTOSC)"},
     {6, "110 = Reserved (default to LFINTOSC)"},
     {7, "111 = Software control"}};
+// BBSIZE<2:0>; a part offers only the sizes up to half of its program memory (BbsizeFor).
 inline constexpr Item kBbsize[] = {
     {0, "000 = Boot Block size is 32768 words"}, {1, "001 = Boot Block size is 32768 words"},
     {2, "010 = Boot Block size is 16384 words"}, {3, "011 = Boot Block size is 8192 words"},
     {4, "100 = Boot Block size is 4096 words"},  {5, "101 = Boot Block size is 2048 words"},
     {6, "110 = Boot Block size is 1024 words"},  {7, "111 = Boot Block size is 512 words"}};
+// The BBSIZE items of a part of `kwords` K words of program memory.
+constexpr std::span<const Item> BbsizeFor(int kwords) {
+    return std::span(kBbsize).subspan(kwords <= 8 ? 4 : kwords <= 16 ? 3 : kwords <= 32 ? 2 : 1);
+}
 inline constexpr Item kBben[] = {{0, "0 = Boot Block enabled"}, {1, "1 = Boot Block disabled"}};
 inline constexpr Item kSafen[] = {{0, "0 = Storage Area Flash enabled"},
                                   {1, "1 = Storage Area Flash disabled"}};
