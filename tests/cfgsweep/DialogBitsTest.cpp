@@ -73,9 +73,6 @@ constexpr KnownFinding kKnownFindings[] = {
     // out, as it does every in-circuit debug bit.
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
      "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
-    // BBSIZ "01 = 512 words" on the 2221, where gputils gives 512 words as 11 (a second
-    // encoding, to be read in the data sheet).
-    {"TCfgFrm18F2xx4xx", Fault::NotAValue, "ComBoxCfgB4", "PIC18F2221"},
     // ICPRT on the 28-pin USB parts: the port exists only on the 44-pin TQFP package, and the
     // bit is to be left clear elsewhere; the 2455 form is expected to show it, so it stays.
     {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},

@@ -41,7 +41,7 @@ constexpr Item kWrt87xA8K[] = {
     {3, "11 = Write protection off"}};
 
 constexpr Item kCp7x[] = {{0, "0 = Program memory code-protected"}, {1, "1 = Code protection off"}};
-constexpr Item kBorv716[] = {{0, "0 = VBOR set to 4.0V"}, {1, "1 = VBOR set to 2.5V"}};
+constexpr Item kBorv716[] = {{0, "0 = VBOR set to 2.5V"}, {1, "1 = VBOR set to 4.0V"}};
 
 // PIC16F87x: CP1:CP0 by flash size. The 2K parts (PIC16F870/871/872) protect all or nothing.
 constexpr Item kCp2K[] = {{0, "00 = 0000h to 07FFh code protected"},
