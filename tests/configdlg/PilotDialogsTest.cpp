@@ -297,12 +297,17 @@ TEST(FormCfgP32MX, ErasedWordsShowTheirHighestItems) {
     EXPECT_EQ(o.Word(12), 0x7FFFFFFFu);
     EXPECT_EQ(m.FormCaption(), "PIC32MX110F016B : Configuration Setup.");
     EXPECT_EQ(m.Caption("GroupCF0"), "DEVCFG0 : 0x7FFFFFFF");
+    // The erased DEBUG 11 and WDTPS 11111 are codes the part's device data does not list: no
+    // item shows, and their bits stay as loaded.
     for (const std::string& name : m.Controls()) {
         const ControlState& c = m.Control(name);
         if (c.kind != Kind::Combo || name == "ComBoxPWP") continue;
-        EXPECT_EQ(c.itemIndex, static_cast<int>(c.field->items.size()) - 1) << name;
+        const bool unlisted = name == "ComBoxDebug" || name == "ComBoxWDTPS";
+        EXPECT_EQ(c.itemIndex, unlisted ? -1 : static_cast<int>(c.field->items.size()) - 1) << name;
     }
-    EXPECT_EQ(m.Control("ComBoxFCKSM").itemIndex, 3);
+    const ControlState& fcksm = m.Control("ComBoxFCKSM");
+    ASSERT_GE(fcksm.itemIndex, 0);
+    EXPECT_EQ(fcksm.field->items[static_cast<size_t>(fcksm.itemIndex)].value, 3);
     EXPECT_EQ(m.Control("ComBoxPWP").itemIndex, 0);
     EXPECT_FALSE(m.Control("SpinEditPWP").enabled);
     EXPECT_EQ(m.Control("EditUSERID").text, "0xFFFF");
@@ -335,24 +340,26 @@ TEST(FormCfgP32MX, AUserIdWiderThanSixteenBitsIsRefused) {
     EXPECT_EQ(o.s.CfgArea, area);
 }
 
+// The 16 KB part keeps its protection in DEVCFG0 bits 10-15; bits 16-19 stay as loaded.
 TEST(FormCfgP32MX, ProgramWriteProtectionFollowsTheListAndTheSize) {
     P32 o;
     o.s.MainFlashKB = 16;
     ConfigModel& m = o.Load();
-    auto pwp = [&] { return (m.WorkWord(0) >> 10) & 0x3FF; };
+    auto pwp = [&] { return (m.WorkWord(0) >> 10) & 0x3F; };
     ASSERT_TRUE(m.Pick("ComBoxPWP", 1));  // Set by Size, the size at 0: nothing protected
     EXPECT_TRUE(m.Control("SpinEditPWP").enabled);
     EXPECT_EQ(m.Control("SpinEditPWP").spinMax, 15);
-    EXPECT_EQ(pwp(), 0x3FFu);
+    EXPECT_EQ(pwp(), 0x3Fu);
     ASSERT_TRUE(m.SetSpin("SpinEditPWP", 4));
-    EXPECT_EQ(pwp(), 0x3FBu);
+    EXPECT_EQ(pwp(), 0x3Bu);
     EXPECT_EQ(m.WorkWord(0), 0x7FFFEFFFu);
     EXPECT_FALSE(m.SetSpin("SpinEditPWP", 16));
     ASSERT_TRUE(m.Pick("ComBoxPWP", 2));
     EXPECT_EQ(pwp(), 0u);
-    EXPECT_EQ(m.Control("SpinEditPWP").spinValue, 1023);
+    EXPECT_EQ(m.WorkWord(0), 0x7FFF03FFu);
+    EXPECT_EQ(m.Control("SpinEditPWP").spinValue, 63);
     ASSERT_TRUE(m.Pick("ComBoxPWP", 0));
-    EXPECT_EQ(pwp(), 0x3FFu);
+    EXPECT_EQ(pwp(), 0x3Fu);
     ASSERT_TRUE(m.Pick("ComBoxPWP", 1));
     ASSERT_TRUE(m.SetSpin("SpinEditPWP", 2));
     ASSERT_FALSE(m.Ok());
