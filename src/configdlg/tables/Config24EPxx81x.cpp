@@ -32,6 +32,10 @@ constexpr Item kAwrp[] = {{0, "0 = Auxiliary program memory is write-protected"}
                           {1, "1 = Auxiliary program memory is not write-protected"}};
 constexpr Item kApl[] = {{0, "0 = Auxiliary program memory is code-protected"},
                          {1, "1 = Auxiliary program memory is not code-protected"}};
+constexpr Item kAlti2c1Pins[] = {{0, "0 = ASDA1/ASCK1 pins are selected as the I/O pins for I2C1"},
+                                 {1, "1 = SDA1/SCK1 pins are selected as the I/O pins for I2C1"}};
+constexpr Item kAlti2c2Pins[] = {{0, "0 = ASDA2/ASCK2 pins are selected as the I/O pins for I2C2"},
+                                 {1, "1 = SDA2/SCK2 pins are selected as the I/O pins for I2C2"}};
 constexpr Item kAplk[] = {{0, "00 = If AWRP=1 and APL=1."},
                           {3, "11 = Other settinf for AWRP and APL"}};
 
@@ -60,7 +64,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxPOSCMD", kFosc, 0, 2, kPoscmd).In(kFosc).Label("POSCMD:"),
     Combo("ComBoxOSCIOFNC", kFosc, 2, 1, kOsciofnc).In(kFosc).Label("OSCIOFNC:"),
     Combo("ComBoxIOL1WAY", kFosc, 5, 1, kIol1way).In(kFosc).Label("IOL1WAY:"),
-    Combo("ComBoxSCKSM", kFosc, 6, 2, kFcksm4).In(kFosc).Label("FCKSM:"),
+    Combo("ComBoxSCKSM", kFosc, 6, 2, kFcksmE).In(kFosc).Label("FCKSM:"),
     Combo("ComBoxWDTPOST", kFwdt, 0, 4, kWdtps).In(kFwdt).Label("WDTPOST:"),
     Combo("ComBoxWDTPRE", kFwdt, 4, 1, e0::kWdtpre).In(kFwdt).Label("WDTPRE:"),
     Combo("ComBoxPLLKEN", kFwdt, 5, 1, kPllken).In(kFwdt).Label("PLLKEN:"),
@@ -68,8 +72,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxFWDTEN", kFwdt, 7, 1, kFwdten).In(kFwdt).Label("FWDTEN:"),
     Combo("ComBoxFPWRT", kFpor, 0, 3, kFpwrt).In(kFpor).Label("FPWRT:"),
     Combo("ComBoxBORE", kFpor, 3, 1, kBoren1).In(kFpor).Label("BOREN:"),
-    Combo("ComBoxALTI2C1", kFpor, 4, 1, kAlti2c1).In(kFpor).Label("ALTI2C1:"),
-    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2).In(kFpor).Label("ALTI2C2:"),
+    Combo("ComBoxALTI2C1", kFpor, 4, 1, kAlti2c1Pins).In(kFpor).Label("ALTI2C1:"),
+    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins).In(kFpor).Label("ALTI2C2:"),
     Combo("ComBoxICSx", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
     Combo("ComBoxRSTPRI", kFicd, 2, 1, kRstpri).In(kFicd).Label("RSTPRI:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kFicd).Label("JTAGEN:"),
