@@ -147,6 +147,16 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
     }
 }
 
+// The dsPIC30F4013 has no PWM pins and protects its general segment with two bits, 00 or 11,
+// that neither code protection list says: none of them is shown.
+TEST(Cfg30Fxxx, The4013ShowsNoPwmOrCodeProtection) {
+    Opened o("dsPIC30F4013");
+    for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN",
+                          "ComBoxFGS_GCP", "ComBoxFGS_GSS"})
+        EXPECT_FALSE(o.Shown(n)) << n;
+    EXPECT_TRUE(o.Shown("ComBoxFGS_GWRP"));
+}
+
 // The switch-mode power parts keep other registers at these addresses: nothing is shown, OK
 // keeps every word.
 TEST(Cfg30Fxxx, SwitchModePartsShowNoControl) {

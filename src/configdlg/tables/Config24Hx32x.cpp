@@ -18,7 +18,8 @@ enum : uint8_t { kFbs, kFss, kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd };
 // without the feature has no such bits: their controls are hidden and the bits stay as loaded.
 constexpr auto PinSelect = Cfg33F<0>;
 constexpr auto BigMemory = Cfg33F<2>;
-constexpr auto GsBoren = Cfg33F<3>;
+// The dsPIC33FJ16GS504 has no BOREN bit, whatever its feature flag.
+constexpr auto GsBoren = AllOf<Cfg33F<3>, Not<NameIs<"dsPIC33FJ16GS504">>>;
 
 bool NameHas(const State& s, std::string_view part) {
     return std::string_view(s.ChipName).find(part) != std::string_view::npos;

@@ -23,11 +23,13 @@ constexpr auto Smps = AnyOf<NameIs<"dsPIC30F1010">, NameIs<"dsPIC30F2020">, Name
 constexpr auto Layout30F = Not<Smps>;
 constexpr auto HasBootSegment = AllOf<Layout30F, Cfg30Bit<0>>;
 constexpr auto HasSecureSegment = AllOf<Layout30F, Cfg30Bit<1>>;
-constexpr auto CodeProtectBit = AllOf<Layout30F, Cfg30Bit<2>>;
+// The dsPIC30F4013 protects its general segment with two bits, 00 or 11, that neither list says.
+constexpr auto TwoBitCodeProtect = NameIs<"dsPIC30F4013">;
+constexpr auto CodeProtectBit = AllOf<Layout30F, Cfg30Bit<2>, Not<TwoBitCodeProtect>>;
 constexpr auto NoCodeProtectBit = AllOf<Layout30F, Not<Cfg30Bit<2>>>;
 // The general-purpose parts of the feature set with PWM pins have none.
-constexpr auto HasPwm =
-    AllOf<Layout30F, Cfg30Bit<3>, Not<NameIs<"dsPIC30F6012A">>, Not<NameIs<"dsPIC30F6014A">>>;
+constexpr auto HasPwm = AllOf<Layout30F, Cfg30Bit<3>, Not<NameIs<"dsPIC30F4013">>,
+                              Not<NameIs<"dsPIC30F6012A">>, Not<NameIs<"dsPIC30F6014A">>>;
 // Two oscillator group bits and four primary mode bits; the others have three group bits and five
 // mode bits, whose fifth selects the HS/2 and HS/3 PLL inputs.
 constexpr auto TwoBitFos = AllOf<Layout30F, Cfg30Bit<4>>;
@@ -75,12 +77,12 @@ constexpr Item kFpr5[] = {{0x00, "00000 = XTL"},
 constexpr Item kFos[] = {{0, "000 = LP: Low-Power 32 kHz oscillator (Timer1)"},
                          {1, "001 = FRC: Internal fast RC oscillator"},
                          {2, "010 = LPRC: Internal low-power RC oscillator"},
-                         {3, "011 = EXT: Primary oscillator, mode selected by FPR"},
-                         {7, "111 = PLL oscillator, PLL source selected by FPR"}};
+                         {3, "011 = EXT: Primary oscillator"},
+                         {7, "111 = PLL: Oscillator with PLL"}};
 constexpr Item kFos1[] = {{0, "00 = LP: Low-Power 32 kHz oscillator (Timer1)"},
                           {1, "01 = FRC: Internal fast RC oscillator"},
                           {2, "10 = LPRC: Internal low-power RC oscillator"},
-                          {3, "11 = Primary oscillator, mode selected by FPR"}};
+                          {3, "11 = Primary oscillator"}};
 constexpr Item kFwpsb[] = {{0, "0000 = 1:1"},   {1, "0001 = 1:2"},   {2, "0010 = 1:3"},
                            {3, "0011 = 1:4"},   {4, "0100 = 1:5"},   {5, "0101 = 1:6"},
                            {6, "0110 = 1:7"},   {7, "0111 = 1:8"},   {8, "1000 = 1:9"},
@@ -102,20 +104,19 @@ constexpr Item kBorv[] = {{0, "00 = VBOR = 4.5V"},
 constexpr Item kBoren[] = {{0, "0 = PBOR disabled"}, {1, "1 = PBOR enabled"}};
 constexpr Item kMclren[] = {{0, "0 = MCLR pin disabled"},
                             {1, "1 = Pin function is MCLR (default)"}};
-constexpr Item kEbs[] = {{0, "0 = 128 bytes of data EEPROM are reserved for the Boot Segment"},
-                         {1, "1 = No data EEPROM is reserved for the Boot Segment"}};
+constexpr Item kEbs[] = {{0, "0 = Boot EEPROM enabled"}, {1, "1 = No Boot EEPROM"}};
 constexpr Item kRbs[] = {{0, "00 = Large-sized Boot RAM (1024 bytes)"},
                          {1, "01 = Medium-sized Boot RAM (256 bytes)"},
                          {2, "10 = Small-sized Boot RAM (128 bytes)"},
-                         {3, "11 = No data RAM is reserved for the Boot Segment"}};
+                         {3, "11 = No Boot RAM"}};
 constexpr Item kEss[] = {{0, "00 = Large-sized secure data EEPROM (1024 bytes)"},
                          {1, "01 = Medium-sized secure data EEPROM (512 bytes)"},
                          {2, "10 = Small-sized secure data EEPROM (256 bytes)"},
-                         {3, "11 = No data EEPROM is reserved for the Secure Segment"}};
+                         {3, "11 = No Secure Data EEPROM"}};
 constexpr Item kRss[] = {{0, "00 = Large-sized Secure RAM (4096 bytes less Boot RAM)"},
                          {1, "01 = Medium-sized Secure RAM (2048 bytes less Boot RAM)"},
                          {2, "10 = Small-sized Secure RAM (256 bytes less Boot RAM)"},
-                         {3, "11 = No data RAM is reserved for the Secure Segment"}};
+                         {3, "11 = No Secure RAM"}};
 // 011 is no segment size.
 constexpr Item kBss[] = {{0, "000 = High security; large-sized Boot Segment"},
                          {1, "001 = High security; medium-sized Boot Segment"},

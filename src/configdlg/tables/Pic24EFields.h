@@ -8,6 +8,12 @@
 
 namespace kalmen::cfgdlg::pic24 {
 
+// The write protection of the general and configuration segments.
+inline constexpr Item kGwrpE[] = {{0, "0 = General Segment is write protected"},
+                                  {1, "1 = General Segment may be written"}};
+inline constexpr Item kCwrpE[] = {{0, "0 = Configuration Segment is write protected"},
+                                  {1, "1 = Configuration Segment may be written"}};
+
 // The clock switching modes: 11 is none.
 inline constexpr Item kFcksmE[] = {
     {0, "00 = Clock switching is enabled, Fail-Safe Clock Monitor is enabled"},
@@ -59,7 +65,7 @@ constexpr std::array<Field, 19> ByteFields(std::span<const Item> fnosc) {
             .Label("PWMLOCK:")
             .Show(HasPwmLock),
         Combo("ComBoxIESO", kFoscsel, 7, 1, kIeso).In(kFoscsel).Label("IESO:"),
-        Combo("ComBoxGWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
+        Combo("ComBoxGWRP", kFgs, 0, 1, kGwrpE).In(kFgs).Label("GWRP:"),
         Combo("ComBoxGCP", kFgs, 1, 1, kGcp).In(kFgs).Label("GCP:"),
     }};
 }
@@ -103,7 +109,7 @@ constexpr std::array<Field, 21> SharedFields(std::string_view css, std::string_v
         Combo("ComBoxBSEN", kFsec, 3, 1, kBsen).In(kGFsec).Label("BSEN:"),
         Combo("ComBoxGWRP", kFsec, 5, 1, kFsecGwrp).In(kGFsec).Label("GWRP:"),
         Combo("ComBoxGSS", kFsec, 6, 2, kFsecGssE).In(kGFsec).Label("GSS:"),
-        Combo("ComBoxCWRP", kFsec, 8, 1, kCwrp).In(kGFsec).Label("CWRP:"),
+        Combo("ComBoxCWRP", kFsec, 8, 1, kCwrpE).In(kGFsec).Label("CWRP:"),
         Combo(css, kFsec, 9, 3, kFsecCss).In(kGFsec).Label("CSS:"),
         Combo("ComBoxAIVTDIS", kFsec, 15, 1, kAivtdis).In(kGFsec).Label("AIVTDIS:"),
         Combo("ComBoxFONSC", kFoscsel, 0, 3, kFnoscGsEv).In(kGFoscsel).Label("FNOSC:"),
