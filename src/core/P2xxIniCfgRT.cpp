@@ -88,10 +88,12 @@ constexpr Entries kC0D0 = E(0x00CF, 0x00CF, 0x0007, 0x0087, 0x00C7, 0x00DF, 0x00
 constexpr Pic24Row kRowC0D0{Row(8, 0, 0, kC0D0, kC0D0)};
 constexpr Entries kE0 = E(0xFFEF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
 constexpr Pic24Row kRowE0{Row(6, 0, 2, kE0, kE0, kInFlash)};
-// Family 0xE1; the words are then ORed with their masks.
-constexpr Entries kE1E4Masks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0xFFDC);
+// The GS parts below code 0x20 (family 0xE4); their words are then ORed with their masks.
+constexpr Entries kE4LowMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0xFFDC);
+// Family 0xE1, whose words are then ORed with their masks; FPOR bit 0 is BOREN, erased 1.
+constexpr Entries kE1Masks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFE, 0xFFDC);
 constexpr Pic24Row kRowE1{
-    Row(32, 0, 0, kE1E4Masks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x0023),
+    Row(32, 0, 0, kE1Masks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0x0001, 0x0023),
         kInFlash + OptionList{Set(Opt::ChipOptions4, 0)}),
     {0, 0, 0, 0},
     {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
@@ -102,7 +104,7 @@ constexpr Pic24Row kRowE2{
 // Family 0xE4 by variant code (the count comes from the part name); words then ORed with masks.
 constexpr Entries kE4UpperMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0x7FDC);
 constexpr Pic24Row kRowE4Low{
-    Row(kKeep, 0, 0, kE1E4Masks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x0023)),
+    Row(kKeep, 0, 0, kE4LowMasks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x0023)),
     {0xFF88, 0xFFFE, 0, 0xFFFF},
     {0x0001, 0x0077, 0, 0}};
 constexpr Pic24Row kRowE4Mid{
@@ -358,7 +360,9 @@ void DefaultCfgFamB0(State& s) {
     BeginPic24(s);
     ApplyPic24Row(s, kRowB0);
     const uint16_t m0 = (s.Cfg30Features & 0x10) ? 0xC30F : 0xC70F;
-    s.CfgMask[0] = m0;
+    // Three oscillator group bits go with five primary mode bits: bit 4 picks the HS/2 and HS/3
+    // PLL inputs.
+    s.CfgMask[0] = (s.Cfg30Features & 0x10) ? m0 : uint16_t{0xC71F};
     s.CfgWords[0] = m0;
     SetHighConfigMap(s);
     s.EepBaseAddr = 0x800000 - uint32_t{s.EepDataSize};

@@ -11,41 +11,65 @@ namespace {
 
 // --- TFormCfg24HJ33x ------------------------------------------------------------------------
 
-TEST(Cfg24HJ33x, FeatureFlagsEnableTheirOptions) {
+// A control shows where the part has its bits: the feature flags, the motor-control parts' PWM
+// pins, the reset modes of the parts without pin select.
+TEST(Cfg24HJ33x, ControlsShowWhereThePartHasTheirBits) {
     struct Case {
         const char* part;
-        bool pinSelect, bigMemory, gsBoren;
+        bool pinSelect, bigMemory, gsBoren, pwm, resetModes;
     };
     const Case cases[] = {
-        {"PIC24HJ32GP302", false, false, false},   {"PIC24HJ12GP201", true, false, false},
-        {"PIC24HJ128GP506", false, true, false},   {"dsPIC33FJ06GS101", false, false, true},
-        {"dsPIC33FJ128MC804", false, true, false},
+        {"PIC24HJ32GP302", false, false, false, false, false},
+        {"PIC24HJ12GP201", true, false, false, false, false},
+        {"PIC24HJ128GP506", false, true, false, false, true},
+        {"dsPIC33FJ06GS101", false, false, true, false, false},
+        {"dsPIC33FJ128MC804", false, true, false, true, false},
+        {"dsPIC33FJ256MC710", false, true, false, true, true},
+        {"dsPIC33FJ256GP710", false, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
         Opened o(c.part);
         EXPECT_EQ(&o->Table(), &Config24Hx32x);
         for (const char* n : {"ComBoxIOLWAY", "ComBoxFPOR_I2C"})
-            EXPECT_EQ(o->Control(n).enabled, c.pinSelect) << n;
-        for (const char* n : {"ComBoxFBS_RBS", "ComBoxFSS_RSS", "ComBoxFSS_SSS"})
-            EXPECT_EQ(o->Control(n).enabled, c.bigMemory) << n;
-        EXPECT_EQ(o->Control("ComBoxFPOR_BOREN").enabled, c.gsBoren);
+            EXPECT_EQ(o.Shown(n), c.pinSelect) << n;
+        for (const char* n : {"ComBoxFBS_RBS", "ComBoxFSS_BWRP", "ComBoxFSS_RSS", "ComBoxFSS_SSS"})
+            EXPECT_EQ(o.Shown(n), c.bigMemory) << n;
+        EXPECT_EQ(o.GroupShown("GroupBoxFSS"), c.bigMemory);
+        EXPECT_EQ(o.Shown("ComBoxFPOR_BOREN"), c.gsBoren);
+        for (const char* n : {"ComBoxLPOL", "ComBoxHPOL", "ComBoxPWMPIN"})
+            EXPECT_EQ(o.Shown(n), c.pwm) << n;
+        for (const char* n : {"ComBoxFICD_COE", "ComBoxFICD_BKBUG"})
+            EXPECT_EQ(o.Shown(n), c.resetModes) << n;
     }
 }
 
-TEST(Cfg24HJ33x, DisabledListsShowTheirBitsAndOkKeepsTheWords) {
+TEST(Cfg24HJ33x, HiddenControlsKeepTheirBits) {
     Opened o("PIC24HJ32GP302", [](State& s) {
-        s.CfgWords = {0x00CF, 0x00CF, 0x0007, 0x00A7, 0x00E7, 0x00DF, 0x00E7, 0x00E3};
+        s.CfgWords = {0x0045, 0x0012, 0x0007, 0x00A7, 0x00C7, 0x00DF, 0x00A7, 0x0023};
         s.CfgMask.fill(0x00FF);
     });
     const auto loaded = o.s.CfgWords;
-    EXPECT_EQ(o.Index("ComBoxFBS_RBS"), 3);
-    EXPECT_EQ(o.Index("ComBoxFSS_SSS"), 7);
-    EXPECT_EQ(o.Index("ComBoxIOLWAY"), 1);
-    EXPECT_EQ(o.Index("ComBoxFPOR_BOREN"), 0);
-    EXPECT_FALSE(o->Pick("ComBoxFBS_RBS", 0));
+    EXPECT_EQ(o.Index("ComBoxFBS_RBS"), 1);
+    ASSERT_TRUE(o->Pick("ComBoxFBS_BWRP", 0));
+    ASSERT_TRUE(o->Pick("ComBoxFBS_BWRP", 1));
     o.Ok();
     EXPECT_EQ(o.s.CfgWords, loaded);
+}
+
+// Only the codes the parts define: no 011 segment size, no 00 code protection or channel.
+TEST(Cfg24HJ33x, ListsHoldTheCodesThePartsDefine) {
+    Opened o("dsPIC33FJ256GP710");
+    auto values = [&](const char* control) {
+        std::vector<int32_t> v;
+        for (const Item& i : o->Control(control).field->items)
+            v.push_back(i.value);
+        return v;
+    };
+    EXPECT_EQ(values("ComBoxFBS_BSS"), (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(values("ComBoxFSS_SSS"), (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(values("ComBoxFGS_GSS"), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(values("ComBoxFICD_ICS"), (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST(Cfg24HJ33x, CaptionsShowTheRegisterByte) {
@@ -55,9 +79,9 @@ TEST(Cfg24HJ33x, CaptionsShowTheRegisterByte) {
     });
     EXPECT_EQ(o->FormCaption(), "Configuration Setting for PIC24HJ128GP506");
     EXPECT_EQ(o->Caption("GroupBoxFBS"), "FBS(0xF80000)=[0x00CF] ");
-    ASSERT_TRUE(o->Pick("ComBoxFBS_BSS", 3));
-    EXPECT_EQ(o->WorkWord(0), 0xC7u);
-    EXPECT_EQ(o->Caption("GroupBoxFBS"), "FBS(0xF80000)=[0x00C7] ");
+    ASSERT_TRUE(o->Pick("ComBoxFBS_BSS", 3));  // 100, standard security, large
+    EXPECT_EQ(o->WorkWord(0), 0xC9u);
+    EXPECT_EQ(o->Caption("GroupBoxFBS"), "FBS(0xF80000)=[0x00C9] ");
     EXPECT_EQ(o->Caption("GroupBoxFICD"), Format("FICD(0xF8000E)=[0x%0.4x] ", o->WorkWord(7)));
     // The pin list in value order; its last two watchdog items are empty.
     EXPECT_EQ(o->Items("ComBoxPWMPIN")[0].substr(0, 4), "0 = ");
@@ -99,6 +123,7 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
         {"dsPIC30F4011", 28, false, false, true, true, true},
         {"dsPIC30F3010", 12, false, false, true, true, false},
         {"dsPIC30F6015", 11, true, true, false, true, false},
+        {"dsPIC30F6014A", 11, true, true, false, false, false},
         {"dsPIC30F2011", 128, false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -111,33 +136,70 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
         EXPECT_EQ(o.Shown("ComBoxFGS_GSS"), !c.gcp);
         for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN"})
             EXPECT_EQ(o.Shown(n), c.pwm) << n;
+        // Two group bits go with four mode bits, three with five.
         EXPECT_EQ(o.Shown("ComBoxFOS_FOS1"), c.twoBitFos);
+        EXPECT_EQ(o.Shown("ComBoxFOS_FPR"), c.twoBitFos);
         EXPECT_EQ(o.Shown("ComBoxFOS_FOS"), !c.twoBitFos);
-        EXPECT_EQ(o.Shown("ComBoxFOS_FPR1"), c.twoBitFos);
-        EXPECT_EQ(o.Shown("ComBoxFOS_FPR"), !c.twoBitFos);
+        EXPECT_EQ(o.Shown("ComBoxFOS_FPR1"), !c.twoBitFos);
+        // The debug register holds only the channel.
+        EXPECT_FALSE(o.Shown("ComBoxFICD_COE"));
+        EXPECT_FALSE(o.Shown("ComBoxFICD_BKBUG"));
+    }
+}
+
+// The dsPIC30F4013 has no PWM pins and protects its general segment with two bits, 00 or 11,
+// that neither code protection list says: none of them is shown.
+TEST(Cfg30Fxxx, The4013ShowsNoPwmOrCodeProtection) {
+    Opened o("dsPIC30F4013");
+    for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN",
+                          "ComBoxFGS_GCP", "ComBoxFGS_GSS"})
+        EXPECT_FALSE(o.Shown(n)) << n;
+    EXPECT_TRUE(o.Shown("ComBoxFGS_GWRP"));
+}
+
+// The switch-mode power parts keep other registers at these addresses: nothing is shown, OK
+// keeps every word.
+TEST(Cfg30Fxxx, SwitchModePartsShowNoControl) {
+    for (const char* part : {"dsPIC30F1010", "dsPIC30F2020", "dsPIC30F2023"}) {
+        SCOPED_TRACE(part);
+        Opened o(part);
+        for (const std::string& name : o->Controls())
+            EXPECT_FALSE(o.Shown(name)) << name;
+        for (const char* g : {"GroupBoxFOSC", "GroupBoxFWDT", "GroupBoxFPOR", "GroupBoxFGS",
+                              "GroupBoxFICD", "GroupBoxFBS", "GroupBoxFSS"})
+            EXPECT_FALSE(o.GroupShown(g)) << g;
+        const auto loaded = o.s.CfgWords;
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords, loaded);
     }
 }
 
 TEST(Cfg30Fxxx, FieldsEditTheirOwnBits) {
     struct Case {
+        const char* part;
         const char* control;
         int item;
         size_t word;
         uint16_t loaded, edited;
     };
     const Case cases[] = {
-        {"ComBoxFBS_EBS", 0, 3, 0xFFFF, 0xFEFF},
-        {"ComBoxFSS_ESS", 1, 4, 0xFFFF, 0xFDFF},
-        {"ComBoxFGS_GCP", 0, 5, 0x0007, 0x0005},
-        {"ComBoxFBS_RBS", 0, 3, 0xFFFF, 0xCFFF},
-        {"ComBoxFICD_COE", 0, 6, 0xFFFF, 0xBFFF},
-        {"ComBoxFOS_FOS1", 1, 0, 0xFFFF, 0xFDFF},
-        // FPR through the second list: bits 3..0, bit 4 keeps its value.
-        {"ComBoxFOS_FPR1", 4, 0, 0xFFFF, 0xFFF4},
+        {"dsPIC30F6014A", "ComBoxFBS_EBS", 0, 3, 0xFFFF, 0xFEFF},
+        {"dsPIC30F6014A", "ComBoxFSS_ESS", 1, 4, 0xFFFF, 0xFDFF},
+        {"dsPIC30F4011", "ComBoxFGS_GCP", 0, 5, 0x0007, 0x0005},
+        {"dsPIC30F6014A", "ComBoxFBS_RBS", 0, 3, 0xFFFF, 0xCFFF},
+        {"dsPIC30F4011", "ComBoxFOS_FOS1", 1, 0, 0xFFFF, 0xFDFF},
+        // Four mode bits: bit 4 keeps its value.
+        {"dsPIC30F4011", "ComBoxFOS_FPR", 4, 0, 0xFFFF, 0xFFF4},
+        // Five mode bits: item 16 is HS/2 with PLL 4x, 10001.
+        {"dsPIC30F4013", "ComBoxFOS_FPR1", 16, 0, 0xFFE0, 0xFFF1},
+        {"dsPIC30F4013", "ComBoxFOS_FPR1", 4, 0, 0xFFFF, 0xFFE4},
+        // Three group bits: item 4 is the PLL, 111.
+        {"dsPIC30F4013", "ComBoxFOS_FOS", 4, 0, 0xF8FF, 0xFFFF},
+        {"dsPIC30F4013", "ComBoxFICD_ICS", 3, 6, 0xC000, 0xC003},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        Opened o("dsPIC30F4011", [&](State& s) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control + " " + std::to_string(c.item));
+        Opened o(c.part, [&](State& s) {
             s.CfgWords[c.word] = c.loaded;
             s.CfgMask.fill(0xFFFF);
         });
@@ -146,6 +208,20 @@ TEST(Cfg30Fxxx, FieldsEditTheirOwnBits) {
         o.Ok();
         EXPECT_EQ(o.s.CfgWords[c.word], c.edited);
     }
+}
+
+// The texts name what the chip gets: the emulator pair of each channel code, the brown-out level
+// 11 reserved.
+TEST(Cfg30Fxxx, ItemsSayWhatTheChipGets) {
+    Opened o("dsPIC30F4013");
+    const auto ics = o->Items("ComBoxFICD_ICS");
+    ASSERT_EQ(ics.size(), 4u);
+    EXPECT_EQ(ics[0], "00 = Use EMUC3 and EMUD3");
+    EXPECT_EQ(ics[3], "11 = Use PGC/EMUC and PGD/EMUD");
+    EXPECT_EQ(o->Items("ComBoxFPOR_BORV")[3], "11 = Reserved");
+    const auto fos = o->Items("ComBoxFOS_FOS");
+    ASSERT_EQ(fos.size(), 5u);
+    EXPECT_EQ(fos[4].substr(0, 6), "111 = ");
 }
 
 TEST(Cfg30Fxxx, ClockMonitorWithoutAnItemKeepsItsBits) {
@@ -176,6 +252,20 @@ TEST(Cfg24Ex33Ex, RebuildSetsTheConstantBits) {
         z.Ok();
         EXPECT_EQ(z.s.CfgWords[c.word], c.stored);
     }
+}
+
+// The GP and MC parts have no secondary oscillator and no divide-by-16 FRC, the GP parts no PWM
+// lock; no part has a fourth clock switching mode.
+TEST(Cfg24Ex33Ex, ListsHoldTheCodesThePartsDefine) {
+    Opened gp("PIC24EP64GP206");
+    std::vector<int32_t> fnosc;
+    for (const Item& i : gp->Control("ComBoxFONSC").field->items)
+        fnosc.push_back(i.value);
+    EXPECT_EQ(fnosc, (std::vector<int32_t>{0, 1, 2, 3, 5, 7}));
+    EXPECT_EQ(gp->Items("ComBoxSCKSM").size(), 3u);
+    EXPECT_FALSE(gp.Shown("ComBoxPWMLOCK"));
+    Opened mc("dsPIC33EP64MC504");
+    EXPECT_TRUE(mc.Shown("ComBoxPWMLOCK"));
 }
 
 TEST(Cfg33EPxxGMxx, OkKeepsTheBitsOutsideTheFields) {
@@ -282,6 +372,24 @@ TEST(Cfg33EPxxGSxx, OkComposesAndOrsTheMasks) {
     EXPECT_EQ(o.s.CfgWords[6], mask[6]);
 }
 
+// The GS20x parts have no second I2C; only the GS7xx/GS8xx parts have the DAC cross connection
+// and the boot sequence and mode registers.
+TEST(Cfg33EPxxGSxx, ControlsShowWhereThePartHasTheirBits) {
+    struct Case {
+        const char* part;
+        bool secondI2c, dualBoot;
+    };
+    for (const Case& c :
+         {Case{"dsPIC33EP32GS202", false, false}, Case{"dsPIC33EP32GS504", true, false},
+          Case{"dsPIC33EP128GS808", true, true}}) {
+        SCOPED_TRACE(c.part);
+        Opened o(c.part);
+        EXPECT_EQ(o.Shown("ComBoxALTI2C2"), c.secondI2c);
+        for (const char* n : {"ComBoxDBCC", "SpinEditBSEQ", "SpinEditIBSEQ", "ComBoxBTMOD"})
+            EXPECT_EQ(o.Shown(n), c.dualBoot) << n;
+    }
+}
+
 TEST(Cfg33EPxxGSxx, TwoOrFourAlternateRegisterSets) {
     for (const char* part : {"dsPIC33EP32GS502", "dsPIC33EP128GS702"}) {
         SCOPED_TRACE(part);
@@ -307,11 +415,12 @@ TEST(Cfg33EPxxGSxx, SpinsHoldTheirFieldsWidth) {
     EXPECT_EQ(o->Control("SpinEditBSEQ").spinMax, 0xFFF);
     EXPECT_EQ(o->Control("SpinEditIBSEQ").spinValue, 0xF);
     EXPECT_EQ(o->Control("SpinEditIBSEQ").spinMax, 0xF);
-    EXPECT_EQ(o->Control("SpinEditbslim").spinValue, 0x3FFF);
-    EXPECT_EQ(o->Control("SpinEditbslim").spinMax, 0x3FFF);
+    // BSLIM is FBSLIM bits 12:0.
+    EXPECT_EQ(o->Control("SpinEditbslim").spinValue, 0x1FFF);
+    EXPECT_EQ(o->Control("SpinEditbslim").spinMax, 0x1FFF);
     EXPECT_FALSE(o->SetSpin("SpinEditBSEQ", 0x1000));
     EXPECT_FALSE(o->SetSpin("SpinEditIBSEQ", 16));
-    EXPECT_FALSE(o->SetSpin("SpinEditbslim", 0x4000));
+    EXPECT_FALSE(o->SetSpin("SpinEditbslim", 0x2000));
     EXPECT_FALSE(o->SetSpin("SpinEditbslim", -1));
     o.Ok();
     EXPECT_EQ(o.s.CfgWordsExt[2], 0xFFFF);

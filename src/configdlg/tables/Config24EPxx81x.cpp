@@ -19,8 +19,9 @@ bool Never(const State&) {
 
 constexpr Item kGss[] = {{0, "0 = Standard security"},
                          {1, "1 = User program memory is not code-protected"}};
-constexpr Item kGssk[] = {{0, "00 :  if GWRP = 1 and GSS = 1."},
-                          {3, "11 : For any other value of the GWRP and GSS bits."}};
+constexpr Item kGssk[] = {
+    {0, "00 = General Segment write protection and code protection are disabled"},
+    {3, "11 = General Segment write protection or code protection is enabled"}};
 constexpr Item kFpwrt[] = {{0, "000 = PWRT disabled"}, {1, "001 = PWRT = 2 ms"},
                            {2, "010 = PWRT = 4 ms"},   {3, "011 = PWRT = 8 ms"},
                            {4, "100 = PWRT = 16 ms"},  {5, "101 = PWRT = 32 ms"},
@@ -32,8 +33,13 @@ constexpr Item kAwrp[] = {{0, "0 = Auxiliary program memory is write-protected"}
                           {1, "1 = Auxiliary program memory is not write-protected"}};
 constexpr Item kApl[] = {{0, "0 = Auxiliary program memory is code-protected"},
                          {1, "1 = Auxiliary program memory is not code-protected"}};
-constexpr Item kAplk[] = {{0, "00 = If AWRP=1 and APL=1."},
-                          {3, "11 = Other settinf for AWRP and APL"}};
+constexpr Item kAlti2c1Pins[] = {{0, "0 = ASDA1/ASCK1 pins are selected as the I/O pins for I2C1"},
+                                 {1, "1 = SDA1/SCK1 pins are selected as the I/O pins for I2C1"}};
+constexpr Item kAlti2c2Pins[] = {{0, "0 = ASDA2/ASCK2 pins are selected as the I/O pins for I2C2"},
+                                 {1, "1 = SDA2/SCK2 pins are selected as the I/O pins for I2C2"}};
+constexpr Item kAplk[] = {
+    {0, "00 = Auxiliary segment write protection and code protection are disabled"},
+    {3, "11 = Auxiliary segment write protection or code protection is enabled"}};
 
 // Loaded as they are; OK writes each register as its constant plus its fields, upper byte 0.
 constexpr Word kWords[] = {
@@ -52,7 +58,7 @@ constexpr Group kGroups[] = {{"", "FGS"},  {"", "FOSCSEL"}, {"", "FOSC"}, {"", "
 
 constexpr Field kFields[] = {
     Spin("SpinEditUID", kFuid0, 0, 8, 0, 255).In(kFuid0).Label("FUID0:"),
-    Combo("ComBoxGWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
+    Combo("ComBoxGWRP", kFgs, 0, 1, kGwrpE).In(kFgs).Label("GWRP:"),
     Combo("ComBoxGSS", kFgs, 1, 1, kGss).In(kFgs).Label("GSS:"),
     Combo("ComBoxGSSK", kFgs, 4, 2, kGssk).In(kFgs).Label("GSSK:").Enable(Never),
     Combo("ComBoxFONSC", kFoscsel, 0, 3, kFnoscSosc).In(kFoscsel).Label("FNOSC:"),
@@ -60,7 +66,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxPOSCMD", kFosc, 0, 2, kPoscmd).In(kFosc).Label("POSCMD:"),
     Combo("ComBoxOSCIOFNC", kFosc, 2, 1, kOsciofnc).In(kFosc).Label("OSCIOFNC:"),
     Combo("ComBoxIOL1WAY", kFosc, 5, 1, kIol1way).In(kFosc).Label("IOL1WAY:"),
-    Combo("ComBoxSCKSM", kFosc, 6, 2, kFcksm4).In(kFosc).Label("FCKSM:"),
+    Combo("ComBoxSCKSM", kFosc, 6, 2, kFcksmE).In(kFosc).Label("FCKSM:"),
     Combo("ComBoxWDTPOST", kFwdt, 0, 4, kWdtps).In(kFwdt).Label("WDTPOST:"),
     Combo("ComBoxWDTPRE", kFwdt, 4, 1, e0::kWdtpre).In(kFwdt).Label("WDTPRE:"),
     Combo("ComBoxPLLKEN", kFwdt, 5, 1, kPllken).In(kFwdt).Label("PLLKEN:"),
@@ -68,8 +74,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxFWDTEN", kFwdt, 7, 1, kFwdten).In(kFwdt).Label("FWDTEN:"),
     Combo("ComBoxFPWRT", kFpor, 0, 3, kFpwrt).In(kFpor).Label("FPWRT:"),
     Combo("ComBoxBORE", kFpor, 3, 1, kBoren1).In(kFpor).Label("BOREN:"),
-    Combo("ComBoxALTI2C1", kFpor, 4, 1, kAlti2c1).In(kFpor).Label("ALTI2C1:"),
-    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2).In(kFpor).Label("ALTI2C2:"),
+    Combo("ComBoxALTI2C1", kFpor, 4, 1, kAlti2c1Pins).In(kFpor).Label("ALTI2C1:"),
+    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins).In(kFpor).Label("ALTI2C2:"),
     Combo("ComBoxICSx", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
     Combo("ComBoxRSTPRI", kFicd, 2, 1, kRstpri).In(kFicd).Label("RSTPRI:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kFicd).Label("JTAGEN:"),

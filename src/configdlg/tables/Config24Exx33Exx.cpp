@@ -10,6 +10,8 @@ namespace {
 
 using namespace pic24::e0;
 
+constexpr auto kFields = ByteFields(kFnoscGpMc);
+
 // Loaded as they are; FICD bit 4 is written 0, every upper byte 0xFF.
 constexpr Word kWords[] = {
     WordAt(CfgWord(0), "FICD").Store(Covered(), K(0xFFCC)),

@@ -1,6 +1,6 @@
 // TFormCfg24HJ33x: the eight byte-wide configuration registers of the PIC24HJ and dsPIC33FJ
 // parts (families 0xC0 and 0xD0) at 0xF80000 to 0xF8000E. The catalogue's feature flags of a
-// part enable the options it has; a disabled list still shows its bits.
+// part show the options it has.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables24.h"
@@ -14,23 +14,50 @@ using namespace pic24;
 
 enum : uint8_t { kFbs, kFss, kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd };
 
-// IOL1WAY and the alternate I2C pins; boot and secure RAM and the secure segment; BOREN.
+// IOL1WAY and the alternate I2C pins; boot and secure RAM and the secure segment; BOREN. A part
+// without the feature has no such bits: their controls are hidden and the bits stay as loaded.
 constexpr auto PinSelect = Cfg33F<0>;
 constexpr auto BigMemory = Cfg33F<2>;
-constexpr auto GsBoren = Cfg33F<3>;
+// The dsPIC33FJ16GS504 has no BOREN bit, whatever its feature flag.
+constexpr auto GsBoren = AllOf<Cfg33F<3>, Not<NameIs<"dsPIC33FJ16GS504">>>;
 
-constexpr Item kRbs[] = {{0, "00 = Boot RAM is 1024 Bytes"},
-                         {1, "01 = Boot RAM is 256 Bytes"},
-                         {2, "10 = Boot RAM is 128 Bytes"},
-                         {3, "11 = No Boot RAM defined"}};
+bool NameHas(const State& s, std::string_view part) {
+    return std::string_view(s.ChipName).find(part) != std::string_view::npos;
+}
+// The PWM output pins are the motor-control parts' alone.
+bool MotorControl(const State& s) {
+    return NameHas(s, "MC");
+}
+// The reset modes COE and BKBUG are the first parts', those without pin select (x06, x08, x10).
+bool ResetModes(const State& s) {
+    const std::string_view name(s.ChipName);
+    if (name.empty() || NameHas(s, "GS")) return false;
+    const char last = name.back();
+    return last == '6' || last == '8' || last == '0';
+}
+
+// 011 is no segment size; 00 no code-protection level.
 constexpr Item kBss[] = {{0, "000 = High security; large-sized boot program Flash segment"},
                          {1, "001 = High security; medium-sized boot program Flash segment"},
                          {2, "010 = High security; small-sized boot program Flash segment"},
-                         {3, "011 = No Boot Segment"},
                          {4, "100 = Standard security; large-sized boot program Flash segment"},
                          {5, "101 = Standard security; medium-sized boot program Flash segment"},
                          {6, "110 = Standard security; small-sized boot program Flash segment"},
                          {7, "111 = No Boot Segment"}};
+constexpr Item kSss[] = {{0, "000 = High security; large-sized Secure Segment"},
+                         {1, "001 = High security; medium-sized Secure Segment"},
+                         {2, "010 = High security; small-sized Secure Segment"},
+                         {4, "100 = Standard security; large-sized Secure Segment"},
+                         {5, "101 = Standard security; medium-sized Secure Segment"},
+                         {6, "110 = Standard security; small-sized Secure Segment"},
+                         {7, "111 = No Secure Segment"}};
+constexpr Item kGss[] = {{1, "01 = High security"},
+                         {2, "10 = Standard security"},
+                         {3, "11 = User program memory is not code-protected"}};
+constexpr Item kRbs[] = {{0, "00 = Boot RAM is 1024 Bytes"},
+                         {1, "01 = Boot RAM is 256 Bytes"},
+                         {2, "10 = Boot RAM is 128 Bytes"},
+                         {3, "11 = No Boot RAM defined"}};
 constexpr Item kRss[] = {{0, "00 = Secure RAM is 4096 Bytes less Boot RAM"},
                          {1, "01 = Secure RAM is 2048 Bytes less Boot RAM"},
                          {2, "10 = Secure RAM is 256 Bytes less Boot RAM"},
@@ -40,8 +67,8 @@ constexpr Item kFpwrt[] = {{0, "000 = POR Timer disabled"}, {1, "001 = POR Timer
                            {2, "010 = POR Timer is 4 ms"},  {3, "011 = POR Timer is 8 ms"},
                            {4, "100 = POR Timer is 16 ms"}, {5, "101 = POR Timer is 32 ms"},
                            {6, "110 = POR Timer is 64 ms"}, {7, "111 = POR Timer is 128 ms"}};
-constexpr Item kIcs[] = {{0, "00 = Reserved, do not use"},
-                         {1, "01 = Communicate on PGC3/EMUC3 and PGD3/EMUD3"},
+// 00 is reserved.
+constexpr Item kIcs[] = {{1, "01 = Communicate on PGC3/EMUC3 and PGD3/EMUD3"},
                          {2, "10 = Communicate on PGC2/EMUC2 and PGD2/EMUD2"},
                          {3, "11 = Communicate on PGC1/EMUC1 and PGD1/EMUD1"}};
 constexpr Item kJtagen[] = {{0, "0 = JTAG disabled"}, {1, "1 = JTAG enabled"}};
@@ -55,40 +82,41 @@ constexpr Word kWords[] = {
 };
 
 constexpr Group kGroups[] = {
-    {"GroupBoxFBS", "FBS"},         {"GroupBoxFSS", "FSS"},   {"GroupBoxFGS", "FGS"},
-    {"GroupBoxFOSCSEL", "FOSCSEL"}, {"GroupBoxFOSC", "FOSC"}, {"GroupBoxFWDT", "FWDT"},
-    {"GroupBoxFPOR", "FPOR"},       {"GroupBoxFICD", "FICD"},
+    {"GroupBoxFBS", "FBS"},   {"GroupBoxFSS", "FSS", -1, BigMemory},
+    {"GroupBoxFGS", "FGS"},   {"GroupBoxFOSCSEL", "FOSCSEL"},
+    {"GroupBoxFOSC", "FOSC"}, {"GroupBoxFWDT", "FWDT"},
+    {"GroupBoxFPOR", "FPOR"}, {"GroupBoxFICD", "FICD"},
 };
 
 constexpr Field kFields[] = {
     Combo("ComBoxFBS_BWRP", kFbs, 0, 1, kBwrp).In(kFbs).Label("BWRP:"),
     Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss).In(kFbs).Label("BSS:"),
-    Combo("ComBoxFBS_RBS", kFbs, 6, 2, kRbs).In(kFbs).Label("RBS:").Enable(BigMemory),
-    Combo("ComBoxFSS_BWRP", kFss, 0, 1, kSwrp).In(kFss).Label("SWRP:"),
-    Combo("ComBoxFSS_SSS", kFss, 1, 3, kSss3).In(kFss).Label("SSS:").Enable(BigMemory),
-    Combo("ComBoxFSS_RSS", kFss, 6, 2, kRss).In(kFss).Label("RSS:").Enable(BigMemory),
+    Combo("ComBoxFBS_RBS", kFbs, 6, 2, kRbs).In(kFbs).Label("RBS:").Show(BigMemory),
+    Combo("ComBoxFSS_BWRP", kFss, 0, 1, kSwrp).In(kFss).Label("SWRP:").Show(BigMemory),
+    Combo("ComBoxFSS_SSS", kFss, 1, 3, kSss).In(kFss).Label("SSS:").Show(BigMemory),
+    Combo("ComBoxFSS_RSS", kFss, 6, 2, kRss).In(kFss).Label("RSS:").Show(BigMemory),
     Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
-    Combo("ComBoxFGS_GSS", kFgs, 1, 2, kGss2).In(kFgs).Label("GSS:"),
+    Combo("ComBoxFGS_GSS", kFgs, 1, 2, kGss).In(kFgs).Label("GSS:"),
     Combo("ComBox_FNOSC", kFoscsel, 0, 3, kFnoscSosc).In(kFoscsel).Label("FNOSC:"),
     Combo("ComBoxIESO", kFoscsel, 7, 1, kIeso).In(kFoscsel).Label("IESO:"),
     Combo("ComBoxFOS_POSCMD", kFosc, 0, 2, kPoscmd).In(kFosc).Label("POSCMD:"),
     Combo("ComBoxFOS_OSCIOFNC", kFosc, 2, 1, kOsciofnc).In(kFosc).Label("OSCIOFNC:"),
-    Combo("ComBoxIOLWAY", kFosc, 5, 1, kIol1way).In(kFosc).Label("IOL1WAY:").Enable(PinSelect),
+    Combo("ComBoxIOLWAY", kFosc, 5, 1, kIol1way).In(kFosc).Label("IOL1WAY:").Show(PinSelect),
     Combo("ComBoxFOS_FCKSM", kFosc, 6, 2, kFcksm3).In(kFosc).Label("FCKSM:"),
     Combo("ComBoxFWDT_POST", kFwdt, 0, 4, kWdtps18).In(kFwdt).Label("WDTPOST:"),
     Combo("ComBoxFWDT_PRE", kFwdt, 4, 1, kPrescaler).In(kFwdt).Label("WDTPRE:"),
     Combo("ComBoxFWDT_WDIS", kFwdt, 6, 1, kWindis).In(kFwdt).Label("WINDIS:"),
     Combo("ComBoxFWDT_EN", kFwdt, 7, 1, kFwdten).In(kFwdt).Label("FWDTEN:"),
     Combo("ComBoxFPOR_FPWRT", kFpor, 0, 3, kFpwrt).In(kFpor).Label("FPWRT:"),
-    Combo("ComBoxFPOR_BOREN", kFpor, 3, 1, kBoren).In(kFpor).Label("BOREN:").Enable(GsBoren),
-    Combo("ComBoxFPOR_I2C", kFpor, 4, 1, kAlti2c1).In(kFpor).Label("ALTI2C:").Enable(PinSelect),
-    Combo("ComBoxLPOL", kFpor, 5, 1, kLpol).In(kFpor).Label("LPOL:"),
-    Combo("ComBoxHPOL", kFpor, 6, 1, kHpol).In(kFpor).Label("HPOL:"),
-    Combo("ComBoxPWMPIN", kFpor, 7, 1, kPwmpin).In(kFpor).Label("PWMPIN:"),
+    Combo("ComBoxFPOR_BOREN", kFpor, 3, 1, kBoren).In(kFpor).Label("BOREN:").Show(GsBoren),
+    Combo("ComBoxFPOR_I2C", kFpor, 4, 1, kAlti2c1).In(kFpor).Label("ALTI2C:").Show(PinSelect),
+    Combo("ComBoxLPOL", kFpor, 5, 1, kLpol).In(kFpor).Label("LPOL:").Show(MotorControl),
+    Combo("ComBoxHPOL", kFpor, 6, 1, kHpol).In(kFpor).Label("HPOL:").Show(MotorControl),
+    Combo("ComBoxPWMPIN", kFpor, 7, 1, kPwmpin).In(kFpor).Label("PWMPIN:").Show(MotorControl),
     Combo("ComBoxFICD_ICS", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
     Combo("ComBoxFICD_JEN", kFicd, 5, 1, kJtagen).In(kFicd).Label("JTAGEN:"),
-    Combo("ComBoxFICD_COE", kFicd, 6, 1, kCoe).In(kFicd).Label("COE:"),
-    Combo("ComBoxFICD_BKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:"),
+    Combo("ComBoxFICD_COE", kFicd, 6, 1, kCoe).In(kFicd).Label("COE:").Show(ResetModes),
+    Combo("ComBoxFICD_BKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:").Show(ResetModes),
 };
 
 // Each caption shows the register's byte.

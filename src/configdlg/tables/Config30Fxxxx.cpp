@@ -13,59 +13,76 @@ using namespace pic24;
 
 enum : uint8_t { kFosc, kFwdt, kFborpor, kFbs, kFss, kFgs, kFicd, kSpare };
 
-constexpr auto HasBootSegment = Cfg30Bit<0>;
-constexpr auto HasSecureSegment = Cfg30Bit<1>;
-constexpr auto CodeProtectBit = Cfg30Bit<2>;
-constexpr auto NoCodeProtectBit = Not<Cfg30Bit<2>>;
-constexpr auto HasPwm = Cfg30Bit<3>;
-// The parts with two oscillator group bits and no internal-RC PLL modes.
-constexpr auto TwoBitFos = Cfg30Bit<4>;
-constexpr auto ThreeBitFos = Not<Cfg30Bit<4>>;
+bool Never(const State&) {
+    return false;
+}
 
-constexpr Item kFpr[] = {{0, "0000 = XTL: 200 kHz - 4 MHz crystal"},
-                         {1, "0001 = FRC with PLL 4x"},
-                         {2, "0010 = HS: 10 MHz - 25 MHz crystal"},
-                         {3, "0011 = FRC with PLL 16x"},
-                         {4, "0100 = XT: 4 MHz - 10 MHz crystal"},
-                         {5, "0101 = XT with PLL 4x"},
-                         {6, "0110 = XT with PLL 8x"},
-                         {7, "0111 = XT with PLL 16x"},
-                         {8, "1000 = ERCIO: external RC, OSC2 is I/O"},
-                         {9, "1001 = ERC: external RC, OSC2 is FOSC/4 output"},
-                         {10, "1010 = FRC with PLL 8x"},
-                         {11, "1011 = EC: external clock, OSC2 is FOSC/4 output"},
-                         {12, "1100 = ECIO: external clock, OSC2 is I/O"},
-                         {13, "1101 = EC with PLL 4x"},
-                         {14, "1110 = EC with PLL 8x"},
-                         {15, "1111 = EC with PLL 16x"}};
-constexpr Item kFpr1[] = {{0, "0000 = XTL: 200 kHz - 4 MHz crystal"},
-                          {1, "0001 = Reserved"},
-                          {2, "0010 = HS: 10 MHz - 25 MHz crystal"},
-                          {3, "0011 = Reserved"},
-                          {4, "0100 = XT: 4 MHz - 10 MHz crystal"},
-                          {5, "0101 = XT with PLL 4x"},
-                          {6, "0110 = XT with PLL 8x"},
-                          {7, "0111 = XT with PLL 16x"},
-                          {8, "1000 = ERCIO: external RC, OSC2 is I/O"},
-                          {9, "1001 = ERC: external RC, OSC2 is FOSC/4 output"},
-                          {10, "1010 = Reserved"},
-                          {11, "1011 = EC: external clock, OSC2 is FOSC/4 output"},
-                          {12, "1100 = ECIO: external clock, OSC2 is I/O"},
-                          {13, "1101 = EC with PLL 4x"},
-                          {14, "1110 = EC with PLL 8x"},
-                          {15, "1111 = EC with PLL 16x"}};
-constexpr Item kFos[] = {{0, "000 = LP: Low-power 32 kHz oscillator (Timer1)"},
-                         {1, "001 = FRC: Internal fast RC oscillator, no PLL"},
+// The switch-mode power parts keep the PIC24H registers at these addresses: no control of this
+// layout says what their bits mean, so none is shown.
+constexpr auto Smps = AnyOf<NameIs<"dsPIC30F1010">, NameIs<"dsPIC30F2020">, NameIs<"dsPIC30F2023">>;
+constexpr auto Layout30F = Not<Smps>;
+constexpr auto HasBootSegment = AllOf<Layout30F, Cfg30Bit<0>>;
+constexpr auto HasSecureSegment = AllOf<Layout30F, Cfg30Bit<1>>;
+// The dsPIC30F4013 protects its general segment with two bits, 00 or 11, that neither list says.
+constexpr auto TwoBitCodeProtect = NameIs<"dsPIC30F4013">;
+constexpr auto CodeProtectBit = AllOf<Layout30F, Cfg30Bit<2>, Not<TwoBitCodeProtect>>;
+constexpr auto NoCodeProtectBit = AllOf<Layout30F, Not<Cfg30Bit<2>>>;
+// The general-purpose parts of the feature set with PWM pins have none.
+constexpr auto HasPwm = AllOf<Layout30F, Cfg30Bit<3>, Not<NameIs<"dsPIC30F4013">>,
+                              Not<NameIs<"dsPIC30F6012A">>, Not<NameIs<"dsPIC30F6014A">>>;
+// Two oscillator group bits and four primary mode bits; the others have three group bits and five
+// mode bits, whose fifth selects the HS/2 and HS/3 PLL inputs.
+constexpr auto TwoBitFos = AllOf<Layout30F, Cfg30Bit<4>>;
+constexpr auto ThreeBitFos = AllOf<Layout30F, Not<Cfg30Bit<4>>>;
+
+constexpr Item kFpr4[] = {{0, "0000 = XTL"},
+                          {1, "0001 = FRC w/PLL 4x"},
+                          {2, "0010 = HS"},
+                          {3, "0011 = FRC w/PLL 16x"},
+                          {4, "0100 = XT"},
+                          {5, "0101 = XT w/PLL 4x"},
+                          {6, "0110 = XT w/PLL 8x"},
+                          {7, "0111 = XT w/PLL 16x"},
+                          {8, "1000 = ERCIO"},
+                          {9, "1001 = ERC"},
+                          {10, "1010 = FRC w/PLL 8x"},
+                          {11, "1011 = EC"},
+                          {12, "1100 = ECIO"},
+                          {13, "1101 = ECIO w/PLL 4x"},
+                          {14, "1110 = ECIO w/PLL 8x"},
+                          {15, "1111 = ECIO w/PLL 16x"}};
+// The modes above with FOS 011 or 111, and the HS/2 and HS/3 PLL inputs with FOS 111.
+constexpr Item kFpr5[] = {{0x00, "00000 = XTL"},
+                          {0x01, "00001 = FRC w/PLL 4x"},
+                          {0x02, "00010 = HS"},
+                          {0x03, "00011 = FRC w/PLL 16x"},
+                          {0x04, "00100 = XT"},
+                          {0x05, "00101 = XT w/PLL 4x"},
+                          {0x06, "00110 = XT w/PLL 8x"},
+                          {0x07, "00111 = XT w/PLL 16x"},
+                          {0x08, "01000 = ERCIO"},
+                          {0x09, "01001 = ERC"},
+                          {0x0A, "01010 = FRC w/PLL 8x"},
+                          {0x0B, "01011 = EC"},
+                          {0x0C, "01100 = ECIO"},
+                          {0x0D, "01101 = ECIO w/PLL 4x"},
+                          {0x0E, "01110 = ECIO w/PLL 8x"},
+                          {0x0F, "01111 = ECIO w/PLL 16x"},
+                          {0x11, "10001 = HS2 w/PLL 4x"},
+                          {0x12, "10010 = HS2 w/PLL 8x"},
+                          {0x13, "10011 = HS2 w/PLL 16x"},
+                          {0x15, "10101 = HS3 w/PLL 4x"},
+                          {0x16, "10110 = HS3 w/PLL 8x"},
+                          {0x17, "10111 = HS3 w/PLL 16x"}};
+constexpr Item kFos[] = {{0, "000 = LP: Low-Power 32 kHz oscillator (Timer1)"},
+                         {1, "001 = FRC: Internal fast RC oscillator"},
                          {2, "010 = LPRC: Internal low-power RC oscillator"},
-                         {3, "011 = EXT: External oscillator on OSC1/OSC2, mode selected by FPR"},
-                         {4, "100 = Reserved"},
-                         {5, "101 = Reserved"},
-                         {6, "110 = Reserved"},
-                         {7, "111 = PLL oscillator, PLL source selected by FPR"}};
-constexpr Item kFos1[] = {{0, "00 = Low-power 32 kHz oscillator (Timer1)"},
-                          {1, "01 = Internal fast RC oscillator (FRC)"},
-                          {2, "10 = Internal low-power RC oscillator (LPRC)"},
-                          {3, "11 = Primary oscillator, mode selected by FPR"}};
+                         {3, "011 = EXT: Primary oscillator"},
+                         {7, "111 = PLL: Oscillator with PLL"}};
+constexpr Item kFos1[] = {{0, "00 = LP: Low-Power 32 kHz oscillator (Timer1)"},
+                          {1, "01 = FRC: Internal fast RC oscillator"},
+                          {2, "10 = LPRC: Internal low-power RC oscillator"},
+                          {3, "11 = Primary oscillator"}};
 constexpr Item kFwpsb[] = {{0, "0000 = 1:1"},   {1, "0001 = 1:2"},   {2, "0010 = 1:3"},
                            {3, "0011 = 1:4"},   {4, "0100 = 1:5"},   {5, "0101 = 1:6"},
                            {6, "0110 = 1:7"},   {7, "0111 = 1:8"},   {8, "1000 = 1:9"},
@@ -83,28 +100,46 @@ constexpr Item kFpwrt[] = {{0, "00 = Power-up Timer disabled"},
 constexpr Item kBorv[] = {{0, "00 = VBOR = 4.5V"},
                           {1, "01 = VBOR = 4.2V"},
                           {2, "10 = VBOR = 2.7V"},
-                          {3, "11 = VBOR = 2.0V"}};
+                          {3, "11 = Reserved"}};
 constexpr Item kBoren[] = {{0, "0 = PBOR disabled"}, {1, "1 = PBOR enabled"}};
 constexpr Item kMclren[] = {{0, "0 = MCLR pin disabled"},
                             {1, "1 = Pin function is MCLR (default)"}};
-constexpr Item kEbs[] = {{0, "0 = 128 bytes of data EEPROM are reserved for the Boot Segment"},
-                         {1, "1 = No data EEPROM is reserved for the Boot Segment"}};
+constexpr Item kEbs[] = {{0, "0 = Boot EEPROM enabled"}, {1, "1 = No Boot EEPROM"}};
 constexpr Item kRbs[] = {{0, "00 = Large-sized Boot RAM (1024 bytes)"},
                          {1, "01 = Medium-sized Boot RAM (256 bytes)"},
                          {2, "10 = Small-sized Boot RAM (128 bytes)"},
-                         {3, "11 = No data RAM is reserved for the Boot Segment"}};
+                         {3, "11 = No Boot RAM"}};
 constexpr Item kEss[] = {{0, "00 = Large-sized secure data EEPROM (1024 bytes)"},
                          {1, "01 = Medium-sized secure data EEPROM (512 bytes)"},
                          {2, "10 = Small-sized secure data EEPROM (256 bytes)"},
-                         {3, "11 = No data EEPROM is reserved for the Secure Segment"}};
+                         {3, "11 = No Secure Data EEPROM"}};
 constexpr Item kRss[] = {{0, "00 = Large-sized Secure RAM (4096 bytes less Boot RAM)"},
                          {1, "01 = Medium-sized Secure RAM (2048 bytes less Boot RAM)"},
                          {2, "10 = Small-sized Secure RAM (256 bytes less Boot RAM)"},
-                         {3, "11 = No data RAM is reserved for the Secure Segment"}};
-constexpr Item kIcs[] = {{0, "00 = Use PGC/EMUC and PGD/EMUD"},
-                         {1, "01 = Use EMUC3 and EMUD3"},
-                         {2, "10 = Use EMUC2 and EMUD2"},
-                         {3, "11 = Use EMUC1 and EMUD1"}};
+                         {3, "11 = No Secure RAM"}};
+// 011 is no segment size.
+constexpr Item kBss[] = {{0, "000 = High security; large-sized Boot Segment"},
+                         {1, "001 = High security; medium-sized Boot Segment"},
+                         {2, "010 = High security; small-sized Boot Segment"},
+                         {4, "100 = Standard security; large-sized Boot Segment"},
+                         {5, "101 = Standard security; medium-sized Boot Segment"},
+                         {6, "110 = Standard security; small-sized Boot Segment"},
+                         {7, "111 = No Boot Segment"}};
+constexpr Item kSss[] = {{0, "000 = High security; large-sized Secure Segment"},
+                         {1, "001 = High security; medium-sized Secure Segment"},
+                         {2, "010 = High security; small-sized Secure Segment"},
+                         {4, "100 = Standard security; large-sized Secure Segment"},
+                         {5, "101 = Standard security; medium-sized Secure Segment"},
+                         {6, "110 = Standard security; small-sized Secure Segment"},
+                         {7, "111 = No Secure Segment"}};
+constexpr Item kGss[] = {{1, "01 = High security"},
+                         {2, "10 = Standard security"},
+                         {3, "11 = User program memory is not code-protected"}};
+// The emulator pin pair: 11 is the programming pair.
+constexpr Item kIcs[] = {{0, "00 = Use EMUC3 and EMUD3"},
+                         {1, "01 = Use EMUC2 and EMUD2"},
+                         {2, "10 = Use EMUC1 and EMUD1"},
+                         {3, "11 = Use PGC/EMUC and PGD/EMUD"}};
 
 // Entry 7 holds no register; it goes back as loaded.
 constexpr Word kWords[] = {
@@ -116,27 +151,25 @@ constexpr Word kWords[] = {
 
 // No FOSCSEL box; the FBORPOR box is GroupBoxFPOR.
 constexpr Group kGroups[] = {
-    {"GroupBoxFOSC", "FOSC"},
-    {"GroupBoxFWDT", "FWDT"},
-    {"GroupBoxFPOR", "FBORPOR"},
-    {"GroupBoxFBS", "FBS", -1, HasBootSegment},
-    {"GroupBoxFSS", "FSS", -1, HasSecureSegment},
-    {"GroupBoxFGS", "FGS"},
-    {"GroupBoxFICD", "FICD"},
+    {"GroupBoxFOSC", "FOSC", -1, Layout30F},      {"GroupBoxFWDT", "FWDT", -1, Layout30F},
+    {"GroupBoxFPOR", "FBORPOR", -1, Layout30F},   {"GroupBoxFBS", "FBS", -1, HasBootSegment},
+    {"GroupBoxFSS", "FSS", -1, HasSecureSegment}, {"GroupBoxFGS", "FGS", -1, Layout30F},
+    {"GroupBoxFICD", "FICD", -1, Layout30F},
 };
 
+// The debug register has no reset-mode bits: its bits 15:14 stay as loaded.
 constexpr Field kFields[] = {
-    Combo("ComBoxFOS_FPR", kFosc, 0, 4, kFpr).In(kFosc).Label("FPR:").Show(ThreeBitFos),
-    Combo("ComBoxFOS_FPR1", kFosc, 0, 4, kFpr1).In(kFosc).Label("FPR:").Show(TwoBitFos),
+    Combo("ComBoxFOS_FPR", kFosc, 0, 4, kFpr4).In(kFosc).Label("FPR:").Show(TwoBitFos),
+    Combo("ComBoxFOS_FPR1", kFosc, 0, 5, kFpr5).In(kFosc).Label("FPR:").Show(ThreeBitFos),
     Combo("ComBoxFOS_FOS", kFosc, 8, 3, kFos).In(kFosc).Label("FOS:").Show(ThreeBitFos),
     Combo("ComBoxFOS_FOS1", kFosc, 8, 2, kFos1).In(kFosc).Label("FOS:").Show(TwoBitFos),
-    Combo("ComBoxFOS_FCKSM", kFosc, 14, 2, kFcksm3).In(kFosc).Label("FCKSM:"),
-    Combo("ComBoxFWDT_PSB", kFwdt, 0, 4, kFwpsb).In(kFwdt).Label("FWPSB:"),
-    Combo("ComBoxFWDT_PSA", kFwdt, 4, 2, kFwpsa).In(kFwdt).Label("FWPSA:"),
-    Combo("ComBoxFWDT_EN", kFwdt, 15, 1, kFwdten).In(kFwdt).Label("FWDTEN:"),
-    Combo("ComBoxFPOR_FPWRT", kFborpor, 0, 2, kFpwrt).In(kFborpor).Label("FPWRT:"),
-    Combo("ComBoxFPOR_BORV", kFborpor, 4, 2, kBorv).In(kFborpor).Label("BORV:"),
-    Combo("ComBoxFPOR_BOREN", kFborpor, 7, 1, kBoren).In(kFborpor).Label("BOREN:"),
+    Combo("ComBoxFOS_FCKSM", kFosc, 14, 2, kFcksm3).In(kFosc).Label("FCKSM:").Show(Layout30F),
+    Combo("ComBoxFWDT_PSB", kFwdt, 0, 4, kFwpsb).In(kFwdt).Label("FWPSB:").Show(Layout30F),
+    Combo("ComBoxFWDT_PSA", kFwdt, 4, 2, kFwpsa).In(kFwdt).Label("FWPSA:").Show(Layout30F),
+    Combo("ComBoxFWDT_EN", kFwdt, 15, 1, kFwdten).In(kFwdt).Label("FWDTEN:").Show(Layout30F),
+    Combo("ComBoxFPOR_FPWRT", kFborpor, 0, 2, kFpwrt).In(kFborpor).Label("FPWRT:").Show(Layout30F),
+    Combo("ComBoxFPOR_BORV", kFborpor, 4, 2, kBorv).In(kFborpor).Label("BORV:").Show(Layout30F),
+    Combo("ComBoxFPOR_BOREN", kFborpor, 7, 1, kBoren).In(kFborpor).Label("BOREN:").Show(Layout30F),
     Combo("ComBoxFPOR_LPOL", kFborpor, 8, 1, kLpol)
         .In(kFborpor)
         .Label("LPOL:", "LabelLPOL")
@@ -149,17 +182,20 @@ constexpr Field kFields[] = {
         .In(kFborpor)
         .Label("PWMPIN:", "LabelPWMPIN")
         .Show(HasPwm),
-    Combo("ComBoxFPOR_MCLREN", kFborpor, 15, 1, kMclren).In(kFborpor).Label("MCLREN:"),
-    Combo("ComBoxFBS_BWRP", kFbs, 0, 1, kBwrp).In(kFbs).Label("BWRP:"),
-    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss3).In(kFbs).Label("BSS:"),
-    Combo("ComBoxFBS_EBS", kFbs, 8, 1, kEbs).In(kFbs).Label("EBS:"),
-    Combo("ComBoxFBS_RBS", kFbs, 12, 2, kRbs).In(kFbs).Label("RBS:"),
-    Combo("ComBoxFSS_BWRP", kFss, 0, 1, kSwrp).In(kFss).Label("SWRP:"),
-    Combo("ComBoxFSS_SSS", kFss, 1, 3, kSss3).In(kFss).Label("SSS:"),
-    Combo("ComBoxFSS_ESS", kFss, 8, 2, kEss).In(kFss).Label("ESS:"),
-    Combo("ComBoxFSS_RSS", kFss, 12, 2, kRss).In(kFss).Label("RSS:"),
-    Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
-    Combo("ComBoxFGS_GSS", kFgs, 1, 2, kGss2)
+    Combo("ComBoxFPOR_MCLREN", kFborpor, 15, 1, kMclren)
+        .In(kFborpor)
+        .Label("MCLREN:")
+        .Show(Layout30F),
+    Combo("ComBoxFBS_BWRP", kFbs, 0, 1, kBwrp).In(kFbs).Label("BWRP:").Show(HasBootSegment),
+    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss).In(kFbs).Label("BSS:").Show(HasBootSegment),
+    Combo("ComBoxFBS_EBS", kFbs, 8, 1, kEbs).In(kFbs).Label("EBS:").Show(HasBootSegment),
+    Combo("ComBoxFBS_RBS", kFbs, 12, 2, kRbs).In(kFbs).Label("RBS:").Show(HasBootSegment),
+    Combo("ComBoxFSS_BWRP", kFss, 0, 1, kSwrp).In(kFss).Label("SWRP:").Show(HasSecureSegment),
+    Combo("ComBoxFSS_SSS", kFss, 1, 3, kSss).In(kFss).Label("SSS:").Show(HasSecureSegment),
+    Combo("ComBoxFSS_ESS", kFss, 8, 2, kEss).In(kFss).Label("ESS:").Show(HasSecureSegment),
+    Combo("ComBoxFSS_RSS", kFss, 12, 2, kRss).In(kFss).Label("RSS:").Show(HasSecureSegment),
+    Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:").Show(Layout30F),
+    Combo("ComBoxFGS_GSS", kFgs, 1, 2, kGss)
         .In(kFgs)
         .Label("GSS:", "LabelGSS")
         .Show(NoCodeProtectBit),
@@ -167,9 +203,9 @@ constexpr Field kFields[] = {
         .In(kFgs)
         .Label("GCP:", "LabelGCP")
         .Show(CodeProtectBit),
-    Combo("ComBoxFICD_ICS", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
-    Combo("ComBoxFICD_COE", kFicd, 14, 1, kCoe).In(kFicd).Label("COE:"),
-    Combo("ComBoxFICD_BKBUG", kFicd, 15, 1, kBkbug).In(kFicd).Label("BKBUG:"),
+    Combo("ComBoxFICD_ICS", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:").Show(Layout30F),
+    Combo("ComBoxFICD_COE", kFicd, 14, 1, kCoe).In(kFicd).Label("COE:").Show(Never),
+    Combo("ComBoxFICD_BKBUG", kFicd, 15, 1, kBkbug).In(kFicd).Label("BKBUG:").Show(Never),
 };
 
 constexpr Display kDisplays[] = {

@@ -14,7 +14,7 @@ using namespace pic24::e0;
 constexpr Field kBoren[] = {
     Combo("ComBoxBOREN", kFpor, 3, 1, kBoren1).In(kFpor).Label("BOREN:"),
 };
-constexpr auto kGmFields = Joined(kFields, kBoren);
+constexpr auto kGmFields = Joined(ByteFields(kFnoscNoSosc), kBoren);
 
 // Loaded as they are.
 constexpr Word kWords[] = {

@@ -15,8 +15,12 @@ using namespace pic24::gsev;
 enum : uint8_t { kFdevopt = kExt0, kFaltreg, kFbtseq, kFboot };
 enum : uint8_t { kGFdevopt = kGFirstOwn, kGFaltreg, kGFbtseq, kGFboot };
 
-// The GS7xx and GS8xx parts have four alternate register sets, the others two.
+// The GS7xx and GS8xx parts have four alternate register sets, the DAC cross connection and the
+// boot sequence and mode registers; the GS20x parts no second I2C. A hidden control's bits stay
+// as loaded.
 constexpr auto FourContexts = TypeAtLeast<128>;
+constexpr auto DualBoot = TypeAtLeast<128>;
+constexpr auto SecondI2c = TypeAtLeast<32>;
 
 constexpr Item kBtswp[] = {{0, "0 = BOOTSWP instruction is enabled"},
                            {1, "1 = BOOTSWP instruction is disabled"}};
@@ -44,19 +48,29 @@ constexpr Word kWords[] = {
     WordAt(CfgExt(3), "FBOOT").Store(Covered(), MaskOf()),
 };
 
-constexpr Group kGroups[] = {{"", "FSEC"},   {"", "FBSLIM"}, {"", "FOSCSEL"}, {"", "FOSC"},
-                             {"", "FWDT"},   {"", "FICD"},   {"", "FDEVOPT"}, {"", "FALTREG"},
-                             {"", "FBTSEQ"}, {"", "FBOOT"}};
+constexpr Group kGroups[] = {{"", "FSEC"},
+                             {"", "FBSLIM"},
+                             {"", "FOSCSEL"},
+                             {"", "FOSC"},
+                             {"", "FWDT"},
+                             {"", "FICD"},
+                             {"", "FDEVOPT"},
+                             {"", "FALTREG"},
+                             {"", "FBTSEQ", -1, DualBoot},
+                             {"", "FBOOT", -1, DualBoot}};
 
 constexpr Field kOwnFields[] = {
-    // The spins take the values their bits can hold.
-    Spin("SpinEditbslim", kFbslim, 0, 14, 0, 0x3FFF).In(kGFbslim).Label("BSLIM:"),
+    // The spins take the values their bits can hold; BSLIM is FBSLIM bits 12:0.
+    Spin("SpinEditbslim", kFbslim, 0, 13, 0, 0x1FFF).In(kGFbslim).Label("BSLIM:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kGFicd).Label("JTAGEN:"),
     Combo("ComBoxBTSWP", kFicd, 15, 1, kBtswp).In(kGFicd).Label("BTSWP:"),
     Combo("ComBoxPWMLOCK", kFdevopt, 0, 1, kPwmlock).In(kGFdevopt).Label("PWMLOCK:"),
     Combo("ComBoxALTI2C1", kFdevopt, 3, 1, kAlti2c1).In(kGFdevopt).Label("ALTI2C1:"),
-    Combo("ComBoxALTI2C2", kFdevopt, 4, 1, kAlti2c2).In(kGFdevopt).Label("ALTI2C2:"),
-    Combo("ComBoxDBCC", kFdevopt, 6, 1, kDbcc).In(kGFdevopt).Label("DBCC:"),
+    Combo("ComBoxALTI2C2", kFdevopt, 4, 1, kAlti2c2)
+        .In(kGFdevopt)
+        .Label("ALTI2C2:")
+        .Show(SecondI2c),
+    Combo("ComBoxDBCC", kFdevopt, 6, 1, kDbcc).In(kGFdevopt).Label("DBCC:").Show(DualBoot),
     Combo("ComBoxCTXT1", kFaltreg, 0, 3, kCtxt).In(kGFaltreg).Label("CTXT1:"),
     Combo("ComBoxCTXT2", kFaltreg, 4, 3, kCtxt).In(kGFaltreg).Label("CTXT2:"),
     Combo("ComBoxCTXT3", kFaltreg, 8, 3, kCtxt)
@@ -67,9 +81,9 @@ constexpr Field kOwnFields[] = {
         .In(kGFaltreg)
         .Label("CTXT4:", "LabelCTX4")
         .When(FourContexts),
-    Spin("SpinEditBSEQ", kFbtseq, 0, 12, 0, 0xFFF).In(kGFbtseq).Label("BSEQ:"),
-    Spin("SpinEditIBSEQ", kFbtseq, 12, 4, 0, 0xF).In(kGFbtseq).Label("IBSEQ:"),
-    Combo("ComBoxBTMOD", kFboot, 0, 2, kBtmod).In(kGFboot).Label("BTMODE:"),
+    Spin("SpinEditBSEQ", kFbtseq, 0, 12, 0, 0xFFF).In(kGFbtseq).Label("BSEQ:").Show(DualBoot),
+    Spin("SpinEditIBSEQ", kFbtseq, 12, 4, 0, 0xF).In(kGFbtseq).Label("IBSEQ:").Show(DualBoot),
+    Combo("ComBoxBTMOD", kFboot, 0, 2, kBtmod).In(kGFboot).Label("BTMODE:").Show(DualBoot),
 };
 
 constexpr auto kFields =

@@ -73,14 +73,15 @@ TEST(Pic24DialogForms, GcLayoutShowsItsOwnSecondSheet) {
     EXPECT_FALSE(da.Shown("LabelGA3LPCFG"));
 }
 
-TEST(Pic24DialogForms, DisabledListsStillShowTheirBits) {
+// A part without boot RAM shows no RBS list; the register's caption still shows its bits.
+TEST(Pic24DialogForms, ListsForBitsThePartLacksAreHidden) {
     Open o("PIC24HJ32GP302", [](State& s) {
         s.CfgWords[0] = 0x0080;
         s.CfgMask[0] = 0x00FF;
     });
     auto* rbs = o.Get<QComboBox>("ComBoxFBS_RBS");
     ASSERT_TRUE(rbs);
-    EXPECT_FALSE(rbs->isEnabled());
+    EXPECT_FALSE(o.Shown("ComBoxFBS_RBS"));
     EXPECT_EQ(rbs->currentIndex(), 2);
     EXPECT_EQ(o.Get<QGroupBox>("GroupBoxFBS")->title(), "FBS(0xF80000)=[0x0080] ");
 }
@@ -96,8 +97,8 @@ TEST(Pic24DialogForms, Dspic30FeatureBitsShowBoxesAndLists) {
     EXPECT_FALSE(o.Shown("LabelGSS"));
     EXPECT_TRUE(o.Shown("ComBoxFOS_FOS1"));
     EXPECT_FALSE(o.Shown("ComBoxFOS_FOS"));
-    EXPECT_TRUE(o.Shown("ComBoxFOS_FPR1"));
-    EXPECT_FALSE(o.Shown("ComBoxFOS_FPR"));
+    EXPECT_TRUE(o.Shown("ComBoxFOS_FPR"));
+    EXPECT_FALSE(o.Shown("ComBoxFOS_FPR1"));
     EXPECT_TRUE(o.Shown("LabelPWMPIN"));
 }
 
