@@ -222,7 +222,6 @@ constexpr EditionRow kTable[] = {
      "%u data bytes at file address 0x%0.8x-0x%0.8x lie outside the chip's memory and were not "
      "loaded!",
      "%u个数据字节（文件地址0x%0.8x-0x%0.8x）超出芯片的存储器，没有加载！"},
-    {TextId::InvalidFileFormat, "Invalid File Format!", "无效的文件格式!"},
     {TextId::FlashStartAddr, "Flash Start Address = 0x%0.4x.", "目标Flash首地址 = 0x%0.4x."},
     {TextId::FlashEndAddr, "Flash End Address   = 0x%0.4x.", "目标Flash尾地址 = 0x%0.4x."},
     {TextId::FileStartAddr, "File Start Address = 0x%0.4x.", "目标文件首地址 = 0x%0.4x."},

@@ -173,7 +173,6 @@ enum class TextId : uint16_t {
     SelectChipLoadFirst,
     NoEndRecord,
     DataOutsideChip,
-    InvalidFileFormat,
     FlashStartAddr,
     FlashEndAddr,
     FileStartAddr,
