@@ -12,8 +12,7 @@ namespace kalmen {
 
 namespace {
 
-// The number texts are read the way the decimal display writes them: a decimal number of 2^31
-// or more stays readable.
+// The display toggle keeps the low 32 bits of whatever the edit holds.
 uint32_t ReadSnValue(const IFormControls& ui) {
     return static_cast<uint32_t>(StrToInt64(ui.Text("SNEdit")));
 }
@@ -34,22 +33,32 @@ std::string SerialNumberText(uint32_t value, bool decimal) {
 }
 
 void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock& clock) {
-    const auto step = static_cast<uint16_t>(StrToInt(ui.Text("GainEdit")));
+    const Edition ed = s.AppEdition;
+    const std::string stepText = ui.Text("GainEdit");
+    const int64_t step = StrToInt64(stepText);
+    // The step travels in 16 bits and a step of 0 gives every chip the same number.
+    const bool stepFits = step >= 1 && step <= 0xFFFF;
     if (!ui.Checked("CheckBoxSN")) {
         s.SnSize = 4;
-        s.SnStep = step;
+        // Unused while numbers are off; a step that does not fit keeps the one stored.
+        if (stepFits) s.SnStep = static_cast<uint16_t>(step);
         s.SnMode = 0;
         s.SnValue = 0;
         s.SnAddr = 0xFFFFFFFF;
         AddInfoLine(memo, clock, "Serial No function is not used!");
         return;
     }
-    const uint32_t value = ReadSnValue(ui);
+    if (!stepFits) throw ESnRangeError(Format(EditionText(TextId::SnStepOutOfRange, ed), stepText));
+    const std::string valueText = ui.Text("SNEdit");
+    // Decimal texts of 2^31 or more are read too: the decimal display writes them.
+    const int64_t value = StrToInt64(valueText);
+    if (value < 0 || value > 0xFFFFFFFF)
+        throw ESnRangeError(Format(EditionText(TextId::SnValueOutOfRange, ed), valueText));
     const auto addr = static_cast<uint32_t>(StrToInt(ui.Text("AddrEdit")));
 
     s.SnSize = 4;
-    s.SnStep = step;
-    s.SnValue = value;
+    s.SnStep = static_cast<uint16_t>(step);
+    s.SnValue = static_cast<uint32_t>(value);
     if (ui.Checked("ChkBoxSNEP")) {
         s.SnMode = 31;
         s.EepDataCount = s.EepDataSize;
@@ -150,12 +159,18 @@ std::string BadFixedDataText(Edition ed, const std::string& token) {
 
 std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_t addr,
                                                 size_t count, Edition ed) {
+    if (count == 0) return std::nullopt;
     const ChipImageRange r = ChipMemoryRange(s, eep);
-    const int64_t first = eep ? addr : 2 * addr;
-    const int64_t stride = !eep && IsPic1x(s.ChipFamily) ? 2 : 1;
-    const int64_t last = first + stride * (static_cast<int64_t>(count) - 1);
-    if (count == 0 ||
-        (first >= 0 && r.Holds(static_cast<uint64_t>(first), static_cast<uint64_t>(last))))
+    const uint8_t fam = s.ChipFamily;
+    const int64_t start = eep ? addr : 2 * addr;
+    int64_t first = start, last = start + static_cast<int64_t>(count) - 1;
+    if (!eep && IsPic1x(fam)) {
+        last = start + 2 * (static_cast<int64_t>(count) - 1);
+    } else if (!eep && start >= 0) {
+        first = static_cast<int64_t>(ProgramByteIndex(fam, static_cast<uint64_t>(start), 0));
+        last = static_cast<int64_t>(ProgramByteIndex(fam, static_cast<uint64_t>(start), count - 1));
+    }
+    if (first >= 0 && r.Holds(static_cast<uint64_t>(first), static_cast<uint64_t>(last)))
         return std::nullopt;
     return OutsideChipText(ed, TextId::FixedDataWhat, static_cast<uint32_t>(first),
                            static_cast<uint32_t>(last), r);
@@ -163,9 +178,11 @@ std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_
 
 void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data) {
     const uint32_t base = 2 * static_cast<uint32_t>(wordAddr);
-    const uint32_t stride = IsPic1x(s.ChipFamily) ? 2 : 1;
-    for (uint32_t i = 0; i < data.size(); ++i)
-        s.MainImage.set((base + stride * i) & 0xFFFFF, data[i]);
+    const uint8_t fam = s.ChipFamily;
+    for (uint32_t i = 0; i < data.size(); ++i) {
+        const uint64_t at = IsPic1x(fam) ? base + 2 * i : ProgramByteIndex(fam, base, i);
+        s.MainImage.set(at & 0xFFFFF, data[i]);
+    }
 }
 
 void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data) {

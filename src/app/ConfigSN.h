@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,16 @@ namespace kalmen {
 // A serial number as `SNEdit` shows it: decimal, or "0x" and eight hexadecimal digits.
 std::string SerialNumberText(uint32_t value, bool decimal);
 
-// The S/N controls into the serial-number state (from the option collection). Throws
-// EConvertError, with the state unchanged, when a number text is not a number.
+// A serial-number text that is a number its field cannot take; the message names the field and
+// its range.
+class ESnRangeError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The S/N controls into the serial-number state (from the option collection). With serial
+// numbers on, throws, with the state unchanged: EConvertError when a number text is not a
+// number, ESnRangeError for a step outside 1..0xFFFF or a number outside 32 bits.
 void ApplySNSettings(State& s, IFormControls& ui, IInfoMemo& memo, const IClock& clock);
 
 // After device n programmed a chip: the next number, shown in `SNEdit`. Nothing while
@@ -66,8 +75,9 @@ std::string BadFixedDataText(Edition ed, const std::string& token);
 std::optional<std::string> FixedDataOutsideChip(const State& s, bool eep, int64_t addr,
                                                 size_t count, Edition ed);
 
-// The bytes into MainImage from word address `wordAddr`: PIC18 and up in consecutive bytes,
-// PIC10/12/16 into the low bytes of consecutive words.
+// The bytes into MainImage from word address `wordAddr`: PIC10/12/16 into the low bytes of
+// consecutive words, PIC24/dsPIC into the program bytes a chip stores (phantom bytes passed
+// over), the others into consecutive bytes.
 void StoreFixedDataFlash(State& s, int32_t wordAddr, std::span<const uint8_t> data);
 // The bytes into EEPImage from the 16-bit address `addr`.
 void StoreFixedDataEep(State& s, int32_t addr, std::span<const uint8_t> data);

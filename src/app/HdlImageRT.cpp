@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppFileIO.h"
+#include "app/KlxParsFilePIC.h"
 #include "app/ObjImageMap.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
@@ -345,27 +346,19 @@ void LoadEEPData1Click(AppCtx& c) {
 
 void LoadEEPDataPath(AppCtx& c, const std::string& path) {
     State& s = c.s;
-    const std::string ext = UpperCase(ExtractFileExt(path));
-    if (ext == ".BIN" || ext.empty()) {
-        const FileBytes data = ReadFileBytes(path, BinLoadLimit(s.EEPImage));
-        uint32_t last = 0;
-        LoadBinFile(data, s.EEPImage, last, s.EepFileSum);
-    } else if (ext == ".HEX") {
-        const FileBytes data = ReadFileBytes(path);
-        const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-        // An aborted read is a failed load: the EEP image stays as it was.
-        const ImageBuf before(s.EEPImage);
-        const ReadTally t = ReadRelativeText(s, c.box, RecordFormat::IntelHex, text, s.EEPImage, 0);
-        if (t.aborted) {
-            s.EEPImage = before;
-            return;
-        }
-        s.EepFileSum = t.sum;
-    } else {
-        c.view.Controls().FileLabel = EditionText(TextId::InvalidFileFormat, s.AppEdition);
+    const FileBytes data = ReadFileBytes(path);
+    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
+    // An aborted read is a failed load: the EEP image stays as it was. It is not erased first.
+    const ImageBuf before(s.EEPImage);
+    const ReadTally t = ReadImageFile(s, c.box, format, data, s.EEPImage);
+    if (t.aborted) {
+        s.EEPImage = before;
+        return;
     }
+    s.EepFileSum = t.sum;
     ShowEEPChecksums(s, c.view);
     ShowEEPView(s, c.view);
+    WarnAfterLoad(c, t);
 }
 
 void SaveEEDatatoFile1Click(AppCtx& c) {
@@ -382,31 +375,20 @@ void LoadBootFlashFromFile1Click(AppCtx& c) {
 
 void LoadBootFlashPath(AppCtx& c, const std::string& path) {
     State& s = c.s;
-    const std::string ext = UpperCase(ExtractFileExt(path));
-    const bool bin = ext.empty() || ext.starts_with(".BIN");
-    const bool hex = ext.starts_with(".HEX");
-    FileBytes data;
-    if (bin || hex) data = ReadFileBytes(path, bin ? BinLoadLimit(s.BootImage) : SIZE_MAX);
+    const FileBytes data = ReadFileBytes(path);
+    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
+    // An aborted read is a failed load: the boot image stays as it was.
     const ImageBuf before(s.BootImage);
     s.BootImage.fillAll(0xFF);
-    if (bin) {
-        uint32_t last = 0;
-        LoadBinFile(data, s.BootImage, last, s.BootFileSum);
-    } else if (hex) {
-        const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-        const ReadTally t =
-            ReadRelativeText(s, c.box, RecordFormat::IntelHex, text, s.BootImage, 0);
-        // An aborted read is a failed load: the boot image stays as it was.
-        if (t.aborted) {
-            s.BootImage = before;
-            return;
-        }
-        s.BootFileSum = t.sum;
-    } else {
-        c.view.Controls().FileLabel = EditionText(TextId::InvalidFileFormat, s.AppEdition);
+    const ReadTally t = ReadImageFile(s, c.box, format, data, s.BootImage);
+    if (t.aborted) {
+        s.BootImage = before;
+        return;
     }
+    s.BootFileSum = t.sum;
     ShowBootFlashChecksums(s, c.view);
     ShowBootFlashView(s, c.view);
+    WarnAfterLoad(c, t);
 }
 
 void SaveBootFlashtoFile1Click(AppCtx& c) {

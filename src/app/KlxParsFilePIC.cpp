@@ -56,7 +56,8 @@ namespace {
 
 // The classic PIC18 and PIC24 maps: a segment (type 02) and an extended base (type 04) kept
 // apart. File addresses count from the extended base as written, image indices from the base as
-// the family folds it.
+// the family folds it. An S-record carries its whole address: each 64 KB of it folds as the HEX
+// file's extended base for that address would.
 class FoldedHexMap : public ObjImageMap {
   public:
     using ObjImageMap::ObjImageMap;
@@ -67,6 +68,21 @@ class FoldedHexMap : public ObjImageMap {
         } else if (r.kind == ObjRecord::Kind::Extended) {
             tally.hexBaseRaw = r.value << 16;
             extended_ = Fold(tally.hexBaseRaw);
+        } else if (TextFormat() == RecordFormat::SRecord) {
+            for (uint32_t done = 0; done < r.len;) {
+                const uint64_t at = r.addr + done;
+                const uint64_t window = at & ~uint64_t{0xFFFF};
+                const auto n =
+                    static_cast<uint32_t>(std::min<uint64_t>(r.len - done, window + 0x10000 - at));
+                ObjRecord part = r;
+                part.addr = at;
+                part.data = r.data + done;
+                part.len = n;
+                Range(at, n);
+                Place(Fold(window) + (at - window), at, part);
+                done += n;
+            }
+            tally.sum += Sum(r);
         } else {
             const uint64_t raw = tally.hexBaseRaw + segment_ + r.addr;
             Range(raw, r.len);
@@ -189,6 +205,10 @@ ReadTally ReadObjectText(State& s, IMessageBox& box, ObjReader kind, std::string
             return ReadPic32Text(s, box, srec, text);
         case ObjReader::S19_18Ext:
             return Pic18ExtMap(s).Read(srec, text, box);
+        case ObjReader::S19_18:
+            return Pic18Map(s).Read(srec, text, box);
+        case ObjReader::S19_24:
+            return Pic24Map(s).Read(srec, text, box);
     }
     return {};
 }
@@ -210,22 +230,8 @@ bool UsesAltReader(const State& s) {
     return (IsPic18Classic(s.ChipFamily) && s.UidMode == 1) || IsPic18Area(s.ChipFamily);
 }
 
-// A binary file from offset 0 of the main image; what lies beyond the chip's memory, or beyond
-// what a binary load takes, is tallied as outside.
 ReadTally LoadBinIntoMain(State& s, const FileBytes& data) {
-    RelativeMap p(s, s.MainImage, 0, BinLoadLimit(s.MainImage));
-    uint32_t last = 0, sum = 0;
-    LoadBinFile(data, s.MainImage, last, sum);
-    const size_t n = std::min(data.size(), BinLoadLimit(s.MainImage));
-    p.Placed(ObjImageMap::Img::Main, 0, 0, data.data(), n);
-    p.Lost(n, data.data() + n, data.size() - n);
-    ReadTally t = p.tally;
-    t.sum = sum;
-    t.start = 0;
-    t.end = last;
-    t.count = static_cast<uint32_t>(std::min<size_t>(data.size(), UINT32_MAX));
-    t.endRecord = true;  // a binary file has none to miss
-    return Applied(s, t);
+    return Applied(s, ReadBinFile(s, data, s.MainImage));
 }
 
 // What a load changes before its data is known to be complete, kept to undo an aborted one.
@@ -268,7 +274,35 @@ struct LoadUndo {
     uint32_t fileChecksum, eepFileSum, bootFileSum, fileStartAddr, fileEndAddr, hexBaseRaw;
 };
 
-// After a load: one box and one memo line for each thing the operator must know of the file.
+}  // namespace
+
+ReadTally ReadBinFile(State& s, const FileBytes& data, ImageBuf& target) {
+    RelativeMap p(s, target, 0, BinLoadLimit(target));
+    uint32_t last = 0, sum = 0;
+    LoadBinFile(data, target, last, sum);
+    const size_t n = std::min(data.size(), BinLoadLimit(target));
+    const ObjImageMap::Img img = &target == &s.MainImage  ? ObjImageMap::Img::Main
+                                 : &target == &s.EEPImage ? ObjImageMap::Img::Eep
+                                                          : ObjImageMap::Img::Boot;
+    p.Placed(img, 0, 0, data.data(), n);
+    p.Lost(n, data.data() + n, data.size() - n);
+    ReadTally t = p.tally;
+    t.sum = sum;
+    t.start = 0;
+    t.end = last;
+    t.count = static_cast<uint32_t>(std::min<size_t>(data.size(), UINT32_MAX));
+    t.endRecord = true;  // a binary file has none to miss
+    return t;
+}
+
+ReadTally ReadImageFile(State& s, IMessageBox& box, ObjFormat format, const FileBytes& data,
+                        ImageBuf& target) {
+    if (format == ObjFormat::Bin) return ReadBinFile(s, data, target);
+    const RecordFormat records =
+        format == ObjFormat::Hex ? RecordFormat::IntelHex : RecordFormat::SRecord;
+    return ReadRelativeText(s, box, records, Text(data), target, 0);
+}
+
 void WarnAfterLoad(AppCtx& c, const ReadTally& t) {
     const Edition ed = c.s.AppEdition;
     std::vector<std::string> warnings;
@@ -282,8 +316,6 @@ void WarnAfterLoad(AppCtx& c, const ReadTally& t) {
         c.box.MessageDlg(w, MsgType::Warning, MsgButtons::Ok);
     }
 }
-
-}  // namespace
 
 ObjFormat ObjectFormat(const std::string& upperExt, const FileBytes& data) {
     if (upperExt == ".HEX") return ObjFormat::Hex;
@@ -325,6 +357,19 @@ ReadTally LoadHexFile18Ext(State& s, IMessageBox& box, std::string_view text) {
 
 ReadTally LoadS19File(State& s, IMessageBox& box, std::string_view text, uint32_t base) {
     return Applied(s, ReadObjectText(s, box, ObjReader::S19, text, &s.MainImage, base));
+}
+
+ReadTally LoadS19File18(State& s, IMessageBox& box, std::string_view text) {
+    const ReadTally t = ReadObjectText(s, box, ObjReader::S19_18, text);
+    s.HexBaseRaw = t.hexBaseRaw;
+    return Applied(s, t);
+}
+
+ReadTally LoadS19File24(State& s, IMessageBox& box, std::string_view text) {
+    const ReadTally t = ReadObjectText(s, box, ObjReader::S19_24, text);
+    s.HexBaseRaw = t.hexBaseRaw;
+    if (t.fboot) s.FbootLoaded = 1;
+    return Applied(s, t);
 }
 
 ReadTally LoadS19File18Ext(State& s, IMessageBox& box, std::string_view text) {
@@ -405,22 +450,19 @@ ReadTally LoadObjectFile(AppCtx& c, ObjFormat format, const FileBytes& data) {
     State& s = c.s;
     const uint8_t fam = s.ChipFamily;
     ReadTally t;
-    if (format == ObjFormat::Hex) {
-        if (IsPic32(fam)) {
-            t = LoadHexFile32(s, c.box, Text(data));
-        } else if (IsPic18Classic(fam)) {
-            t = LoadHexFile18(s, c.box, Text(data));
-        } else if (IsPic24(fam)) {
-            t = LoadHexFile24(s, c.box, Text(data));
-            s.HighImage = s.FileEndAddr >= 0xF0000;
-        } else {
-            t = LoadHexFileRel(s, c.box, Text(data), 0);
-        }
-    } else if (format == ObjFormat::SRec) {
-        t = IsPic32(fam) ? LoadS19File32(s, c.box, Text(data))
-                         : LoadS19File(s, c.box, Text(data), 0);
-    } else {
+    const bool hex = format == ObjFormat::Hex;
+    // S-records take the address map of the family's HEX files.
+    if (format == ObjFormat::Bin) {
         t = LoadBinIntoMain(s, data);
+    } else if (IsPic32(fam)) {
+        t = hex ? LoadHexFile32(s, c.box, Text(data)) : LoadS19File32(s, c.box, Text(data));
+    } else if (IsPic18Classic(fam)) {
+        t = hex ? LoadHexFile18(s, c.box, Text(data)) : LoadS19File18(s, c.box, Text(data));
+    } else if (IsPic24(fam)) {
+        t = hex ? LoadHexFile24(s, c.box, Text(data)) : LoadS19File24(s, c.box, Text(data));
+        s.HighImage = s.FileEndAddr >= 0xF0000;
+    } else {
+        t = hex ? LoadHexFileRel(s, c.box, Text(data), 0) : LoadS19File(s, c.box, Text(data), 0);
     }
     if (t.aborted) return t;
 

@@ -19,14 +19,27 @@ enum class ObjReader {
     HexRel,     // PIC10/12/16, and EEP or boot data, relative to a base
     Hex18Ext,   // PIC18 with the extended map
     Hex32,      // PIC32
-    S19,        // every family below PIC32, relative to a base
+    S19,        // PIC10/12/16, and EEP or boot data, relative to a base
     S19_32,     // PIC32
     S19_18Ext,  // PIC18 with the extended map
+    S19_18,     // PIC18 without the extended map, by the map of its HEX files
+    S19_24,     // PIC24/dsPIC, by the map of their HEX files
 };
 
 // What an object file holds: by its extension (".HEX", ".S19", ".BIN"), else by its first line.
 enum class ObjFormat { Hex, SRec, Bin };
 ObjFormat ObjectFormat(const std::string& upperExt, const FileBytes& data);
+
+// A binary file from offset 0 of `target` (the main, EEP or boot image); what lies beyond the
+// chip's memory there, or beyond what a binary load takes, is tallied as outside.
+ReadTally ReadBinFile(State& s, const FileBytes& data, ImageBuf& target);
+// The data of an EEP or boot-flash file into `target` by its format: binary from offset 0, HEX
+// and S-records at their addresses.
+ReadTally ReadImageFile(State& s, IMessageBox& box, ObjFormat format, const FileBytes& data,
+                        ImageBuf& target);
+// After a load: one warning box and one memo line each for a file without end record and for
+// data that reach no memory of the chip.
+void WarnAfterLoad(AppCtx& c, const ReadTally& t);
 
 // High character value x 16 + low character value; letters count from 10, nothing is validated.
 uint8_t HexPairToByte(char hi, char lo);
@@ -46,6 +59,8 @@ ReadTally LoadHexFile24(State& s, IMessageBox& box, std::string_view text);
 ReadTally LoadHexFileRel(State& s, IMessageBox& box, std::string_view text, uint32_t base);
 ReadTally LoadHexFile18Ext(State& s, IMessageBox& box, std::string_view text);
 ReadTally LoadS19File(State& s, IMessageBox& box, std::string_view text, uint32_t base);
+ReadTally LoadS19File18(State& s, IMessageBox& box, std::string_view text);
+ReadTally LoadS19File24(State& s, IMessageBox& box, std::string_view text);
 ReadTally LoadS19File18Ext(State& s, IMessageBox& box, std::string_view text);
 
 // The Load command (button `SpdBtnOpen`, menu "&Load File").

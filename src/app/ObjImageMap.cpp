@@ -50,6 +50,7 @@ ObjImageMap::ObjImageMap(State& s) : s_(s) {
 }
 
 ReadTally ObjImageMap::Read(RecordFormat format, std::string_view text, IMessageBox& box) {
+    format_ = format;
     const WalkResult w = WalkRecords(format, text, box, *this);
     tally.count = w.count;
     tally.endRecord = w.endRecord;

@@ -54,6 +54,9 @@ class ObjImageMap : public IRecordSink {
   protected:
     ~ObjImageMap() = default;
 
+    // The format of the text being read.
+    RecordFormat TextFormat() const { return format_; }
+
     // Widens the file's address range by n bytes from `first`.
     void Range(uint64_t first, uint32_t n);
     static uint32_t Sum(const ObjRecord& rec);
@@ -71,6 +74,7 @@ class ObjImageMap : public IRecordSink {
     };
     void AddRegion(Img img, uint64_t lo, uint64_t hi);
 
+    RecordFormat format_ = RecordFormat::IntelHex;
     Region regions_[10] = {};
     size_t regionCount_ = 0;
     size_t lastRegion_ = 0;

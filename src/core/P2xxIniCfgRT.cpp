@@ -268,12 +268,17 @@ void ReadFlashCfgPageA6A7(State& s, bool masked) {
     ClearPageBitsAfterRead(s, b);
 }
 
+// FICD, the first word of the row, holds only ICS<1:0> and JTAGEN on the PIC24EP and dsPIC33EP
+// GP, MC and GM parts: bit 4 is no setting of theirs, so it stays as the file has it where the
+// mask would clear it.
+constexpr std::array<uint8_t, 6> kRowFileBits{0x10, 0, 0, 0, 0, 0};
+
 // Configuration row of families 0xE0 and 0xE2: the low byte of each word is kept (masked, with
 // fixed bits) and written back, the rest of every instruction word erased.
 void ReadCfgRow(State& s, int64_t r, const std::array<uint16_t, 6>& fixed, uint16_t word67) {
     for (int i = 0; i < 6; ++i) {
-        const auto w =
-            static_cast<uint16_t>((Byte(s, r + 4 * i) & (s.CfgMask[i] & 0xFF)) | fixed[i]);
+        const auto kept = static_cast<uint8_t>(s.CfgMask[i] | kRowFileBits[i]);
+        const auto w = static_cast<uint16_t>((Byte(s, r + 4 * i) & kept) | fixed[i]);
         s.CfgWords[i] = w;
         SetByte(s, r + 4 * i, static_cast<uint8_t>(w));
     }
@@ -454,10 +459,11 @@ void ReadFlashCfgFamA4(State& s) {
     const int64_t b = FlashEnd(s) - 16;
     s.CfgWords[3] = Word(s, b + 12) & s.CfgMask[3];
     ClearBits(s, b + 13, 0x80);
-    // Bits 14 and 2 of CW2 are unimplemented; bit 11 is ALTRB6 on the GA2 parts.
-    s.CfgWords[2] = (Word(s, b + 8) & s.CfgMask[2]) | 0x4004;
-    s.CfgWords[1] = (Word(s, b + 4) & s.CfgMask[1]) | 0x0080;
-    s.CfgWords[0] = (Word(s, b) & s.CfgMask[0]) | 0x0200;
+    // The words as the chip gets them: the image keeps the file's bits, so none is set here
+    // that the file leaves clear (bit 14 of CW2 is 0 in the compiler's GB2 files).
+    s.CfgWords[2] = Word(s, b + 8) & s.CfgMask[2];
+    s.CfgWords[1] = Word(s, b + 4) & s.CfgMask[1];
+    s.CfgWords[0] = Word(s, b) & s.CfgMask[0];
 }
 
 void ReadFlashCfgFamA5(State& s) {

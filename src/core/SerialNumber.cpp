@@ -17,6 +17,14 @@ int SlotOf(const State& s, int n) {
 
 }  // namespace
 
+uint64_t ProgramByteIndex(uint8_t family, uint64_t first, uint64_t i) {
+    if (!IsPic24(family)) return first + i;
+    // Three stored bytes in every four image bytes: count them, then place the count again.
+    const uint64_t from = (first & 3) == 3 ? first + 1 : first;
+    const uint64_t ordinal = (from >> 2) * 3 + (from & 3) + i;
+    return (ordinal / 3) * 4 + ordinal % 3;
+}
+
 ChipImageRange ChipMemoryRange(const State& s, bool eep) {
     ChipImageRange r;
     r.eep = eep;
@@ -47,8 +55,14 @@ std::optional<std::string> SerialNumberOutsideChip(const State& s, Edition ed) {
     if (!place) return std::nullopt;
     const ChipImageRange r = ChipMemoryRange(s, place->eep);
     // The placement wraps round; the number fits only where it needs no wrapping.
-    const uint64_t first = s.SnAddr;
-    const uint64_t last = first + (place->eep || !Is8Bit(s.ChipFamily) ? 3 : 6);
+    const uint8_t fam = s.ChipFamily;
+    uint64_t first = s.SnAddr, last = first + 3;
+    if (!place->eep && Is8Bit(fam)) {
+        last = first + 6;
+    } else if (!place->eep) {
+        first = ProgramByteIndex(fam, s.SnAddr, 0);
+        last = ProgramByteIndex(fam, s.SnAddr, 3);
+    }
     if (r.Holds(first, last)) return std::nullopt;
     return OutsideChipText(ed, TextId::SnWhat, first, last, r);
 }
@@ -63,8 +77,10 @@ SnPlacement SerialNumberPlacement(const State& s, bool snInEep) {
     for (uint32_t i = 0; i < 4; ++i) {
         if (p.eep)
             p.index[i] = static_cast<uint32_t>((uint64_t{s.SnAddr} + i) % span);
-        else  // below PIC24 the bytes go into the low bytes of four consecutive words
-            p.index[i] = (s.SnAddr + (Is8Bit(fam) ? 2 * i : i)) & 0xFFFFF;
+        else if (Is8Bit(fam))  // the low bytes of four consecutive words
+            p.index[i] = (s.SnAddr + 2 * i) & 0xFFFFF;
+        else
+            p.index[i] = static_cast<uint32_t>(ProgramByteIndex(fam, s.SnAddr, i) & 0xFFFFF);
     }
     return p;
 }

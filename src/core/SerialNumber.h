@@ -23,6 +23,11 @@ struct ChipImageRange {
 };
 ChipImageRange ChipMemoryRange(const State& s, bool eep);
 
+// The image byte that the `i`-th of a run of program bytes written from image byte `first` takes:
+// PIC24/dsPIC pass over the phantom fourth byte of each instruction word, which a chip does not
+// store; the other families run on byte by byte. Not wrapped into the image.
+uint64_t ProgramByteIndex(uint8_t family, uint64_t first, uint64_t i);
+
 // The message for `what` (SnWhat or FixedDataWhat) at image bytes first..last outside the
 // chip's range `r`.
 std::string OutsideChipText(Edition ed, TextId what, uint64_t first, uint64_t last,
@@ -34,7 +39,8 @@ struct SnPlacement {
 };
 
 // The four byte positions of the number, in the EEP data when `snInEep` and the part keeps its
-// data EEPROM in the EEP image, else in flash.
+// data EEPROM in the EEP image, else in flash (PIC10/12/16 and PIC18 the low bytes of four words,
+// the others the next four program bytes a chip stores).
 SnPlacement SerialNumberPlacement(const State& s, bool snInEep);
 // The same for the settings in effect; nullopt when serial numbers are off.
 std::optional<SnPlacement> SerialNumberPlacement(const State& s);

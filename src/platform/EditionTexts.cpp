@@ -181,6 +181,12 @@ constexpr EditionRow kTable[] = {
     // Serial numbers and fixed data.
     {TextId::GangStepTooLarge, "S/N step %d is too large for %d devices counting in turn!",
      "序列号增量%d对%d台设备轮流计数过大！"},
+    {TextId::SnStepOutOfRange,
+     "Gain of S/N \"%s\" must be a number from 1 to 65535 (0x0001-0xFFFF)!",
+     "序列号增量\"%s\"必须是1到65535（0x0001-0xFFFF）之间的数！"},
+    {TextId::SnValueOutOfRange,
+     "Initial S/N \"%s\" must be a number from 0 to 4294967295 (0x00000000-0xFFFFFFFF)!",
+     "起始序列号\"%s\"必须是0到4294967295（0x00000000-0xFFFFFFFF）之间的数！"},
     {TextId::SnWhat, "S/N", "序列号"},
     {TextId::FixedDataWhat, "Fixed data", "填充数据"},
     {TextId::NoChipMemory, "%s at 0x%0.6x-0x%0.6x: the chip has no %s!",
@@ -216,7 +222,6 @@ constexpr EditionRow kTable[] = {
      "%u data bytes at file address 0x%0.8x-0x%0.8x lie outside the chip's memory and were not "
      "loaded!",
      "%u个数据字节（文件地址0x%0.8x-0x%0.8x）超出芯片的存储器，没有加载！"},
-    {TextId::InvalidFileFormat, "Invalid File Format!", "无效的文件格式!"},
     {TextId::FlashStartAddr, "Flash Start Address = 0x%0.4x.", "目标Flash首地址 = 0x%0.4x."},
     {TextId::FlashEndAddr, "Flash End Address   = 0x%0.4x.", "目标Flash尾地址 = 0x%0.4x."},
     {TextId::FileStartAddr, "File Start Address = 0x%0.4x.", "目标文件首地址 = 0x%0.4x."},

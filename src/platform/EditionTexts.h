@@ -146,6 +146,8 @@ enum class TextId : uint16_t {
 
     // Serial numbers and fixed data.
     GangStepTooLarge,
+    SnStepOutOfRange,
+    SnValueOutOfRange,
     SnWhat,
     FixedDataWhat,
     NoChipMemory,
@@ -171,7 +173,6 @@ enum class TextId : uint16_t {
     SelectChipLoadFirst,
     NoEndRecord,
     DataOutsideChip,
-    InvalidFileFormat,
     FlashStartAddr,
     FlashEndAddr,
     FileStartAddr,

@@ -59,9 +59,12 @@ class ChipModel {
     uint32_t EepKnown() const { return eepKnown_; }
     void NoteEepCount(uint32_t count);
 
-    // The calibration word kept in the last program word of chips with a calibration mode
-    // of 1 or 4; erase and programming leave it alone.
-    bool HasCalibration() const { return geo_.calWordMode == 1 || geo_.calWordMode == 4; }
+    // The oscillator calibration word that baseline and mid-range chips with a calibration mode
+    // of 1 or 4 keep in their last program word; erase and programming leave it alone. The PIC18
+    // families that carry mode 1 have none.
+    bool HasCalibration() const {
+        return geo_.family < 0x80 && (geo_.calWordMode == 1 || geo_.calWordMode == 4);
+    }
     uint32_t CalibrationOffset() const { return static_cast<uint32_t>(main_.size()) - 2; }
     uint16_t Calibration() const { return calibration_; }
     void SetCalibration(uint16_t value);

@@ -10,8 +10,9 @@ namespace kalmen::unitsim {
 namespace {
 
 // The serial number goes where the host would put it: into EEP data (round within the EEPROM)
-// for parts whose data EEPROM the download carries; else PIC24 and up as four consecutive flash
-// bytes and below that into the low bytes of consecutive words.
+// for parts whose data EEPROM the download carries; else PIC24 and up into the next flash bytes
+// a chip stores (PIC24/dsPIC pass over the phantom fourth byte of each instruction word) and
+// below that into the low bytes of consecutive words.
 void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main,
                   std::vector<uint8_t>& eep) {
     if (s.snMode != 15 && s.snMode != 31) return;
@@ -27,6 +28,10 @@ void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main,
         if (s.snMode == 31 && (fam < 0xA0 || (fam < 0xE0 && s.params.eepDataCount != 0))) {
             at = (s.snAddr + static_cast<uint32_t>(i)) % eepSpan;
             mem = &eep;
+        } else if (fam >= 0xA0 && fam < 0xF0) {
+            const uint32_t from = (s.snAddr & 3) == 3 ? s.snAddr + 1 : s.snAddr;
+            const uint32_t stored = (from >> 2) * 3 + (from & 3) + static_cast<uint32_t>(i);
+            at = ((stored / 3) * 4 + stored % 3) & 0xFFFFF;
         } else if (fam >= 0xA0) {
             at = (s.snAddr + static_cast<uint32_t>(i)) & 0xFFFFF;
         } else {

@@ -53,7 +53,7 @@ TEST(ApplySNSettings, OffClearsTheNumberAndSaysSo) {
     Fixture f;
     f.s.SnMode = 15;
     f.s.SnValue = 99;
-    f.ui.SetText("GainEdit", "0x10005");  // the step keeps 16 bits
+    f.ui.SetText("GainEdit", "0x0005");
     ApplySNSettings(f.s, f.ui, f.memo, f.clock);
     EXPECT_EQ(f.s.SnMode, 0);
     EXPECT_EQ(f.s.SnValue, 0u);
@@ -62,6 +62,76 @@ TEST(ApplySNSettings, OffClearsTheNumberAndSaysSo) {
     EXPECT_EQ(f.s.SnStep, 5);
     EXPECT_EQ(f.memo.Lines(),
               std::vector<std::string>{"> 03:04:05 Serial No function is not used!"});
+
+    // While numbers are off a step that does not fit is not used: no box, the stored one stays
+    // (never cut to its low 16 bits).
+    f.ui.SetText("GainEdit", "0x10007");
+    EXPECT_NO_THROW(ApplySNSettings(f.s, f.ui, f.memo, f.clock));
+    EXPECT_EQ(f.s.SnStep, 5);
+}
+
+// A step outside 1..0xFFFF (cut to 16 bits it would be 0 or another step) and a number wider
+// than 32 bits are refused with the field and its range named; nothing of the page is stored
+// and nothing is logged.
+TEST(ApplySNSettings, StepAndNumberOutsideTheirFieldsAreRefused) {
+    const std::string stepRange = "must be a number from 1 to 65535 (0x0001-0xFFFF)!";
+    const std::string snRange = "must be a number from 0 to 4294967295 (0x00000000-0xFFFFFFFF)!";
+    const struct {
+        const char* edit;
+        const char* text;
+        std::string message;  // empty: taken
+    } cases[] = {
+        {"GainEdit", "0x10000", "Gain of S/N \"0x10000\" " + stepRange},
+        {"GainEdit", "65536", "Gain of S/N \"65536\" " + stepRange},
+        {"GainEdit", "-1", "Gain of S/N \"-1\" " + stepRange},
+        {"GainEdit", "0", "Gain of S/N \"0\" " + stepRange},
+        {"GainEdit", "0x00", "Gain of S/N \"0x00\" " + stepRange},
+        {"GainEdit", "0xFFFF", ""},
+        {"GainEdit", "1", ""},
+        {"SNEdit", "0x100000000", "Initial S/N \"0x100000000\" " + snRange},
+        {"SNEdit", "4294967296", "Initial S/N \"4294967296\" " + snRange},
+        {"SNEdit", "-1", "Initial S/N \"-1\" " + snRange},
+        {"SNEdit", "0xFFFFFFFF", ""},
+        {"SNEdit", "0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
+        Fixture f;
+        f.SnOn("0x10", "0x20");
+        f.ui.SetText(c.edit, c.text);
+        f.s.SnMode = 0;
+        f.s.SnStep = 9;
+        f.s.SnValue = 77;
+        f.s.SnAddr = 7;
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(ApplySNSettings(f.s, f.ui, f.memo, f.clock));
+            EXPECT_EQ(f.s.SnMode, 15);
+            continue;
+        }
+        try {
+            ApplySNSettings(f.s, f.ui, f.memo, f.clock);
+            ADD_FAILURE() << "taken";
+        } catch (const ESnRangeError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(f.s.SnMode, 0);
+        EXPECT_EQ(f.s.SnStep, 9);
+        EXPECT_EQ(f.s.SnValue, 77u);
+        EXPECT_EQ(f.s.SnAddr, 7u);
+        EXPECT_TRUE(f.memo.Lines().empty());
+    }
+
+    Fixture cn;
+    cn.s.AppEdition = Edition::Chinese;
+    cn.SnOn("0x10", "0x20");
+    cn.ui.SetText("GainEdit", "0x10000");
+    try {
+        ApplySNSettings(cn.s, cn.ui, cn.memo, cn.clock);
+        ADD_FAILURE() << "taken";
+    } catch (const ESnRangeError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "序列号增量\"0x10000\"必须是1到65535（0x0001-0xFFFF）之间的数！");
+    }
 }
 
 TEST(ApplySNSettings, FlashTakesAWordAddressEepAByteAddress) {
@@ -180,17 +250,32 @@ TEST(InsertSNIntoImage, Pic16NumberInTheLowBytesOfFourWords) {
     EXPECT_EQ(f.s.EEPImage.get(0xE0), 0xFF);
 }
 
-TEST(InsertSNIntoImage, Pic24AndUpInFourConsecutiveBytes) {
-    Fixture f;
-    f.s.ChipFamily = 0xA5;
-    f.s.ImageEnd = 0x2AFFF;
-    f.SnOn("0x12345678", "0x0000FFF0");
-    f.Insert();
-    for (uint32_t i = 0; i < 4; ++i)
-        EXPECT_EQ(f.s.MainImage.get(0x1FFE0 + i), (0x12345678u >> (8 * i)) & 0xFF);
-    EXPECT_EQ(f.s.MainImage.get(0x1FFE4), 0xFF);
-    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x1FFE3), "12");
-    ExpectMainSums(f.s);
+// PIC24/dsPIC: the bytes a chip stores, the phantom fourth byte of each instruction word
+// passed over, so numbers that differ only in their top byte never collide on a chip.
+TEST(InsertSNIntoImage, Pic24PassesOverPhantomBytesPic32TakesFourInARow) {
+    const struct {
+        const char* addr;  // word address
+        std::array<uint32_t, 4> at;
+    } cases[] = {
+        {"0x0000FFF0", {0x1FFE0, 0x1FFE1, 0x1FFE2, 0x1FFE4}},
+        {"0x0000FFF1", {0x1FFE2, 0x1FFE4, 0x1FFE5, 0x1FFE6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.addr);
+        Fixture f;
+        f.s.ChipFamily = 0xA5;
+        f.s.ImageEnd = 0x2AFFF;
+        f.SnOn("0x12345678", c.addr);
+        f.Insert();
+        for (uint32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(f.s.MainImage.get(c.at[i]), (0x12345678u >> (8 * i)) & 0xFF) << i;
+            EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, c.at[i]),
+                      Format("%0.2x", (0x12345678u >> (8 * i)) & 0xFF));
+        }
+        EXPECT_EQ(f.s.MainImage.get(0x1FFE3), 0xFF);  // the phantom byte is left as it was
+        EXPECT_EQ(f.s.MainImage.get(0x1FFE7), 0xFF);
+        ExpectMainSums(f.s);
+    }
 
     // A PIC32 image starts at its own base; the sums cover the shown range.
     Fixture p;
@@ -260,7 +345,9 @@ TEST(InsertSNIntoImage, FamiliesWithoutAnEepImageKeepTheNumberInFlash) {
         f.s.ImageEnd = 0xFFFF;
         f.SnOn("0x44332211", "0x40", true);
         f.Insert();
-        EXPECT_EQ(f.s.MainImage.get32(0x40), 0x44332211u) << family;
+        EXPECT_EQ(f.s.MainImage.get(0x40), 0x11) << family;
+        EXPECT_EQ(f.s.MainImage.get(0x42), 0x33) << family;
+        EXPECT_EQ(f.s.MainImage.get(0x44), 0x44) << family;  // past the phantom byte 0x43
         EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x40), "11");
         EXPECT_EQ(f.view.memo.size(), 1u);
     }
@@ -270,14 +357,14 @@ TEST(InsertSNIntoImage, FlashAddressesStayInTheFirstMegabyte) {
     Fixture f;
     f.s.ChipFamily = 0xA5;
     f.s.ImageEnd = 0xFFFFF;
-    f.SnOn("0x44332211", "0x7FFFF");  // byte address 0xFFFFE
+    f.SnOn("0x44332211", "0x7FFFF");  // byte address 0xFFFFE, before the phantom 0xFFFFF
     f.Insert();
     EXPECT_EQ(f.s.MainImage.get(0xFFFFE), 0x11);
-    EXPECT_EQ(f.s.MainImage.get(0xFFFFF), 0x22);
-    EXPECT_EQ(f.s.MainImage.get(0x00000), 0x33);
-    EXPECT_EQ(f.s.MainImage.get(0x00001), 0x44);
+    EXPECT_EQ(f.s.MainImage.get(0xFFFFF), 0xFF);
+    EXPECT_EQ(f.s.MainImage.get(0x00000), 0x22);
+    EXPECT_EQ(f.s.MainImage.get(0x00002), 0x44);
     EXPECT_EQ(f.s.MainImage.get(0x100000), 0xFF);
-    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x00001), "44");
+    EXPECT_EQ(Fixture::Cell(f.view.controls.HexViewer, 0x00002), "44");
 }
 
 TEST(SnPageHandlers, EnableCheckAndDisplay) {
@@ -351,8 +438,14 @@ TEST(SerialNumberOutsideChip, TheNumberInsideTheChipsFlashOrEep) {
         {"PIC18F45K22", "0x000000FD", true,
          "S/N at 0x0000FD-0x000100 lies outside the chip's EEP Data 0x000000-0x0000FF!"},
         {"PIC24FJ64GA002", "0x0000FFF0", false,
-         "S/N at 0x01FFE0-0x01FFE3 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
+         "S/N at 0x01FFE0-0x01FFE4 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
         {"PIC24FJ64GA002", "0x00000100", false, ""},
+        // The last program word holds three bytes: the fourth byte of the number is beyond it.
+        {"PIC24FJ64GA002", "0x0000ABFC", false, ""},
+        {"PIC24FJ64GA002", "0x0000ABFE", false,
+         "S/N at 0x0157FC-0x015800 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
+        {"PIC24FJ64GA002", "0x0000ABFF", false,
+         "S/N at 0x0157FE-0x015802 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
         {"PIC16F877A", "0x00000100", false, ""},
         {"PIC16F57", "0x00000010", true, "S/N at 0x000010-0x000013: the chip has no EEP Data!"},
         {"PIC32MX795F512L", "0x0000FFF0", false, ""},
@@ -456,6 +549,14 @@ TEST(FixedDataOutsideChip, EveryByteInsideTheChosenMemory) {
     EXPECT_EQ(FixedDataOutsideChip(f.s, true, 0x1FF, 1, Edition::Chinese).value_or(""),
               "填充数据地址0x0001FF-0x0001FF超出芯片EEP Data范围0x000000-0x0000FF！");
 
+    // PIC24/dsPIC: the bytes a chip stores; the phantom bytes do not count.
+    Fixture p;
+    test::ChooseChip(p.s, p.view, "PIC24FJ64GA002");  // flash to image byte 0x157FF
+    EXPECT_FALSE(FixedDataOutsideChip(p.s, false, 0xABFC, 6, Edition::English));
+    EXPECT_EQ(FixedDataOutsideChip(p.s, false, 0xABFC, 7, Edition::English).value_or(""),
+              "Fixed data at 0x0157F8-0x015800 lies outside the chip's Main Flash "
+              "0x000000-0x0157FF!");
+
     // PIC10/12/16: one byte in the low byte of each word.
     Fixture g;
     test::ChooseChip(g.s, g.view, "PIC16F877A");  // 8K words
@@ -482,6 +583,18 @@ TEST(StoreFixedData, FlashByFamilyAndEepFromA16BitAddress) {
     EXPECT_EQ(pic16.MainImage.get(0x21), 0xFF);
     EXPECT_EQ(pic16.MainImage.get(0x22), 0x22);
     EXPECT_EQ(pic16.MainImage.get(0x24), 0x33);
+
+    const std::vector<uint8_t> five{0x11, 0x22, 0x33, 0x44, 0x55};
+    State pic24;
+    pic24.ChipFamily = 0xA4;
+    pic24.MainImage.fillAll(0xFF);
+    StoreFixedDataFlash(pic24, 0x1001, five);  // from the upper byte of an instruction word
+    EXPECT_EQ(pic24.MainImage.get(0x2002), 0x11);
+    EXPECT_EQ(pic24.MainImage.get(0x2003), 0xFF);  // phantom: passed over
+    EXPECT_EQ(pic24.MainImage.get(0x2004), 0x22);
+    EXPECT_EQ(pic24.MainImage.get(0x2006), 0x44);
+    EXPECT_EQ(pic24.MainImage.get(0x2007), 0xFF);
+    EXPECT_EQ(pic24.MainImage.get(0x2008), 0x55);
 
     State eep;
     StoreFixedDataEep(eep, 0x10, data);

@@ -306,14 +306,18 @@ TEST_F(ImageFixture, MainImageSaveTakesTheFlashSize) {
     }
 }
 
-TEST_F(ImageFixture, EepLoadByExtension) {
+// The EEP load reads a file by its extension, else by what it holds, as the object-file load
+// does: HEX, S-records or binary. It does not erase first.
+TEST_F(ImageFixture, EepLoadByExtensionOrContent) {
     ChooseChip(s, v, "PIC16F877A");
     test::TempDir dir;
     test::WriteText(dir / "e.bin", std::string("\x10\x20", 2));
     test::WriteText(dir / "e", std::string(R"(0)", 1));
-    test::WriteText(dir / "e.hex", ":0200000044556D\n:00000001FF\n");
-    test::WriteText(dir / "e.txt", "x");
-    s.EEPImage.set(5, 0x77);  // the EEP load does not erase first
+    test::WriteText(dir / "e.hex", ":02000000445565\n:00000001FF\n");
+    test::WriteText(dir / "e.s19", "S1050002AABB93\nS9030000FC\n");
+    test::WriteText(dir / "e.txt", ":02000400CCDD51\n:00000001FF\n");  // HEX in a .txt
+    test::WriteText(dir / "e.dat", "x");
+    s.EEPImage.set(5, 0x77);
     LoadEEPDataPath(c, dir / "e.bin");
     EXPECT_EQ(s.EEPImage.get(1), 0x20);
     EXPECT_EQ(s.EepFileSum, 0x30u);
@@ -323,12 +327,74 @@ TEST_F(ImageFixture, EepLoadByExtension) {
     LoadEEPDataPath(c, dir / "e.hex");
     EXPECT_EQ(s.EEPImage.get(1), 0x55);
     EXPECT_EQ(s.EepFileSum, 0x99u);
-    const uint32_t sum = s.EepFileSum;
+    LoadEEPDataPath(c, dir / "e.s19");
+    EXPECT_EQ(s.EEPImage.get(2), 0xAA);
+    EXPECT_EQ(s.EEPImage.get(3), 0xBB);
+    EXPECT_EQ(s.EepFileSum, 0xAAu + 0xBB);
     LoadEEPDataPath(c, dir / "e.txt");
-    EXPECT_EQ(v.controls.FileLabel, "Invalid File Format!");
-    EXPECT_EQ(s.EepFileSum, sum);
+    EXPECT_EQ(s.EEPImage.get(4), 0xCC);
+    EXPECT_EQ(s.EEPImage.get(5), 0xDD);
+    LoadEEPDataPath(c, dir / "e.dat");
+    EXPECT_EQ(s.EEPImage.get(0), 'x');
     EXPECT_EQ(s.EEPImage.get(1), 0x55);
+    for (const auto& b : box.shown)
+        ADD_FAILURE() << b.text;
     EXPECT_THROW(LoadEEPDataPath(c, dir / "none.bin"), EFileError);
+}
+
+// After an EEP or boot load, a file without end record and data that reach no memory of the
+// chip each get one warning box and one memo line; what fits is loaded.
+TEST_F(ImageFixture, EepAndBootLoadsWarnAsTheObjectFileLoad) {
+    test::TempDir dir;
+    ChooseChip(s, v, "PIC16F877A");  // 256 bytes of EEP data
+    test::WriteText(dir / "big.hex", ":02000000445565\n:02010000AABB98\n:00000001FF\n");
+    test::WriteText(dir / "cut.s19", "S10500001234B4\n");
+    test::WriteText(dir / "big.bin", std::string(0x100, '\x01') + std::string(4, '\xFF') + "\x02");
+    const struct {
+        const char* file;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"big.hex",
+         {"2 data bytes at file address 0x00000100-0x00000101 lie outside the chip's memory "
+          "and were not loaded!"}},
+        {"cut.s19",
+         {"The file has no end record and may be cut short: 2 data bytes read, address "
+          "0x00000000-0x00000001."}},
+        {"big.bin",  // the erased filler is no data
+         {"1 data bytes at file address 0x00000104-0x00000104 lie outside the chip's memory "
+          "and were not loaded!"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        box.shown.clear();
+        v.memo.clear();
+        LoadEEPDataPath(c, dir / k.file);
+        ASSERT_EQ(box.shown.size(), k.warnings.size());
+        for (size_t i = 0; i < k.warnings.size(); ++i) {
+            EXPECT_EQ(box.shown[i].text, k.warnings[i]);
+            EXPECT_EQ(box.shown[i].type, MsgType::Warning);
+        }
+        size_t lines = 0;
+        for (const auto& w : k.warnings)
+            for (const auto& m : v.memo)
+                if (m.find(w) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, k.warnings.size());
+    }
+    EXPECT_EQ(s.EEPImage.get(0xFF), 0x01);  // what fits is loaded
+
+    // A part without boot flash: every byte of a boot file lies outside the chip.
+    box.shown.clear();
+    LoadBootFlashPath(c, dir / "big.hex");
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text,
+              "4 data bytes at file address 0x00000000-0x00000101 lie outside the chip's memory "
+              "and were not loaded!");
+    // The boot flash of a PIC32 part takes it without a word.
+    ChooseChip(s, v, "PIC32MX795F512L");
+    box.shown.clear();
+    LoadBootFlashPath(c, dir / "big.hex");
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(s.BootImage.get(0x101), 0xBB);
 }
 
 // Abort on a bad line of an EEP or boot HEX file leaves that image and its sum as they were.
@@ -361,27 +427,29 @@ TEST_F(ImageFixture, AbortedEepAndBootLoadsChangeNothing) {
     EXPECT_TRUE(v.memo.empty());
 }
 
-TEST_F(ImageFixture, BootLoadByExtension) {
+TEST_F(ImageFixture, BootLoadByExtensionOrContent) {
     ChooseChip(s, v, "PIC32MX795F512L");
     test::TempDir dir;
     test::WriteText(dir / "boot", std::string("\x01\x02", 2));
-    test::WriteText(dir / "b.hexa", ":0210000011225B\n");
-    test::WriteText(dir / "b.s19", "S1");
-    LoadBootFlashPath(c, dir / "boot");  // no extension: binary
+    test::WriteText(dir / "b.hexa", ":0210000011225B\n:00000001FF\n");
+    test::WriteText(dir / "b.s19", "S105100433446F\nS9030000FC\n");
+    LoadBootFlashPath(c, dir / "boot");  // no extension, no record mark: binary
     EXPECT_EQ(s.BootImage.get(1), 0x02);
     EXPECT_EQ(s.BootFileSum, 3u);
     EXPECT_EQ(s.BootPresent, 1);
-    LoadBootFlashPath(c, dir / "b.hexa");  // an extension beginning ".HEX"
+    LoadBootFlashPath(c, dir / "b.hexa");  // an extension of no format: HEX by its first line
     EXPECT_EQ(s.BootImage.get(0), 0xFF);
     EXPECT_EQ(s.BootImage.get(0x1001), 0x22);
     EXPECT_EQ(s.BootFileSum, 0x33u);
-    // A file that cannot be read leaves the boot image; an unknown kind erases it.
+    // A file that cannot be read leaves the boot image; any other load erases it first.
     EXPECT_THROW(LoadBootFlashPath(c, dir / "gone.bin"), EFileError);
     EXPECT_EQ(s.BootImage.get(0x1001), 0x22);
     LoadBootFlashPath(c, dir / "b.s19");
-    EXPECT_EQ(v.controls.FileLabel, "Invalid File Format!");
     EXPECT_EQ(s.BootImage.get(0x1001), 0xFF);
-    EXPECT_EQ(s.BootPresent, 0);
+    EXPECT_EQ(s.BootImage.get(0x1004), 0x33);
+    EXPECT_EQ(s.BootImage.get(0x1005), 0x44);
+    EXPECT_EQ(s.BootFileSum, 0x77u);
+    EXPECT_EQ(s.BootPresent, 1);
 }
 
 TEST_F(ImageFixture, EepAndBootSaves) {

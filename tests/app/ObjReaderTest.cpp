@@ -518,6 +518,92 @@ TEST_F(SrecCat, ExtendedPic18MapFromSRecords) {
     EXPECT_EQ(tallies[1].end, tallies[0].end);
 }
 
+// Every family reads S-records with the address map of its HEX files: a HEX file and the
+// S-records srec_cat makes of it load the same images, configuration, sums and range, with the
+// same warnings (none for the compiler files, whose configuration, ID and EEP bytes all reach
+// the chip).
+TEST_F(SrecCat, EveryFamilyLoadsSRecordsAsItsHexFile) {
+    const struct {
+        const char* hex;
+        const char* chip;
+        bool quiet;  // no warning for either file
+    } cases[] = {
+        {"objfile/pic18f45k50.hex", "PIC18F45K50", true},
+        {"objfile/dspic33fj32mc202.hex", "dsPIC33FJ32MC202", true},
+        {"objfile/pic18f4550.hex", "PIC18F4550", true},
+        {"objfile/pic18.hex", "PIC18F4520", false},
+        {"objfile/pic24.hex", "PIC24EP512GU810", false},
+        {"objfile/pic18ext.hex", "PIC18F45K40", false},
+        {"objfile/pic32mx.hex", "PIC32MX795F512L", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.hex);
+        const std::string srec = dir_ / "file.s19";
+        const std::string cmd =
+            Format("srec_cat %s -intel -o %s -motorola > /dev/null 2>&1", Fixture(k.hex), srec);
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::string got[2];
+        for (int i = 0; i < 2; ++i) {
+            State s;
+            RecordingView v(s);
+            ScriptedMessageBox box;
+            ScriptedFileDialog files;
+            SeededRandom rng{3};
+            AppCtx c{s, v, box, files, rng};
+            ChooseChip(s, v, k.chip);
+            LoadObjectPath(c, i == 0 ? Fixture(k.hex) : srec);
+            for (const auto& b : box.shown) {
+                got[i] += "box " + b.text + "\n";
+                EXPECT_FALSE(k.quiet) << b.text;
+            }
+            got[i] += test::DumpImage("main", s.MainImage) + test::DumpImage("eep", s.EEPImage) +
+                      test::DumpImage("boot", s.BootImage);
+            for (uint16_t w : s.CfgWords)
+                got[i] += Format(" %0.4x", w);
+            for (uint16_t w : s.CfgWordsExt)
+                got[i] += Format(" %0.4x", w);
+            got[i] +=
+                Format("\nsum 0x%0.8x eep 0x%0.8x boot 0x%0.8x range 0x%0.8x-0x%0.8x",
+                       s.FileChecksum, s.EepFileSum, s.BootFileSum, s.FileStartAddr, s.FileEndAddr);
+            got[i] += Format(" high %d fboot %d", s.HighImage, s.FbootLoaded);
+        }
+        EXPECT_EQ(got[1], got[0]);
+    }
+}
+
+// An S-record that runs across a 64 KB boundary is split there, each part folded as the HEX
+// base of its own 64 KB would be: here the PIC24 configuration words after a byte beyond them.
+TEST(ObjReader, SRecordAcrossA64KBoundaryFoldsEachPart) {
+    State s;
+    RecordingView v(s);
+    ChooseChip(s, v, "dsPIC33FJ32MC202");
+    Erase(s);
+    ScriptedMessageBox box;
+    // Four bytes from 0x1EFFFFE: two below the configuration base, two at 0x1F00000.
+    const ReadTally t =
+        ReadObjectText(s, box, ObjReader::S19_24, "S30901EFFFFE1122CF0007\nS70500000000FA\n");
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(s.MainImage.get(0xF0000), 0xCF);
+    EXPECT_EQ(s.MainImage.get(0xF0001), 0x00);
+    EXPECT_EQ(t.start, 0x1EFFFFEu);
+    EXPECT_EQ(t.end, 0x1F00001u);
+    EXPECT_EQ(t.outCount, 2u);  // 0x11 and 0x22 reach no memory of the chip
+    EXPECT_EQ(t.outFirst, 0x1EFFFFEu);
+    EXPECT_EQ(t.sum, 0x11u + 0x22 + 0xCF);
+
+    // The classic PIC18 map folds 0x1F0000 to 0x1F000 and 0x200000 to 0x20000.
+    State p;
+    RecordingView pv(p);
+    ChooseChip(p, pv, "PIC18F45K50");
+    Erase(p);
+    ReadObjectText(p, box, ObjReader::S19_18, "S2081FFFFE55AA4B355C\nS804000000FB\n");
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(p.MainImage.get(0x2EFFE), 0x55);
+    EXPECT_EQ(p.MainImage.get(0x2EFFF), 0xAA);
+    EXPECT_EQ(p.MainImage.get(0x20000), 0x4B);
+    EXPECT_EQ(p.MainImage.get(0x20001), 0x35);
+}
+
 TEST_F(SrecCat, Pic32FileFromSrecCat) {
     const std::string hex = Convert(0x1D000000, "-intel -obs=16", "p32.hex");
     // Two bytes a record: over 65,535 records, so the count record is an S6.

@@ -110,6 +110,11 @@ const FixtureCase kCases[] = {
      Pic24Words(0x1F00000, At::Register, 0, {0xCF, 0xCF, 0x07, 0x87, 0xE7, 0xDF, 0xF7, 0xE3}, 1)},
     {"dspic33ep128gm304.hex", "dsPIC33EP128GM304", kWrite,
      Pic24Words(0x2ABE0, At::FromEnd, 32, std::vector<uint8_t>(6, 0xFF), 1)},
+    // FICD 0xDE: bit 4, no setting of these parts, as the compiler leaves it.
+    {"dspic33ep128gm304_ficd.hex", "dsPIC33EP128GM304", kWrite,
+     Pic24Words(0x2ABE0, At::FromEnd, 32, std::vector<uint8_t>(6, 0xFF), 1)},
+    {"dspic33ep512gp502.hex", "dsPIC33EP512GP502", kWrite,
+     Pic24Words(0xAAFE0, At::FromEnd, 32, std::vector<uint8_t>(6, 0xFF), 1)},
     {"pic32mk1024mcf064.hex", "PIC32MK1024MCF064", WriteBy::AutoProgram,
      Join(Join(Bytes(0x1FC03FC0, At::Pic32Cfg, 0xC0, std::vector<uint8_t>(16, 0xFF)),
                Bytes(0x1FC03FDC, At::Pic32Cfg, 0xDC, std::vector<uint8_t>(4, 0xFF))),

@@ -8,6 +8,7 @@
 
 #include "FamilyDefaultsFixture.h"
 #include "core/P2xxIniCfgRT.h"
+#include "platform/Format.h"
 
 namespace kalmen {
 namespace {
@@ -97,22 +98,35 @@ TEST(P2xxFlashConfig, FamilyA4ReaderAndWriterImageBytes) {
                                     0xFF, 0x34, 0x23, 0x71, 0xFF, 0x34}));
 }
 
-// CW2 bits 14 and 2 are forced (unimplemented); ALTRB6 (bit 11 on the GA2 parts), the other
-// settings of CW2 and those of CW3 and CW4 reach the words as the file has them.
-TEST(P2xxFlashConfig, FamilyA4KeepsEverySettingOfTheFile) {
-    State s;
-    Loaded(s, {0xA4, 0, 86, "PIC24FJ128GA204"});
-    const int64_t b = FlashEnd(s) - 16;
-    PutInstr(s, b, 0x0DDF);      // CW4
-    PutInstr(s, b + 4, 0x3F7F);  // CW3
-    PutInstr(s, b + 8, 0xB3F9);  // CW2: ALTRB6 = APPEND, bits 14 and 2 clear
-    PutInstr(s, b + 12, 0x3F6A);
-    ReadFlashCfgFamA4(s);
-    EXPECT_EQ(s.CfgWords[2], 0xF3FD);
-    EXPECT_EQ(s.CfgWords[2] & 0x0800, 0);
-    EXPECT_EQ(s.CfgWords[1], 0x3FFF);  // bit 7 unimplemented
-    EXPECT_EQ(s.CfgWords[0], 0x0FDF);  // bit 9 unimplemented
-    EXPECT_EQ(s.CfgWords[3], 0x3F6A);
+// The words are what the chip gets: the image keeps the file's bits, so the reader sets none
+// that the file leaves clear (CW2 bit 14 is clear in the compiler's GB2 files, B9BF); only
+// CW1 bit 15, which the reader also clears in the image, is masked.
+TEST(P2xxFlashConfig, FamilyA4WordsAreWhatTheChipGets) {
+    const struct {
+        const char* chip;
+        uint16_t flashK;
+        std::array<uint16_t, 4> file;  // CW4, CW3, CW2, CW1 as the image holds them
+        std::array<uint16_t, 4> words;
+    } cases[] = {
+        {"PIC24FJ128GB202", 86, {0xFFDF, 0xFF7F, 0xB9BF, 0x7FFF}, {0xFFDF, 0xFF7F, 0xB9BF, 0x7FFF}},
+        // ALTRB6 (CW2 bit 11 of the GA2 parts) on, CW2 bits 14 and 2, CW3 bit 7, CW4 bit 9 clear.
+        {"PIC24FJ128GA204", 86, {0x0DDF, 0x3F7F, 0xB3F9, 0x3F6A}, {0x0DDF, 0x3F7F, 0xB3F9, 0x3F6A}},
+        {"PIC24FJ64GB204", 43, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF, 0x7FFF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chip);
+        State s;
+        Loaded(s, {0xA4, 0, c.flashK, c.chip});
+        const int64_t b = FlashEnd(s) - 16;
+        for (int i = 0; i < 4; ++i)
+            PutInstr(s, b + 4 * i, c.file[i]);
+        ReadFlashCfgFamA4(s);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(s.CfgWords[i], c.words[i]) << i;
+            // What the image sends for the word agrees with the word shown.
+            EXPECT_EQ(s.MainImage.get16(b + 4 * i), c.words[i]) << i;
+        }
+    }
 }
 
 // The 128 KB dsPIC33EP GM parts end half a K below the GP/MC parts: their configuration row is
@@ -238,6 +252,36 @@ TEST(P2xxFlashConfig, FamilyE0RowNormalisedByTheReader) {
               (std::vector<uint8_t>{0x11, 0xFF, 0xFF, 0x00, 0x22, 0xFF, 0xFF, 0x00}));
     EXPECT_EQ(s.MainImage.get(r), 0xEF);
     EXPECT_TRUE(UnchangedOutside(before, s.MainImage, r, FlashEnd(s)));
+}
+
+// FICD of the PIC24EP and dsPIC33EP GP, MC and GM parts holds only ICS<1:0> and JTAGEN: bit 4
+// stays as the file has it (a compiler's DE reaches the chip as DE, not CE), in the word and in
+// the row the image sends.
+TEST(P2xxFlashConfig, FamiliesE0E2KeepFicdBit4OfTheFile) {
+    const struct {
+        uint8_t family;
+        uint16_t flashK;
+        uint8_t flash256;
+        const char* chip;
+        uint8_t file, word;
+    } cases[] = {
+        {0xE0, 342, 0, "dsPIC33EP512GP502", 0xDE, 0xDE},
+        {0xE0, 342, 0, "dsPIC33EP512GP502", 0xCE, 0xCE},
+        {0xE0, 22, 0, "PIC24EP32GP202", 0x10, 0xDC},  // bits 7, 6, 3, 2 set as before
+        {0xE2, 85, 2, "dsPIC33EP128GM304", 0xDE, 0xDE},
+        {0xE2, 85, 2, "dsPIC33EP128GM304", 0x00, 0x88},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("%s 0x%0.2x", c.chip, c.file));
+        State s;
+        Loaded(s, {c.family, 0, c.flashK, c.chip});
+        s.FlashSize256 = c.flash256;
+        const int64_t r = FlashEnd(s) - 32;
+        PutInstr(s, r, c.file);
+        (c.family == 0xE0 ? ReadFlashCfgFamE0 : ReadFlashCfgFamE2)(s);
+        EXPECT_EQ(s.CfgWords[0], 0xFF00 | c.word);
+        EXPECT_EQ(s.MainImage.get(r), c.word);
+    }
 }
 
 TEST(P2xxFlashConfig, FamilyE2WriterKeepsOnlyLowBytes) {

@@ -14,10 +14,16 @@ TEST(SerialNumberPlacement, FamiliesAndEepWrap) {
     s.ChipFamily = 0x35;  // PIC16: low bytes of four words
     EXPECT_EQ(SerialNumberPlacement(s, false).index,
               (std::array<uint32_t, 4>{0x1FFE0, 0x1FFE2, 0x1FFE4, 0x1FFE6}));
-    s.ChipFamily = 0xA4;  // PIC24: four bytes in a row
+    s.ChipFamily = 0xA4;  // PIC24: the next bytes a chip stores, past the phantom 0x1FFE3
+    EXPECT_EQ(SerialNumberPlacement(s, false).index,
+              (std::array<uint32_t, 4>{0x1FFE0, 0x1FFE1, 0x1FFE2, 0x1FFE4}));
+    EXPECT_FALSE(SerialNumberPlacement(s, true).eep);  // no data EEPROM: stays in flash
+    s.ChipFamily = 0xF2;                               // PIC32: no phantom bytes
     EXPECT_EQ(SerialNumberPlacement(s, false).index,
               (std::array<uint32_t, 4>{0x1FFE0, 0x1FFE1, 0x1FFE2, 0x1FFE3}));
-    EXPECT_FALSE(SerialNumberPlacement(s, true).eep);  // no data EEPROM: stays in flash
+    s.ChipFamily = 0x84;  // PIC18: low bytes of four words, as PIC16
+    EXPECT_EQ(SerialNumberPlacement(s, false).index,
+              (std::array<uint32_t, 4>{0x1FFE0, 0x1FFE2, 0x1FFE4, 0x1FFE6}));
 
     s.ChipFamily = 0x35;
     s.EepDataSize = 256;
@@ -28,6 +34,29 @@ TEST(SerialNumberPlacement, FamiliesAndEepWrap) {
 
     s.SnMode = 0;
     EXPECT_FALSE(SerialNumberPlacement(s).has_value());
+}
+
+// A PIC24/dsPIC instruction word is four image bytes of which the chip stores three: a run of
+// program bytes passes over every fourth, wherever it starts.
+TEST(ProgramByteIndex, Pic24RunsPassOverPhantomBytes) {
+    const struct {
+        uint8_t family;
+        uint64_t first;
+        std::vector<uint64_t> bytes;  // image bytes of i = 0, 1, ...
+    } cases[] = {
+        {0xA4, 0x2000, {0x2000, 0x2001, 0x2002, 0x2004, 0x2005, 0x2006, 0x2008}},
+        {0xE2, 0x2001, {0x2001, 0x2002, 0x2004, 0x2005}},
+        {0xB0, 0x2002, {0x2002, 0x2004, 0x2005, 0x2006, 0x2008}},
+        {0xD0, 0x2003, {0x2004, 0x2005, 0x2006, 0x2008}},  // starting on a phantom byte
+        {0xA0, 0xFFFFE, {0xFFFFE, 0x100000, 0x100001}},    // not wrapped
+        {0xF2, 0x2003, {0x2003, 0x2004, 0x2005, 0x2006}},  // PIC32
+        {0x84, 0x2003, {0x2003, 0x2004, 0x2005}},          // PIC18
+    };
+    for (const auto& c : cases) {
+        for (uint64_t i = 0; i < c.bytes.size(); ++i)
+            EXPECT_EQ(ProgramByteIndex(c.family, c.first, i), c.bytes[i])
+                << "family " << int{c.family} << " from " << c.first << " byte " << i;
+    }
 }
 
 TEST(GangSerialNumbers, EachDeviceItsOwnAndOverlayOnBlocks) {

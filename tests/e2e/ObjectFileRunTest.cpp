@@ -1,6 +1,6 @@
 // The real program against simulated units over ptys, driven by a script: damaged and
-// mismatched object files, S-records for the extended PIC18 map, and serial numbers that must
-// fit the chip, each checked in what the units' chips hold and in the exit log.
+// mismatched object files, S-records of every family, and serial numbers that must fit the chip
+// and their field, each checked in what the units' chips hold and in the exit log.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -231,6 +231,93 @@ TEST_F(ObjectFileRunTest, SerialNumbersOutsideTheChipStopTheRunAndEachChipsIsLog
         EXPECT_EQ(sn[4], '\0');
         EXPECT_EQ(sn[6], '\0');
         EXPECT_EQ(Chip(u, 0, 4), "\x11\x22\x33\x44");
+    }
+}
+
+// A step that does not fit its 16-bit field (0x10000 would be cut to 0: every chip the same
+// number) stops the run with a box naming the field and the range; the units start only on a
+// step that fits.
+TEST_F(ObjectFileRunTest, ASerialStepThatDoesNotFitStopsTheRun) {
+    StartUnits(2);
+    const fs::path good = Write("good.hex", Hex({{0, {0x11, 0x22, 0x33, 0x44}}}));
+    const int code = Run(Connected(2, "PIC18F45K22") + Open(good) +
+                         "wait 1 Load object file of\n"
+                         "trigger CheckBoxSN\n"
+                         "edit SNEdit 0x00000010\n"
+                         "edit AddrEdit 0x00000100\n"
+                         "edit GainEdit 0x10000\n"
+                         "trigger SpdBtnProg\n"
+                         "pause 300\n"
+                         "edit GainEdit 0x0001\n"
+                         "trigger SpdBtnProg\n"
+                         "wait 2 Main Flash Program Success!\n"
+                         "close\n");
+    ASSERT_EQ(code, 0) << output;
+    SCOPED_TRACE(log);
+    EXPECT_EQ(Count(output,
+                    "box: Gain of S/N \"0x10000\" must be a number from 1 to 65535 "
+                    "(0x0001-0xFFFF)!"),
+              1u)
+        << output;
+    // The refused command started no unit; the second gave each chip its own number.
+    EXPECT_EQ(Count(log, "开始芯片编程......"), 2u);
+    for (int u = 1; u <= 2; ++u) {
+        SCOPED_TRACE(u);
+        const std::string sn = Chip(u, 0x200, 8);
+        ASSERT_EQ(sn.size(), 8u);
+        EXPECT_EQ(static_cast<uint8_t>(sn[0]), 0x10 + u - 1);
+    }
+}
+
+// PIC24: the four bytes of each chip's number take the program bytes a chip stores, the
+// phantom fourth byte of the instruction word passed over.
+TEST_F(ObjectFileRunTest, Pic24SerialNumbersTakeTheBytesAChipStores) {
+    StartUnits(2);
+    const fs::path code24 = Write("code.hex", Hex({{0, {0x00, 0x02, 0x04, 0x00}}}));
+    const int code = Run(Connected(2, "PIC24FJ64GA002") + Open(code24) +
+                         "wait 1 Load object file of\n"
+                         "trigger CheckBoxSN\n"
+                         "edit SNEdit 0x12345678\n"
+                         "edit AddrEdit 0x00001000\n"
+                         "trigger SpdBtnProg\n"
+                         "wait 2 Main Flash Program Success!\n"
+                         "close\n");
+    ASSERT_EQ(code, 0) << output;
+    SCOPED_TRACE(log);
+    EXPECT_EQ(Count(output, "box:"), 0u) << output;
+    EXPECT_EQ(Chip(1, 0x2000, 8), std::string("\x78\x56\x34\x00\x12\xFF\xFF\x00", 8));
+    EXPECT_EQ(Chip(2, 0x2000, 8), std::string("\x79\x56\x34\x00\x12\xFF\xFF\x00", 8));
+}
+
+// S-records of the classic PIC18 and the PIC24/dsPIC families (srec_cat of the HEX files) put
+// program, configuration, ID and EEP bytes where the HEX files do: each unit's chip ends as
+// after the HEX file, and the load warns of nothing.
+TEST_F(ObjectFileRunTest, SRecordsProgramWhatTheirHexFilesProgram) {
+    StartUnits(2);
+    const struct {
+        const char* stem;
+        const char* chip;
+    } cases[] = {{"pic18f45k50", "PIC18F45K50"}, {"dspic33fj32mc202", "dsPIC33FJ32MC202"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.chip);
+        std::string chips[2];
+        for (const char* ext : {".hex", ".s19"}) {
+            const fs::path file =
+                fs::path(KALMEN_FIXTURES) / "objfile" / (k.stem + std::string(ext));
+            const int code = Run(Connected(2, k.chip) + Open(file) +
+                                 "wait 1 Load object file of\n"
+                                 "trigger AutoSpdBtn\n"
+                                 "wait 2 Chip Programming Success!\n"
+                                 "close\n");
+            ASSERT_EQ(code, 0) << output;
+            EXPECT_EQ(Count(output, "box:"), 0u) << ext << "\n" << output;
+            std::string& got = chips[ext[1] == 's' ? 1 : 0];
+            for (int u = 1; u <= 2; ++u)
+                for (const char* f : {"program.bin", "eep.bin", "config.txt"})
+                    got += ReadAll(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / f);
+        }
+        EXPECT_FALSE(chips[0].empty());
+        EXPECT_TRUE(chips[1] == chips[0]) << "the S-records left the chips otherwise";
     }
 }
 

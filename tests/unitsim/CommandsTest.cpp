@@ -4,6 +4,7 @@
 #include <random>
 
 #include "HostSide.h"
+#include "platform/Format.h"
 
 namespace kalmen::unitsim::test {
 namespace {
@@ -209,6 +210,38 @@ TEST(UnitChip, CalibrationWordSurvives) {
     line.Exchange(ChipCmd(0x93, 3, c));
     EXPECT_EQ(Get16(Data(line.Exchange(ChipCmd(0x9B, 0, c, Bytes(32)))), 2046), 0x3480);
     EXPECT_EQ(line.Exchange(ChipCmd(0x93, 5, c))[10], 6);
+}
+
+// Only baseline and mid-range chips keep a calibration word: the PIC18 families whose block
+// carries calibration mode 1 (0x81, 0x86) store their last program word as programmed, and
+// the blank check counts it.
+TEST(UnitChip, CalibrationWordOnlyBelowPic18) {
+    const struct {
+        uint8_t family;
+        uint8_t mode;
+        int calibration;  // the last word after programming zeros; -1: the chip has none
+    } cases[] = {
+        {0x00, 1, 0x3480}, {0x16, 4, 0x0C70}, {0x18, 4, 0x0C70}, {0x00, 0, -1},
+        {0x86, 1, -1},     {0x81, 1, -1},     {0x86, 4, -1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(Format("family 0x%0.2x mode %d", k.family, k.mode));
+        TestChip c;
+        c.family = k.family;
+        c.flashSizeK = 1;
+        c.calWordMode = k.mode;
+        Line line;
+        line.Exchange(ChipCmd(0x93, 3, c));
+        EXPECT_EQ(line.unit.Chip().HasCalibration(), k.calibration >= 0);
+        line.Exchange(ChipCmd(0x95, 0, c, Bytes(4096, 0x00)));
+        const Bytes back = Data(line.Exchange(ChipCmd(0x9B, 0, c, Bytes(32))));
+        EXPECT_EQ(Get16(back, 2046), k.calibration >= 0 ? k.calibration : 0);
+        line.Exchange(ChipCmd(0x93, 3, c));
+        // Erased, a chip without a calibration word is blank throughout.
+        EXPECT_EQ(Get16(Data(line.Exchange(ChipCmd(0x9B, 0, c, Bytes(32)))), 2046),
+                  k.calibration >= 0 ? k.calibration : 0xFFFF);
+        EXPECT_EQ(line.Exchange(ChipCmd(0x93, 5, c))[10], 6);
+    }
 }
 
 TEST(UnitChip, EepDataWriteAndRead) {

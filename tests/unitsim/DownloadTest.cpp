@@ -211,6 +211,30 @@ TEST(UnitStandAlone, ProgramsTheChipFromTheDownload) {
     EXPECT_TRUE(std::equal(r.begin() + 8, r.end() - 2, want.begin() + 4096));
 }
 
+// PIC24/dsPIC: a stand-alone run puts the number where the host does, into the program bytes
+// a chip stores, past the phantom fourth byte of each instruction word.
+TEST(UnitStandAlone, Pic24SerialNumberPassesOverThePhantomByte) {
+    TestSettings s;
+    s.chip.family = 0xA5;
+    s.chip.flashSizeK = 4;  // 8 KB: two blocks
+    s.snMode = 15;
+    s.snAddr = 0x102;  // the upper byte of an instruction word
+    s.snValue = 0x12345678;
+    s.snStep = 1;
+    const Bytes image = Pattern(8192, 4);
+    Line line;
+    Download(line, s, image, {});
+    ASSERT_TRUE(line.unit.StartStandAlone(2));
+    line.unit.Advance(1000);
+    EXPECT_EQ(line.unit.RunsOk(), 2);
+    Bytes want = image;
+    want[0x102] = 0x79;
+    want[0x104] = 0x56;
+    want[0x105] = 0x34;
+    want[0x106] = 0x12;
+    EXPECT_EQ(line.unit.Chip().Main(), want);
+}
+
 TEST(UnitStandAlone, Pic32BootFlashFollowsTheMainBlocks) {
     TestSettings s;
     s.chip.family = 0xF2;
