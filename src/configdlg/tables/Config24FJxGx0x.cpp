@@ -13,7 +13,9 @@ using namespace pic24;
 // CfgWords holds CW2 first.
 enum : uint8_t { kCw1, kCw2 };
 
-// The GA006/GA008/GA010 parts choose the emulator pins by one bit, the GA002/GA004 parts by two.
+// The GA006/GA008/GA010 parts choose the emulator pins by one bit, the GA002/GA004 parts by two;
+// only the GA002/GA004 parts have the I2C1 pin, IOLOCK, secondary oscillator and wake-up timer
+// choices of CW2.
 constexpr auto Ga01x = TypeAtLeast<32>;
 constexpr auto Ga00x = TypeBelow<32>;
 
@@ -49,13 +51,13 @@ constexpr Field kFields[] = {
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kCw1).Label("GCP:"),
     Combo("ComBox_JTAGEN", kCw1, 14, 1, kFjJtagen).In(kCw1).Label("JTAGEN:"),
     Combo("ComBox_POSCMD", kCw2, 0, 2, kFjPoscmd).In(kCw2).Label("POSCMD:"),
-    Combo("ComBox_I2C1SEL", kCw2, 2, 1, kI2c1sel).In(kCw2).Label("I2C1SEL:"),
-    Combo("ComBox_IOL1WAY", kCw2, 4, 1, kFjIol1way).In(kCw2).Label("IOL1WAY:"),
+    Combo("ComBox_I2C1SEL", kCw2, 2, 1, kI2c1sel).In(kCw2).Label("I2C1SEL:").Show(Ga00x),
+    Combo("ComBox_IOL1WAY", kCw2, 4, 1, kFjIol1way).In(kCw2).Label("IOL1WAY:").Show(Ga00x),
     Combo("ComBox_OSCIOFNC", kCw2, 5, 1, kFjOsciofnc).In(kCw2).Label("OSCIOFNC:"),
     Combo("ComBox_FCKSMx", kCw2, 6, 2, kFjFcksm).In(kCw2).Label("FCKSM:"),
     Combo("ComBox_FNOSC", kCw2, 8, 3, kFjFnosc).In(kCw2).Label("FNOSC:"),
-    Combo("ComBox_SOSCSEL", kCw2, 11, 2, kSoscsel).In(kCw2).Label("SOSCSEL:"),
-    Combo("ComBox_WUTSEL", kCw2, 13, 2, kWutsel).In(kCw2).Label("WUTSEL:"),
+    Combo("ComBox_SOSCSEL", kCw2, 11, 2, kSoscsel).In(kCw2).Label("SOSCSEL:").Show(Ga00x),
+    Combo("ComBox_WUTSEL", kCw2, 13, 2, kWutsel).In(kCw2).Label("WUTSEL:").Show(Ga00x),
     Combo("ComBox_IESO", kCw2, 15, 1, kFjIeso).In(kCw2).Label("IESO:"),
 };
 
