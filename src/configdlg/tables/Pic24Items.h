@@ -46,6 +46,9 @@ inline constexpr Item kFjFwpsa[] = {{0, "0 : 1:32"}, {1, "1 : 1:128"}};
 inline constexpr Item kFjWindis[] = {
     {0, "0 : Windowed Watchdog Timer enabled; FWDTEN must be 1"},
     {1, "1 : Standard Watchdog Timer enabled (Windowed mode is disabled)"}};
+// The later parts' window bit, which names no FWDTEN condition.
+inline constexpr Item kFjWindis2[] = {{0, "0 : Windowed Watchdog Timer"},
+                                      {1, "1 : Standard Watchdog Timer"}};
 inline constexpr Item kFjFwdten[] = {{0, "0 : Watchdog Timer is disabled"},
                                      {1, "1 : Watchdog Timer is enabled"}};
 inline constexpr Item kFjFwdten2[] = {
@@ -119,9 +122,8 @@ inline constexpr Item kFjPlldiv3[] = {{0, "000 : Oscillator input used directly 
                                       {5, "101 : Oscillator input divided by 6 (24 MHz input)"},
                                       {6, "110 : Oscillator input divided by 10 (40 MHz input)"},
                                       {7, "111 : Oscillator input divided by 12 (48 MHz input)"}};
-inline constexpr Item kFjSoscsel1[] = {
-    {0, "0 : External clock is connected to the SOSCO pin (SOSC pins are port I/O)"},
-    {1, "1 : Crystal is used (SOSC pins are controlled by SOSC)"}};
+inline constexpr Item kFjSoscsel1[] = {{0, "0 : Digital (SCLKI) mode"},
+                                       {1, "1 : SOSC circuit selected (crystal on SOSCI/SOSCO)"}};
 inline constexpr Item kFjVbtbor[] = {{0, "0 : VBAT BOR is disabled"},
                                      {1, "1 : VBAT BOR is enabled"}};
 
@@ -179,23 +181,24 @@ inline constexpr Item kFjDswdten[] = {{0, "0 : DSWDT disabled"}, {1, "1 : DSWDT 
 inline constexpr Item kFjDsswen[] = {
     {0, "0 : Deep Sleep operation is disabled"},
     {1, "1 : Deep Sleep operation is enabled and controlled by the DSEN bit"}};
-// The USB PLL prescaler of the four-bit kind, without its last item (the lists differ there).
-inline constexpr Item kFjPlldivUpTo14[] = {
+// The four-bit PLL prescaler of the later parts: the 96 MHz PLL's input dividers, the codes the
+// parts hold in reserve, and the 4x/6x/8x multipliers; each part joins the groups it has.
+inline constexpr Item kFjPlldivUsb[] = {
     {0, "0000 : Oscillator input used directly (4 MHz input)"},
     {1, "0001 : Oscillator input divided by 2 (8 MHz input)"},
     {2, "0010 : Oscillator input divided by 3 (12 MHz input)"},
     {3, "0011 : Oscillator input divided by 4 (16 MHz input)"},
     {4, "0100 : Oscillator input divided by 5 (20 MHz input)"},
     {5, "0101 : Oscillator input divided by 6 (24 MHz input)"},
-    {6, "0110 : Oscillator input divided by 10 (40 MHz input)"},
-    {7, "0111 : Oscillator input divided by 12 (48 MHz input)"},
-    {8, "1000 : Reserved"},
-    {9, "1001 : Reserved"},
-    {10, "1010 : Reserved"},
-    {11, "1011 : Reserved"},
-    {12, "1100 : 4x PLL is selected"},
-    {13, "1101 : 6x PLL is selected"},
-    {14, "1110 : 8x PLL is selected"}};
+    {6, "0110 : Oscillator input divided by 8 (32 MHz input)"},
+    {7, "0111 : Oscillator input divided by 12 (48 MHz input)"}};
+inline constexpr Item kFjPlldivReserved[] = {{8, "1000 : Reserved"},
+                                             {9, "1001 : Reserved"},
+                                             {10, "1010 : Reserved"},
+                                             {11, "1011 : Reserved"}};
+inline constexpr Item kFjPlldivMult[] = {{12, "1100 : 4x PLL is selected"},
+                                         {13, "1101 : 6x PLL is selected"},
+                                         {14, "1110 : 8x PLL is selected"}};
 
 // --- the other PIC24 and dsPIC registers: "bits = meaning" -------------------------------
 
