@@ -41,15 +41,16 @@ enum : uint8_t {
     kGFdevp,
 };
 
-// Bits 3-1: the Boot Segment enable and its protection, one list; then an empty item.
+// Bits 3-1: the Boot Segment enable (bit 3, BSEN) and its protection, one list; then an empty
+// item.
 constexpr Item kBss[] = {{0, "000 = Boot Segment set by FBSLIM; high security"},
                          {1, "001 = Boot Segment set by FBSLIM; high security"},
                          {2, "010 = Boot Segment set by FBSLIM; standard security"},
                          {3, "011 = Boot Segment set by FBSLIM; no protection other than BWRP"},
-                         {4, "100 = No Secure Segment"},
-                         {5, "101 = No Secure Segment"},
-                         {6, "110 = No Secure Segment"},
-                         {7, "111 = No Secure Segment"},
+                         {4, "100 = No Boot Segment"},
+                         {5, "101 = No Boot Segment"},
+                         {6, "110 = No Boot Segment"},
+                         {7, "111 = No Boot Segment"},
                          {kNoValue, ""}};
 constexpr Item kPllmod[] = {{0, "0000 = 96 MHz PLL; oscillator input used directly (4 MHz input)"},
                             {1, "0001 = 96 MHz PLL; oscillator input divided by 2 (8 MHz input)"},
