@@ -1,0 +1,664 @@
+// Reads what a configuration text says (polarity, figures, modes and pins, "Reserved") and holds
+// an item's text against the device data's meaning of the value it stores.
+#include "kit/CfgMeaning.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+namespace kalmen::kit {
+
+namespace {
+
+bool IsAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool IsUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+std::string Upper(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+enum class Tok : uint8_t { Word, Num, Hex, Punct };
+
+struct Token {
+    Tok kind = Tok::Word;
+    std::string text;
+    double num = 0;         // Num: the decimal value; Hex: the value
+    bool attached = false;  // joined to the token before it without a blank
+    bool lf = false;        // inside a remark on the LF parts
+    bool weak = false;      // hexadecimal digits without a mark: an address only in a range
+};
+
+// A hexadecimal figure as device texts write one: 0x07FF, 07FFh, 7FFh, FFFh.
+bool HexWithSuffix(std::string_view s) {
+    if (s.size() < 2 || s.back() != 'h') return false;
+    const std::string_view body = s.substr(0, s.size() - 1);
+    if (!std::all_of(body.begin(), body.end(), IsHexDigit)) return false;
+    return std::any_of(body.begin(), body.end(), IsDigit) || body.size() >= 3;
+}
+
+double HexValue(std::string_view s) {
+    double v = 0;
+    for (char c : s) {
+        if (!IsHexDigit(c)) break;
+        const int d = IsDigit(c) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+bool IsUnit(std::string_view u) {
+    static const std::set<std::string, std::less<>> kUnits = {
+        "V",     "mV",   "v",     "MHz",  "kHz",    "KHz",    "Hz",     "GHz",    "MHZ",
+        "KHZ",   "khz",  "mhz",   "ms",   "us",     "s",      "sec",    "second", "seconds",
+        "W",     "KW",   "kW",    "Kw",   "KB",     "kB",     "B",      "K",      "k",
+        "words", "word", "bytes", "byte", "Kwords", "kwords", "Kbytes", "kbytes"};
+    return kUnits.count(u) != 0;
+}
+
+std::vector<Token> Tokenize(std::string_view t) {
+    std::vector<Token> out;
+    size_t i = 0;
+    bool blank = true;
+    auto push = [&](Tok kind, std::string text, double num = 0) {
+        out.push_back({kind, std::move(text), num, !blank && !out.empty(), false});
+        blank = false;
+    };
+    while (i < t.size()) {
+        const char c = t[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = true;
+            ++i;
+            continue;
+        }
+        if (IsDigit(c)) {
+            if (c == '0' && i + 2 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X') &&
+                IsHexDigit(t[i + 2])) {
+                size_t j = i + 2;
+                while (j < t.size() && IsHexDigit(t[j]))
+                    ++j;
+                push(Tok::Hex, std::string(t.substr(i, j - i)),
+                     HexValue(t.substr(i + 2, j - i - 2)));
+                i = j;
+                continue;
+            }
+            // The figure: digits, a decimal point, thousands separated by commas ("8,192").
+            size_t j = i;
+            std::string digits;
+            while (j < t.size()) {
+                const bool point = t[j] == '.' && j + 1 < t.size() && IsDigit(t[j + 1]);
+                if (IsDigit(t[j]) || point) {
+                    digits += t[j++];
+                } else if (t[j] == ',' && j + 3 < t.size() && IsDigit(t[j + 1]) &&
+                           IsDigit(t[j + 2]) && IsDigit(t[j + 3]) &&
+                           (j + 4 >= t.size() || !IsDigit(t[j + 4]))) {
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            size_t k = j;
+            while (k < t.size() && IsAlnum(t[k]))
+                ++k;
+            const std::string_view tail = t.substr(j, k - j);
+            const std::string_view whole = t.substr(i, k - i);
+            if (!tail.empty() && digits.find('.') == std::string::npos &&
+                whole.find(',') == std::string_view::npos && HexWithSuffix(whole)) {
+                push(Tok::Hex, std::string(whole), HexValue(whole));
+            } else if (tail.empty() || IsUnit(tail)) {
+                push(Tok::Num, digits, std::stod(digits));
+                if (!tail.empty()) {
+                    blank = false;
+                    push(Tok::Word, std::string(tail));
+                }
+            } else if (tail[0] == 'x' || tail[0] == 'X') {
+                push(Tok::Num, digits, std::stod(digits));
+                push(Tok::Word, "x");
+                if (tail.size() > 1) push(Tok::Word, std::string(tail.substr(1)));
+            } else if (digits.find('.') == std::string::npos &&
+                       std::all_of(whole.begin(), whole.end(), IsHexDigit) && whole.size() >= 3) {
+                push(Tok::Hex, std::string(whole), HexValue(whole));
+                out.back().weak = true;
+            } else {
+                push(Tok::Word, std::string(whole));
+            }
+            i = k;
+            continue;
+        }
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            size_t j = i;
+            while (j < t.size() && (IsAlnum(t[j]) || t[j] == '_'))
+                ++j;
+            const std::string_view w = t.substr(i, j - i);
+            if (HexWithSuffix(w))
+                push(Tok::Hex, std::string(w), HexValue(w));
+            else
+                push(Tok::Word, std::string(w));
+            i = j;
+            continue;
+        }
+        push(Tok::Punct, std::string(1, c));
+        ++i;
+    }
+    // Remarks on the LF parts: "(1.90V on LF parts)", "(LF: 1.9V)".
+    std::vector<size_t> open;
+    for (size_t k = 0; k < out.size(); ++k) {
+        if (out[k].kind == Tok::Punct && out[k].text == "(") open.push_back(k);
+        if (out[k].kind != Tok::Punct || out[k].text != ")" || open.empty()) continue;
+        const size_t from = open.back();
+        open.pop_back();
+        bool lf = false;
+        for (size_t m = from + 1; m < k && !lf; ++m) {
+            if (out[m].text != "LF" || m + 1 >= k) continue;
+            const std::string next = Lower(out[m + 1].text);
+            lf = next == ":" || next.starts_with("part") || next.starts_with("device") ||
+                 next == "only";
+        }
+        if (lf)
+            for (size_t m = from; m <= k; ++m)
+                out[m].lf = true;
+    }
+    return out;
+}
+
+// A figure with what it measures: V volts, F hertz, W words, B bytes, A an address, R a ratio
+// (the larger side over the smaller), T seconds, P a percentage, K a block number, X a
+// multiplier.
+struct Quantity {
+    char kind = 'A';
+    double value = 0;
+    bool lf = false;
+};
+
+bool SameQuantity(const Quantity& a, const Quantity& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case 'V':
+            return std::fabs(a.value - b.value) < 0.006;
+        case 'F':
+        case 'T':
+            return std::fabs(a.value - b.value) <= 0.02 * std::max(a.value, b.value);
+        default:
+            return a.value == b.value;
+    }
+}
+
+// The unit word after a figure: its kind and factor, or kind 0.
+std::pair<char, double> UnitOf(const std::vector<Token>& toks, size_t at, size_t& used) {
+    used = 0;
+    if (at < toks.size() && toks[at].kind == Tok::Punct && toks[at].text == "%") {
+        used = 1;
+        return {'P', 1};
+    }
+    if (at >= toks.size() || toks[at].kind != Tok::Word) return {0, 0};
+    const std::string& u = toks[at].text;
+    const std::string lu = Lower(u);
+    used = 1;
+    if (u == "V" || u == "v") return {'V', 1};
+    if (u == "mV") return {'V', 0.001};
+    if (lu == "mhz") return {'F', 1e6};
+    if (lu == "khz") return {'F', 1e3};
+    if (lu == "hz") return {'F', 1};
+    if (lu == "ghz") return {'F', 1e9};
+    if (lu == "percent") return {'P', 1};
+    if (u == "ms") return {'T', 1e-3};
+    if (u == "us") return {'T', 1e-6};
+    if (u == "s" || lu == "sec" || lu == "second" || lu == "seconds") return {'T', 1};
+    if (lu == "words" || lu == "word" || u == "W") return {'W', 1};
+    if (lu == "bytes" || lu == "byte" || u == "B") return {'B', 1};
+    if (u == "KW" || u == "kW" || u == "Kw" || lu == "kwords") return {'W', 1024};
+    if (u == "KB" || u == "kB" || lu == "kbytes") return {'B', 1024};
+    if (u == "K" || u == "k") {
+        size_t more = 0;
+        const auto [kind, f] = UnitOf(toks, at + 1, more);
+        if ((kind == 'W' || kind == 'B') && f == 1) {
+            used = 1 + more;
+            return {kind, 1024};
+        }
+    }
+    used = 0;
+    return {0, 0};
+}
+
+struct Reading {
+    bool reserved = false;
+    int pos = 0, neg = 0;  // polarity marks
+    std::vector<Quantity> quantities;
+    std::set<std::string> modes;      // mode and pin names, upper case
+    std::set<std::string> contrasts;  // low/high, internal/external ...
+    std::string words;                // the text's words, lower case, one blank apart
+};
+
+bool IsModeWord(const std::string& w) {
+    if (w.size() < 2) return false;
+    int upper = 0;
+    bool digit = false;
+    for (char c : w) {
+        upper += IsUpper(c) ? 1 : 0;
+        digit = digit || IsDigit(c);
+    }
+    if (upper < 2 && !(upper >= 1 && digit && IsUpper(w[0]))) return false;
+    static const std::set<std::string, std::less<>> kNot = {
+        "ON", "OFF", "LF",  "ENABLED", "DISABLED", "NOT", "AND", "OR",  "THE",
+        "IS", "MHZ", "KHZ", "HZ",      "KB",       "KW",  "MV",  "NO",  "ALL",
+        "OF", "TO",  "IN",  "FOR",     "BY",       "AT",  "BIT", "BITS"};
+    return kNot.count(Upper(w)) == 0;
+}
+
+std::string Contrast(const std::string& lw) {
+    static const std::set<std::string, std::less<>> kWords = {"low",      "high",    "medium",
+                                                              "digital",  "analog",  "internal",
+                                                              "external", "primary", "secondary"};
+    if (lw == "higher") return "high";
+    if (lw == "lower") return "low";
+    return kWords.count(lw) ? lw : std::string();
+}
+
+Reading Read(std::string_view text, bool lfPart) {
+    Reading r;
+    const std::vector<Token> toks = Tokenize(text);
+    std::vector<bool> used(toks.size());
+    std::vector<Quantity> all;
+    auto add = [&](char kind, double v, size_t at) { all.push_back({kind, v, toks[at].lf}); };
+    // Figures with units, and ranges whose first end takes the second's unit ("4-32 MHz").
+    std::vector<std::pair<char, double>> unitOf(toks.size(), {0, 0});
+    std::vector<size_t> unitLen(toks.size(), 0);
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (toks[i].kind != Tok::Num) continue;
+        size_t n = 0;
+        unitOf[i] = UnitOf(toks, i + 1, n);
+        unitLen[i] = n;
+    }
+    auto isDash = [&](size_t k) {
+        return k < toks.size() &&
+               ((toks[k].kind == Tok::Punct && toks[k].text == "-") || Lower(toks[k].text) == "to");
+    };
+    for (size_t i = 0; i + 2 < toks.size(); ++i) {
+        if (!isDash(i + 1)) continue;
+        const Token& a = toks[i];
+        const Token& b = toks[i + 2];
+        if ((a.kind != Tok::Num && a.kind != Tok::Hex) ||
+            (b.kind != Tok::Num && b.kind != Tok::Hex))
+            continue;
+        if (a.kind == Tok::Hex || b.kind == Tok::Hex) {
+            // "004000-007FFFh": one end in hexadecimal makes both ends addresses.
+            for (const size_t e : {i, i + 2}) {
+                const Token& t = toks[e];
+                const bool plain = t.kind == Tok::Num && t.text.find('.') == std::string::npos &&
+                                   unitOf[e].first == 0;
+                if (plain || (t.kind == Tok::Hex && t.weak)) {
+                    add('A', HexValue(t.text), e);
+                    used[e] = true;
+                }
+            }
+        } else if (unitOf[i].first == 0 && unitOf[i + 2].first != 0) {
+            unitOf[i] = unitOf[i + 2];
+        }
+    }
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const Token& t = toks[i];
+        if (used[i]) continue;
+        if (t.kind == Tok::Hex) {
+            if (!t.weak) add('A', t.num, i);
+        } else if (t.kind == Tok::Num && unitOf[i].first != 0) {
+            add(unitOf[i].first, t.num * unitOf[i].second, i);
+            for (size_t k = 1; k <= unitLen[i]; ++k)
+                used[i + k] = true;
+        } else if (t.kind == Tok::Num && i + 2 < toks.size() && toks[i + 1].text == ":" &&
+                   toks[i + 2].kind == Tok::Num && toks[i + 1].attached && toks[i + 2].attached) {
+            const double a = t.num, b = toks[i + 2].num;
+            if (a > 0 && b > 0) add('R', std::max(a, b) / std::min(a, b), i);
+            used[i + 2] = true;
+        } else if (t.kind == Tok::Num && i + 1 < toks.size() && Lower(toks[i + 1].text) == "x") {
+            add('X', t.num, i);
+        } else if (t.kind == Tok::Word && i + 1 < toks.size() && toks[i + 1].kind == Tok::Num) {
+            const std::string lw = Lower(t.text);
+            if (lw == "block") add('K', toks[i + 1].num, i);
+            if (lw == "by" && i > 0) {
+                const std::string before = Lower(toks[i - 1].text);
+                if (before == "divide" || before == "divided" || before == "div")
+                    add('R', toks[i + 1].num, i);
+            }
+        }
+    }
+    // On an LF part the LF remark's figures stand for the ones beside it.
+    const bool anyLf = std::any_of(all.begin(), all.end(), [](const Quantity& q) { return q.lf; });
+    for (const Quantity& q : all) {
+        const bool lfKindGiven =
+            anyLf && std::any_of(all.begin(), all.end(),
+                                 [&](const Quantity& o) { return o.lf && o.kind == q.kind; });
+        if (!lfKindGiven || q.lf == lfPart) r.quantities.push_back(q);
+    }
+
+    // Words: polarity, modes, contrasts, "Reserved".
+    std::vector<std::string> lw;
+    std::vector<size_t> at;
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const Token& t = toks[i];
+        if (t.kind != Tok::Word) continue;
+        lw.push_back(Lower(t.text));
+        at.push_back(i);
+        if (IsModeWord(t.text)) r.modes.insert(Upper(t.text));
+        if (const std::string c = Contrast(lw.back()); !c.empty()) r.contrasts.insert(c);
+        if (lw.back() == "reserved") r.reserved = true;
+    }
+    // "I/O" is a mode word, and so are compounds of two ("LF-INTOSC", "HS+PLL").
+    for (size_t i = 0; i + 2 < toks.size(); ++i) {
+        const bool join =
+            toks[i + 1].kind == Tok::Punct && toks[i + 1].attached && toks[i + 2].attached;
+        if (!join) continue;
+        if (toks[i + 1].text == "/" && Upper(toks[i].text) == "I" && Upper(toks[i + 2].text) == "O")
+            r.modes.insert("IO");
+        if ((toks[i + 1].text == "-" || toks[i + 1].text == "+") && IsModeWord(toks[i].text) &&
+            IsModeWord(toks[i + 2].text))
+            r.modes.insert(Upper(toks[i].text + toks[i + 2].text));
+    }
+    for (const std::string& w : lw)
+        r.words += (r.words.empty() ? "" : " ") + w;
+
+    // Polarity. A negation turns the next marked word within three words; "on" counts where it
+    // is no preposition ("on the RA6 pin").
+    static const std::set<std::string, std::less<>> kPos = {
+        "enabled",  "enable",  "enables",   "active", "activated", "protected", "protect",
+        "protects", "allowed", "permitted", "may",    "can",       "will"};
+    static const std::set<std::string, std::less<>> kNeg = {
+        "disabled",    "disable",     "disables", "inactive",
+        "deactivated", "unprotected", "cannot",   "off"};
+    static const std::set<std::string, std::less<>> kNegators = {"not", "no", "never", "nor"};
+    static const std::set<std::string, std::less<>> kAfterOn = {"and",  "or",    "in",  "during",
+                                                                "when", "while", "for", "but"};
+    int pendingNot = 0;
+    for (size_t k = 0; k < lw.size(); ++k) {
+        const std::string& w = lw[k];
+        int mark = 0;
+        // "no protection" marks the noun.
+        if (kPos.count(w) || (w == "protection" && pendingNot > 0)) {
+            mark = 1;
+        } else if (kNeg.count(w)) {
+            mark = -1;
+        } else if (w == "on") {
+            const size_t ti = at[k];
+            const bool capsOn = toks[ti].text == "ON";
+            const bool last = ti + 1 >= toks.size();
+            const bool beforePunct = !last && toks[ti + 1].kind == Tok::Punct &&
+                                     toks[ti + 1].text != "-" && toks[ti + 1].text != "/";
+            const bool beforeJoin = !last && kAfterOn.count(Lower(toks[ti + 1].text)) != 0;
+            if (capsOn || last || beforePunct || beforeJoin) mark = 1;
+        }
+        if (kNegators.count(w)) {
+            pendingNot = 3;
+            continue;
+        }
+        if (mark != 0 && k + 1 < lw.size() && lw[k + 1] == "not") {
+            mark = -mark;  // "may not", "will not"
+            ++k;
+        }
+        if (mark != 0 && pendingNot > 0) {
+            mark = -mark;
+            pendingNot = 0;
+        } else if (pendingNot > 0) {
+            --pendingNot;
+        }
+        if (mark > 0) ++r.pos;
+        if (mark < 0) ++r.neg;
+    }
+    return r;
+}
+
+int Polarity(const Reading& r) {
+    if (r.pos > 0 && r.neg == 0) return 1;
+    if (r.neg > 0 && r.pos == 0) return -1;
+    return 0;
+}
+
+std::string Join(const std::set<std::string>& s) {
+    std::string out;
+    for (const std::string& w : s)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+std::string KindName(char kind) {
+    switch (kind) {
+        case 'V':
+            return "voltage";
+        case 'F':
+            return "frequency";
+        case 'W':
+        case 'B':
+            return "size";
+        case 'A':
+            return "address";
+        case 'R':
+            return "ratio";
+        case 'T':
+            return "time";
+        case 'P':
+            return "percentage";
+        case 'K':
+            return "block";
+        default:
+            return "multiplier";
+    }
+}
+
+std::string Show(const Quantity& q) {
+    char buf[48];
+    switch (q.kind) {
+        case 'A':
+            std::snprintf(buf, sizeof buf, "%llXh", static_cast<unsigned long long>(q.value));
+            break;
+        case 'V':
+            std::snprintf(buf, sizeof buf, "%gV", q.value);
+            break;
+        case 'F':
+            std::snprintf(buf, sizeof buf, "%gHz", q.value);
+            break;
+        case 'T':
+            std::snprintf(buf, sizeof buf, "%gs", q.value);
+            break;
+        case 'P':
+            std::snprintf(buf, sizeof buf, "%g%%", q.value);
+            break;
+        case 'W':
+            std::snprintf(buf, sizeof buf, "%g words", q.value);
+            break;
+        case 'B':
+            std::snprintf(buf, sizeof buf, "%g bytes", q.value);
+            break;
+        case 'R':
+            std::snprintf(buf, sizeof buf, "1:%g", q.value);
+            break;
+        case 'K':
+            std::snprintf(buf, sizeof buf, "block %g", q.value);
+            break;
+        default:
+            std::snprintf(buf, sizeof buf, "%gx", q.value);
+            break;
+    }
+    return buf;
+}
+
+std::string MeaningText(const ValueFacts& v) {
+    return v.meaning.empty() ? v.name : v.meaning;
+}
+
+bool IsLfPart(const std::string& part) {
+    const std::string u = Upper(part);
+    return u.find("LF") != std::string::npos && u.find("(L)F") == std::string::npos;
+}
+
+}  // namespace
+
+std::string ItemMeaning(std::string_view itemText) {
+    const size_t at = itemText.find_first_not_of("01xX");
+    if (at == 0 || at == std::string_view::npos) return std::string(itemText);
+    const size_t sep = itemText.find_first_not_of(' ', at);
+    if (sep == std::string_view::npos || (itemText[sep] != '=' && itemText[sep] != ':'))
+        return std::string(itemText);
+    const size_t from = itemText.find_first_not_of(" =:", sep);
+    return from == std::string_view::npos ? std::string() : std::string(itemText.substr(from));
+}
+
+std::optional<std::string> MeaningContradiction(std::string_view itemText,
+                                                const SettingFacts& setting, size_t value,
+                                                const MeaningContext& context) {
+    if (value >= setting.values.size()) return "no such value of " + setting.name;
+    const bool lf = IsLfPart(context.part);
+    const std::string itemMeaning = ItemMeaning(itemText);
+    const Reading item = Read(itemMeaning, lf);
+    const std::string dataText = MeaningText(setting.values[value]);
+    const Reading data = Read(dataText, lf);
+    std::vector<std::string> why;
+
+    // "Reserved" against a real value and back.
+    if (item.reserved && !data.reserved) why.emplace_back("says reserved, the value is a real one");
+    if (!item.reserved && data.reserved) why.emplace_back("the value is reserved");
+    if (data.reserved || item.reserved) {
+        if (why.empty()) return std::nullopt;
+    }
+
+    // Polarity.
+    const int ip = Polarity(item), dp = Polarity(data);
+    if (ip != 0 && dp != 0 && ip != dp)
+        why.emplace_back(ip > 0 ? "says enabled/on/protected where the value is the opposite"
+                                : "says disabled/off/unprotected where the value is the opposite");
+
+    // Figures: each the text gives must be one the data gives, per kind.
+    for (const Quantity& q : item.quantities) {
+        const bool kindGiven =
+            std::any_of(data.quantities.begin(), data.quantities.end(), [&](const Quantity& d) {
+                return d.kind == q.kind || (q.kind == 'W' && d.kind == 'B') ||
+                       (q.kind == 'B' && d.kind == 'W');
+            });
+        if (!kindGiven) continue;
+        const bool found = std::any_of(data.quantities.begin(), data.quantities.end(),
+                                       [&](const Quantity& d) { return SameQuantity(q, d); });
+        const bool otherUnit = (q.kind == 'W' || q.kind == 'B') &&
+                               std::none_of(data.quantities.begin(), data.quantities.end(),
+                                            [&](const Quantity& d) { return d.kind == q.kind; });
+        if (!found && !otherUnit)
+            why.push_back("another " + KindName(q.kind) + " (" + Show(q) + ")");
+    }
+
+    // Modes and pins that tell another value apart, and the text of another value word for word.
+    std::set<std::string> itemMarks = item.modes;
+    itemMarks.insert(item.contrasts.begin(), item.contrasts.end());
+    std::set<std::string> dataMarks = data.modes;
+    dataMarks.insert(data.contrasts.begin(), data.contrasts.end());
+    for (size_t k = 0; k < setting.values.size(); ++k) {
+        if (k == value) continue;
+        const std::string otherText = MeaningText(setting.values[k]);
+        const Reading other = Read(otherText, lf);
+        if (other.reserved) continue;
+        if (other.words == item.words && other.words != data.words) {
+            why.push_back("is the text of value " + setting.values[k].name);
+            continue;
+        }
+        std::set<std::string> otherMarks = other.modes;
+        otherMarks.insert(other.contrasts.begin(), other.contrasts.end());
+        std::set<std::string> forOther, forThis;
+        for (const std::string& m : itemMarks) {
+            if (otherMarks.count(m) && !dataMarks.count(m)) forOther.insert(m);
+            if (dataMarks.count(m) && !otherMarks.count(m)) forThis.insert(m);
+        }
+        // More of the text's marks belong to the other value than to this one.
+        if (forOther.size() > forThis.size())
+            why.push_back("names " + Join(forOther) + ", which tells value " +
+                          setting.values[k].name + " apart");
+    }
+
+    // Another setting of the part by name.
+    std::set<std::string> own = {Upper(setting.name)};
+    for (const std::string& a : setting.aliases)
+        own.insert(Upper(a));
+    for (const std::string& s : context.otherSettings) {
+        const std::string u = Upper(s);
+        if (u.size() >= 3 && item.modes.count(u) && !own.count(u) && !data.modes.count(u))
+            why.push_back("names the setting " + u);
+    }
+
+    if (why.empty()) return std::nullopt;
+    std::string out;
+    for (const std::string& w : why) {
+        if (out.find(w) != std::string::npos) continue;
+        out += (out.empty() ? "" : "; ") + w;
+    }
+    return out + " (data: \"" + dataText + "\")";
+}
+
+std::optional<std::string> LabelContradiction(std::string_view label,
+                                              const std::vector<const SettingFacts*>& covered,
+                                              const std::vector<std::string>& partSettings) {
+    std::set<std::string> own;
+    for (const SettingFacts* s : covered) {
+        own.insert(Upper(s->name));
+        for (const std::string& a : s->aliases)
+            own.insert(Upper(a));
+    }
+    std::set<std::string> settings;
+    for (const std::string& s : partSettings)
+        settings.insert(Upper(s));
+    auto stem = [](const std::string& w) {
+        size_t e = w.size();
+        while (e > 0 && IsDigit(w[e - 1]))
+            --e;
+        return std::pair{w.substr(0, e), e < w.size()};
+    };
+    std::vector<std::string> why;
+    std::string word;
+    auto judge = [&](const std::string& w) {
+        if (w.size() < 2 || std::all_of(w.begin(), w.end(), IsDigit) || own.count(w)) return;
+        if (settings.count(w)) {
+            why.push_back("names the setting " + w);
+            return;
+        }
+        const auto [ws, wNumbered] = stem(w);
+        if (!wNumbered) return;
+        for (const std::string& o : own) {
+            const auto [os, oNumbered] = stem(o);
+            if (oNumbered && os == ws) {
+                std::string text = "names " + w;
+                text += " over ";
+                text += o;
+                why.push_back(std::move(text));
+                return;
+            }
+        }
+    };
+    for (char c : label) {
+        if (IsAlnum(c) || c == '_') {
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        } else {
+            judge(word);
+            word.clear();
+        }
+    }
+    judge(word);
+    if (why.empty()) return std::nullopt;
+    std::string out;
+    for (const std::string& w : why)
+        out += (out.empty() ? "" : "; ") + w;
+    return out;
+}
+
+}  // namespace kalmen::kit
