@@ -15,6 +15,14 @@ std::string ItemFor(Opened& o, std::string_view control, int32_t value) {
     return {};
 }
 
+// Picks the item of `control` that stores `value`.
+bool PickValue(Opened& o, std::string_view control, int32_t value) {
+    const auto items = o->Control(control).field->items;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].value == value) return o->Pick(control, static_cast<int>(i));
+    return false;
+}
+
 // The values a list offers.
 std::vector<int32_t> ValuesOf(Opened& o, std::string_view control) {
     std::vector<int32_t> out;
@@ -65,7 +73,7 @@ TEST(Cfg24FJxGx0, EmulatorPinsByPartGroup) {
     ASSERT_EQ(two.s.ChipType, 7);
     EXPECT_TRUE(two.Shown("ComBox_ICS1"));
     EXPECT_FALSE(two.Shown("ComBox_ICS"));
-    ASSERT_TRUE(two->Pick("ComBox_ICS1", 1));
+    ASSERT_TRUE(PickValue(two, "ComBox_ICS1", 1));
     EXPECT_EQ(two->WorkWord(0) & 0x0300, 0x0100u);
 
     Opened one("PIC24FJ64GA006");
@@ -145,7 +153,9 @@ TEST(Cfg24FJxGx1, ClockItemsAndTheProtectionBoundary) {
         s.CfgMask[0] = s.CfgMask[1] = s.CfgMask[2] = 0xFFFF;
     });
     EXPECT_EQ(o.Index("ComBox_FCKSMx"), -1);  // 11 has no item
-    EXPECT_EQ(o.Index("ComBoxPLLDIS"), 1);    // CW2 bit 11
+    // CW2 bit 11 set disables the PLL, which the list does not offer: no item, the bit kept.
+    EXPECT_EQ(o->FieldValue("ComBoxPLLDIS"), 1u);
+    EXPECT_EQ(o.Index("ComBoxPLLDIS"), -1);
     ASSERT_TRUE(o->Pick("ComBoxPLLDIS", 0));
     EXPECT_EQ(o->WorkWord(1), 0xF7FFu);
     // The boundary page is nine bits, 8..0: page 5 clears bit 8.
@@ -214,7 +224,7 @@ TEST(Cfg24FJxGx2x, EndPageItemsStoreTheirOwnValue) {
 // The GB parts divide the oscillator for their 96 MHz USB PLL; the GA parts only multiply it.
 TEST(Cfg24FJxGx2x, PllPrescalerOffersThePartsOwnCodes) {
     Opened gb("PIC24FJ128GB204");
-    const std::vector<int32_t> gbCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const std::vector<int32_t> gbCodes = {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15};
     EXPECT_EQ(ValuesOf(gb, "ComBoxGx2_PPLDIV"), gbCodes);
     Opened ga("PIC24FJ128GA204", [](State& s) {
         s.CfgWords[0] = 0xD7FF;  // CW4 prescaler 0101, as a GB part would hold it
@@ -232,8 +242,7 @@ TEST(Cfg24FJxDialogs, ItemsSayWhatTheirValueDoes) {
         // USB PLL prescaler: 0110 divides by 8.
         {"PIC24FJ64GB202", "ComBoxGx2_PPLDIV", 6,
          "0110 : Oscillator input divided by 8 (32 MHz input)"},
-        {"PIC24FJ64GC010", "ComBoxGC0_PPLDIV", 6,
-         "0110 : Oscillator input divided by 8 (32 MHz input)"},
+        {"PIC24FJ64GC010", "ComBoxGC0_PPLDIV", 6, "0110 : Oscillator divided by 8 (32 MHz input)"},
         // The later parts' window bit names no FWDTEN condition.
         {"PIC24FJ64GA202", "ComBox_WINDIS", 0, "0 : Windowed Watchdog Timer"},
         {"PIC24FJ64GA308", "ComBox_WINDIS", 1, "1 : Standard Watchdog Timer"},
@@ -242,8 +251,7 @@ TEST(Cfg24FJxDialogs, ItemsSayWhatTheirValueDoes) {
         // SOSCSEL 0 is the digital SCLKI input.
         {"PIC24FJ64GA202", "ComBoxGx2xSOSCEL", 0, "0 : Digital (SCLKI) mode"},
         {"PIC24FJ64GC010", "ComBoxGA3xSOSCEL", 0, "0 : Digital (SCLKI) mode"},
-        // CW2 bit 11 of the GB1 parts disables the 96 MHz PLL.
-        {"PIC24FJ64GB106", "ComBoxPLLDIS", 1, "1 : 96 MHz PLL is disabled"},
+        {"PIC24FJ64GB106", "ComBoxPLLDIS", 0, "0 : 96 MHz PLL is enabled"},
         // GA3 ALTVREF: bit 12 places the A/D reference, bit 11 the comparator reference.
         {"PIC24FJ64GA308", "ComBoxGA3_ALTVRF", 1,
          "01 : A/D reference on its alternate pins, comparator reference on its default pins"},
@@ -393,7 +401,7 @@ TEST(Cfg24FJxDx, GcSecondWordAndFourthWord) {
     });
     EXPECT_EQ(o.Index("ComBoxGC0xWDTCLK"), 3);
     EXPECT_EQ(o.Index("ComBoxGC0_OSCIOFCN"), 1);
-    EXPECT_EQ(o.Index("ComBoxGC0_FNOSC"), 7);
+    EXPECT_EQ(o->FieldValue("ComBoxGC0_FNOSC"), 7u);
     EXPECT_EQ(o.Index("ComBoxGC0xFCKSM"), -1);
     EXPECT_EQ(o->Caption("TabSheetCW2GA3GC0"), "CW2 - 0xFFFF ");
     ASSERT_TRUE(o->Pick("ComBoxGC0xI2C2SEL", 0));
@@ -600,7 +608,7 @@ TEST(Cfg24FxxKAxx, RebuildKeepsWhatTheFieldsShow) {
     });
     EXPECT_EQ(o.Index("ComBoxBWRP"), 1);
     EXPECT_EQ(o.Index("ComBoxFBS_BSS"), 7);
-    EXPECT_EQ(o.Index("ComBoxICS"), 3);
+    EXPECT_EQ(o->FieldValue("ComBoxICS"), 3u);
     EXPECT_EQ(o.Index("ComBoxBKBUG"), 1);
     EXPECT_EQ(o.Index("ComBoxFCKSM"), -1);
 }

@@ -55,8 +55,15 @@ constexpr Item kRtcbat[] = {{0, "0 : RTCC operation is discontinued in VBAT"},
 constexpr Item kI2c2sel[] = {{0, "0 : I2C2 is multiplexed to SDA2/RF4 and SCL2/RF5"},
                              {1, "1 : I2C2 is multiplexed to SDA2/RA3 and SCL2/RA2"}};
 // The GC parts' prescaler only divides the oscillator down for the 96 MHz PLL, or turns it off.
-constexpr Item kPlldisbaled[] = {{15, "1111 : PLL is disbaled"}};
-constexpr auto kGcPlldiv = Joined(kFjPlldivUsb, kPlldisbaled);
+constexpr Item kGcPlldiv[] = {{0, "0000 : Oscillator input used directly (4 MHz input)"},
+                              {1, "0001 : Oscillator divided by 2 (8 MHz input)"},
+                              {2, "0010 : Oscillator divided by 3 (12 MHz input)"},
+                              {3, "0011 : Oscillator divided by 4 (16 MHz input)"},
+                              {4, "0100 : Oscillator divided by 5 (20 MHz input)"},
+                              {5, "0101 : Oscillator divided by 6 (24 MHz input)"},
+                              {6, "0110 : Oscillator divided by 8 (32 MHz input)"},
+                              {7, "0111 : Oscillator input divided by 12 (48 MHz input)"},
+                              {15, "1111 : PLL is disbaled"}};
 
 // CW4 first in CfgWords. The DA parts have no CW4 sheet: their CW4 goes back as loaded.
 constexpr Word kWords[] = {
@@ -89,8 +96,10 @@ constexpr Field kFields[] = {
         .In(kTab1)
         .Label("LPCFG:", "LabelGA3LPCFG")
         .When(Ga3Gc),
-    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kTab1).Label("DEBUG:"),
-    Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kTab1).Label("GWRP:"),
+    // The GA3 and GC parts leave the debug bit to the debugger: hidden there, kept as loaded.
+    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kTab1).Label("DEBUG:").Show(Da),
+    Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kTab1).Label("GWRP:").When(Da),
+    Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrpProtect).In(kTab1).Label("GWRP:").When(Ga3Gc),
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kTab1).Label("GCP:"),
     Combo("ComBox_JTAGEN", kCw1, 14, 1, kFjJtagen).In(kTab1).Label("JTAGEN:"),
 

@@ -52,6 +52,10 @@ constexpr Item kBss[] = {{0, "000 = Boot Segment set by FBSLIM; high security"},
                          {6, "110 = No Boot Segment"},
                          {7, "111 = No Boot Segment"},
                          {kNoValue, ""}};
+// 00 is no pin pair of these parts.
+constexpr Item kFicdIcs[] = {{1, "01 = Communicate on PGEC3 and PGED3"},
+                             {2, "10 = Communicate on PGEC2 and PGED2"},
+                             {3, "11 = Communicate on PGEC1 and PGED1"}};
 constexpr Item kPllmod[] = {{0, "0000 = 96 MHz PLL; oscillator input used directly (4 MHz input)"},
                             {1, "0001 = 96 MHz PLL; oscillator input divided by 2 (8 MHz input)"},
                             {2, "0010 = 96 MHz PLL; oscillator input divided by 3 (12 MHz input)"},
@@ -175,7 +179,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxBOREN", kFpor, 0, 2, kBoren).In(kGFpor).Label("BOREN:"),
     Combo("ComBoxLPCFG", kFpor, 2, 1, kLpregen).In(kGFpor).Label("LPREGEN:"),
     Combo("ComBoxDNVPEN", kFpor, 3, 1, kDnvpen).In(kGFpor).Label("DNVPEN:"),
-    Combo("ComBoxFICDICS", kFicd, 0, 2, kIcs).In(kGFicd).Label("ICS:"),
+    Combo("ComBoxFICDICS", kFicd, 0, 2, kFicdIcs).In(kGFicd).Label("ICS:"),
     Combo("ComBoxFICDJEN", kFicd, 5, 1, kJtagen).In(kGFicd).Label("JTAGEN:"),
     HexEdit("EditFDTTIVTL", kFdmtintvl, 0, 16, "0x%0.4x", 6).In(kGFdmt).Label("FDMTIVTL:"),
     HexEdit("EditFDTTIVTH", kFdmtintvh, 0, 16, "0x%0.4x", 6).In(kGFdmt).Label("FDMTIVTH:"),

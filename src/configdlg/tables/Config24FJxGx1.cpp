@@ -25,8 +25,13 @@ constexpr Item kI2c2sel[] = {{0, "0 : Use alternate SCL2/SDA2 pins (ASCL2/ASDA2)
                              {1, "1 : Use default SCL2/SDA2 pins"}};
 constexpr Item kDisuvreg[] = {{0, "0 : Internal USB 3.3V regulator is enabled"},
                               {1, "1 : Internal USB 3.3V regulator is disabled"}};
-// CW2 bit 11 of the GB1 parts disables their 96 MHz USB PLL.
-constexpr Item kPlldis[] = {{0, "0 : 96 MHz PLL is enabled"}, {1, "1 : 96 MHz PLL is disabled"}};
+// CW2 bit 11 of the GB1 parts disables their 96 MHz USB PLL; the parts offer it enabled only.
+constexpr Item kPlldis[] = {{0, "0 : 96 MHz PLL is enabled"}};
+
+// The debug bit is the debugger's: the list is hidden and the bit kept as loaded.
+bool Never(const State&) {
+    return false;
+}
 
 // CW3 first in CfgWords. The ORed bits are those no shown control covers.
 constexpr Word kWords[] = {
@@ -44,7 +49,7 @@ constexpr Field kFields[] = {
     Combo("ComBox_WUTSE", kCw1, 6, 1, kFjWindis).In(kCw1).Label("WINDIS:"),
     Combo("ComBox_FWDTEN", kCw1, 7, 1, kFjFwdten).In(kCw1).Label("FWDTEN:"),
     Combo("ComBox_ICS", kCw1, 8, 2, kFjIcs).In(kCw1).Label("ICS:"),
-    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kCw1).Label("DEBUG:"),
+    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kCw1).Label("DEBUG:").Show(Never),
     Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kCw1).Label("GWRP:"),
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kCw1).Label("GCP:"),
     Combo("ComBox_JTAGEN", kCw1, 14, 1, kFjJtagen).In(kCw1).Label("JTAGEN:"),

@@ -20,8 +20,7 @@ constexpr Item kPllss[] = {{0, "0 : PLL is fed by the on-chip Fast RC (FRC) osci
 constexpr Item kPlldisabled[] = {{15, "1111 : PLL is disabled"}};
 // The GB parts divide the oscillator down for their 96 MHz USB PLL; the GA parts have only the
 // 4x/6x/8x multipliers.
-constexpr auto kGbPlldiv =
-    Joined(Joined(Joined(kFjPlldivUsb, kFjPlldivReserved), kFjPlldivMult), kPlldisabled);
+constexpr auto kGbPlldiv = Joined(Joined(kFjPlldivUsb, kFjPlldivMult), kPlldisabled);
 constexpr auto kGaPlldiv = Joined(kFjPlldivMult, kPlldisabled);
 
 // The family holds both; the part name tells them apart ("PIC24FJ64GB202").
@@ -30,6 +29,10 @@ bool Gb(const State& s) {
 }
 bool Ga(const State& s) {
     return !Gb(s);
+}
+// The debug bit is the debugger's: the list is hidden and the bit kept as loaded.
+bool Never(const State&) {
+    return false;
 }
 constexpr Item kI2c1sel[] = {{0, "0 : I2C1 uses the ASCL1 and ASDA1 pins"},
                              {1, "1 : I2C1 uses the SCL1 and SDA1 pins"}};
@@ -53,7 +56,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxGx2_FWDTEN", kCw1, 6, 2, kFjFwdten2).In(kCw1).Label("FWDTEN:"),
     Combo("ComBox_ICS1", kCw1, 8, 2, kFjIcs).In(kCw1).Label("ICS:"),
     Combo("ComBoxGx2xLPCFG", kCw1, 10, 1, kFjLpcfg).In(kCw1).Label("LPCFG:"),
-    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kCw1).Label("DEBUG:"),
+    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kCw1).Label("DEBUG:").Show(Never),
     Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kCw1).Label("GWRP:"),
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kCw1).Label("GCP:"),
     Combo("ComBox_JTAGEN", kCw1, 14, 1, kFjJtagen).In(kCw1).Label("JTAGEN:"),

@@ -22,6 +22,9 @@ constexpr auto Ka32k = FlashKIs<22>;
 constexpr auto Ka16k = Not<FlashKIs<22>>;
 constexpr auto Fv = NamePrefix<"PIC24FV">;
 constexpr auto F30x = AllOf<TypeAtLeast<4>, Not<NamePrefix<"PIC24FV">>>;
+bool Never(const State&) {
+    return false;
+}
 
 constexpr Item kBss[] = {
     {0, "000 = Reserved"},
@@ -32,11 +35,11 @@ constexpr Item kBss[] = {
     {5, "101 = Standard security; boot program Flash segment starts at 200h, ends at 0015FEh"},
     {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
     {7, "111 = No boot program Flash segment"}};
+// 011 is no value of the 32 KB parts.
 constexpr Item kBss32k[] = {
     {0, "000 = High security; boot program Flash segment starts at 200h, ends at 002BFEh"},
     {1, "001 = High security; boot program Flash segment starts at 200h, ends at 0015FEh"},
     {2, "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh"},
-    {3, "011 = Reserved"},
     {4, "100 = Standard security; boot program Flash segment starts at 200h, ends at 002BFEh"},
     {5, "101 = Standard security; boot program Flash segment starts at 200h, ends at 0015FEh"},
     {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
@@ -68,7 +71,6 @@ constexpr Item kPoscmd[] = {{0, "00 = External clock mode selected"},
 constexpr Item kOsciofnc[] = {{0, "0 = CLKO output disabled; pin functions as port I/O"},
                               {1, "1 = CLKO output signal is active on the OSCO pin"}};
 constexpr Item kPoscfreq[] = {
-    {0, "00 = Reserved"},
     {1, "01 = Primary oscillator/external clock input frequency less than 100 kHz"},
     {2, "10 = Primary oscillator/external clock input frequency between 100 kHz and 8 MHz"},
     {3, "11 = Primary oscillator/external clock input frequency greater than 8 MHz"}};
@@ -96,7 +98,7 @@ constexpr Item kLvrcfg[] = {
     {0, "0 = Low-voltage regulator is available and controlled by the LVREN bit"},
     {1, "1 = Low-voltage regulator is not available"}};
 constexpr Item kPwrten[] = {{0, "0 = PWRT disabled"}, {1, "1 = PWRT enabled"}};
-constexpr Item kI2c1sel[] = {{0, "0 = Alternate location for SCL1/SDA1 pins"},
+constexpr Item kI2c1sel[] = {{0, "0 = Alternate location for the I2C1 pins (ASCL1/ASDA1)"},
                              {1, "1 = Default location for SCL1/SDA1 pins"}};
 constexpr Item kBorv[] = {{0, "00 = Downside protection on POR enabled (zero-power BOR)"},
                           {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
@@ -112,8 +114,7 @@ constexpr Item kBorvFv[] = {{0, "00 = Low-power Brown-out Reset occurs around 2.
                             {3, "11 = Brown-out Reset set to lowest voltage (2.0V)"}};
 constexpr Item kMclre[] = {{0, "0 = RA5 input pin enabled; MCLR disabled"},
                            {1, "1 = MCLR pin enabled; RA5 input pin disabled"}};
-constexpr Item kIcs[] = {{0, "00 = Reserved; do not use"},
-                         {1, "01 = PGEC3/PGED3 are used for programming and debugging the device"},
+constexpr Item kIcs[] = {{1, "01 = PGEC3/PGED3 are used for programming and debugging the device"},
                          {2, "10 = PGEC2/PGED2 are used for programming and debugging the device"},
                          {3, "11 = PGEC1/PGED1 are used for programming and debugging the device"}};
 constexpr Item kBkbug[] = {{0, "0 = Background debugger functions enabled"},
@@ -187,7 +188,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxBORV", kFpor, 5, 2, kBorvFv).In(kFpor).Label("BORV:").When(Fv),
     Combo("ComBoxMCLRE", kFpor, 7, 1, kMclre).In(kFpor).Label("MCLRE:"),
     Combo("ComBoxICS", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
-    Combo("ComBoxBKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:"),
+    // The debug bit is the debugger's: hidden, rebuilt as loaded.
+    Combo("ComBoxBKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:").Show(Never),
     Combo("ComBoxFSS_DSWDTPS", kFds, 0, 4, kDswdtps).In(kFds).Label("DSWDTPS:"),
     Combo("ComBoxDSWDTOSC", kFds, 4, 1, kDswdtosc).In(kFds).Label("DSWDTOSC:"),
     Combo("ComBoxDSBOREN", kFds, 6, 1, kDsboren).In(kFds).Label("DSBOREN:"),
