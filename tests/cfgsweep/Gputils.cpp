@@ -68,6 +68,51 @@ std::vector<size_t> Cover(const CfgSetting& st) {
     return chosen;
 }
 
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// What a processor header says of each option: the comment of its "_SETTING_OPTION EQU" line
+// (PIC10/12/16), or the "SETTING = OPTION  text" lines of its settings list (PIC18), keyed
+// "SETTING=OPTION" and "_SETTING_OPTION" in upper case.
+std::map<std::string, std::string> HeaderDescriptions(const std::filesystem::path& header) {
+    std::map<std::string, std::string> out;
+    std::ifstream in(header);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(";")) {
+            const size_t eq = line.find(" = ");
+            if (eq == std::string::npos) continue;
+            std::istringstream left(line.substr(1, eq - 1));
+            std::string setting, extra;
+            left >> setting;
+            if (setting.empty() || (left >> extra)) continue;
+            std::istringstream right(line.substr(eq + 3));
+            std::string option;
+            right >> option;
+            std::string text;
+            std::getline(right, text);
+            out.emplace(Upper(setting) + "=" + Upper(option), Trim(text));
+        } else if (line.starts_with("_")) {
+            std::istringstream words(line);
+            std::string symbol, equ;
+            words >> symbol >> equ;
+            const size_t semi = line.find(';');
+            if (equ != "EQU" || semi == std::string::npos) continue;
+            out.emplace(Upper(symbol), Trim(line.substr(semi + 1)));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string AssemblerPath() {
@@ -100,11 +145,15 @@ AsmPart DescribePart(const std::string& processor) {
     const RunResult r = Run(Quote(AssemblerPath()) + " -s -p " + Quote(processor));
     if (r.status != 0) throw std::runtime_error("part listing failed: " + r.output);
     std::istringstream in(r.output);
+    std::string headerName;
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         std::string key;
         words >> key;
-        if (key == "Class") {
+        if (key == "Header") {
+            std::string file, colon;
+            words >> file >> colon >> headerName;
+        } else if (key == "Class") {
             std::string colon, cls;
             words >> colon >> cls;
             part.byteRegisters = cls == "PIC16E";
@@ -116,7 +165,7 @@ AsmPart DescribePart(const std::string& processor) {
         } else if (key == "Directive:" && !part.registers.empty()) {
             std::string name;
             words >> name;
-            part.registers.back().settings.push_back({name, {}, 0});
+            part.registers.back().settings.push_back({name, {}, 0, {}, {}});
         } else if (key == "Option:" && !part.registers.empty() &&
                    !part.registers.back().settings.empty()) {
             std::string name, eq, value;
@@ -126,13 +175,26 @@ AsmPart DescribePart(const std::string& processor) {
                 name, static_cast<uint32_t>(std::stoul(value, nullptr, 16)));
         }
     }
+    const auto described =
+        headerName.empty()
+            ? std::map<std::string, std::string>()
+            : HeaderDescriptions(std::filesystem::path(KALMEN_GPUTILS_HEADERS) / headerName);
     for (CfgRegister& reg : part.registers) {
         std::vector<CfgSetting> kept;
         for (CfgSetting& st : reg.settings) {
-            for (const auto& v : st.values)
+            for (const auto& v : st.values) {
                 st.bits |= v.second ^ st.values.front().second;
+                auto it = described.find(Upper(st.name) + "=" + Upper(v.first));
+                if (it == described.end())
+                    it = described.find("_" + Upper(st.name + "_" + v.first));
+                st.descriptions.push_back(it == described.end() ? std::string() : it->second);
+            }
             // A second name for bits an earlier setting already drives.
-            if (st.bits == 0 || (st.bits & reg.implemented)) continue;
+            if (st.bits == 0 || (st.bits & reg.implemented)) {
+                for (CfgSetting& k : kept)
+                    if (k.bits == st.bits) k.aliases.push_back(st.name);
+                continue;
+            }
             reg.implemented |= st.bits;
             kept.push_back(std::move(st));
         }

@@ -18,6 +18,10 @@ struct CfgSetting {
     std::string name;
     std::vector<std::pair<std::string, uint32_t>> values;
     uint32_t bits = 0;  // the bits its values differ in
+    // What the processor header says each value does, beside `values` (empty where it says
+    // nothing).
+    std::vector<std::string> descriptions;
+    std::vector<std::string> aliases;  // other names of the same bits
 };
 
 struct CfgRegister {
@@ -42,8 +46,9 @@ std::set<std::string> KnownProcessors();
 std::optional<std::string> ProcessorOf(const std::string& catalogName,
                                        const std::set<std::string>& known);
 
-// Configuration registers and settings of a processor, from the assembler's own part listing;
-// settings that only repeat the bits of an earlier one (aliases) are left out.
+// Configuration registers and settings of a processor, from the assembler's own part listing,
+// with the descriptions of the processor header; settings that only repeat the bits of an earlier
+// one are kept as its aliases, other overlapping ones are left out.
 AsmPart DescribePart(const std::string& processor);
 
 // Sources whose CONFIG lines together give every implemented bit both values: file k takes the

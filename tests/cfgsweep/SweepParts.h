@@ -64,4 +64,20 @@ inline std::optional<uint32_t> FileValue(const AsmPart& part, const CfgRegister&
     return static_cast<uint32_t>(lo->second | hi->second << 8);
 }
 
+// The register's value as the state keeps it after a load or a dialog's OK.
+inline std::optional<uint32_t> StateValue(const State& s, const AsmPart& part,
+                                          const CfgRegister& reg) {
+    const WordSlot slot = SlotOf(part, reg);
+    if (slot.index < 0 || static_cast<size_t>(slot.index) >= s.CfgWords.size()) return std::nullopt;
+    const uint32_t w = s.CfgWords[static_cast<size_t>(slot.index)];
+    return part.byteRegisters ? (w >> slot.shift) & 0xFFu : w;
+}
+
+inline std::map<uint32_t, uint32_t> StateValues(const State& s, const AsmPart& part) {
+    std::map<uint32_t, uint32_t> v;
+    for (const CfgRegister& reg : part.registers)
+        if (const auto x = StateValue(s, part, reg)) v[reg.address] = *x;
+    return v;
+}
+
 }  // namespace kalmen::sweep

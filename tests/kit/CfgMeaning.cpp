@@ -246,6 +246,7 @@ struct Reading {
     std::set<std::string> modes;      // mode and pin names, upper case
     std::set<std::string> contrasts;  // low/high, internal/external ...
     std::string words;                // the text's words, lower case, one blank apart
+    std::string first;                // its first word, upper case
 };
 
 bool IsModeWord(const std::string& w) {
@@ -357,7 +358,13 @@ Reading Read(std::string_view text, bool lfPart) {
         if (t.kind != Tok::Word) continue;
         lw.push_back(Lower(t.text));
         at.push_back(i);
-        if (IsModeWord(t.text)) r.modes.insert(Upper(t.text));
+        // A pin goes by its first name: "RA6/OSC2/CLKOUT" is RA6, whatever function it has.
+        const bool laterName = i >= 2 && toks[i - 1].text == "/" && toks[i - 1].attached &&
+                               t.attached && toks[i - 2].kind == Tok::Word &&
+                               IsModeWord(toks[i - 2].text);
+        std::string mode = Upper(t.text);
+        if (mode == "CLKOUT") mode = "CLKO";
+        if (IsModeWord(t.text) && !laterName) r.modes.insert(mode);
         if (const std::string c = Contrast(lw.back()); !c.empty()) r.contrasts.insert(c);
         if (lw.back() == "reserved") r.reserved = true;
     }
@@ -374,6 +381,9 @@ Reading Read(std::string_view text, bool lfPart) {
     }
     for (const std::string& w : lw)
         r.words += (r.words.empty() ? "" : " ") + w;
+    if (!lw.empty()) r.first = Upper(lw.front());
+    // A clock output is the CLKO function, however a text words it.
+    if (r.words.find("clock out") != std::string::npos) r.modes.insert("CLKO");
 
     // Polarity. A negation turns the next marked word within three words; "on" counts where it
     // is no preposition ("on the RA6 pin").
@@ -498,8 +508,14 @@ std::string Show(const Quantity& q) {
     return buf;
 }
 
+// The data's words for a value; some descriptions begin with the value's bits ("101X External RC
+// oscillator"), which say nothing of its meaning.
 std::string MeaningText(const ValueFacts& v) {
-    return v.meaning.empty() ? v.name : v.meaning;
+    if (v.meaning.empty()) return v.name;
+    const size_t end = v.meaning.find_first_not_of("01xX");
+    if (end >= 2 && end != std::string::npos && v.meaning[end] == ' ')
+        return v.meaning.substr(v.meaning.find_first_not_of(' ', end));
+    return v.meaning;
 }
 
 bool IsLfPart(const std::string& part) {
@@ -574,6 +590,14 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
             why.push_back("is the text of value " + setting.values[k].name);
             continue;
         }
+        // A text whose polarity is the value's and not the other's speaks of this value, and so
+        // does one that names this value and not the other.
+        const int op = Polarity(other);
+        if (ip != 0 && ip == dp && op == -dp) continue;
+        const std::string thisName = Upper(setting.values[value].name);
+        const std::string otherName = Upper(setting.values[k].name);
+        if (IsModeWord(thisName) && item.modes.count(thisName) && !item.modes.count(otherName))
+            continue;
         std::set<std::string> otherMarks = other.modes;
         otherMarks.insert(other.contrasts.begin(), other.contrasts.end());
         std::set<std::string> forOther, forThis;
@@ -587,13 +611,13 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
                           setting.values[k].name + " apart");
     }
 
-    // Another setting of the part by name.
+    // Another setting of the part as the text's subject ("PWRTE enabled" over BOREN).
     std::set<std::string> own = {Upper(setting.name)};
     for (const std::string& a : setting.aliases)
         own.insert(Upper(a));
     for (const std::string& s : context.otherSettings) {
         const std::string u = Upper(s);
-        if (u.size() >= 3 && item.modes.count(u) && !own.count(u) && !data.modes.count(u))
+        if (u.size() >= 3 && item.first == u && !own.count(u) && !data.modes.count(u))
             why.push_back("names the setting " + u);
     }
 

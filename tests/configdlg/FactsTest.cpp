@@ -1,0 +1,624 @@
+// The configuration dialogs against the facts fixtures of tests/configdlg/facts (device data
+// written down per dialog line): each listed part is chosen as the chip button chooses it, its
+// dialog opened through the dispatcher, and every item of every shown choice stored with OK; the
+// bits each item stores must be a value of a setting the part has, and its text must not
+// contradict that value's meaning. The registers are found in the state by loading marked
+// object files through the product's reader, never through the dialogs' own tables.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FactsKnown.h"
+#include "app/AppView.h"
+#include "app/HdlCurCfgDP.h"
+#include "app/KlxParsFilePIC.h"
+#include "cfgsweep/DialogProbe.h"
+#include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/Random.h"
+
+namespace kalmen::facts {
+namespace {
+
+namespace fs = std::filesystem;
+using sweep::CfgRegister;
+using sweep::CfgSetting;
+using sweep::Finding;
+using sweep::Probe;
+using sweep::RegValues;
+
+// ---- The facts files ----
+
+struct Value {
+    uint32_t bits = 0;
+    std::string name, meaning;
+};
+
+struct Setting {
+    std::string name, reg;
+    uint32_t mask = 0;
+    std::vector<Value> values;
+};
+
+struct Register {
+    std::string name;
+    uint32_t address = 0;
+};
+
+struct Section {
+    int line = 0;
+    std::vector<std::string> parts;
+    std::vector<Register> registers;
+    std::vector<Setting> settings;
+};
+
+struct FactsFile {
+    std::string name;  // the file's stem
+    std::string source;
+    std::vector<Section> sections;
+    std::vector<std::string> errors;  // "file:line: what"
+};
+
+// PIC32 addresses are physical; a kernel-segment address names the same word.
+uint32_t Physical(uint32_t address) {
+    const uint32_t seg = address & 0xE0000000u;
+    return seg == 0x80000000u || seg == 0xA0000000u ? address & 0x1FFFFFFFu : address;
+}
+
+bool ReadHex(const std::string& text, uint32_t& out) {
+    if (text.empty()) return false;
+    size_t at = 0;
+    try {
+        const unsigned long v = std::stoul(text, &at, 16);
+        if (at != text.size() || v > 0xFFFFFFFFul) return false;
+        out = static_cast<uint32_t>(v);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+FactsFile ParseFacts(const std::string& name, const std::string& text) {
+    FactsFile f;
+    f.name = name;
+    Section current;
+    bool inSection = false;
+    int last = -1;  // the setting the value lines belong to
+    int lineNo = 0;
+    auto error = [&](const std::string& what) {
+        f.errors.push_back(Format("%s.facts:%d: %s", name, lineNo, what));
+    };
+    auto findSetting = [&](const std::string& n) {
+        return std::find_if(current.settings.begin(), current.settings.end(),
+                            [&](const Setting& s) { return s.name == n; });
+    };
+    auto closeSection = [&] {
+        for (const Setting& s : current.settings)
+            if (s.values.empty())
+                f.errors.push_back(
+                    Format("%s.facts:%d: setting %s lists no value", name, current.line, s.name));
+        if (inSection) f.sections.push_back(current);
+    };
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key.empty() || key.starts_with("#")) continue;
+        if (key == "source") {
+            std::string rest;
+            std::getline(words, rest);
+            f.source += rest;
+            continue;
+        }
+        if (key == "parts") {
+            closeSection();
+            current.parts.clear();
+            current.line = lineNo;
+            inSection = true;
+            last = -1;
+            for (std::string p; words >> p;)
+                current.parts.push_back(p);
+            if (current.parts.empty()) error("parts names no part");
+            continue;
+        }
+        if (key == "register") {
+            std::string reg, addr, extra;
+            uint32_t a = 0;
+            if (!(words >> reg >> addr) || (words >> extra) || !ReadHex(addr, a)) {
+                error("expected: register <NAME> <address, hex>");
+                continue;
+            }
+            const auto it = std::find_if(current.registers.begin(), current.registers.end(),
+                                         [&](const Register& r) { return r.name == reg; });
+            if (it != current.registers.end())
+                it->address = Physical(a);
+            else
+                current.registers.push_back({reg, Physical(a)});
+            continue;
+        }
+        if (key == "setting") {
+            std::string st, reg, mask, extra;
+            uint32_t m = 0;
+            if (!(words >> st >> reg >> mask) || (words >> extra) || !ReadHex(mask, m) || m == 0) {
+                error("expected: setting <NAME> <REGISTER> <mask, hex>");
+                last = -1;
+                continue;
+            }
+            if (std::none_of(current.registers.begin(), current.registers.end(),
+                             [&](const Register& r) { return r.name == reg; })) {
+                error("no register " + reg);
+                last = -1;
+                continue;
+            }
+            auto it = findSetting(st);
+            if (it == current.settings.end()) {
+                current.settings.push_back({st, reg, m, {}});
+                it = current.settings.end() - 1;
+            } else {
+                *it = {st, reg, m, {}};
+            }
+            last = static_cast<int>(it - current.settings.begin());
+            continue;
+        }
+        if (key == "value") {
+            std::string bits, vname;
+            uint32_t b = 0;
+            const size_t open = line.find('"'), close = line.rfind('"');
+            if (!(words >> bits >> vname) || !ReadHex(bits, b) || vname.starts_with("\"") ||
+                open == std::string::npos || close <= open ||
+                line.find_first_not_of(" \t", close + 1) != std::string::npos) {
+                error("expected: value <bits, hex> <name> \"<meaning>\"");
+                continue;
+            }
+            if (last < 0) {
+                error("value without a setting before it");
+                continue;
+            }
+            Setting& st = current.settings[static_cast<size_t>(last)];
+            if (b & ~st.mask) {
+                error(Format("value 0x%x lies outside the mask 0x%x of %s", b, st.mask, st.name));
+                continue;
+            }
+            if (std::any_of(st.values.begin(), st.values.end(),
+                            [&](const Value& v) { return v.bits == b; })) {
+                error(Format("value 0x%x of %s listed twice", b, st.name));
+                continue;
+            }
+            st.values.push_back({b, vname, line.substr(open + 1, close - open - 1)});
+            continue;
+        }
+        if (key == "drop") {
+            std::string st;
+            words >> st;
+            const auto it = findSetting(st);
+            if (it == current.settings.end()) {
+                error("no setting " + st + " to drop");
+                continue;
+            }
+            current.settings.erase(it);
+            last = -1;
+            continue;
+        }
+        error("unknown line: " + key);
+    }
+    closeSection();
+    if (f.source.empty()) f.errors.push_back(name + ".facts: no source line");
+    if (f.sections.empty()) f.errors.push_back(name + ".facts: no parts line");
+    return f;
+}
+
+std::vector<std::string> FactsNames() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(KALMEN_FACTS_DIR))
+        if (e.path().extension() == ".facts") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+FactsFile LoadFacts(const std::string& name) {
+    std::ifstream in(fs::path(KALMEN_FACTS_DIR) / (name + ".facts"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseFacts(name, ss.str());
+}
+
+// The section's settings by register, as the dialog checks read them.
+std::vector<CfgRegister> Registers(const Section& sec) {
+    std::vector<CfgRegister> out;
+    for (const Register& r : sec.registers) {
+        CfgRegister reg{r.address, {}, 0};
+        for (const Setting& st : sec.settings) {
+            if (st.reg != r.name) continue;
+            CfgSetting c{st.name, {}, st.mask, {}, {}};
+            for (const Value& v : st.values) {
+                c.values.emplace_back(v.name, v.bits);
+                c.descriptions.push_back(v.meaning);
+            }
+            reg.implemented |= st.mask;
+            reg.settings.push_back(std::move(c));
+        }
+        out.push_back(std::move(reg));
+    }
+    return out;
+}
+
+// ---- Where the state keeps a register ----
+
+// The Load command's view of the main window: the configuration display takes the words out of
+// the images; the rest shows nothing.
+class LoadView final : public IAppView {
+  public:
+    explicit LoadView(State& s) : s_(s) {}
+    void AddInfoLine(const std::string&) override {}
+    void AddMemoLine(const std::string&) override {}
+    ImageViewControls& Controls() override { return controls_; }
+    ChipPanelView& Panel() override { return panel_; }
+    void ShowConfigWords() override { kalmen::ShowConfigWords(s_, form_); }
+    void ShowCfgAfterLoad() override {}
+    void ShowCfgPic18() override {}
+    void ShowCfgPic18Area() override {}
+    void ShowUserIdArea() override {}
+    bool ShowChipName(const std::string&) override { return false; }
+    void CollectSettings() override {}
+    void ApplySettingsToUI() override {}
+    bool SnDecimalDisplay() const override { return false; }
+    void ReportBatchError(const std::string&) override {}
+
+  private:
+    State& s_;
+    ImageViewControls controls_;
+    ChipPanelView panel_;
+    MemoryFormControls form_ = kit::MainWindowControls();
+};
+
+// An Intel HEX text of the given bytes.
+std::string HexText(const std::map<uint32_t, uint8_t>& bytes) {
+    std::string out;
+    uint32_t upper = 0xFFFFFFFFu;
+    auto record = [&](uint32_t addr, uint8_t type, const std::vector<uint8_t>& data) {
+        uint32_t sum =
+            static_cast<uint32_t>(data.size()) + ((addr >> 8) & 0xFF) + (addr & 0xFF) + type;
+        out += Format(":%0.2X%0.4X%0.2X", static_cast<int>(data.size()), addr & 0xFFFF, type);
+        for (uint8_t b : data) {
+            out += Format("%0.2X", b);
+            sum += b;
+        }
+        out += Format("%0.2X\n", (0x100 - (sum & 0xFF)) & 0xFF);
+    };
+    for (auto it = bytes.begin(); it != bytes.end();) {
+        const uint32_t addr = it->first;
+        if ((addr >> 16) != upper) {
+            upper = addr >> 16;
+            record(0, 4, {static_cast<uint8_t>(upper >> 8), static_cast<uint8_t>(upper)});
+        }
+        std::vector<uint8_t> data;
+        uint32_t next = addr;
+        while (it != bytes.end() && it->first == next && data.size() < 16 &&
+               (next >> 16) == upper) {
+            data.push_back(it->second);
+            ++next;
+            ++it;
+        }
+        record(addr, 0, data);
+    }
+    out += ":00000001FF\n";
+    return out;
+}
+
+// The register's bytes in an object file, as each family's files lay them out: a PIC10/12/16
+// word at twice its word address, a PIC18 byte at its address, a PIC24/dsPIC word at twice its
+// program address (three bytes and a zero), a PIC32 word at its physical address.
+std::map<uint32_t, uint8_t> FileBytes(const State& s, uint32_t address, uint32_t value) {
+    std::map<uint32_t, uint8_t> b;
+    auto put = [&](uint32_t at, int n, uint32_t v) {
+        for (int i = 0; i < n; ++i)
+            b[at + static_cast<uint32_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    if (IsPic18(s.ChipFamily)) {
+        put(address, 1, value);
+    } else if (IsPic32(s.ChipFamily)) {
+        put(address, 4, value);
+    } else if (IsPic24(s.ChipFamily)) {
+        put(2 * address, 3, value);
+        b[2 * address + 3] = 0;
+    } else {
+        put(2 * address, 2, value);
+    }
+    return b;
+}
+
+// The bytes of the state that hold configuration: the words, the two extension banks and the
+// configuration area, each a region of its own.
+struct Region {
+    size_t from, to;
+};
+constexpr Region kRegions[] = {{0, 16}, {16, 24}, {24, 32}, {32, 32 + kCfgAreaSize}};
+
+std::vector<uint8_t> Snapshot(const State& s) {
+    std::vector<uint8_t> b;
+    auto words = [&](const auto& arr) {
+        for (uint16_t w : arr) {
+            b.push_back(static_cast<uint8_t>(w));
+            b.push_back(static_cast<uint8_t>(w >> 8));
+        }
+    };
+    words(s.CfgWords);
+    words(s.CfgWordsExt);
+    words(s.CfgWordsExt2);
+    b.insert(b.end(), s.CfgArea.begin(), s.CfgArea.end());
+    return b;
+}
+
+struct Cell {
+    size_t offset = 0;
+    int width = 0;  // bytes, little-endian
+};
+
+uint32_t CellValue(const std::vector<uint8_t>& snap, const Cell& c) {
+    uint32_t v = 0;
+    for (int i = c.width - 1; i >= 0; --i)
+        v = v << 8 | snap[c.offset + static_cast<size_t>(i)];
+    return v;
+}
+
+// Loads an object file of the bytes through the product's reader, as the Load command does.
+// Empty when the reader took it, else what it said.
+std::string LoadBytes(State& s, const std::map<uint32_t, uint8_t>& bytes, const fs::path& dir) {
+    const fs::path path = dir / "marked.hex";
+    std::ofstream(path, std::ios::binary) << HexText(bytes);
+    LoadView view(s);
+    ScriptedMessageBox box;
+    ScriptedFileDialog files;
+    SeededRandom rng{3};
+    AppCtx c{s, view, box, files, rng};
+    LoadObjectPath(c, path.string());
+    if (!box.shown.empty()) return "the reader said \"" + box.shown.front().text + "\"";
+    return {};
+}
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string t = (fs::temp_directory_path() / "kalmen-facts-XXXXXX").string();
+        if (mkdtemp(t.data())) path_ = t;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Where the chosen part's state keeps each register: the cell whose bits follow two files that
+// give the register's setting bits opposite values. Registers no cell follows are named in
+// `missing`.
+std::map<uint32_t, Cell> Locate(size_t entry, const std::vector<CfgRegister>& regs,
+                                std::string& missing) {
+    std::map<uint32_t, Cell> cells;
+    TempFolder dir;
+    State s;
+    MemoryFormControls ui = kit::MainWindowControls();
+    kit::ChooseEntry(s, entry, ui);
+    const int width = IsPic18(s.ChipFamily) ? 1 : IsPic32(s.ChipFamily) ? 4 : 2;
+    for (const CfgRegister& reg : regs) {
+        const uint32_t m = reg.implemented;
+        const uint32_t p1 = m & 0x5A5A5A5Au, p2 = m & ~0x5A5A5A5Au;
+        std::vector<uint8_t> snaps[2];
+        std::string complaint;
+        for (int k = 0; k < 2 && complaint.empty(); ++k) {
+            complaint =
+                LoadBytes(s, FileBytes(s, reg.address, k == 0 ? p1 | ~m : p2 | ~m), dir.path());
+            snaps[k] = Snapshot(s);
+        }
+        std::vector<Cell> found;
+        for (const Region& r : kRegions)
+            for (size_t o = r.from; o + static_cast<size_t>(width) <= r.to; ++o) {
+                const Cell c{o, width};
+                if ((CellValue(snaps[0], c) & m) == p1 && (CellValue(snaps[1], c) & m) == p2)
+                    found.push_back(c);
+            }
+        if (found.empty())
+            missing += Format(" 0x%x (bits 0x%x)%s", reg.address, m,
+                              complaint.empty() ? std::string() : ": " + complaint);
+        else
+            cells[reg.address] = found.front();
+    }
+    return cells;
+}
+
+// ---- The runner ----
+
+class FactsTest : public ::testing::TestWithParam<std::string> {};
+
+TEST(FactsFilesTest, EveryFileReadsWithoutError) {
+    std::string errors;
+    for (const std::string& name : FactsNames())
+        for (const std::string& e : LoadFacts(name).errors)
+            errors += "\n" + e;
+    EXPECT_TRUE(errors.empty()) << errors;
+}
+
+TEST_P(FactsTest, EveryChoiceStoresAListedValueItsTextDoesNotContradict) {
+    const FactsFile f = LoadFacts(GetParam());
+    ASSERT_TRUE(f.errors.empty()) << f.errors.front();
+    std::set<std::string> signatures, probed;
+    std::vector<Finding> findings;
+    std::string problems, uncovered;
+    int controls = 0;
+    for (size_t si = 0; si < f.sections.size(); ++si) {
+        const Section& sec = f.sections[si];
+        const std::vector<CfgRegister> regs = Registers(sec);
+        std::set<std::string> covered;
+        bool anyProbed = false;
+        for (const std::string& name : sec.parts) {
+            const auto entry = catalog::FindEntry(name);
+            if (!entry) {
+                problems += Format("\n%s: no such catalogue part", name);
+                continue;
+            }
+            std::string missing;
+            const std::map<uint32_t, Cell> cells = Locate(*entry, regs, missing);
+            if (!missing.empty()) problems += Format("\n%s: not in the state:%s", name, missing);
+            sweep::DialogProbe d(*entry, [&cells](const State& s) {
+                const std::vector<uint8_t> snap = Snapshot(s);
+                RegValues v;
+                for (const auto& [addr, cell] : cells)
+                    v[addr] = CellValue(snap, cell);
+                return v;
+            });
+            std::string sig = d.Signature();
+            if (sig.empty()) {
+                problems += Format("\n%s: the dispatcher opens no dialog", name);
+                continue;
+            }
+            sig += Format("|section %d|", static_cast<int>(si)) +
+                   (name.find("LF") != std::string::npos ? "LF" : "F");
+            for (const auto& [addr, cell] : cells)
+                sig += Format("|%x@%d", addr, static_cast<int>(cell.offset));
+            if (!signatures.insert(sig).second) continue;
+            std::string form;
+            const std::vector<Probe> probes = d.Run(form);
+            probed.insert(name);
+            anyProbed = true;
+            controls += static_cast<int>(probes.size());
+            for (Finding& x : sweep::CheckBits(name, form, regs, probes))
+                findings.push_back(std::move(x));
+            for (Finding& x : sweep::CheckMeanings(name, form, regs, probes))
+                findings.push_back(std::move(x));
+            for (const Probe& p : probes)
+                for (const CfgRegister& reg : regs) {
+                    const auto it = p.span.find(reg.address);
+                    if (it == p.span.end()) continue;
+                    for (const CfgSetting& st : reg.settings)
+                        if (it->second & st.bits) covered.insert(st.name);
+                }
+        }
+        if (!anyProbed) continue;
+        for (const Setting& st : sec.settings)
+            if (!covered.count(st.name))
+                uncovered += Format("%s%s %s (%s)", uncovered.empty() ? "" : "; ",
+                                    sec.parts.front(), st.name, st.reg);
+    }
+    EXPECT_TRUE(problems.empty()) << problems;
+    const std::string against = sweep::AgainstKnown(findings, KnownRows(), probed);
+    EXPECT_TRUE(against.empty()) << against;
+    EXPECT_GT(probed.size(), 0u);
+    RecordProperty("parts", static_cast<int>(probed.size()));
+    RecordProperty("controls", controls);
+    // The settings the parts have and no shown control covers, for the README's list.
+    RecordProperty("uncovered", uncovered);
+    if (!uncovered.empty())
+        std::printf("[ uncovered ] %s: %s\n", f.name.c_str(), uncovered.c_str());
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FactsTest);
+INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames()),
+                         [](const auto& param_info) { return param_info.param; });
+
+// The reader itself: what it takes and what it refuses, with the line it names.
+TEST(FactsFilesTest, ParseInheritsReplacesDropsAndNamesBadLines) {
+    const std::string text =
+        "# a comment\n"
+        "source gputils 1.4.0 p16f870.inc\n"
+        "parts PIC16F870 PIC16F871\n"
+        "register CONFIG 0x2007\n"
+        "setting FOSC CONFIG 0x3\n"
+        "value 0x0 LP \"LP oscillator\"\n"
+        "value 0x3 EXTRC \"RC oscillator\"\n"
+        "setting CP CONFIG 0x3030\n"
+        "value 0x0 ALL \"All memory code protected\"\n"
+        "parts PIC16F872\n"
+        "setting CP CONFIG 0x3030\n"
+        "value 0x3030 OFF \"Code protection off\"\n"
+        "drop FOSC\n";
+    const FactsFile f = ParseFacts("t", text);
+    ASSERT_TRUE(f.errors.empty()) << f.errors.front();
+    ASSERT_EQ(f.sections.size(), 2u);
+    EXPECT_EQ(f.sections[0].parts, (std::vector<std::string>{"PIC16F870", "PIC16F871"}));
+    ASSERT_EQ(f.sections[0].settings.size(), 2u);
+    EXPECT_EQ(f.sections[0].settings[0].values[1].meaning, "RC oscillator");
+    ASSERT_EQ(f.sections[1].settings.size(), 1u);
+    EXPECT_EQ(f.sections[1].settings[0].name, "CP");
+    EXPECT_EQ(f.sections[1].settings[0].values.front().name, "OFF");
+    EXPECT_EQ(f.sections[1].registers.front().address, 0x2007u);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"source s\nparts P\nregister C 0x300000\nsetting A C 0x3\nvalue 0x4 X \"x\"\n",
+         "t.facts:5: value 0x4 lies outside"},
+        {"source s\nparts P\nsetting A C 0x3\n", "t.facts:3: no register C"},
+        {"source s\nparts P\nregister C 0x300000\nsetting A C 0x3\nvalue 0x1 X x\n",
+         "t.facts:5: expected: value"},
+        {"source s\nparts P\nregister C zz\n", "t.facts:3: expected: register"},
+        {"source s\nparts P\nregister C 0x300000\nsetting A C 0x1\nvalue 0x1 X \"a\"\n"
+         "value 0x1 Y \"b\"\n",
+         "t.facts:6: value 0x1 of A listed twice"},
+        {"source s\nparts P\ndrop A\n", "t.facts:3: no setting A to drop"},
+        {"source s\nparts P\nfrobnicate\n", "t.facts:3: unknown line"},
+        {"source s\nparts P\nregister C 0x300000\nsetting A C 0x1\n",
+         "t.facts:2: setting A lists no value"},
+    };
+    for (const auto& [input, want] : bad) {
+        const FactsFile b = ParseFacts("t", input);
+        ASSERT_FALSE(b.errors.empty()) << input;
+        EXPECT_NE(b.errors.front().find(want), std::string::npos) << b.errors.front();
+    }
+    EXPECT_EQ(ParseFacts("t", "source s\nparts P\nregister D 0xBFC02FF0\n")
+                  .sections.front()
+                  .registers.front()
+                  .address,
+              0x1FC02FF0u);
+}
+
+TEST(FactsFilesTest, MarkedFilesCarryExtendedAddressesAndChecksums) {
+    // A PIC18 configuration byte lies above 64 KB: an extended linear address record first.
+    const std::map<uint32_t, uint8_t> bytes = {{0x300000, 0x12}, {0x300001, 0x34}, {0x10, 0xAB}};
+    EXPECT_EQ(HexText(bytes),
+              ":020000040000FA\n:01001000AB44\n:020000040030CA\n:020000001234B8\n:00000001FF\n");
+}
+
+TEST(FactsFilesTest, KnownRowsExpectTheirFindingsAndFailWhenStale) {
+    const sweep::KnownFinding rows[] = {
+        {"TForm", sweep::Fault::Meaning, "ComA ComB", "P1 P2", "2"},
+        {"TForm", sweep::Fault::Label, "ComC", "P3"},
+    };
+    auto finding = [](std::string part, std::string control, sweep::Fault fault, int32_t item) {
+        return Finding{std::move(part), "TForm", std::move(control), 0, 0, fault, "x", item};
+    };
+    // Listed: control, part, fault and item all match; the row of P3 is not probed, so not stale.
+    EXPECT_EQ(sweep::AgainstKnown({finding("P1", "ComB", sweep::Fault::Meaning, 2)}, rows, {"P1"}),
+              "");
+    // Another item, another fault, or a part the row does not name is a fresh finding.
+    for (const Finding& f : {finding("P1", "ComB", sweep::Fault::Meaning, 1),
+                             finding("P1", "ComB", sweep::Fault::Label, sweep::kAnyItem),
+                             finding("P9", "ComA", sweep::Fault::Meaning, 2)})
+        EXPECT_NE(sweep::AgainstKnown({f, finding("P1", "ComA", sweep::Fault::Meaning, 2)}, rows,
+                                      {"P1", "P9"})
+                      .find("part|form|control"),
+                  std::string::npos)
+            << f.part << " " << f.control;
+    // A row whose part was probed and showed nothing is stale.
+    EXPECT_NE(sweep::AgainstKnown({}, rows, {"P3"}).find("no longer found: TForm Label ComC"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalmen::facts
