@@ -106,12 +106,17 @@ TEST(Cfg24FJxGx0, SecondWordChoicesOnlyWhereThePartHasThem) {
     EXPECT_EQ(o.s.CfgWords[0], 0x2A5B | 0x0003);
 }
 
-// The family mask clears CW2 bit 6: FCKSM loads as 2 and shows the item of 1x.
-TEST(Cfg24FJxGx0, DefaultMaskShowsTheThirdClockItem) {
+// CW2 is erased with FCKSM at 10 and shows the item of 1x; bit 6 is FCKSM's low bit, kept by
+// the family mask, so 01 (clock switching with the monitor disabled) reaches the word.
+TEST(Cfg24FJxGx0, DefaultWordShowsTheThirdClockItemAndOneStoresBitSix) {
     Opened o("PIC24FJ64GA002");
-    EXPECT_EQ(o.s.CfgMask[0] & 0x0040, 0);
+    EXPECT_EQ(o.s.CfgMask[0] & 0x00C0, 0x00C0);
+    EXPECT_EQ(o.s.CfgWords[0] & 0x00C0, 0x0080);
     EXPECT_EQ(o.Index("ComBox_FCKSMx"), 2);
     EXPECT_EQ(o->Items("ComBox_FCKSMx")[2].substr(0, 2), "1x");
+    ASSERT_TRUE(PickValue(o, "ComBox_FCKSMx", 1));
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWords[0] & 0x00C0, 0x0040);
 }
 
 // --- TFormCfg24FJxGx1 -----------------------------------------------------------------------
