@@ -268,8 +268,10 @@ TEST(Cfg24FJxDialogs, ItemsSayWhatTheirValueDoes) {
         {"PIC24FJ64GC010", "ComBoxALTCVREF", 1, "1 : CVREF+/CVREF- are mapped to RA9/RA10"},
         {"PIC24FJ64GC010", "ComBoxGC0xI2C2SEL", 0,
          "0 : I2C2 is multiplexed to SDA2/RF4 and SCL2/RF5"},
-        // GP/GU: bit 3 set means no Boot Segment.
+        // GP/GU: bit 3 set means no Boot Segment; PLLMODE 0110 divides by 8.
         {"PIC24FJ64GU205", "ComBoxBSS", 4, "100 = No Boot Segment"},
+        {"PIC24FJ64GU205", "ComBoxPLLMOD", 6,
+         "0110 = 96 MHz PLL; oscillator input divided by 8 (32 MHz input)"},
         // KA: the 32 KB parts' large boot segment; the FV parts' lowest brown-out level; the
         // KA30x regulator bit.
         {"PIC24FV32KA302", "ComBoxFBS_BSS", 0,
@@ -523,6 +525,31 @@ TEST(FrmCfg24FJxGPU, ShowsRegistersAndStoresThemWithTheirFixedBits) {
     EXPECT_EQ(o.s.CfgWords[5], 0x9400);
 }
 
+// The lists offer the codes the device data gives the parts: no FNOSC 110, no PLLMODE 1000 to
+// 1011, no Boot Segment protection code 01.
+TEST(FrmCfg24FJxGPU, ListsOfferOnlyThePartsCodes) {
+    struct Case {
+        const char* control;
+        std::vector<int32_t> codes;
+    };
+    const Case cases[] = {
+        {"ComBoxFNOSC", {0, 1, 2, 3, 4, 5, 7}},
+        {"ComBoxPLLMOD", {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15}},
+        {"ComBoxBSS", {0, 2, 3, 4, 6, 7}},
+    };
+    Gpu o;
+    for (const Case& c : cases)
+        EXPECT_EQ(ValuesOf(o, c.control), c.codes) << c.control;
+}
+
+// FDEVOPT1 bit 5 (the second comparator's alternate input) has no control: it goes back as
+// loaded, and so do the bits the controls cover.
+TEST(FrmCfg24FJxGPU, SecondComparatorPinGoesBackAsLoaded) {
+    Gpu o([](State& s) { s.CfgWordsExt2[1] = 0x0000; });
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWordsExt2[1], 0xFBC1);
+}
+
 TEST(FrmCfg24FJxGPU, BootSegmentLimitEditIsEchoedAndMasked) {
     Gpu o;
     ASSERT_TRUE(o->SetText("EditFBSLIM", "0x0100"));
@@ -574,8 +601,9 @@ TEST(FrmCfg24FJxGPU, EditsAreCheckedBeforeAnyWordIsStored) {
 TEST(FrmCfg24FJxGPU, EmptyItemsChangeNoBit) {
     Gpu o([](State& s) { s.CfgWords[0] = 0x0004; });
     const uint32_t fsec = o->WorkWord(0);
-    ASSERT_EQ(o->Items("ComBoxBSS").size(), 9u);
-    ASSERT_TRUE(o->Pick("ComBoxBSS", 8));
+    const auto bss = o->Items("ComBoxBSS");
+    ASSERT_EQ(bss.back(), "");
+    ASSERT_TRUE(o->Pick("ComBoxBSS", static_cast<int>(bss.size()) - 1));
     EXPECT_EQ(o->WorkWord(0), fsec);
     const uint32_t fwdt = o->WorkWord(5);
     ASSERT_EQ(o->Items("ComBoxFWDTPS").size(), 18u);
