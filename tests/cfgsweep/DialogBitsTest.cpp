@@ -73,9 +73,6 @@ constexpr KnownFinding kKnownFindings[] = {
     // out, as it does every in-circuit debug bit.
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
      "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
-    // BBSIZ "01 = 512 words" on the 2221, where gputils gives 512 words as 11 (a second
-    // encoding, to be read in the data sheet).
-    {"TCfgFrm18F2xx4xx", Fault::NotAValue, "ComBoxCfgB4", "PIC18F2221"},
     // ICPRT on the 28-pin USB parts: the port exists only on the 44-pin TQFP package, and the
     // bit is to be left clear elsewhere; the 2455 form is expected to show it, so it stays.
     {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},
@@ -85,12 +82,8 @@ constexpr KnownFinding kKnownFindings[] = {
     // BKBUG, the in-circuit debug bit gputils leaves out; WDTPS as on the K22 form.
     {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
     {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
-    // CP1:CP0 partial-protection values of the 2K 87x; gputils lists only all or none for the
-    // 870. Left: the 2K list is the 870/871/872's alone, so the mend would drop two item texts.
-    {"TCfgFrmP16FxCfg1W", Fault::NotAValue, "ComBox87xCPx2K", "PIC16F870"},
-    // DEBUG, the in-circuit debug bit gputils leaves out; VCAPEN on the 16F720, which gputils
-    // does not give it (left: the dialog tests pin the row as editable on the 720/721).
-    {"TCfgFrmP16FxCfg2W", Fault::NotImplemented, "ComBoxF72xDBUG ComBoxVCAPEN", "PIC16F720"},
+    // DEBUG, the in-circuit debug bit gputils leaves out.
+    {"TCfgFrmP16FxCfg2W", Fault::NotImplemented, "ComBoxF72xDBUG", "PIC16F720"},
     // ICD, the debug bit gputils leaves out.
     {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxICD", "PIC16F1614 PIC16F1615"},
     // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on

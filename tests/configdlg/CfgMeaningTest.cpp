@@ -289,6 +289,10 @@ TEST(CfgMeaningTest, LabelsNameTheSettingTheyCover) {
     const SettingFacts cp = Setting("CP", {{"ALL", ""}, {"OFF", ""}});
     const SettingFacts boren = Setting("BOREN", {{"OFF", ""}, {"ON", ""}}, {"BODEN"});
     const SettingFacts wdte = Setting("WDTE", {{"OFF", ""}, {"ON", ""}});
+    // p18f2331.inc: the Timer1 oscillator mode bit and the watchdog postscaler.
+    const SettingFacts t1oscmx = Setting("T1OSCMX", {{"ON", ""}, {"OFF", ""}});
+    const SettingFacts wdtps = Setting("WDTPS", {{"1", ""}, {"32768", ""}});
+    const std::vector<std::string> p2331 = {"OSC", "FCMEN", "IESO", "WDTEN", "WDTPS", "T1OSCMX"};
     const std::vector<std::string> q10 = {"WRT0", "WRT1", "WRT2", "WRT3", "WRT4", "WRT5",
                                           "WRT6", "WRT7", "WRTC", "WRTB", "WRTD", "EBTR0"};
     const std::vector<std::string> p870 = {"FOSC", "WDTE", "PWRTE", "BOREN", "LVP",
@@ -308,6 +312,11 @@ TEST(CfgMeaningTest, LabelsNameTheSettingTheyCover) {
         {"BODEN:", &boren, &p870, nullptr},
         {"BOREN<1:0>:", &boren, &p870, nullptr},
         {"PWRTE:", &wdte, &p870, "PWRTE"},
+        // A label of names must name what the control covers, or a piece of it.
+        {"GPTREN:", &t1oscmx, &p2331, "names none"},
+        {"WDPS:", &wdtps, &p2331, nullptr},
+        {"WDT:", &wdte, &p870, nullptr},
+        {"Watchdog Timer Enable bit:", &wdte, &p870, nullptr},
     };
     for (const L& c : cases) {
         const auto why = LabelContradiction(c.label, {c.covered}, *c.part);

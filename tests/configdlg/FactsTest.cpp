@@ -375,6 +375,15 @@ uint32_t CellValue(const std::vector<uint8_t>& snap, const Cell& c) {
     return v;
 }
 
+// The whole configuration state folded to one word (FNV-1a), beside the fixture's registers.
+constexpr uint32_t kWholeState = 0xFFFFFFFFu;
+uint32_t Fold(const std::vector<uint8_t>& snap) {
+    uint32_t h = 2166136261u;
+    for (uint8_t b : snap)
+        h = (h ^ b) * 16777619u;
+    return h;
+}
+
 // Loads an object file of the bytes through the product's reader, as the Load command does.
 // Empty when the reader took it, else what it said.
 std::string LoadBytes(State& s, const std::map<uint32_t, uint8_t>& bytes, const fs::path& dir) {
@@ -483,6 +492,9 @@ TEST_P(FactsTest, EveryChoiceStoresAListedValueItsTextDoesNotContradict) {
                 RegValues v;
                 for (const auto& [addr, cell] : cells)
                     v[addr] = CellValue(snap, cell);
+                // A control of registers the fixture leaves out still changes the state: the
+                // whole of it, folded, is no register of the part.
+                v[kWholeState] = Fold(snap);
                 return v;
             });
             std::string sig = d.Signature();

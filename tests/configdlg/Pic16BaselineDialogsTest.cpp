@@ -3,6 +3,9 @@
 // two Fam80/Fam81 variant dialogs, each on parts chosen as the chip button chooses them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Pic16DialogFixture.h"
 #include "platform/Format.h"
 
@@ -302,6 +305,23 @@ TEST(Config16FxCfg1W, CodeProtectionMovesWithThePart) {
     }
 }
 
+// The 2K parts protect all of their memory or none: CP1:CP0 lists 00 and 11 only.
+TEST(Config16FxCfg1W, The2KPartsOfferAllOrNoProtection) {
+    for (const char* part : {"PIC16F870", "PIC16F871", "PIC16F872"}) {
+        SCOPED_TRACE(part);
+        Pic16Dialog d(part);
+        ConfigModel& m = d.Open([](State& s) { s.CfgWords[0] = 0x3FFF; });
+        ASSERT_TRUE(d.Visible("ComBox87xCPx2K"));
+        EXPECT_EQ(m.Items("ComBox87xCPx2K"),
+                  (std::vector<std::string>{"00 = 0000h to 07FFh code protected",
+                                            "11 = Code protection off"}));
+        ASSERT_TRUE(m.Pick("ComBox87xCPx2K", 0));
+        EXPECT_EQ(m.WorkWord(0), 0x0FCFu);
+        ASSERT_TRUE(m.Pick("ComBox87xCPx2K", 1));
+        EXPECT_EQ(m.WorkWord(0), 0x3FFFu);
+    }
+}
+
 TEST(Config16FxCfg1W, ThePic16F87xProtectionPairIsWrittenTwice) {
     Pic16Dialog d("PIC16F877");
     ConfigModel& m = d.Open([](State& s) { s.CfgWords[0] = 0x3FFF; });
@@ -379,8 +399,24 @@ TEST(Config16FxCfg2W, ThePic16F720ListsOnlyItsTwoBitOscillatorValues) {
     EXPECT_EQ(d.Shown("ComBoxF72xOSC"),
               "110 = EC oscillator: I/O function on RA4/CLKO pin, CLKI on RA5/CLKI");
     ASSERT_TRUE(m.Pick("ComBoxWRT", 1));
-    ASSERT_TRUE(m.Pick("ComBoxVCAPEN", 0));
-    EXPECT_EQ(m.WorkWord(1) & 0x13, 0x01u);
+    EXPECT_EQ(m.WorkWord(1) & 0x03, 0x01u);
+}
+
+// Word 2 of the PIC16(L)F720/721 implements WRT alone: no VCAPEN row, and bit 4 keeps what was
+// loaded.
+TEST(Config16FxCfg2W, ThePic16F720And721HaveNoVcapenRow) {
+    for (const char* part : {"PIC16F720", "PIC16F721"}) {
+        for (const uint16_t w2 : {uint16_t{0x3FFF}, uint16_t{0x0000}}) {
+            SCOPED_TRACE(std::string(part) + (w2 ? " erased" : " cleared"));
+            Pic16Dialog d(part);
+            ConfigModel& m = d.Open([&](State& s) { s.CfgWords[1] = w2; });
+            EXPECT_FALSE(m.HasControl("ComBoxVCAPEN"));
+            ASSERT_TRUE(m.Pick("ComBoxWRT", 2));
+            ASSERT_FALSE(m.Ok());
+            EXPECT_EQ(d.s.CfgWords[1] & 0x0010, w2 & 0x0010);
+            EXPECT_EQ(d.s.CfgWords[1] & 0x0003, 0x0002);
+        }
+    }
 }
 
 }  // namespace

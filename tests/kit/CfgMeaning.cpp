@@ -669,15 +669,52 @@ std::optional<std::string> LabelContradiction(std::string_view label,
             }
         }
     };
-    for (char c : label) {
+    std::vector<std::string> tokens;
+    bool nameStyle = true;  // only names in capitals ("CP1:CP0:"), no words of a sentence
+    for (size_t i = 0; i <= label.size(); ++i) {
+        const char c = i < label.size() ? label[i] : ' ';
         if (IsAlnum(c) || c == '_') {
-            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        } else {
-            judge(word);
-            word.clear();
+            word += c;
+            continue;
         }
+        if (!word.empty()) {
+            nameStyle = nameStyle && std::none_of(word.begin(), word.end(), [](char x) {
+                return std::islower(static_cast<unsigned char>(x)) != 0;
+            });
+            tokens.push_back(Upper(word));
+            judge(tokens.back());
+        }
+        word.clear();
     }
-    judge(word);
+    // A label of names must name what the control covers, however spelt: most of the shorter
+    // name's letters in order in the longer ("CP1" of CP, "OSC" of FOSC, "WDPS" of WDTPS).
+    auto common = [](const std::string& a, const std::string& b) {
+        std::vector<size_t> row(b.size() + 1, 0), prev(b.size() + 1, 0);
+        for (char ca : a) {
+            for (size_t j = 0; j < b.size(); ++j)
+                row[j + 1] = ca == b[j] ? prev[j] + 1 : std::max(row[j], prev[j + 1]);
+            std::swap(row, prev);
+        }
+        return prev[b.size()];
+    };
+    auto relates = [&](const std::string& t) {
+        const std::string ts = stem(t).first;
+        return std::any_of(own.begin(), own.end(), [&](const std::string& o) {
+            const std::string os = stem(o).first;
+            const size_t shorter = std::min(ts.size(), os.size());
+            return shorter > 0 && 2 * common(ts, os) >= std::max<size_t>(shorter, 2);
+        });
+    };
+    const bool anyName = std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) {
+        return t.size() >= 2 && !std::all_of(t.begin(), t.end(), IsDigit);
+    });
+    if (why.empty() && nameStyle && anyName && !own.empty() &&
+        std::none_of(tokens.begin(), tokens.end(), relates)) {
+        std::string names;
+        for (const std::string& o : own)
+            names += (names.empty() ? "" : " ") + o;
+        why.push_back("names none of what it covers (" + names + ")");
+    }
     if (why.empty()) return std::nullopt;
     std::string out;
     for (const std::string& w : why)

@@ -103,7 +103,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxWRT", W2, 0, 2, kWrt).In(kCw2).Label("WRT:"),
     Combo("ComBoxPPSW", W2, 2, 1, kPps1wayLock).In(kCw2).Label("PPS1WAY:").Show(kPps),
     Combo("ComBoxZCD", W2, 7, 1, kZcd).In(kCw2).Label("ZCD:"),
-    Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kCw2).Label("PLLEN:"),
+    Combo("ComBoxPLL", W2, 8, 1, kPllenSoftware).In(kCw2).Label("PLLEN:"),
     Combo("ComBoxSTVR", W2, 9, 1, kStvren3).In(kCw2).Label("STVREN:"),
     Combo("ComboBoxBORV", W2, 10, 1, kBorv).In(kCw2).Label("BORV:"),
     Combo("ComBoxLPBOR", W2, 11, 1, kLpbor3).In(kCw2).Label("LPBOR:"),

@@ -41,12 +41,10 @@ constexpr Item kWrt87xA8K[] = {
     {3, "11 = Write protection off"}};
 
 constexpr Item kCp7x[] = {{0, "0 = Program memory code-protected"}, {1, "1 = Code protection off"}};
-constexpr Item kBorv716[] = {{0, "0 = VBOR set to 4.0V"}, {1, "1 = VBOR set to 2.5V"}};
+constexpr Item kBorv716[] = {{0, "0 = VBOR set to 2.5V"}, {1, "1 = VBOR set to 4.0V"}};
 
-// PIC16F87x: CP1:CP0 by flash size
+// PIC16F87x: CP1:CP0 by flash size. The 2K parts (PIC16F870/871/872) protect all or nothing.
 constexpr Item kCp2K[] = {{0, "00 = 0000h to 07FFh code protected"},
-                          {1, "01 = 0400h to 07FFh code protected"},
-                          {2, "10 = 0700h to 07FFh code protected"},
                           {3, "11 = Code protection off"}};
 constexpr Item kCp4K[] = {{0, "00 = 0000h to 0FFFh code protected"},
                           {1, "01 = 0800h to 0FFFh code protected"},

@@ -43,13 +43,12 @@ constexpr Item kVcapen72x[] = {{0, "00 = VCAP functionality is enabled on RA0"},
                                {1, "01 = VCAP functionality is enabled on RA5"},
                                {2, "10 = VCAP functionality is enabled on RA6"},
                                {3, "11 = All VCAP pin functions are disabled"}};
+// The PIC16(L)F720/721 implement only WRT in word 2: no VCAPEN row; its bits stay as loaded.
 constexpr Item kWrt720[] = {
     {0, "00 = 0h to FFFh of flash memory write protected, no address may be modified"},
     {1, "01 = 0h to 7FFh of flash memory write protected, 800h to FFFh may be modified"},
     {2, "10 = 0h to 1FFh of flash memory write protected, 200h to FFFh may be modified"},
     {3, "11 = Write protection off"}};
-constexpr Item kVcapen720[] = {{0, "0 = VCAP functionality is enabled"},
-                               {1, "1 = VCAP functionality is disabled"}};
 
 // PIC16F737/747/767/777
 constexpr Item kFosc7x7[] = {
@@ -114,7 +113,6 @@ constexpr Field kFields[] = {
     Combo("ComBoxF72xDBUG", W1, 13, 1, kDebugIcsp67).In(kCw1).Label("DEBUG:").When(k72xTab),
     Combo("ComBoxF72xVCAPE", W2, 4, 2, kVcapen72x).In(kCw2of72x).Label("VCAPEN:").When(k72x),
     Combo("ComBoxWRT", W2, 0, 2, kWrt720).In(kCw2of720).Label("WRT:").When(k720),
-    Combo("ComBoxVCAPEN", W2, 4, 1, kVcapen720).In(kCw2of720).Label("VCAPEN:").When(k720),
 
     Combo("ComBoxF7x7OSC", W1, 0, 0, kFosc7x7)
         .In(kOn7x7)

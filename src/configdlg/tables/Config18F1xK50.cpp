@@ -75,6 +75,9 @@ constexpr Item kBorv[] = {{0, "00 = VBOR set to 3.0 V nominal"},
 constexpr Item kMclre[] = {{0, "0 = RA3 input pin enabled; MCLR disabled"},
                            {1, "1 = MCLR pin enabled; RA3 input pin disabled"}};
 constexpr Item kBbsiz[] = {{0, "0 = 1K word boot block size"}, {1, "1 = 2K word boot block size"}};
+// The 8 KB parts (PIC18(L)F13K50/13K22) have half the boot block.
+constexpr Item kBbsiz8K[] = {{0, "0 = 512 word boot block size"},
+                             {1, "1 = 1K word boot block size"}};
 constexpr Item kBkbug[] = {{0, "0 = Background debugger enabled"},
                            {1, "1 = Background debugger disabled"}};
 constexpr Item kEnhcpu[] = {{0, "0 = Enhanced CPU disabled"}, {1, "1 = Enhanced CPU enabled"}};
@@ -130,7 +133,16 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxMCLR", W3, 15, 1, kMclre).In(kCfg3H).Label("MCLRE:"),
     Combo("ComBox18FxHFOFST", W3, 11, 1, kHfofst).In(kCfg3H).Label("HFOFST:").Show(K1x),
     Combo("ComBoxXINST", W4, 6, 1, kXinst).In(kCfg4L).Label("XINST:", "LabelINST").Show(Early),
-    Combo("ComboBoxBBSIZ", W4, 3, 1, kBbsiz).In(kCfg4L).Label("BBSIZ:").Show(K1x),
+    Combo("ComboBoxBBSIZ", W4, 3, 1, kBbsiz)
+        .In(kCfg4L)
+        .Label("BBSIZ:")
+        .When(FlashKAbove<4>)
+        .Show(K1x),
+    Combo("ComboBoxBBSIZ", W4, 3, 1, kBbsiz8K)
+        .In(kCfg4L)
+        .Label("BBSIZ:")
+        .When(Not<FlashKAbove<4>>)
+        .Show(K1x),
     Combo("ComBox18FxLVP", W4, 2, 1, kLvp).In(kCfg4L).Label("LVP:"),
     Combo("ComBox18FxSTVREN", W4, 0, 1, kStvren).In(kCfg4L).Label("STVREN:"),
     Combo("ComBoxBKBUG", W4, 7, 1, kBkbug).In(kCfg4LA).Label("BKBUG:").Show(Later),

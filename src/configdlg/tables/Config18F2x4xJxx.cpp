@@ -31,9 +31,16 @@ constexpr auto kWpfp6 = AllOf<kNotJ10, FlashKAbove<32>>;
 
 constexpr Item kClkoec[] = {{0, "0 = CLKO output disabled on the RA6 pin in EC mode"},
                             {1, "1 = CLKO output enabled on the RA6 pin in EC mode"}};
+// On these parts a clear LPT1OSC selects the low-power Timer1/Timer3 oscillator.
 constexpr Item kLpt1osc[] = {
-    {0, "0 = Timer1/Timer3 oscillator configured for higher power operation"},
-    {1, "1 = Timer1/Timer3 oscillator configured for low-power operation"}};
+    {0, "0 = Timer1/Timer3 oscillator configured for low-power operation"},
+    {1, "1 = Timer1/Timer3 oscillator configured for higher power operation"}};
+// The J13/J53 parts select the oscillator's power with one two-bit field in place of LPT1OSC and
+// T1DIG.
+constexpr Item kSoscsel[] = {{0, "00 = Reserved"},
+                             {1, "01 = Low-power T1OSC/SOSC circuit selected"},
+                             {2, "10 = Digital (SCLKI) mode selected"},
+                             {3, "11 = High-power T1OSC/SOSC circuit selected"}};
 constexpr Item kT1dig[] = {
     {0, "0 = Secondary oscillator clock source may not be selected unless T1OSCEN = 1"},
     {1, "1 = Secondary oscillator clock source may be selected regardless of T1OSCEN"}};
@@ -125,9 +132,21 @@ constexpr Field kFields[] = {
     Combo("Cmb18FxIESO", W2, 7, 1, kIesoJ).In(kCfg2L).Label("IESO:"),
     Combo("Cmb18FxFCMEN", W2, 6, 1, kFcmenJ).In(kCfg2L).Label("FCMEN:"),
     Combo("ComBoxCLKOEC", W2, 5, 1, kClkoec).In(kCfg2L).Label("CLKOEC:").Show(kJ13J53),
-    Combo("ComBoxLPT1", W2, 4, 1, kLpt1osc).In(kCfg2L).Label("LPT1OSC:").Show(kNotJ10),
-    Combo("ComBoxT1DIG", W2, 3, 1, kT1dig).In(kCfg2L).Label("T1DIG:").Show(kNotJ10),
-    Combo("Cmb18FxFOSCx", W2, 0, 3, kFosc).In(kCfg2L).Label("FOSC:"),
+    Combo("ComBoxLPT1", W2, 4, 1, kLpt1osc)
+        .In(kCfg2L)
+        .Label("LPT1OSC:")
+        .When(Not<kJ13J53>)
+        .Show(kNotJ10),
+    Combo("ComBoxT1DIG", W2, 3, 1, kT1dig)
+        .In(kCfg2L)
+        .Label("T1DIG:")
+        .When(Not<kJ13J53>)
+        .Show(kNotJ10),
+    Combo("ComBoxSOSCSEL", W2, 3, 2, kSoscsel).In(kCfg2L).Label("SOSCSEL:").When(kJ13J53),
+    Combo("Cmb18FxFOSCx", W2, 0, 3, kFosc).In(kCfg2L).Label("FOSC:").When(kNotJ10),
+    // The J10 parts: FOSC1:FOSC0 and FOSC2 apart, as their 64/80-pin siblings have them.
+    Combo("ComBoxFOSC2", W2, 2, 1, kFosc2J).In(kCfg2L).Label("FOSC2:").When(kJ10),
+    Combo("Cmb18FxFOSCx", W2, 0, 2, kFoscJ).In(kCfg2L).Label("FOSC:").When(kJ10),
     Combo("Cmb18FxWDTPSx", W2, 8, 4, kWdtpsJ).In(kCfg2H).Label("WDTPSx:"),
     Combo("ComBocDSWDTP", W3, 4, 4, kDswdtp).In(kCfg3L).Label("DSWDTP:").Show(kNotJ10),
     Combo("ComBioxDSWDTE", W3, 3, 1, kDswdten).In(kCfg3L).Label("DSWDTEN:").Show(kNotJ10),

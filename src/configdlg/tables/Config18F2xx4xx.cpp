@@ -116,10 +116,15 @@ constexpr Item kBbsizLarge[] = {{0, "00 = 1K words (2 Kbytes) Boot Block"},
                                 {1, "01 = 2K words (4 Kbytes) Boot Block"},
                                 {2, "10 = 4K words (8 Kbytes) Boot Block"},
                                 {3, "11 = 4K words (8 Kbytes) Boot Block"}};
+// The PIC18F2221/4221 (4 KB) and PIC18F2321/4321 (8 KB): the upper sizes by memory.
 constexpr Item kBbsizSmall[] = {{0, "00 = 256 words (512 bytes) Boot Block"},
                                 {1, "01 = 512 words (1 Kbyte) Boot Block"},
-                                {2, "10 = 512/1K words (1/2 Kbytes) Boot Block"},
-                                {3, "11 = 512/1K words (1/2 Kbytes) Boot Block"}};
+                                {2, "10 = 512 words (1 Kbyte) Boot Block"},
+                                {3, "11 = 512 words (1 Kbyte) Boot Block"}};
+constexpr Item kBbsizSmall8K[] = {{0, "00 = 256 words (512 bytes) Boot Block"},
+                                  {1, "01 = 512 words (1 Kbyte) Boot Block"},
+                                  {2, "10 = 1K words (2 Kbytes) Boot Block"},
+                                  {3, "11 = 1K words (2 Kbytes) Boot Block"}};
 
 enum : uint8_t { kCfg1L, kCfg1H, kCfg2L, kCfg2H, kCfg3H, kCfg4L, kCfg5, kCfg6, kCfg7 };
 
@@ -174,7 +179,12 @@ constexpr Field kOwn[] = {
     Combo("ComBoxCfgB4", W4, 4, 2, kBbsizSmall)
         .In(kCfg4L)
         .Label("BBSIZ:", "LabelBit4")
-        .When(OtherPart)
+        .When(AllOf<OtherPart, Not<FlashKAbove<2>>>)
+        .Show(Is4x21),
+    Combo("ComBoxCfgB4", W4, 4, 2, kBbsizSmall8K)
+        .In(kCfg4L)
+        .Label("BBSIZ:", "LabelBit4")
+        .When(AllOf<OtherPart, FlashKAbove<2>>)
         .Show(Is4x21),
     Combo("ComBoxCfgB5", W4, 5, 1, kIcprt).In(kCfg4L).Label("ICPRT:", "LabelBit5").When(UsbPart),
 };

@@ -28,6 +28,11 @@ constexpr Item kBorv[] = {{0, "00 = VBOR set to 4.5V"},
                           {1, "01 = VBOR set to 4.2V"},
                           {2, "10 = VBOR set to 2.7V"},
                           {3, "11 = VBOR set to 2.0V"}};
+// The CAN parts (PIC18F248/258/448/458) have 2.5 V where the others have 2.0 V.
+constexpr Item kBorvCan[] = {{0, "00 = VBOR set to 4.5V"},
+                             {1, "01 = VBOR set to 4.2V"},
+                             {2, "10 = VBOR set to 2.7V"},
+                             {3, "11 = VBOR set to 2.5V"}};
 constexpr Item kWdtps[] = {{0, "000 = 1:1"},  {1, "001 = 1:2"},  {2, "010 = 1:4"},
                            {3, "011 = 1:8"},  {4, "100 = 1:16"}, {5, "101 = 1:32"},
                            {6, "110 = 1:64"}, {7, "111 = 1:128"}};
@@ -48,7 +53,8 @@ constexpr Group kGroups[] = {
 constexpr Field kOwn[] = {
     Combo("ComBoxOSCEN", W1, 13, 1, kOscen).In(kCfg1H).Label("OSCEN:"),
     Combo("ComBoxFOSC", W1, 8, 3, kFosc).In(kCfg1H).Label("FOSCx:"),
-    Combo("ComBoxBORV", W2, 2, 2, kBorv).In(kCfg2L).Label("BORV:"),
+    Combo("ComBoxBORV", W2, 2, 2, kBorv).In(kCfg2L).Label("BORV:").When(TypeBelow<16>),
+    Combo("ComBoxBORV", W2, 2, 2, kBorvCan).In(kCfg2L).Label("BORV:").When(Not<TypeBelow<16>>),
     Combo("ComBoxBOREN", W2, 1, 1, kBorenOnOff).In(kCfg2L).Label("BOREN:"),
     Combo("ComBoxPWRTEN", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
     Combo("ComBoxWDTPS", W2, 9, 3, kWdtps).In(kCfg2H).Label("WDTPSx:"),

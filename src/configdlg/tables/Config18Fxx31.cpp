@@ -84,7 +84,7 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxWINEN", W2, 13, 1, kWinen).In(kCfg2H).Label("WINEN:"),
     Combo("ComBox18FxWDPS", W2, 9, 4, kWdtps18).In(kCfg2H).Label("WDPS:"),
     Combo("ComBox18FxWDTEN", W2, 8, 1, kWdten).In(kCfg2H).Label("WDTEN:"),
-    Combo("ComBox18FxGPTR", W3, 5, 1, kGptren).In(kCfg3L).Label("GPTREN:"),
+    Combo("ComBox18FxGPTR", W3, 5, 1, kGptren).In(kCfg3L).Label("T1OSCMX:"),
     Combo("ComBox18FxHPOL", W3, 4, 1, kHpol).In(kCfg3L).Label("HPOL:"),
     Combo("ComBox18FxLPOL", W3, 3, 1, kLpol).In(kCfg3L).Label("LPOL:"),
     Combo("ComBox18FxPWMPIN", W3, 2, 1, kPwmpin).In(kCfg3L).Label("PWMPIN:"),

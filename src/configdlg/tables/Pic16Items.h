@@ -63,6 +63,10 @@ inline constexpr Item kWrt[] = {
      "be modified by PMCON control"},
     {3, "11 = Write protection off"}};
 inline constexpr Item kPllen[] = {{0, "0 = 4x PLL disabled"}, {1, "1 = 4x PLL enabled"}};
+// Where software may still start the PLL with SPLLEN when the bit is clear.
+inline constexpr Item kPllenSoftware[] = {
+    {0, "0 = 4x PLL is enabled when software sets the SPLLEN bit"},
+    {1, "1 = 4x PLL is always enabled"}};
 inline constexpr Item kStvren[] = {{0, "0 = Stack Overflow or Underflow will not cause a Reset"},
                                    {1, "1 = Stack Overflow or Underflow will cause a Reset"}};
 inline constexpr Item kStvren3[] = {{0, "0 = Stack Overflow or Underflow will not cause a Reset"},
