@@ -51,8 +51,10 @@ constexpr OptionList kInFlash{Or(Opt::ChipOptions, 0x40)};
 constexpr OptionList kNotInFlash{And(Opt::ChipOptions, 0xBF)};
 constexpr Entries kAllFFFF = E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
 
+// CW2 is erased with FCKSM at 10 (clock switching and monitor disabled); its bit 6 is FCKSM's
+// low bit, which 01 sets, so the mask keeps it.
 constexpr Entries kA0 = E(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0);
-constexpr Pic24Row kRowA0{Row(2, 1, 2, kA0, kA0, kInFlash)};
+constexpr Pic24Row kRowA0{Row(2, 1, 2, E(0xFFFF, 0x7FFF, 0, 0, 0, 0, 0, 0), kA0, kInFlash)};
 constexpr Entries kA1 = E(0xFFFF, 0x00FF, 0x37FF, 0x00FF, 0, 0, 0, 0);
 constexpr Pic24Row kRowA1{Row(4, 1, 2, kA1, kA1, kInFlash)};
 constexpr Entries kA3 = E(0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0, 0);
@@ -450,7 +452,8 @@ void ReadFlashCfgFamA1(State& s) {
 
 void ReadFlashCfgFamA3(State& s) {
     const int64_t f = FlashEnd(s);
-    s.CfgWords[0] = (Word(s, f - 12) & s.CfgMask[0]) | 0x1F00;
+    // CW3 bits 12..9 are unused; bit 8 is the top bit of the protected-page boundary.
+    s.CfgWords[0] = (Word(s, f - 12) & s.CfgMask[0]) | 0x1E00;
     s.CfgWords[1] = (Word(s, f - 8) & s.CfgMask[1]) | (s.ChipType >= 0x20 ? 0x0004 : 0x7808);
     s.CfgWords[2] = (Word(s, f - 4) & s.CfgMask[2]) | 0x0420;
 }
@@ -496,11 +499,13 @@ void ReadFlashCfgFamAC(State& s) {
     s.CfgWords[2] &= 0x7FFF;
     s.CfgWords[3] |= 0xFF00;
     s.CfgWords[4] |= 0xFF00;
-    s.CfgWords[5] |= 0xA800;
+    // FWDT bits 15, 12 and 10 are unused; 11 is WDTCMX and 14..13 WDTCLK, kept as read.
+    s.CfgWords[5] |= 0x9400;
     s.CfgWords[6] |= 0xFFF0;
     s.CfgWords[7] |= 0xFFDC;
     s.CfgWordsExt2[0] |= 0xFFFE;
-    s.CfgWordsExt2[1] |= 0xFBE1;
+    // FDEVOPT1 bit 5 is ALTCMP2, kept as read.
+    s.CfgWordsExt2[1] |= 0xFBC1;
 }
 
 void ReadFlashCfgFamE0(State& s) {

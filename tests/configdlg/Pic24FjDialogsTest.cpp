@@ -8,6 +8,45 @@
 namespace kalmen::cfgdlg::pic24test {
 namespace {
 
+// The text of the item of `control` that stores `value`, or "" when the list has none.
+std::string ItemFor(Opened& o, std::string_view control, int32_t value) {
+    for (const Item& i : o->Control(control).field->items)
+        if (i.value == value) return std::string(i.text);
+    return {};
+}
+
+// Picks the item of `control` that stores `value`.
+bool PickValue(Opened& o, std::string_view control, int32_t value) {
+    const auto items = o->Control(control).field->items;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].value == value) return o->Pick(control, static_cast<int>(i));
+    return false;
+}
+
+// The values a list offers.
+std::vector<int32_t> ValuesOf(Opened& o, std::string_view control) {
+    std::vector<int32_t> out;
+    for (const Item& i : o->Control(control).field->items)
+        if (i.value != kNoValue) out.push_back(i.value);
+    return out;
+}
+
+// What the item storing a value says, per part: texts mended where they named another value,
+// range, voltage or setting than the part has.
+struct SaysCase {
+    const char* part;
+    const char* control;
+    int32_t value;
+    const char* says;
+};
+
+void ExpectSays(const SaysCase& c) {
+    SCOPED_TRACE(std::string(c.part) + " " + c.control);
+    Opened o(c.part);
+    ASSERT_TRUE(o->HasControl(c.control));
+    EXPECT_EQ(ItemFor(o, c.control, c.value), c.says);
+}
+
 // --- TFormCfg24FJxGx0 -----------------------------------------------------------------------
 
 TEST(Cfg24FJxGx0, CaptionsAndTheCopyBack) {
@@ -34,7 +73,7 @@ TEST(Cfg24FJxGx0, EmulatorPinsByPartGroup) {
     ASSERT_EQ(two.s.ChipType, 7);
     EXPECT_TRUE(two.Shown("ComBox_ICS1"));
     EXPECT_FALSE(two.Shown("ComBox_ICS"));
-    ASSERT_TRUE(two->Pick("ComBox_ICS1", 1));
+    ASSERT_TRUE(PickValue(two, "ComBox_ICS1", 1));
     EXPECT_EQ(two->WorkWord(0) & 0x0300, 0x0100u);
 
     Opened one("PIC24FJ64GA006");
@@ -46,12 +85,38 @@ TEST(Cfg24FJxGx0, EmulatorPinsByPartGroup) {
     EXPECT_EQ(one->WorkWord(0), before & ~0x0100u);
 }
 
-// The family mask clears CW2 bit 6: FCKSM loads as 2 and shows the item of 1x.
-TEST(Cfg24FJxGx0, DefaultMaskShowsTheThirdClockItem) {
+// Only the GA002/GA004 parts have the I2C1 pin, IOLOCK, secondary oscillator and wake-up timer
+// bits; on the GA006/GA008/GA010 parts those lists are hidden and their bits go back as loaded.
+TEST(Cfg24FJxGx0, SecondWordChoicesOnlyWhereThePartHasThem) {
+    const char* const lists[] = {"ComBox_I2C1SEL", "ComBox_IOL1WAY", "ComBox_SOSCSEL",
+                                 "ComBox_WUTSEL"};
+    for (const char* part : {"PIC24FJ16GA002", "PIC24FJ64GA004"}) {
+        Opened o(part);
+        for (const char* n : lists)
+            EXPECT_TRUE(o.Shown(n)) << part << " " << n;
+    }
+    Opened o("PIC24FJ128GA010", [](State& s) {
+        s.CfgWords[0] = 0x2A5B;  // CW2
+        s.CfgMask[0] = 0xFFFF;
+    });
+    for (const char* n : lists)
+        EXPECT_FALSE(o.Shown(n)) << n;
+    ASSERT_TRUE(o->Pick("ComBox_POSCMD", 3));
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWords[0], 0x2A5B | 0x0003);
+}
+
+// CW2 is erased with FCKSM at 10 and shows the item of 1x; bit 6 is FCKSM's low bit, kept by
+// the family mask, so 01 (clock switching with the monitor disabled) reaches the word.
+TEST(Cfg24FJxGx0, DefaultWordShowsTheThirdClockItemAndOneStoresBitSix) {
     Opened o("PIC24FJ64GA002");
-    EXPECT_EQ(o.s.CfgMask[0] & 0x0040, 0);
+    EXPECT_EQ(o.s.CfgMask[0] & 0x00C0, 0x00C0);
+    EXPECT_EQ(o.s.CfgWords[0] & 0x00C0, 0x0080);
     EXPECT_EQ(o.Index("ComBox_FCKSMx"), 2);
     EXPECT_EQ(o->Items("ComBox_FCKSMx")[2].substr(0, 2), "1x");
+    ASSERT_TRUE(PickValue(o, "ComBox_FCKSMx", 1));
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWords[0] & 0x00C0, 0x0040);
 }
 
 // --- TFormCfg24FJxGx1 -----------------------------------------------------------------------
@@ -60,17 +125,20 @@ TEST(Cfg24FJxGx1, GroupOneRowsAndTheirOredBits) {
     struct Case {
         const char* part;
         bool gb;
+        bool i2c2;     // the second I2C pin choice: GA1 parts of 80 and 100 pins
         uint16_t cw2;  // CW2 loaded from 0 with a full mask
     };
     for (const Case& c :
-         {Case{"PIC24FJ64GA106", false, 0x7808}, Case{"PIC24FJ64GB106", true, 0x0004}}) {
+         {Case{"PIC24FJ64GA110", false, true, 0x7808}, Case{"PIC24FJ64GA108", false, true, 0x7808},
+          Case{"PIC24FJ64GA106", false, false, 0x7808},
+          Case{"PIC24FJ64GB106", true, false, 0x0004}}) {
         SCOPED_TRACE(c.part);
         Opened o(c.part, [](State& s) {
             s.CfgWords[1] = 0x0000;
             s.CfgMask[1] = 0xFFFF;
         });
         EXPECT_EQ(o->WorkWord(1), c.cw2);
-        EXPECT_EQ(o.Shown("ComBox_I2C2SEL"), !c.gb);
+        EXPECT_EQ(o.Shown("ComBox_I2C2SEL"), c.i2c2);
         for (const char* gbOnly : {"ComBox_DISUVREG", "ComBox_PLLDIV", "ComBoxPLLDIS"})
             EXPECT_EQ(o.Shown(gbOnly), c.gb) << gbOnly;
         o.Ok();
@@ -90,19 +158,36 @@ TEST(Cfg24FJxGx1, ClockItemsAndTheProtectionBoundary) {
         s.CfgMask[0] = s.CfgMask[1] = s.CfgMask[2] = 0xFFFF;
     });
     EXPECT_EQ(o.Index("ComBox_FCKSMx"), -1);  // 11 has no item
-    EXPECT_EQ(o.Index("ComBoxPLLDIS"), 1);    // CW2 bit 11
+    // CW2 bit 11 set disables the PLL, which the list does not offer: no item, the bit kept.
+    EXPECT_EQ(o->FieldValue("ComBoxPLLDIS"), 1u);
+    EXPECT_EQ(o.Index("ComBoxPLLDIS"), -1);
     ASSERT_TRUE(o->Pick("ComBoxPLLDIS", 0));
     EXPECT_EQ(o->WorkWord(1), 0xF7FFu);
+    // The boundary page is nine bits, 8..0: page 5 clears bit 8.
     ASSERT_TRUE(o->SetSpin("SpinEditPCSB", 5));
-    EXPECT_EQ(o->WorkWord(2), 0xFF05u);
-    EXPECT_EQ(o->Caption("GroupBoxCW3"), " CW3 = 0xFF05 ");
-    EXPECT_FALSE(o->SetSpin("SpinEditPCSB", 256));
+    EXPECT_EQ(o->WorkWord(2), 0xFE05u);
+    EXPECT_EQ(o->Caption("GroupBoxCW3"), " CW3 = 0xFE05 ");
+    ASSERT_TRUE(o->SetSpin("SpinEditPCSB", 511));
+    EXPECT_FALSE(o->SetSpin("SpinEditPCSB", 512));
+    ASSERT_TRUE(o->SetSpin("SpinEditPCSB", 170));
     o.Ok();
-    EXPECT_EQ(o.s.CfgWords[0], 0xFF05);
+    EXPECT_EQ(o.s.CfgWords[0], 0xFEAA);
     EXPECT_EQ(o.s.CfgWords[1] & 0x00C0, 0x00C0);  // FCKSM untouched keeps 11
     // Its own texts now, not those of IOL1WAY.
     for (const std::string& t : o->Items("ComBoxPLLDIS"))
         EXPECT_NE(t.find("PLL"), std::string::npos) << t;
+}
+
+// A boundary page below 256 loads as itself: only bits 12..9 of CW3 are set at load.
+TEST(Cfg24FJxGx1, LowBoundaryPageLoadsAsItself) {
+    Opened o("PIC24FJ256GB110", [](State& s) {
+        s.CfgWords[0] = 0x0005;
+        s.CfgMask[0] = 0xFFFF;
+    });
+    EXPECT_EQ(o->WorkWord(2), 0x1E05u);
+    EXPECT_EQ(o->Control("SpinEditPCSB").spinValue, 5);
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWords[0] & 0x01FF, 0x0005);
 }
 
 // --- TFormCfg24FJxGx2x ----------------------------------------------------------------------
@@ -139,6 +224,71 @@ TEST(Cfg24FJxGx2x, EndPageItemsStoreTheirOwnValue) {
         ASSERT_TRUE(o->Pick("ComBoxWPEND", 0));
         EXPECT_EQ(o->FieldValue("ComBoxWPEND"), 0u);
     }
+}
+
+// The GB parts divide the oscillator for their 96 MHz USB PLL; the GA parts only multiply it.
+TEST(Cfg24FJxGx2x, PllPrescalerOffersThePartsOwnCodes) {
+    Opened gb("PIC24FJ128GB204");
+    const std::vector<int32_t> gbCodes = {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15};
+    EXPECT_EQ(ValuesOf(gb, "ComBoxGx2_PPLDIV"), gbCodes);
+    Opened ga("PIC24FJ128GA204", [](State& s) {
+        s.CfgWords[0] = 0xD7FF;  // CW4 prescaler 0101, as a GB part would hold it
+        s.CfgMask[0] = 0xFFFF;
+    });
+    const std::vector<int32_t> gaCodes = {12, 13, 14, 15};
+    EXPECT_EQ(ValuesOf(ga, "ComBoxGx2_PPLDIV"), gaCodes);
+    EXPECT_EQ(ga.Index("ComBoxGx2_PPLDIV"), -1);
+    ga.Ok();
+    EXPECT_EQ(ga.s.CfgWords[0], 0xD7FF);
+}
+
+TEST(Cfg24FJxDialogs, ItemsSayWhatTheirValueDoes) {
+    const SaysCase cases[] = {
+        // USB PLL prescaler: 0110 divides by 8.
+        {"PIC24FJ64GB202", "ComBoxGx2_PPLDIV", 6,
+         "0110 : Oscillator input divided by 8 (32 MHz input)"},
+        {"PIC24FJ64GC010", "ComBoxGC0_PPLDIV", 6, "0110 : Oscillator divided by 8 (32 MHz input)"},
+        // The later parts' window bit names no FWDTEN condition.
+        {"PIC24FJ64GA202", "ComBox_WINDIS", 0, "0 : Windowed Watchdog Timer"},
+        {"PIC24FJ64GA308", "ComBox_WINDIS", 1, "1 : Standard Watchdog Timer"},
+        {"PIC24FJ64GA202", "ComBox_ALTCMPI", 1,
+         "1 = C1INC is on RB13, C2INC is on RB9 and C3INC is on RA0"},
+        // SOSCSEL 0 is the digital SCLKI input.
+        {"PIC24FJ64GA202", "ComBoxGx2xSOSCEL", 0, "0 : Digital (SCLKI) mode"},
+        {"PIC24FJ64GC010", "ComBoxGA3xSOSCEL", 0, "0 : Digital (SCLKI) mode"},
+        {"PIC24FJ64GB106", "ComBoxPLLDIS", 0, "0 : 96 MHz PLL is enabled"},
+        // GA3 ALTVREF: bit 12 places the A/D reference, bit 11 the comparator reference.
+        {"PIC24FJ64GA308", "ComBoxGA3_ALTVRF", 1,
+         "01 : A/D reference on its alternate pins, comparator reference on its default pins"},
+        {"PIC24FJ64GA308", "ComBoxGA3_ALTVRF", 2,
+         "10 : A/D reference on its default pins, comparator reference on its alternate pins"},
+        {"PIC24FJ256DA210", "ComBoxALTVRF", 1,
+         "1 : VREF is on a default pin (VREF+ on RA9 and VREF- on RA10)"},
+        {"PIC24FJ64GC010", "ComBoxALTADREF", 1, "1 : AVREF+/AVREF- are mapped to RA9/RA10"},
+        {"PIC24FJ64GC010", "ComBoxALTCVREF", 1, "1 : CVREF+/CVREF- are mapped to RA9/RA10"},
+        {"PIC24FJ64GC010", "ComBoxGC0xI2C2SEL", 0,
+         "0 : I2C2 is multiplexed to SDA2/RF4 and SCL2/RF5"},
+        // GP/GU: bit 3 set means no Boot Segment; PLLMODE 0110 divides by 8.
+        {"PIC24FJ64GU205", "ComBoxBSS", 4, "100 = No Boot Segment"},
+        {"PIC24FJ64GU205", "ComBoxPLLMOD", 6,
+         "0110 = 96 MHz PLL; oscillator input divided by 8 (32 MHz input)"},
+        // KA: the 32 KB parts' large boot segment; the FV parts' lowest brown-out level; the
+        // KA30x regulator bit.
+        {"PIC24FV32KA302", "ComBoxFBS_BSS", 0,
+         "000 = High security; boot program Flash segment starts at 200h, ends at 002BFEh"},
+        {"PIC24F32KA304", "ComBoxFBS_BSS", 4,
+         "100 = Standard security; boot program Flash segment starts at 200h, ends at 002BFEh"},
+        {"PIC24F16KA102", "ComBoxFBS_BSS", 0, "000 = Reserved"},
+        {"PIC24FV32KA302", "ComBoxBORV", 3, "11 = Brown-out Reset set to lowest voltage (2.0V)"},
+        {"PIC24FV16KA301", "ComBoxBORV", 3, "11 = Brown-out Reset set to lowest voltage (2.0V)"},
+        {"PIC24F32KA302", "ComBoxBORV", 3, "11 = Brown-out Reset set to lowest voltage (1.8V)"},
+        {"PIC24F32KA302", "ComBoxBORV", 0, "00 = Low-power Brown-out Reset occurs around 2.0V"},
+        {"PIC24F16KA102", "ComBoxBORV", 3, "11 = Brown-out Reset set to lowest voltage (1.8V)"},
+        {"PIC24F32KA302", "ComBoxRETCFG", 0,
+         "0 = Low-voltage regulator is available and controlled by the LVREN bit"},
+    };
+    for (const SaysCase& c : cases)
+        ExpectSays(c);
 }
 
 // --- TFormCfg24FJxxMCx ----------------------------------------------------------------------
@@ -258,7 +408,7 @@ TEST(Cfg24FJxDx, GcSecondWordAndFourthWord) {
     });
     EXPECT_EQ(o.Index("ComBoxGC0xWDTCLK"), 3);
     EXPECT_EQ(o.Index("ComBoxGC0_OSCIOFCN"), 1);
-    EXPECT_EQ(o.Index("ComBoxGC0_FNOSC"), 7);
+    EXPECT_EQ(o->FieldValue("ComBoxGC0_FNOSC"), 7u);
     EXPECT_EQ(o.Index("ComBoxGC0xFCKSM"), -1);
     EXPECT_EQ(o->Caption("TabSheetCW2GA3GC0"), "CW2 - 0xFFFF ");
     ASSERT_TRUE(o->Pick("ComBoxGC0xI2C2SEL", 0));
@@ -289,20 +439,61 @@ TEST(Cfg24FJxDx, ProtectionBoundarySpins) {
     EXPECT_EQ(ga3->WorkWord(2), 0xFF7Fu);
 }
 
-// WDTWIN is loaded from and stored into CW3 bits 11..10 alike.
-TEST(Cfg24FJxDx, WindowSizeOneBitPosition) {
-    for (const char* part : {"PIC24FJ64GA308", "PIC24FJ64GC010"}) {
-        SCOPED_TRACE(part);
-        Opened o(part, [](State& s) {
-            s.CfgWords[1] = 0xF3FF;
+// WDTWIN sits at CW3 bits 11..10 on the GA3 parts and at 10..9 on the GC parts; each loads from
+// and stores into its own bits.
+TEST(Cfg24FJxDx, WindowSizeAtEachLayoutsBits) {
+    struct Case {
+        const char* part;
+        uint16_t cw3;    // window 75 % (00), everything else 1
+        uint16_t win37;  // after picking 37.5 % (10)
+    };
+    for (const Case& c :
+         {Case{"PIC24FJ64GA308", 0xF3FF, 0xFBFF}, Case{"PIC24FJ64GC010", 0xF9FF, 0xFDFF}}) {
+        SCOPED_TRACE(c.part);
+        Opened o(c.part, [&](State& s) {
+            s.CfgWords[1] = c.cw3;
             s.CfgMask[1] = 0xFFFF;
         });
         EXPECT_EQ(o.Index("ComBoxGA3_WDTWIN"), 0);
         ASSERT_TRUE(o->Pick("ComBoxGA3_WDTWIN", 2));
-        EXPECT_EQ(o->WorkWord(2), 0xFBFFu);
+        EXPECT_EQ(o->WorkWord(2), c.win37);
         o.Ok();
-        EXPECT_EQ(o.s.CfgWords[1], 0xFBFF);
+        EXPECT_EQ(o.s.CfgWords[1], c.win37);
     }
+}
+
+// The PIC24FJ128GB206 carries a GA3 part's code; it has the DA words like the other GB2 parts.
+TEST(Cfg24FJxDx, Gb206TakesTheDaLayout) {
+    for (const char* part : {"PIC24FJ128GB206", "PIC24FJ256GB210"}) {
+        SCOPED_TRACE(part);
+        Opened o(part, [](State& s) {
+            s.CfgWords[3] = 0xFFFF;
+            s.CfgMask[3] = 0xFFFF;
+        });
+        EXPECT_TRUE(o.TabShown("TabSheetCW2"));
+        EXPECT_FALSE(o.TabShown("TabSheetCW4"));
+        for (const char* n : {"ComBoxALTVRF", "ComBox_FWDTEN", "ComBox_PLLDIV", "ComBoxWUTSEL"})
+            EXPECT_TRUE(o.Shown(n)) << n;
+        for (const char* n : {"ComBoxGA3_FWDTEN", "ComBoxGA3_ALTVRF", "ComBoxGA3xLPCFG"})
+            EXPECT_FALSE(o.Shown(n)) << n;
+        ASSERT_TRUE(o->Pick("ComBox_WINDIS", 0));
+        EXPECT_EQ(o->WorkWord(0), 0xFFBFu);  // CW1 bit 6
+    }
+}
+
+// The GC parts have no VBAT brown-out bit in CW2: the list is hidden and bit 14 goes back as
+// loaded; their PLL prescaler has no 4x/6x/8x multiplier.
+TEST(Cfg24FJxDx, GcSecondWordAndPrescalerHoldOnlyTheirBits) {
+    Opened o("PIC24FJ128GC010", [](State& s) {
+        s.CfgWords[2] = 0xBFFF;  // CW2 bit 14 clear
+        s.CfgMask[2] = 0xFFFF;
+    });
+    EXPECT_FALSE(o.Shown("ComBoxGC0VBTOR"));
+    ASSERT_TRUE(o->Pick("ComBoxGC0xIESO", 0));
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWords[2], 0x3FFF);
+    const std::vector<int32_t> want = {0, 1, 2, 3, 4, 5, 6, 7, 15};
+    EXPECT_EQ(ValuesOf(o, "ComBoxGC0_PPLDIV"), want);
 }
 
 // --- TFrmCfg24FJxGPU --------------------------------------------------------------------------
@@ -332,6 +523,31 @@ TEST(FrmCfg24FJxGPU, ShowsRegistersAndStoresThemWithTheirFixedBits) {
     EXPECT_EQ(o.s.CfgWords[2], 0x7FFF);
     // FWDT 0: only the bits no control covers are set.
     EXPECT_EQ(o.s.CfgWords[5], 0x9400);
+}
+
+// The lists offer the codes the device data gives the parts: no FNOSC 110, no PLLMODE 1000 to
+// 1011, no Boot Segment protection code 01.
+TEST(FrmCfg24FJxGPU, ListsOfferOnlyThePartsCodes) {
+    struct Case {
+        const char* control;
+        std::vector<int32_t> codes;
+    };
+    const Case cases[] = {
+        {"ComBoxFNOSC", {0, 1, 2, 3, 4, 5, 7}},
+        {"ComBoxPLLMOD", {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15}},
+        {"ComBoxBSS", {0, 2, 3, 4, 6, 7}},
+    };
+    Gpu o;
+    for (const Case& c : cases)
+        EXPECT_EQ(ValuesOf(o, c.control), c.codes) << c.control;
+}
+
+// FDEVOPT1 bit 5 (the second comparator's alternate input) has no control: it goes back as
+// loaded, and so do the bits the controls cover.
+TEST(FrmCfg24FJxGPU, SecondComparatorPinGoesBackAsLoaded) {
+    Gpu o([](State& s) { s.CfgWordsExt2[1] = 0x0000; });
+    o.Ok();
+    EXPECT_EQ(o.s.CfgWordsExt2[1], 0xFBC1);
 }
 
 TEST(FrmCfg24FJxGPU, BootSegmentLimitEditIsEchoedAndMasked) {
@@ -385,8 +601,9 @@ TEST(FrmCfg24FJxGPU, EditsAreCheckedBeforeAnyWordIsStored) {
 TEST(FrmCfg24FJxGPU, EmptyItemsChangeNoBit) {
     Gpu o([](State& s) { s.CfgWords[0] = 0x0004; });
     const uint32_t fsec = o->WorkWord(0);
-    ASSERT_EQ(o->Items("ComBoxBSS").size(), 9u);
-    ASSERT_TRUE(o->Pick("ComBoxBSS", 8));
+    const auto bss = o->Items("ComBoxBSS");
+    ASSERT_EQ(bss.back(), "");
+    ASSERT_TRUE(o->Pick("ComBoxBSS", static_cast<int>(bss.size()) - 1));
     EXPECT_EQ(o->WorkWord(0), fsec);
     const uint32_t fwdt = o->WorkWord(5);
     ASSERT_EQ(o->Items("ComBoxFWDTPS").size(), 18u);
@@ -424,9 +641,30 @@ TEST(Cfg24FxxKAxx, RebuildKeepsWhatTheFieldsShow) {
     });
     EXPECT_EQ(o.Index("ComBoxBWRP"), 1);
     EXPECT_EQ(o.Index("ComBoxFBS_BSS"), 7);
-    EXPECT_EQ(o.Index("ComBoxICS"), 3);
+    EXPECT_EQ(o->FieldValue("ComBoxICS"), 3u);
     EXPECT_EQ(o.Index("ComBoxBKBUG"), 1);
     EXPECT_EQ(o.Index("ComBoxFCKSM"), -1);
+}
+
+// The KA10x parts have no SOSC source, LPRC power or regulator bits: those lists are hidden and
+// their bits are rebuilt as loaded.
+TEST(Cfg24FxxKAxx, Ka10xHidesTheKa30xBits) {
+    for (const char* part : {"PIC24F08KA101", "PIC24F16KA102"}) {
+        SCOPED_TRACE(part);
+        Opened o(part, [](State& s) {
+            s.CfgWords[2] = 0xFF87;  // FOSCSEL bits 6..5 clear
+            s.CfgWords[5] = 0xFFFB;  // FPOR bit 2 clear
+        });
+        for (const char* n : {"ComBoxOSCSCR", "ComBoxLPRCSEL", "ComBoxRETCFG"})
+            EXPECT_FALSE(o.Shown(n)) << n;
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[2], 0xFF87);
+        EXPECT_EQ(o.s.CfgWords[5], 0xFFFB);
+    }
+    Opened ka30x("PIC24F32KA302");
+    for (const char* n : {"ComBoxOSCSCR", "ComBoxLPRCSEL", "ComBoxRETCFG"})
+        EXPECT_TRUE(ka30x.Shown(n)) << n;
+    EXPECT_EQ(ka30x->Control("ComBoxRETCFG").field->label, "LVRCFG:");
 }
 
 TEST(Cfg24FxxKAxx, SplitWatchdogEnable) {

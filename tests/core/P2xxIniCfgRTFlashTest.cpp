@@ -64,7 +64,7 @@ TEST(P2xxFlashConfig, FamilyA0ReadsTheLastTwoWords) {
     PutInstr(s, 0xAFF8, 0x12F4);
     PutInstr(s, 0xAFFC, 0xFFFF);
     ReadFlashCfgFamA0(s);
-    EXPECT_EQ(s.CfgWords[0], 0x12B4);  // bit 6 is not implemented
+    EXPECT_EQ(s.CfgWords[0], 0x12F4);  // bit 6 is FCKSM's low bit
     EXPECT_EQ(s.CfgWords[1], 0x7FFF);
 }
 
@@ -75,7 +75,7 @@ TEST(P2xxFlashConfig, FamilyA3SetsTheBitsNoControlCovers) {
         for (int64_t a : {FlashEnd(s) - 12, FlashEnd(s) - 8, FlashEnd(s) - 4})
             PutInstr(s, a, 0x0000);
         ReadFlashCfgFamA3(s);
-        EXPECT_EQ(s.CfgWords[0], 0x1F00);
+        EXPECT_EQ(s.CfgWords[0], 0x1E00);  // bit 8 is the boundary page's, bits 12..9 unused
         EXPECT_EQ(s.CfgWords[1], word1);
         EXPECT_EQ(s.CfgWords[2], 0x0420);
     }
@@ -195,10 +195,10 @@ TEST(P2xxFlashConfig, FamilyACReaderFixedBits) {
     const int64_t b = FlashEnd(s) - 512;
     s.MainImage.fill(b, 512, 0x00);
     ReadFlashCfgFamAC(s);
-    EXPECT_EQ(s.CfgWords, (Words8{0x7010, 0xE000, 0x0000, 0xFF00, 0xFF00, 0xA800, 0xFFF0, 0xFFDC}));
+    EXPECT_EQ(s.CfgWords, (Words8{0x7010, 0xE000, 0x0000, 0xFF00, 0xFF00, 0x9400, 0xFFF0, 0xFFDC}));
     EXPECT_EQ(s.CfgWordsExt, (Ext4{0, 0, 0, 0}));
     EXPECT_EQ(s.CfgWordsExt2[0], 0xFFFE);
-    EXPECT_EQ(s.CfgWordsExt2[1], 0xFBE1);
+    EXPECT_EQ(s.CfgWordsExt2[1], 0xFBC1);
 }
 
 TEST(P2xxFlashConfig, FamiliesA8E8ReadTheFoldedConfigurationArea) {
@@ -373,7 +373,7 @@ const RoundTrip kRoundTrips[] = {
     {"A5", {0xA5, 50, 86, "PIC24FJ128GC006"}, WriteCfgToFlashEnd, ReadFlashCfgFamA5,
      Pad<0x3FFF>(0x1111, 0x2222, 0x3333, 0x4444), {}, {}, 0x0F, 0, 0},
     {"AC", {0xAC, 16, 44, "PIC24FJ64GP202"}, WriteFlashCfgFamAC, ReadFlashCfgFamAC,
-     Words8{0x7F1F, 0xE123, 0x3456, 0xFF12, 0xFF34, 0xAB56, 0xFFF7, 0xFFFD},
+     Words8{0x7F1F, 0xE123, 0x3456, 0xFF12, 0xFF34, 0xB756, 0xFFF7, 0xFFFD},
      Ext4{0x1111, 0x2222, 0x3333, 0x4444}, Ext4{0xFFFE, 0xFFE5, 0xFFFF, 0xFFFF}, 0xFF, 4, 2},
     {"E0", {0xE0, 0, 44, "PIC24EP64GP202"}, WriteFlashCfgFamE0, ReadFlashCfgFamE0,
      Words8{0xFFED, 0xFF1F, 0xFF5A, 0xFF3C, 0xFF7A, 0xFFFD, 0xFFFF, 0xFFFF}, {}, {}, 0xFF, 0, 0},

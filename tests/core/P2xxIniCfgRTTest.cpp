@@ -58,7 +58,7 @@ const Changes kInFlash{{B::Opt, 0x65}};
 // clang-format off
 const Case kCases[] = {
     {"A0", 0xA0, 0, "PIC24FJ64GA002", 0, 0,
-     2, 1, 2, M(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0), W(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0),
+     2, 1, 2, M(X, 0x7FFF, 0, 0, 0, 0, 0, 0), W(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0),
      XM(), XW(), XM(), XW(), keepImg, keepCfg, keepEep, kInFlash},
     {"A1", 0xA1, 0, "PIC24FJ32MC102", 0, 0,
      4, 1, 2, M(X, 0x00FF, 0x37FF, 0x00FF, 0, 0, 0, 0), W(X, 0x00FF, 0x37FF, 0x00FF, 0, 0, 0, 0),

@@ -231,7 +231,7 @@ TEST_F(ConfigDialogRunTest, Pic24FjFieldsReachTheChipsFlash) {
                          "pick ComBox_FWDTEN 0\npick ComBox_JTAGEN 0\n", "BitBtn2"));
     const size_t end = 43 * 2048;                 // 43 K program words, two image bytes for each
     EXPECT_EQ(FlashWord(dir, end - 4), 0x3F7Fu);  // CW1: JTAGEN and FWDTEN off
-    EXPECT_EQ(FlashWord(dir, end - 8), 0xFFBFu);  // CW2 as the family loads it
+    EXPECT_EQ(FlashWord(dir, end - 8), 0xFFFFu);  // CW2 erased, as the file left it
     EXPECT_EQ(FlashWord(dir, 0), 0x0200u);        // the program itself
 }
 

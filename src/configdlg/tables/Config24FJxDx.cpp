@@ -15,23 +15,26 @@ enum : uint8_t { kCw1, kCw2, kCw3, kCw4 };
 // Tab sheets, and the one frame on each.
 enum : uint8_t { kTab1, kTab2, kTab2Gc, kTab3, kTab4 };
 
-constexpr auto Da = TypeBelow<32>;
-constexpr auto Ga3 = TypeIn<32, 47>;
+// The PIC24FJ128GB206 carries the code 35 of a GA3 part, but it is a GB2 part with the DA words.
+constexpr auto Gb206 = NameIs<"PIC24FJ128GB206">;
+constexpr auto Da = AnyOf<TypeBelow<32>, Gb206>;
+constexpr auto Ga3 = AllOf<TypeIn<32, 47>, Not<Gb206>>;
 constexpr auto Gc = TypeAtLeast<48>;
-constexpr auto Ga3Gc = TypeAtLeast<32>;
+constexpr auto Ga3Gc = AllOf<TypeAtLeast<32>, Not<Gb206>>;
 constexpr auto DaGa3 = TypeBelow<48>;
 
 constexpr Item kAltvref[] = {{0, "0 : VREF is on an alternate pin (VREF+ on RB0 and VREF- on RB1)"},
-                             {1, "1 : VREF is on a default pin (VREF+ on RA10 and VREF- on RA9)"}};
+                             {1, "1 : VREF is on a default pin (VREF+ on RA9 and VREF- on RA10)"}};
+// Bit 12 places the A/D reference (VREF), bit 11 the comparator reference (CVREF).
 constexpr Item kGa3Altvref[] = {
     {0, "00 : A/D and comparator references on their alternate pins"},
-    {1, "01 : A/D reference on its default pins, comparator reference on its alternate pins"},
-    {2, "10 : A/D reference on its alternate pins, comparator reference on its default pins"},
+    {1, "01 : A/D reference on its alternate pins, comparator reference on its default pins"},
+    {2, "10 : A/D reference on its default pins, comparator reference on its alternate pins"},
     {3, "11 : A/D and comparator references on their default pins"}};
 constexpr Item kAltadref[] = {{0, "0 : AVREF+/AVREF- are mapped to RB0/RB1"},
-                              {1, "1 : AVREF+/AVREF- are mapped to RA10/RA9"}};
+                              {1, "1 : AVREF+/AVREF- are mapped to RA9/RA10"}};
 constexpr Item kAltcvref[] = {{0, "0 : CVREF+/CVREF- are mapped to RB0/RB1"},
-                              {1, "1 : CVREF+/CVREF- are mapped to RA10/RA9"}};
+                              {1, "1 : CVREF+/CVREF- are mapped to RA9/RA10"}};
 constexpr Item kDaSoscsel[] = {{0, "00 : External clock (SCLKI) mode; SOSC pins are digital I/O"},
                                {1, "01 : Low-power (low drive-strength) secondary oscillator mode"},
                                {2, "10 : Reserved"},
@@ -40,14 +43,27 @@ constexpr Item kWutsel[] = {{0, "00 : Reserved"},
                             {1, "01 : Fast regulator start-up time used"},
                             {2, "10 : Reserved"},
                             {3, "11 : Default regulator start-up time used"}};
+// The GC parts have no VBAT brown-out bit in CW2: the list stays hidden and keeps bit 14.
+bool Never(const State&) {
+    return false;
+}
+
 constexpr Item kAltpmp[] = {{0, "0 : EPMP pins are in their alternate locations"},
                             {1, "1 : EPMP pins are in their default locations"}};
 constexpr Item kRtcbat[] = {{0, "0 : RTCC operation is discontinued in VBAT"},
                             {1, "1 : RTCC operation is continued through VBAT"}};
-constexpr Item kI2c2sel[] = {{0, "0 : I2C2 uses the ASCL2 and ASDA2 pins"},
-                             {1, "1 : I2C2 uses the SCL2 and SDA2 pins"}};
-constexpr Item kPlldisbaled[] = {{15, "1111 : PLL is disbaled"}};
-constexpr auto kGcPlldiv = Joined(kFjPlldivUpTo14, kPlldisbaled);
+constexpr Item kI2c2sel[] = {{0, "0 : I2C2 is multiplexed to SDA2/RF4 and SCL2/RF5"},
+                             {1, "1 : I2C2 is multiplexed to SDA2/RA3 and SCL2/RA2"}};
+// The GC parts' prescaler only divides the oscillator down for the 96 MHz PLL, or turns it off.
+constexpr Item kGcPlldiv[] = {{0, "0000 : Oscillator input used directly (4 MHz input)"},
+                              {1, "0001 : Oscillator divided by 2 (8 MHz input)"},
+                              {2, "0010 : Oscillator divided by 3 (12 MHz input)"},
+                              {3, "0011 : Oscillator divided by 4 (16 MHz input)"},
+                              {4, "0100 : Oscillator divided by 5 (20 MHz input)"},
+                              {5, "0101 : Oscillator divided by 6 (24 MHz input)"},
+                              {6, "0110 : Oscillator divided by 8 (32 MHz input)"},
+                              {7, "0111 : Oscillator input divided by 12 (48 MHz input)"},
+                              {15, "1111 : PLL is disbaled"}};
 
 // CW4 first in CfgWords. The DA parts have no CW4 sheet: their CW4 goes back as loaded.
 constexpr Word kWords[] = {
@@ -70,8 +86,8 @@ constexpr Field kFields[] = {
     Combo("ComBox_FWPSA", kCw1, 4, 1, kFjFwpsa).In(kTab1).Label("FWPSA:"),
     Combo("ComBoxALTVRF", kCw1, 5, 1, kAltvref).In(kTab1).Label("ALTVREF:", "LabelALTVER").When(Da),
     Combo("ComBox_WINDIS", kCw1, 6, 1, kFjWindis).In(kTab1).Label("WINDIS:").When(Da),
-    Combo("ComBox_WINDIS", kCw1, 7, 1, kFjWindis).In(kTab1).Label("WINDIS:").When(Ga3),
-    Combo("ComBox_WINDIS", kCw1, 5, 1, kFjWindis).In(kTab1).Label("WINDIS:").When(Gc),
+    Combo("ComBox_WINDIS", kCw1, 7, 1, kFjWindis2).In(kTab1).Label("WINDIS:").When(Ga3),
+    Combo("ComBox_WINDIS", kCw1, 5, 1, kFjWindis2).In(kTab1).Label("WINDIS:").When(Gc),
     Combo("ComBox_FWDTEN", kCw1, 7, 1, kFjFwdten).In(kTab1).Label("FWDTEN:").When(Da),
     Combo("ComBoxGA3_FWDTEN", kCw1, 5, 2, kFjFwdten2).In(kTab1).Label("FWDTEN:").When(Ga3),
     Combo("ComBoxGA3_FWDTEN", kCw1, 6, 2, kFjFwdten2).In(kTab1).Label("FWDTEN:").When(Gc),
@@ -80,8 +96,10 @@ constexpr Field kFields[] = {
         .In(kTab1)
         .Label("LPCFG:", "LabelGA3LPCFG")
         .When(Ga3Gc),
-    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kTab1).Label("DEBUG:"),
-    Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kTab1).Label("GWRP:"),
+    // The GA3 and GC parts leave the debug bit to the debugger: hidden there, kept as loaded.
+    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kTab1).Label("DEBUG:").Show(Da),
+    Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kTab1).Label("GWRP:").When(Da),
+    Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrpProtect).In(kTab1).Label("GWRP:").When(Ga3Gc),
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kTab1).Label("GCP:"),
     Combo("ComBox_JTAGEN", kCw1, 14, 1, kFjJtagen).In(kTab1).Label("JTAGEN:"),
 
@@ -114,7 +132,11 @@ constexpr Field kFields[] = {
     Combo("ComBoxALTADREF", kCw2, 11, 1, kAltadref).In(kTab2Gc).Label("ALTADREF:").When(Gc),
     Combo("ComBoxALTCVREF", kCw2, 12, 1, kAltcvref).In(kTab2Gc).Label("ALTCVREF:").When(Gc),
     Combo("ComBoxGC0xWDTMX", kCw2, 13, 1, kFjWdtcmx).In(kTab2Gc).Label("WDTCMX:").When(Gc),
-    Combo("ComBoxGC0VBTOR", kCw2, 14, 1, kFjVbtbor).In(kTab2Gc).Label("VBTBOR:").When(Gc),
+    Combo("ComBoxGC0VBTOR", kCw2, 14, 1, kFjVbtbor)
+        .In(kTab2Gc)
+        .Label("VBTBOR:")
+        .When(Gc)
+        .Show(Never),
     Combo("ComBoxGC0xIESO", kCw2, 15, 1, kFjIeso).In(kTab2Gc).Label("IESO:").When(Gc),
 
     // CW3
@@ -130,7 +152,11 @@ constexpr Field kFields[] = {
     Combo("ComBoxGA3_WDTWIN", kCw3, 10, 2, kFjWdtwin)
         .In(kTab3)
         .Label("WDTWIN:", "LabelWDTWIN")
-        .When(Ga3Gc),
+        .When(Ga3),
+    Combo("ComBoxGA3_WDTWIN", kCw3, 9, 2, kFjWdtwin)
+        .In(kTab3)
+        .Label("WDTWIN:", "LabelWDTWIN")
+        .When(Gc),
     Combo("ComBoxALTPMP", kCw3, 12, 1, kAltpmp).In(kTab3).Label("ALTPMP:", "LabelALTPMP").When(Da),
     Combo("ComBoxGA3BOREN", kCw3, 12, 1, kFjBoren)
         .In(kTab3)

@@ -41,15 +41,14 @@ enum : uint8_t {
     kGFdevp,
 };
 
-// Bits 3-1: the Boot Segment enable and its protection, one list; then an empty item.
+// Bits 3-1: the Boot Segment enable (bit 3, BSEN) and its protection, one list; then an empty
+// item. The protection codes are 00, 10 and 11: 01 is none of the parts' values.
 constexpr Item kBss[] = {{0, "000 = Boot Segment set by FBSLIM; high security"},
-                         {1, "001 = Boot Segment set by FBSLIM; high security"},
                          {2, "010 = Boot Segment set by FBSLIM; standard security"},
                          {3, "011 = Boot Segment set by FBSLIM; no protection other than BWRP"},
-                         {4, "100 = No Secure Segment"},
-                         {5, "101 = No Secure Segment"},
-                         {6, "110 = No Secure Segment"},
-                         {7, "111 = No Secure Segment"},
+                         {4, "100 = No Boot Segment"},
+                         {6, "110 = No Boot Segment"},
+                         {7, "111 = No Boot Segment"},
                          {kNoValue, ""}};
 constexpr Item kPllmod[] = {{0, "0000 = 96 MHz PLL; oscillator input used directly (4 MHz input)"},
                             {1, "0001 = 96 MHz PLL; oscillator input divided by 2 (8 MHz input)"},
@@ -57,12 +56,8 @@ constexpr Item kPllmod[] = {{0, "0000 = 96 MHz PLL; oscillator input used direct
                             {3, "0011 = 96 MHz PLL; oscillator input divided by 4 (16 MHz input)"},
                             {4, "0100 = 96 MHz PLL; oscillator input divided by 5 (20 MHz input)"},
                             {5, "0101 = 96 MHz PLL; oscillator input divided by 6 (24 MHz input)"},
-                            {6, "0110 = 96 MHz PLL; oscillator input divided by 10 (40 MHz input)"},
+                            {6, "0110 = 96 MHz PLL; oscillator input divided by 8 (32 MHz input)"},
                             {7, "0111 = 96 MHz PLL; oscillator input divided by 12 (48 MHz input)"},
-                            {8, "1000 = Reserved"},
-                            {9, "1001 = Reserved"},
-                            {10, "1010 = Reserved"},
-                            {11, "1011 = Reserved"},
                             {12, "1100 = 4x PLL selected"},
                             {13, "1101 = 6x PLL selected"},
                             {14, "1110 = 8x PLL selected"},
@@ -73,7 +68,6 @@ constexpr Item kFnosc[] = {{0, "000 = Fast RC Oscillator (FRC)"},
                            {3, "011 = Primary Oscillator with PLL module (XTPLL, HSPLL, ECPLL)"},
                            {4, "100 = Secondary Oscillator (SOSC)"},
                            {5, "101 = Low-Power RC Oscillator (LPRC)"},
-                           {6, "110 = Low-Power Fast RC Oscillator (LPFRC)"},
                            {7, "111 = Fast RC Oscillator with divide-by-N (FRCDIV)"}};
 constexpr Item kSoscsel[] = {
     {0, "0 = External clock is connected to the SOSCO pin (SOSC pins are port I/O)"},
@@ -115,8 +109,11 @@ constexpr Item kAltcmp[] = {{0, "0 = C1INC, C2INC and C3INC are on RB9"},
                             {1, "1 = C1INC, C2INC and C3INC are on their standard pin locations"}};
 constexpr Item kTmprpin[] = {{0, "0 = TMPRN pin function is enabled"},
                              {1, "1 = TMPRN pin function is disabled"}};
-constexpr Item kSoschp[] = {{0, "0 = SOSC Low-Power mode is enabled"},
-                            {1, "1 = SOSC High-Power mode is enabled"}};
+// In the device data's words.
+constexpr Item kFsecCwrp[] = {{0, "0 = Configuration Segment is write-protected"},
+                              {1, "1 = Configuration Segment may be written"}};
+constexpr Item kSoschp[] = {{0, "0 = SOSC high-power mode is disabled (low-power mode)"},
+                            {1, "1 = SOSC high-power mode is enabled"}};
 constexpr Item kAlti2c[] = {{0, "0 = I2C1 uses the ASCL1 and ASDA1 pins"},
                             {1, "1 = I2C1 uses the SCL1 and SDA1 pins"}};
 constexpr Item kSmb3en[] = {{0, "0 = I2C input thresholds"}, {1, "1 = SMBus 3.0 input thresholds"}};
@@ -136,7 +133,7 @@ constexpr Word kWords[] = {
     WordAt(CfgExt(2), "FDMTCNTL").Load(MaskOf()),
     WordAt(CfgExt(3), "FDMTCNTH").Load(MaskOf()),
     WordAt(CfgExt2(0), "FDMT").Load(MaskOf()).Store(K(0xFFFF), K(0xFFFE)),
-    WordAt(CfgExt2(1), "FDEVOPT1").Load(MaskOf()).Store(K(0xFFFF), K(0xFBE1)),
+    WordAt(CfgExt2(1), "FDEVOPT1").Load(MaskOf()).Store(K(0xFFFF), K(0xFBC1)),
 };
 
 constexpr Group kGroups[] = {
@@ -150,7 +147,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxBSS", kFsec, 1, 3, kBss).In(kGFbs).Label("BSS:"),
     Combo("ComBoxGWRP", kFsec, 5, 1, kFsecGwrp).In(kGFbs).Label("GWRP:"),
     Combo("ComBoxGSS", kFsec, 6, 2, kFsecGss).In(kGFbs).Label("GSS:"),
-    Combo("ComBoxCWRP", kFsec, 8, 1, kCwrp).In(kGFbs).Label("CWRP:"),
+    Combo("ComBoxCWRP", kFsec, 8, 1, kFsecCwrp).In(kGFbs).Label("CWRP:"),
     Combo("ComBoxCSS", kFsec, 9, 3, kCss).In(kGFbs).Label("CSS:"),
     Combo("ComBoxAIVTDIS", kFsec, 15, 1, kAivtdis).In(kGFbs).Label("AIVTDIS:"),
     // FBSLIM keeps the low 13 bits of what is typed.

@@ -1,5 +1,7 @@
 // TFormCfg24FJxGx2x: the four flash configuration words of the PIC24FJxxGA2xx and GB2xx parts
 // (family 0xA4), one tab sheet per word with its value in the tab's caption.
+#include <string_view>
+
 #include "configdlg/Tables24.h"
 #include "configdlg/tables/Pic24Items.h"
 
@@ -12,11 +14,26 @@ using namespace pic24;
 enum : uint8_t { kCw1, kCw2, kCw3, kCw4 };
 
 constexpr Item kAltcmpi[] = {{0, "0 = C1INC, C2INC and C3INC are on RB9"},
-                             {1, "1 = C1INC, C2INC and C3INC are on their standard pin locations"}};
+                             {1, "1 = C1INC is on RB13, C2INC is on RB9 and C3INC is on RA0"}};
 constexpr Item kPllss[] = {{0, "0 : PLL is fed by the on-chip Fast RC (FRC) oscillator"},
                            {1, "1 : PLL is fed by the Primary oscillator"}};
 constexpr Item kPlldisabled[] = {{15, "1111 : PLL is disabled"}};
-constexpr auto kPlldiv = Joined(kFjPlldivUpTo14, kPlldisabled);
+// The GB parts divide the oscillator down for their 96 MHz USB PLL; the GA parts have only the
+// 4x/6x/8x multipliers.
+constexpr auto kGbPlldiv = Joined(Joined(kFjPlldivUsb, kFjPlldivMult), kPlldisabled);
+constexpr auto kGaPlldiv = Joined(kFjPlldivMult, kPlldisabled);
+
+// The family holds both; the part name tells them apart ("PIC24FJ64GB202").
+bool Gb(const State& s) {
+    return std::string_view(s.ChipName).find("GB") != std::string_view::npos;
+}
+bool Ga(const State& s) {
+    return !Gb(s);
+}
+// The debug bit is the debugger's: the list is hidden and the bit kept as loaded.
+bool Never(const State&) {
+    return false;
+}
 constexpr Item kI2c1sel[] = {{0, "0 : I2C1 uses the ASCL1 and ASDA1 pins"},
                              {1, "1 : I2C1 uses the SCL1 and SDA1 pins"}};
 
@@ -35,11 +52,11 @@ constexpr Group kGroups[] = {{"", "", kCw1}, {"", "", kCw2}, {"", "", kCw3}, {""
 constexpr Field kFields[] = {
     Combo("ComBox_WDTPS", kCw1, 0, 4, kFjWdtps).In(kCw1).Label("WDTPS:"),
     Combo("ComBox_FWPSA", kCw1, 4, 1, kFjFwpsa).In(kCw1).Label("FWPSA:"),
-    Combo("ComBox_WINDIS", kCw1, 5, 1, kFjWindis).In(kCw1).Label("WINDIS:"),
+    Combo("ComBox_WINDIS", kCw1, 5, 1, kFjWindis2).In(kCw1).Label("WINDIS:"),
     Combo("ComBoxGx2_FWDTEN", kCw1, 6, 2, kFjFwdten2).In(kCw1).Label("FWDTEN:"),
     Combo("ComBox_ICS1", kCw1, 8, 2, kFjIcs).In(kCw1).Label("ICS:"),
     Combo("ComBoxGx2xLPCFG", kCw1, 10, 1, kFjLpcfg).In(kCw1).Label("LPCFG:"),
-    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kCw1).Label("DEBUG:"),
+    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kCw1).Label("DEBUG:").Show(Never),
     Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kCw1).Label("GWRP:"),
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kCw1).Label("GCP:"),
     Combo("ComBox_JTAGEN", kCw1, 14, 1, kFjJtagen).In(kCw1).Label("JTAGEN:"),
@@ -64,7 +81,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxDSBOREN", kCw4, 6, 1, kFjDsboren).In(kCw4).Label("DSBOREN:"),
     Combo("ComBoxDSWDTEN", kCw4, 7, 1, kFjDswdten).In(kCw4).Label("DSWDTEN:"),
     Combo("ComBoxDSSWEN", kCw4, 8, 1, kFjDsswen).In(kCw4).Label("DSSWEN:"),
-    Combo("ComBoxGx2_PPLDIV", kCw4, 10, 4, kPlldiv).In(kCw4).Label("PLLDIV:"),
+    Combo("ComBoxGx2_PPLDIV", kCw4, 10, 4, kGbPlldiv).In(kCw4).Label("PLLDIV:").When(Gb),
+    Combo("ComBoxGx2_PPLDIV", kCw4, 10, 4, kGaPlldiv).In(kCw4).Label("PLLDIV:").When(Ga),
     Combo("ComBoxGx2xI2C2SEL", kCw4, 14, 1, kI2c1sel).In(kCw4).Label("I2C1SEL:"),
     Combo("ComBoxGx2IOL1WAY", kCw4, 15, 1, kFjIol1way).In(kCw4).Label("IOL1WAY:"),
 };

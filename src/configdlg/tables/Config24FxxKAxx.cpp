@@ -1,6 +1,7 @@
 // TFormCfg24FxxKAxx: the eight byte-wide configuration registers of the PIC24F(V)xxKAxxx parts
 // (family 0xA8), rebuilt on OK from the lists: each register is its constant plus its fields,
 // and bits that no field covers are written as the constant has them.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables24.h"
 #include "configdlg/tables/Pic24Items.h"
 
@@ -12,12 +13,34 @@ using namespace pic24;
 
 enum : uint8_t { kFbs, kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd, kFds };
 
+// The KA10x parts (codes 0 to 3) lack the SOSC source, LPRC power and regulator bits of the
+// KA30x parts; the 32 KB parts have a 5 KB boot segment; the FV parts' lowest brown-out level is
+// 2.0 V.
+constexpr auto Ka10x = TypeBelow<4>;
+constexpr auto Ka30x = TypeAtLeast<4>;
+constexpr auto Ka32k = FlashKIs<22>;
+constexpr auto Ka16k = Not<FlashKIs<22>>;
+constexpr auto Fv = NamePrefix<"PIC24FV">;
+constexpr auto F30x = AllOf<TypeAtLeast<4>, Not<NamePrefix<"PIC24FV">>>;
+bool Never(const State&) {
+    return false;
+}
+
 constexpr Item kBss[] = {
     {0, "000 = Reserved"},
     {1, "001 = High security; boot program Flash segment starts at 200h, ends at 0015FEh"},
     {2, "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh"},
     {3, "011 = Reserved"},
     {4, "100 = Reserved"},
+    {5, "101 = Standard security; boot program Flash segment starts at 200h, ends at 0015FEh"},
+    {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
+    {7, "111 = No boot program Flash segment"}};
+// 011 is no value of the 32 KB parts.
+constexpr Item kBss32k[] = {
+    {0, "000 = High security; boot program Flash segment starts at 200h, ends at 002BFEh"},
+    {1, "001 = High security; boot program Flash segment starts at 200h, ends at 0015FEh"},
+    {2, "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh"},
+    {4, "100 = Standard security; boot program Flash segment starts at 200h, ends at 002BFEh"},
     {5, "101 = Standard security; boot program Flash segment starts at 200h, ends at 0015FEh"},
     {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
     {7, "111 = No boot program Flash segment"}};
@@ -48,7 +71,6 @@ constexpr Item kPoscmd[] = {{0, "00 = External clock mode selected"},
 constexpr Item kOsciofnc[] = {{0, "0 = CLKO output disabled; pin functions as port I/O"},
                               {1, "1 = CLKO output signal is active on the OSCO pin"}};
 constexpr Item kPoscfreq[] = {
-    {0, "00 = Reserved"},
     {1, "01 = Primary oscillator/external clock input frequency less than 100 kHz"},
     {2, "10 = Primary oscillator/external clock input frequency between 100 kHz and 8 MHz"},
     {3, "11 = Primary oscillator/external clock input frequency greater than 8 MHz"}};
@@ -72,20 +94,27 @@ constexpr Item kBoren[] = {
      "10 = BOR enabled only while device is active and disabled in Sleep; SBOREN bit "
      "disabled"},
     {3, "11 = BOR enabled in hardware; SBOREN bit disabled"}};
-constexpr Item kRetcfg[] = {
-    {0, "0 = Retention regulator is available and controlled by the RETEN bit during Sleep"},
-    {1, "1 = Retention regulator is not available"}};
+constexpr Item kLvrcfg[] = {
+    {0, "0 = Low-voltage regulator is available and controlled by the LVREN bit"},
+    {1, "1 = Low-voltage regulator is not available"}};
 constexpr Item kPwrten[] = {{0, "0 = PWRT disabled"}, {1, "1 = PWRT enabled"}};
-constexpr Item kI2c1sel[] = {{0, "0 = Alternate location for SCL1/SDA1 pins"},
+constexpr Item kI2c1sel[] = {{0, "0 = Alternate location for the I2C1 pins (ASCL1/ASDA1)"},
                              {1, "1 = Default location for SCL1/SDA1 pins"}};
 constexpr Item kBorv[] = {{0, "00 = Downside protection on POR enabled (zero-power BOR)"},
                           {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
                           {2, "10 = Brown-out Reset set to middle voltage (2.7V)"},
                           {3, "11 = Brown-out Reset set to lowest voltage (1.8V)"}};
+constexpr Item kBorv30x[] = {{0, "00 = Low-power Brown-out Reset occurs around 2.0V"},
+                             {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
+                             {2, "10 = Brown-out Reset set to middle voltage (2.7V)"},
+                             {3, "11 = Brown-out Reset set to lowest voltage (1.8V)"}};
+constexpr Item kBorvFv[] = {{0, "00 = Low-power Brown-out Reset occurs around 2.0V"},
+                            {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
+                            {2, "10 = Brown-out Reset set to middle voltage (2.7V)"},
+                            {3, "11 = Brown-out Reset set to lowest voltage (2.0V)"}};
 constexpr Item kMclre[] = {{0, "0 = RA5 input pin enabled; MCLR disabled"},
                            {1, "1 = MCLR pin enabled; RA5 input pin disabled"}};
-constexpr Item kIcs[] = {{0, "00 = Reserved; do not use"},
-                         {1, "01 = PGEC3/PGED3 are used for programming and debugging the device"},
+constexpr Item kIcs[] = {{1, "01 = PGEC3/PGED3 are used for programming and debugging the device"},
                          {2, "10 = PGEC2/PGED2 are used for programming and debugging the device"},
                          {3, "11 = PGEC1/PGED1 are used for programming and debugging the device"}};
 constexpr Item kBkbug[] = {{0, "0 = Background debugger functions enabled"},
@@ -133,12 +162,13 @@ constexpr Group kGroups[] = {
 
 constexpr Field kFields[] = {
     Combo("ComBoxBWRP", kFbs, 0, 1, kBwrp).In(kFbs).Label("BWRP:"),
-    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss).In(kFbs).Label("BSS:"),
+    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss).In(kFbs).Label("BSS:").When(Ka16k),
+    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss32k).In(kFbs).Label("BSS:").When(Ka32k),
     Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
     Combo("ComBoxFGS_GSS", kFgs, 1, 1, kGss).In(kFgs).Label("GSS:"),
     Combo("ComBox_FNOSC", kFoscsel, 0, 3, kFnosc).In(kFoscsel).Label("FNOSC:"),
-    Combo("ComBoxOSCSCR", kFoscsel, 5, 1, kSoscsrc).In(kFoscsel).Label("SOSCSRC:"),
-    Combo("ComBoxLPRCSEL", kFoscsel, 6, 1, kLprcsel).In(kFoscsel).Label("LPRCSEL:"),
+    Combo("ComBoxOSCSCR", kFoscsel, 5, 1, kSoscsrc).In(kFoscsel).Label("SOSCSRC:").Show(Ka30x),
+    Combo("ComBoxLPRCSEL", kFoscsel, 6, 1, kLprcsel).In(kFoscsel).Label("LPRCSEL:").Show(Ka30x),
     Combo("ComBoxIESO", kFoscsel, 7, 1, kIeso).In(kFoscsel).Label("IESO:"),
     Combo("ComBoxPOSCMD", kFosc, 0, 2, kPoscmd).In(kFosc).Label("POSCMD:"),
     Combo("ComBoxOSCIOFNC", kFosc, 2, 1, kOsciofnc).In(kFosc).Label("OSCIOFNC:"),
@@ -150,13 +180,16 @@ constexpr Field kFields[] = {
     Combo("ComBoxWINDIS", kFwdt, 6, 1, kWindis).In(kFwdt).Label("WINDIS:"),
     Combo("ComBoxWDTEN", 0, 0, 0, kWdten).Split(kWdtenBits).In(kFwdt).Label("FWDTEN:"),
     Combo("ComBoxBOREN", kFpor, 0, 2, kBoren).In(kFpor).Label("BOREN:"),
-    Combo("ComBoxRETCFG", kFpor, 2, 1, kRetcfg).In(kFpor).Label("RETCFG:"),
+    Combo("ComBoxRETCFG", kFpor, 2, 1, kLvrcfg).In(kFpor).Label("LVRCFG:").Show(Ka30x),
     Combo("ComBoxPWRTEN", kFpor, 3, 1, kPwrten).In(kFpor).Label("PWRTEN:"),
     Combo("ComBoxI2C1SEl", kFpor, 4, 1, kI2c1sel).In(kFpor).Label("I2C1SEL:"),
-    Combo("ComBoxBORV", kFpor, 5, 2, kBorv).In(kFpor).Label("BORV:"),
+    Combo("ComBoxBORV", kFpor, 5, 2, kBorv).In(kFpor).Label("BORV:").When(Ka10x),
+    Combo("ComBoxBORV", kFpor, 5, 2, kBorv30x).In(kFpor).Label("BORV:").When(F30x),
+    Combo("ComBoxBORV", kFpor, 5, 2, kBorvFv).In(kFpor).Label("BORV:").When(Fv),
     Combo("ComBoxMCLRE", kFpor, 7, 1, kMclre).In(kFpor).Label("MCLRE:"),
     Combo("ComBoxICS", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
-    Combo("ComBoxBKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:"),
+    // The debug bit is the debugger's: hidden, rebuilt as loaded.
+    Combo("ComBoxBKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:").Show(Never),
     Combo("ComBoxFSS_DSWDTPS", kFds, 0, 4, kDswdtps).In(kFds).Label("DSWDTPS:"),
     Combo("ComBoxDSWDTOSC", kFds, 4, 1, kDswdtosc).In(kFds).Label("DSWDTOSC:"),
     Combo("ComBoxDSBOREN", kFds, 6, 1, kDsboren).In(kFds).Label("DSBOREN:"),

@@ -44,25 +44,29 @@ inline constexpr Item kFjWdtps[] = {
     {12, "1100 : 1:4096"}, {13, "1101 : 1:8192"}, {14, "1110 : 1:16384"}, {15, "1111 : 1:32768"}};
 inline constexpr Item kFjFwpsa[] = {{0, "0 : 1:32"}, {1, "1 : 1:128"}};
 inline constexpr Item kFjWindis[] = {
-    {0, "0 : Windowed Watchdog Timer enabled; FWDTEN must be 1"},
+    {0, "0 : Windowed Watchdog Timer enabled"},
     {1, "1 : Standard Watchdog Timer enabled (Windowed mode is disabled)"}};
+// The later parts' window bit, which names no FWDTEN condition.
+inline constexpr Item kFjWindis2[] = {{0, "0 : Windowed Watchdog Timer"},
+                                      {1, "1 : Standard Watchdog Timer"}};
 inline constexpr Item kFjFwdten[] = {{0, "0 : Watchdog Timer is disabled"},
                                      {1, "1 : Watchdog Timer is enabled"}};
 inline constexpr Item kFjFwdten2[] = {
     {0, "00 : WDT is disabled; SWDTEN bit has no effect"},
-    {1,
-     "01 : WDT is enabled only while device is active and disabled in Sleep; SWDTEN bit is "
-     "disabled"},
+    {1, "01 : WDT is enabled only while device is active and disabled in Sleep"},
     {2, "10 : WDT is enabled and controlled using the SWDTEN bit"},
-    {3, "11 : WDT is always enabled; SWDTEN bit has no effect"}};
-inline constexpr Item kFjIcs[] = {{0, "00 : Reserved; do not use"},
-                                  {1, "01 : Emulator functions are shared with PGEC3/PGED3"},
+    {3, "11 : WDT is enabled in hardware"}};
+// 00 is no emulator pin pair of these parts.
+inline constexpr Item kFjIcs[] = {{1, "01 : Emulator functions are shared with PGEC3/PGED3"},
                                   {2, "10 : Emulator functions are shared with PGEC2/PGED2"},
                                   {3, "11 : Emulator functions are shared with PGEC1/PGED1"}};
 inline constexpr Item kFjDebug[] = {{0, "0 : Device resets into Debug mode"},
                                     {1, "1 : Device resets into Operational mode"}};
 inline constexpr Item kFjGwrp[] = {{0, "0 : Writes to program memory are disabled"},
                                    {1, "1 : Writes to program memory are allowed"}};
+// The same bit where the device data speaks of the protection rather than the writes.
+inline constexpr Item kFjGwrpProtect[] = {{0, "0 : Program memory is write-protected"},
+                                          {1, "1 : Program memory is not write-protected"}};
 inline constexpr Item kFjGcp[] = {
     {0, "0 : Code protection is enabled for the entire program memory space"},
     {1, "1 : Code protection is disabled"}};
@@ -71,7 +75,7 @@ inline constexpr Item kFjLpcfg[] = {
     {0,
      "0 : Low-voltage/retention regulator is available and controlled by the RETEN bit in "
      "Sleep"},
-    {1, "1 : Low-voltage/retention regulator is not available"}};
+    {1, "1 : Retention regulator disabled regardless of RETEN"}};
 
 inline constexpr Item kFjPoscmd[] = {{0, "00 : EC Oscillator mode selected"},
                                      {1, "01 : XT Oscillator mode selected"},
@@ -80,9 +84,8 @@ inline constexpr Item kFjPoscmd[] = {{0, "00 : EC Oscillator mode selected"},
 inline constexpr Item kFjIol1way[] = {
     {0, "0 : IOLOCK can be set and cleared as needed (unlock sequence required)"},
     {1,
-     "1 : IOLOCK can be set only once; the Peripheral Pin Select registers then stay "
-     "locked"}};
-inline constexpr Item kFjOsciofnc[] = {{0, "0 : OSCO/CLKO pin functions as port I/O"},
+     "1 : Once set, IOLOCK cannot be cleared (the Peripheral Pin Select registers stay locked)"}};
+inline constexpr Item kFjOsciofnc[] = {{0, "0 : Clock output pin functions as port I/O"},
                                        {1, "1 : OSCO/CLKO pin functions as CLKO (FOSC/2)"}};
 // Three items: a loaded 11 has none and shows no selection.
 inline constexpr Item kFjFcksm[] = {
@@ -96,7 +99,6 @@ inline constexpr Item kFjFnosc[] = {
     {3, "011 : Primary Oscillator with PLL module (XTPLL, HSPLL, ECPLL)"},
     {4, "100 : Secondary Oscillator (SOSC)"},
     {5, "101 : Low-Power RC Oscillator (LPRC)"},
-    {6, "110 : Reserved"},
     {7, "111 : Fast RC Oscillator with Postscaler (FRCDIV)"}};
 inline constexpr Item kFjIeso[] = {{0, "0 : IESO mode (Two-Speed Start-up) disabled"},
                                    {1, "1 : IESO mode (Two-Speed Start-up) enabled"}};
@@ -119,15 +121,13 @@ inline constexpr Item kFjPlldiv3[] = {{0, "000 : Oscillator input used directly 
                                       {5, "101 : Oscillator input divided by 6 (24 MHz input)"},
                                       {6, "110 : Oscillator input divided by 10 (40 MHz input)"},
                                       {7, "111 : Oscillator input divided by 12 (48 MHz input)"}};
-inline constexpr Item kFjSoscsel1[] = {
-    {0, "0 : External clock is connected to the SOSCO pin (SOSC pins are port I/O)"},
-    {1, "1 : Crystal is used (SOSC pins are controlled by SOSC)"}};
+inline constexpr Item kFjSoscsel1[] = {{0, "0 : Digital (SCLKI) mode"},
+                                       {1, "1 : SOSC circuit selected (crystal on SOSCI/SOSCO)"}};
 inline constexpr Item kFjVbtbor[] = {{0, "0 : VBAT BOR is disabled"},
                                      {1, "1 : VBAT BOR is enabled"}};
 
-inline constexpr Item kFjWpdis[] = {
-    {0, "0 : Segmented code protection enabled (set by WPEND, WPCFG and WPFP)"},
-    {1, "1 : Segmented code protection disabled"}};
+inline constexpr Item kFjWpdis[] = {{0, "0 : Segmented code protection enabled"},
+                                    {1, "1 : Segmented code protection disabled"}};
 inline constexpr Item kFjWpcfg[] = {
     {0, "0 : Last page and Flash Configuration Words are code-protected"},
     {1, "1 : Last page and Flash Configuration Words are not protected"}};
@@ -170,7 +170,7 @@ inline constexpr Item kFjDswdps[] = {{0, "00000 : 1:32 (1 ms)"},
                                      {28, "11100 : 1:8,589,934,592 (77 hours)"},
                                      {29, "11101 : 1:17,179,869,184 (6.4 days)"},
                                      {30, "11110 : 1:34,359,738,368 (12.8 days)"},
-                                     {31, "11111 : 1:68,719,476736 (25.7 days)"}};
+                                     {31, "11111 : 1:68,719,476,736 (25.7 days)"}};
 inline constexpr Item kFjDswdtosc[] = {{0, "0 : DSWDT uses SOSC as reference clock"},
                                        {1, "1 : DSWDT uses LPRC as reference clock"}};
 inline constexpr Item kFjDsboren[] = {{0, "0 : BOR disabled in Deep Sleep"},
@@ -179,23 +179,20 @@ inline constexpr Item kFjDswdten[] = {{0, "0 : DSWDT disabled"}, {1, "1 : DSWDT 
 inline constexpr Item kFjDsswen[] = {
     {0, "0 : Deep Sleep operation is disabled"},
     {1, "1 : Deep Sleep operation is enabled and controlled by the DSEN bit"}};
-// The USB PLL prescaler of the four-bit kind, without its last item (the lists differ there).
-inline constexpr Item kFjPlldivUpTo14[] = {
+// The four-bit PLL prescaler of the later parts: the 96 MHz PLL's input dividers and the 4x/6x/8x
+// multipliers; each part joins the groups it has (1000..1011 are no values).
+inline constexpr Item kFjPlldivUsb[] = {
     {0, "0000 : Oscillator input used directly (4 MHz input)"},
     {1, "0001 : Oscillator input divided by 2 (8 MHz input)"},
     {2, "0010 : Oscillator input divided by 3 (12 MHz input)"},
     {3, "0011 : Oscillator input divided by 4 (16 MHz input)"},
     {4, "0100 : Oscillator input divided by 5 (20 MHz input)"},
     {5, "0101 : Oscillator input divided by 6 (24 MHz input)"},
-    {6, "0110 : Oscillator input divided by 10 (40 MHz input)"},
-    {7, "0111 : Oscillator input divided by 12 (48 MHz input)"},
-    {8, "1000 : Reserved"},
-    {9, "1001 : Reserved"},
-    {10, "1010 : Reserved"},
-    {11, "1011 : Reserved"},
-    {12, "1100 : 4x PLL is selected"},
-    {13, "1101 : 6x PLL is selected"},
-    {14, "1110 : 8x PLL is selected"}};
+    {6, "0110 : Oscillator input divided by 8 (32 MHz input)"},
+    {7, "0111 : Oscillator input divided by 12 (48 MHz input)"}};
+inline constexpr Item kFjPlldivMult[] = {{12, "1100 : 4x PLL is selected"},
+                                         {13, "1101 : 6x PLL is selected"},
+                                         {14, "1110 : 8x PLL is selected"}};
 
 // --- the other PIC24 and dsPIC registers: "bits = meaning" -------------------------------
 
