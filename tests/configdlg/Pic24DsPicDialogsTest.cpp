@@ -239,7 +239,14 @@ TEST(Cfg24Ex33Ex, RebuildSetsTheConstantBits) {
     EXPECT_EQ(o->FormCaption(), "Configuration Byte for dsPIC33Exx/PIC24Exxx");
     EXPECT_FALSE(o->HasControl("ComBoxBOREN"));
     o.Ok();
-    EXPECT_EQ(o.s.CfgWords[0], 0xFFEF);
+    EXPECT_EQ(o.s.CfgWords[0], 0xFFFF);
+    // FICD bit 4 is no setting: the compiler's 1 and a 0 both go back as loaded.
+    for (const uint32_t ficd : {0x00DEu, 0x00CEu}) {
+        Opened f("dsPIC33EP512GP502",
+                 [&](State& s) { s.CfgWords[0] = static_cast<uint16_t>(ficd); });
+        f.Ok();
+        EXPECT_EQ(f.s.CfgWords[0], 0xFF00 | ficd) << Format("0x%0.4x", ficd);
+    }
     struct Case {
         size_t word;
         uint16_t loaded, stored;
@@ -278,7 +285,8 @@ TEST(Cfg33EPxxGMxx, OkKeepsTheBitsOutsideTheFields) {
     };
     const Case cases[] = {
         {0, 0x00A3, nullptr, 0, 0x00AB},       {0, 0x00A3, "ComBoxJTAG", 0, 0x008B},
-        {0, 0x0013, nullptr, 0, 0x008B},  // FICD bit 4 is written 0
+        {0, 0x0013, nullptr, 0, 0x009B},  // FICD bit 4 goes back as loaded
+        {0, 0x00DE, nullptr, 0, 0x00DE},  // the compiler's FICD
         {1, 0x12FF, nullptr, 0, 0x12FF},       {1, 0x12FF, "ComBoxBOREN", 0, 0x12F7},
         {3, 0x5A00, "ComBoxSCKSM", 2, 0x5A80},
     };

@@ -12,9 +12,10 @@ using namespace pic24::e0;
 
 constexpr auto kFields = ByteFields(kFnoscGpMc);
 
-// Loaded as they are; FICD bit 4 is written 0, every upper byte 0xFF.
+// Loaded as they are; every upper byte 0xFF. FICD bit 4 is no setting of these parts: it goes
+// back as loaded, since the compiler writes it 1 and the chip keeps what it is given.
 constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "FICD").Store(Covered(), K(0xFFCC)),
+    WordAt(CfgWord(0), "FICD").Store(K(0x0033), K(0xFFCC)),
     WordAt(CfgWord(1), "FPOR").Store(Covered(), K(0xFF0F)),
     WordAt(CfgWord(2), "FWDT").Store(Covered(), K(0xFF00)),
     WordAt(CfgWord(3), "FOSC").Store(Covered(), K(0xFF18)),

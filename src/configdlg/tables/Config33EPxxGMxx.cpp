@@ -1,6 +1,6 @@
 // TFormCfg33EPxxGMxx: the byte-wide configuration registers of the dsPIC33EP GM parts (family
 // 0xE2). OK writes the fields into the loaded registers and keeps their other bits, but for FICD
-// bit 4, written 0, and FICD bits 3 and 7, written 1.
+// bits 3 and 7, written 1.
 #include "configdlg/Tables24.h"
 #include "configdlg/tables/Pic24EFields.h"
 
@@ -18,7 +18,7 @@ constexpr auto kGmFields = Joined(ByteFields(kFnoscNoSosc), kBoren);
 
 // Loaded as they are.
 constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "FICD").Store(K(0xFFEF), K(0x0088)),
+    WordAt(CfgWord(0), "FICD").Store(K(0xFFFF), K(0x0088)),
     WordAt(CfgWord(1), "FPOR"),
     WordAt(CfgWord(2), "FWDT"),
     WordAt(CfgWord(3), "FOSC"),
