@@ -24,23 +24,31 @@ QString Q(std::string_view s) {
 }
 
 // Hexadecimal edits take control characters, the digits, A-F, a-f, x and X; any other key is
-// refused.
+// refused. Typing stops at the edit's length; a pasted text is taken whole, for OK to judge.
 class HexKeyFilter final : public QObject {
   public:
-    using QObject::QObject;
+    HexKeyFilter(QLineEdit* edit, int maxLen) : QObject(edit), edit_(edit), maxLen_(maxLen) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const QString text = static_cast<QKeyEvent*>(event)->text();
+        qsizetype typed = 0;
         for (const QChar c : text) {
             const char16_t u = c.unicode();
-            const bool ok = u < 0x20 || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') ||
-                            (u >= 'a' && u <= 'f') || u == 'x' || u == 'X' || u == 0x7F;
+            if (u < 0x20 || u == 0x7F) continue;
+            const bool ok = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') ||
+                            (u >= 'a' && u <= 'f') || u == 'x' || u == 'X';
             if (!ok) return true;
+            ++typed;
         }
-        return false;
+        return typed > 0 && maxLen_ > 0 &&
+               edit_->text().size() - edit_->selectedText().size() + typed > maxLen_;
     }
+
+  private:
+    QLineEdit* edit_;
+    int maxLen_;
 };
 
 // The radio buttons of a radio group, in order.
@@ -91,8 +99,7 @@ QWidget* TConfigDialog::MakeControl(const Field& f, QWidget* parent) {
         case Kind::HexEdit: {
             auto* e = new QLineEdit(parent);
             e->setObjectName(name);
-            if (f.maxLen) e->setMaxLength(f.maxLen);
-            e->installEventFilter(new HexKeyFilter(e));
+            e->installEventFilter(new HexKeyFilter(e, f.maxLen));
             connect(e, &QLineEdit::textChanged, this,
                     [this, n = std::string(f.name)](const QString& t) {
                         if (syncing_) return;
