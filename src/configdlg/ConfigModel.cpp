@@ -259,6 +259,13 @@ std::string ConfigModel::FormCaption() const {
     return Format(table_.captionFmt, s_.ChipName);
 }
 
+std::string ConfigModel::WindowTitle() const {
+    std::string title = FormCaption();
+    if (table_.captionFmt.empty() && title.find("PIC") == std::string::npos && !s_.ChipName.empty())
+        title += " - " + s_.ChipName;
+    return title;
+}
+
 std::string ConfigModel::Caption(std::string_view name) const {
     const auto it = captions_.find(name);
     return it == captions_.end() ? std::string() : it->second;

@@ -1,6 +1,6 @@
 // The Qt dialog that shows any table, offscreen: controls found by their names, a change made as
 // the operator makes it reaching the words, loading that fires no handler, OK refused with a box,
-// the hexadecimal key filter, and pasted texts.
+// the hexadecimal key filter, pasted texts, and the window title.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -152,6 +152,21 @@ TEST(ConfigDialog, APastedTextIsKeptWholeAndRefusedWhole) {
         EXPECT_EQ(o.box.shown[0].text, c.shown);
         EXPECT_NE(o.dialog->result(), QDialog::Accepted);
         EXPECT_EQ(o.s.CfgArea, area);
+    }
+}
+
+// A caption that is only the form's resource name gets the chip's name beside it in the title.
+TEST(ConfigDialog, TitleNamesTheChipWhereTheCaptionDoesNot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIC16F505", "Cfg16F505 - PIC16F505"},
+        {"PIC16F57", "Configuration Word - PIC16F57"},
+        {"PIC12F1840", "Config12F18xForm - PIC12F1840"},
+        {"dsPIC33EV32GM0xx", "Configuration Byte for dsPIC33EVxx"},
+        {"PIC18F4523", "Configuration for PIC18F4523"},
+    };
+    for (const auto& [part, title] : cases) {
+        Open o(part);
+        EXPECT_EQ(o.dialog->windowTitle(), title);
     }
 }
 
