@@ -25,9 +25,9 @@ using namespace kalmen;
 constexpr const char* kParts[] = {"PIC18F47Q84", "PIC18F87K22", "PIC18F47K40", "PIC18F47Q10",
                                   "PIC18F66K80"};
 
+// The same screen in every run, whatever display there is: the layout depends on its size.
 void UseLaptopScreen() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KALMEN_SCREEN_CONFIG);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KALMEN_SCREEN_CONFIG);
 }
 
 // What the button runs: the engine loaded, the dialog built, shown and painted.
