@@ -91,6 +91,18 @@ QList<QRadioButton*> RadioItems(QWidget* group) {
     return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
+// Makes a layout and the layouts inside it take their items' sizes anew.
+void ForgetSizes(QLayout* l) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (QLayout* inner = item->layout())
+            ForgetSizes(inner);
+        else
+            item->invalidate();
+    }
+    l->invalidate();
+}
+
 QSize Natural(const QWidget* w) {
     return w->sizeHint().expandedTo(w->minimumSizeHint());
 }
@@ -255,10 +267,11 @@ struct Choice {
     bool scrolls = false;
     int cap = kNoCap;  // the widest any list may be
     int bodyW = 0;     // with the lists narrowed to the cap
+    int hidden = 0;    // what the operator must scroll to, and what the cap cuts off the lists
 };
 
 Choice Evaluate(const BodyFit& body, const Room& room, const std::vector<size_t>& columns) {
-    Choice c{columns, 0, false, kNoCap, 0};
+    Choice c{columns, 0, false, kNoCap, 0, 0};
     const size_t blocks = body.blockPad.size();
     std::vector<std::vector<size_t>> starts(body.sheets.size());
     std::vector<int> blockH(blocks, 0);
@@ -296,18 +309,21 @@ Choice Evaluate(const BodyFit& body, const Room& room, const std::vector<size_t>
         c.cap = lo;
     }
     c.bodyW = width(c.cap);
+    c.hidden = std::max(0, room.chromeH + c.bodyH - room.height);
+    for (const SheetFit& s : body.sheets)
+        for (const BoxFit& b : s.boxes)
+            for (const int w : b.lists)
+                c.hidden += std::max(0, w - c.cap);
     return c;
 }
 
-// Better: lists not too narrow; then no scrolling; then whole lists; then, when it must scroll,
-// the shortest body; then the fewest columns beyond the usual; then the widest lists.
+// Better: lists not too narrow; then what hides least, counting the height of the fields the
+// operator must scroll to and the widths cut off the lists' longest items alike; then the fewest
+// columns beyond the usual; then the widest lists.
 bool Better(const BodyFit& body, const Room& room, const Choice& a, const Choice& b) {
     const bool aNarrow = a.cap < room.narrowest, bNarrow = b.cap < room.narrowest;
     if (aNarrow != bNarrow) return !aNarrow;
-    if (a.scrolls != b.scrolls) return !a.scrolls;
-    const bool aCut = a.cap != kNoCap, bCut = b.cap != kNoCap;
-    if (aCut != bCut) return !aCut;
-    if (a.scrolls && a.bodyH != b.bodyH) return a.bodyH < b.bodyH;
+    if (a.hidden != b.hidden) return a.hidden < b.hidden;
     auto extra = [&](const Choice& c) {
         int n = 0;
         for (size_t i = 0; i < body.sheets.size(); ++i)
@@ -665,16 +681,21 @@ void TConfigDialog::Arrange(Sheet& sheet, const std::vector<size_t>& starts) {
 }
 
 void TConfigDialog::Remeasure() {
-    // Layouts keep the sizes they last took from their widgets until those say they changed;
-    // before the dialog shows nobody else tells them.
+    // Layouts keep the sizes they last took from their widgets and inner layouts until they are
+    // activated on screen; before the dialog shows, they are told here, from the inside out.
+    auto forget = [](QWidget* w) {
+        if (QLayout* l = w->layout()) ForgetSizes(l);
+        w->updateGeometry();
+    };
+    for (const Sheet& sh : sheets_)
+        if (sh.nested) forget(sh.host);
+    for (QGroupBox* g : groups_)
+        forget(g);
+    for (const Sheet& sh : sheets_)
+        if (!sh.nested) forget(sh.host);
     for (const Sheet& sh : sheets_)
         if (sh.pages) sh.pages->updateGeometry();
-    for (QGroupBox* g : groups_)
-        g->updateGeometry();
-    for (const Sheet& sh : sheets_)
-        sh.host->updateGeometry();
-    body_->layout()->invalidate();
-    body_->updateGeometry();
+    forget(body_);
 }
 
 QMargins TConfigDialog::WindowFrame(const QWidget* owner) const {
@@ -780,7 +801,8 @@ void TConfigDialog::FitToScreen() {
 
     // Narrowed lists still ask for their whole width: the body is as wide as the cap made it.
     const QSize natural = Natural(body_);
-    const int bodyW = best.cap == kNoCap ? natural.width() : best.bodyW;
+    const int bodyW = best.cap == kNoCap ? natural.width()
+                                         : std::max(best.bodyW, body_->minimumSizeHint().width());
     const bool scrolls = room.chromeH + natural.height() > room.height;
     int chromeW = 0;  // the displays' and buttons' own width
     for (int i = 0; i < top->count(); ++i)

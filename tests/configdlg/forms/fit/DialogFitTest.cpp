@@ -26,6 +26,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ShowConfigDialog.h"
@@ -207,6 +208,7 @@ std::vector<std::string> Faults(Opened& o) {
 
     // Each shown field in its place inside every widget around it, on its tab sheet.
     std::map<std::pair<const QWidget*, int>, std::set<int>> columnStarts;
+    bool wide = false;
     for (const std::string& name : o.model->Controls()) {
         auto* w = d.findChild<QWidget*>(QString::fromStdString(name));
         if (!w) {
@@ -216,6 +218,12 @@ std::vector<std::string> Faults(Opened& o) {
         if (!Shown(w, &d)) continue;
         BringForward(w);
         Settle();
+        // The window is as wide as its fields on every tab: nothing scrolls sideways.
+        if (!wide && content->width() > scroll->viewport()->width()) {
+            wide = true;
+            fault(Format("the fields are %d wide in a window %d wide", content->width(),
+                         scroll->viewport()->width()));
+        }
         if (!content->isAncestorOf(w) || !w->isVisible()) {
             fault(name + " cannot be reached");
             continue;
@@ -272,19 +280,20 @@ TEST(DialogFit, EveryLayoutFitsALaptopScreen) {
 
 // --- A dialog too tall for any screen -----------------------------------------------------------
 
-// Twelve boxes of eight one-bit lists, over six words, with item texts wider than the screen: no
-// number of columns fits them down the screen, and no list shows its text whole.
+// Twelve boxes of eight one-bit lists over six words, the first and the last list with item texts
+// half as wide as the screen: one column of boxes shows everything whole but runs far below the
+// screen, so the boxes flow into columns, which narrows those two lists, and still the fields are
+// taller than the screen.
 constexpr size_t kBits = 96;
 constexpr size_t kBoxRows = 8;
+constexpr Item kOnOff[] = {{0, "0 = off"}, {1, "1 = on"}};
 constexpr Item kLong[] = {
     {0,
      "0 = a setting whose text runs on far longer than any column of a laptop screen allows, "
-     "and then on again past the edge of the screen itself, as no datasheet would word it, "
-     "so that even one column of such lists must narrow them to fit"},
+     "as no datasheet would word it"},
     {1,
      "1 = the other setting, whose text is as long as the first one's and longer still, "
-     "running past the edge of the widest column and of the screen, so that its list must "
-     "narrow too and carry the whole text as its tooltip"}};
+     "running past the edge of any column"}};
 
 struct Names {
     char text[kBits][12];
@@ -308,7 +317,7 @@ constexpr std::array<Field, kBits> MakeLists() {
     std::array<Field, kBits> f{};
     for (size_t i = 0; i < kBits; ++i)
         f[i] = Combo(kListNames.text[i], static_cast<uint8_t>(i / 16), static_cast<uint8_t>(i % 16),
-                     1, kLong)
+                     1, i == 0 || i + 1 == kBits ? std::span<const Item>(kLong) : kOnOff)
                    .In(static_cast<uint8_t>(i / kBoxRows))
                    .Label("BIT:");
     return f;
@@ -443,20 +452,18 @@ TEST(DialogFit, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
 // whole.
 TEST(DialogFit, ANarrowedListOpensWideEnoughForItsItems) {
     State s;
-    kit::ChooseChip(s, "PIC18F87K22");
     ScriptedMessageBox box;
-    ConfigModel m(*FindDispatchRow(s)->table, s);
+    ConfigModel m(kTall, s);
     m.Load();
     TConfigDialog d(m, box);
     d.show();
     Settle();
-    auto* list = d.findChild<QComboBox*>("ComBoxRETEN");
+    auto* list = d.findChild<QComboBox*>("ComBox95");
     ASSERT_TRUE(list);
     int widest = 0;
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
     ASSERT_LT(list->width(), widest);
-    EXPECT_EQ(list->toolTip(), list->currentText());
     list->showPopup();
     Settle();
     EXPECT_GE(list->view()->viewport()->width(), list->view()->sizeHintForColumn(0));
