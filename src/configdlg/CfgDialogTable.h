@@ -59,7 +59,6 @@ struct Field {
     int32_t max = -1;              // -1: the field's width decides
     uint8_t maxLen = 0;            // hex edit: characters
     std::string_view fmt{};        // hex edit: how the value is shown ("0x%0.4x")
-    bool truncate = false;         // hex edit: a wider value is cut to the field, not refused
     bool contributes = true;       // counts as covered when a word is rebuilt
 
     constexpr Field In(uint8_t g) const {
@@ -97,11 +96,6 @@ struct Field {
         Field f = *this;
         f.min = lo;
         f.max = hi;
-        return f;
-    }
-    constexpr Field Truncated() const {
-        Field f = *this;
-        f.truncate = true;
         return f;
     }
     constexpr Field NotCovered() const {

@@ -259,6 +259,13 @@ std::string ConfigModel::FormCaption() const {
     return Format(table_.captionFmt, s_.ChipName);
 }
 
+std::string ConfigModel::WindowTitle() const {
+    std::string title = FormCaption();
+    if (table_.captionFmt.empty() && title.find("PIC") == std::string::npos && !s_.ChipName.empty())
+        title += " - " + s_.ChipName;
+    return title;
+}
+
 std::string ConfigModel::Caption(std::string_view name) const {
     const auto it = captions_.find(name);
     return it == captions_.end() ? std::string() : it->second;
@@ -317,7 +324,8 @@ bool ConfigModel::SetText(std::string_view name, std::string text) {
     if (it == controls_.end() || it->second.kind != Kind::HexEdit || !it->second.enabled)
         return false;
     ControlState& c = it->second;
-    if (c.field->maxLen && text.size() > c.field->maxLen) return false;
+    // A text longer than the edit takes (pasted) is kept whole for OK to refuse: cutting it
+    // here would store a value the operator never saw.
     c.text = std::move(text);
     c.touched = true;
     if (table_.hooks && table_.hooks->afterChange) table_.hooks->afterChange(*this, c.field->name);
@@ -337,12 +345,14 @@ std::optional<std::string> ConfigModel::Ok() {
         const int64_t limit = Ones(width);
         const auto v = EditValue(c.text);
         if (!v) return NotAnIntegerText(c.text);
-        if (*v < 0 || (*v > limit && !f.truncate)) {
+        if (*v < 0 || *v > limit) {
             const std::string range =
                 "(" + Format(f.fmt, 0) + " to " + Format(f.fmt, static_cast<uint32_t>(limit)) + ")";
             return Format("'%s' is out of range ", c.text) + range;
         }
-        edits.emplace_back(&f, static_cast<uint32_t>(*v & limit));
+        if (f.maxLen && c.text.size() > f.maxLen)
+            return Format("'%s' is longer than %d characters", c.text, static_cast<int>(f.maxLen));
+        edits.emplace_back(&f, static_cast<uint32_t>(*v));
     }
     for (const auto& [f, v] : edits)
         InsertValue(*f, v);

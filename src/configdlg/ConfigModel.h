@@ -40,6 +40,9 @@ class ConfigModel {
 
     // What the form shows.
     std::string FormCaption() const;
+    // The window's title: the form's caption, followed by the chip's name when the caption names
+    // no chip (a bare resource name such as "Configuration Word").
+    std::string WindowTitle() const;
     // The controls present for this chip, in table order.
     const std::vector<std::string>& Controls() const { return order_; }
     bool HasControl(std::string_view name) const;

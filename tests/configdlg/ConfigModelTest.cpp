@@ -35,7 +35,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxShort", 1, 2, 2, kShort),
     Spin("SpinEditS", 1, 8, 4, 0, 12),
     HexEdit("EditW3", 2, 0, 16, "0x%0.4x", 7),
-    HexEdit("EditW3Hi", 2, 16, 8, "0x%0.2x", 4).Truncated(),
+    HexEdit("EditW3Hi", 2, 16, 8, "0x%0.2x", 4),
     Combo("ComBoxHidden", 1, 12, 1, kTwo).Show(TypeAtLeast<5>),
     Combo("ComBoxW4", 3, 0, 1, kTwo),
     // The same control, another bit for the bigger parts.
@@ -165,6 +165,11 @@ TEST_F(ConfigModelTest, EditsAreCheckedBeforeAnythingIsStored) {
         {"0x10000", "0x33", "'0x10000' is out of range (0x0000 to 0xFFFF)"},
         {"-1", "0x33", "'-1' is out of range (0x0000 to 0xFFFF)"},
         {"0x1234", "0x", "'0x' is not a valid integer value"},
+        // A value wider than its field is refused, not cut to it.
+        {"0x1234", "$1A5", "'$1A5' is out of range (0x00 to 0xFF)"},
+        // A pasted text longer than the edit: kept whole, refused whole.
+        {"0x123456", "0x33", "'0x123456' is out of range (0x0000 to 0xFFFF)"},
+        {"0x0001234", "0x33", "'0x0001234' is longer than 7 characters"},
     };
     for (const Case& c : bad) {
         ASSERT_TRUE(m.SetText("EditW3", c.w3));
@@ -175,11 +180,10 @@ TEST_F(ConfigModelTest, EditsAreCheckedBeforeAnythingIsStored) {
         EXPECT_EQ(s.CfgWords, before);
         EXPECT_EQ(s.CfgArea, area);
     }
-    EXPECT_FALSE(m.SetText("EditW3", "0x123456"));  // longer than the edit takes
     EXPECT_FALSE(m.SetText("ComBoxA", "1"));
-    // A truncated field cuts a wide value; x alone and $ are hexadecimal prefixes.
+    // x alone and $ are hexadecimal prefixes.
     ASSERT_TRUE(m.SetText("EditW3", "x0BCD"));
-    ASSERT_TRUE(m.SetText("EditW3Hi", "$1A5"));
+    ASSERT_TRUE(m.SetText("EditW3Hi", "$A5"));
     ASSERT_FALSE(m.Ok());
     EXPECT_EQ(CfgRead(s, CfgAreaWord32(0x10)), 0x44A50BCDu);
     EXPECT_EQ(s.CfgWords[0] & 0x0040, 0);

@@ -508,8 +508,10 @@ TEST(Pic18Qxx, ABadCrcTextStoresNothing) {
         EXPECT_EQ(*refused, c.error);
         EXPECT_EQ(d.s.CfgArea, area);
     }
+    // Eleven characters (pasted): kept whole, and refused whole.
     Dialog d("PIC18F47Q84");
-    EXPECT_FALSE(d->SetText("EditCrcSed", "0x123456789"));  // eleven characters
+    ASSERT_TRUE(d->SetText("EditCrcSed", "0x123456789"));
+    EXPECT_EQ(d->Ok(), "'0x123456789' is out of range (0x00000000 to 0xFFFFFFFF)");
 }
 
 TEST(Pic18Qxx, ListsStoreTheValueTheirTextsName) {
@@ -1155,8 +1157,10 @@ TEST(Pic18Bytes, EachEditIsCheckedToAByteBeforeAnythingIsStored) {
             EXPECT_EQ(d.s.CfgWords[c.word], c.stored);
         }
     }
+    // More than the four characters the edit takes (pasted): kept whole, and refused whole.
     Bytes d([](State&) {});
-    EXPECT_FALSE(d->SetText("EditCfg1L", "0x123"));  // four characters at most
+    ASSERT_TRUE(d->SetText("EditCfg1L", "0x123"));
+    EXPECT_EQ(d->Ok(), "'0x123' is out of range (0x00 to 0xFF)");
 }
 
 }  // namespace

@@ -550,16 +550,12 @@ TEST(FrmCfg24FJxGPU, SecondComparatorPinGoesBackAsLoaded) {
     EXPECT_EQ(o.s.CfgWordsExt2[1], 0xFBC1);
 }
 
-TEST(FrmCfg24FJxGPU, BootSegmentLimitEditIsEchoedAndMasked) {
+TEST(FrmCfg24FJxGPU, BootSegmentLimitEditIsEchoed) {
     Gpu o;
     ASSERT_TRUE(o->SetText("EditFBSLIM", "0x0100"));
     EXPECT_EQ(o->Caption("GroupBoxFSS"), "FBSLIM=[0x0100]");
     o.Ok();
     EXPECT_EQ(o.s.CfgWords[1], 0xE100);
-    Gpu wide;
-    ASSERT_TRUE(wide->SetText("EditFBSLIM", "0x2100"));
-    wide.Ok();
-    EXPECT_EQ(wide.s.CfgWords[1], 0xE100);  // cut to 13 bits
 }
 
 TEST(FrmCfg24FJxGPU, DeadmanWordsPairWithTheCrossedMasks) {
@@ -589,6 +585,9 @@ TEST(FrmCfg24FJxGPU, EditsAreCheckedBeforeAnyWordIsStored) {
         {"EditFDTTIVTH", "0xZ", "'0xZ' is not a valid integer value"},
         {"EditFDTTCTTL", "$10000", "'$10000' is out of range (0x0000 to 0xFFFF)"},
         {"EditFBSLIM", "", "'' is not a valid integer value"},
+        // BSLIM has 13 bits: a wider limit is refused, not cut to them.
+        {"EditFBSLIM", "0x2000", "'0x2000' is out of range (0x0000 to 0x1FFF)"},
+        {"EditFBSLIM", "999999", "'999999' is out of range (0x0000 to 0x1FFF)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);

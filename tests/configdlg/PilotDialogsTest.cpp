@@ -332,7 +332,9 @@ TEST(FormCfgP32MX, AUserIdWiderThanSixteenBitsIsRefused) {
     ConfigModel& m = o.Load();
     const auto area = o.s.CfgArea;
     ASSERT_TRUE(m.Pick("ComBoxFPLOD", 0));
-    EXPECT_FALSE(m.SetText("EditUSERID", "0x12345"));  // more than the edit's six characters
+    // More than the edit's six characters (pasted): kept whole, and refused whole.
+    ASSERT_TRUE(m.SetText("EditUSERID", "0x12345"));
+    EXPECT_EQ(m.Ok(), "'0x12345' is out of range (0x0000 to 0xFFFF)");
     ASSERT_TRUE(m.SetText("EditUSERID", "$12345"));
     const auto refused = m.Ok();
     ASSERT_TRUE(refused);

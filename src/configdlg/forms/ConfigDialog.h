@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,10 +14,12 @@
 #include "configdlg/ShowConfigDialog.h"
 #include "platform/Dialogs.h"
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 
@@ -26,7 +29,10 @@ class TConfigDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    // `box` shows what OK refuses.
+    // `box` shows what OK refuses. The dialog is laid out for the screen it opens on: it lies
+    // inside the screen's available area with room for its title bar, its group boxes flow into
+    // as many columns as the width allows, and the fields scroll above OK and Cancel where they
+    // still do not fit.
     TConfigDialog(ConfigModel& model, IMessageBox& box, QWidget* parent = nullptr);
 
     // Shows the engine's state on the widgets, without firing their change handlers.
@@ -37,19 +43,41 @@ class TConfigDialog final : public QDialog {
     struct Row {
         QLabel* label = nullptr;
         std::vector<std::string> controls;
+        size_t group = 0;
+    };
+    // The form, or one tab sheet: a place whose group boxes flow into columns.
+    struct Sheet {
+        QWidget* host = nullptr;
+        QTabWidget* pages = nullptr;  // its page control; none for the form itself
+        int tab = -1;                 // its tab in the table; -1 for the form itself
+        bool nested = false;          // its page control lies inside a group box
+        std::vector<size_t> groups;   // in table order
+        std::vector<size_t> starts;   // where each column begins, counting shown boxes
     };
     void Build();
     QWidget* MakeControl(const Field& f, QWidget* parent);
-    QWidget* Container(const Field& f);
+    // Whether group box g has something to show: a shown row, or a tab of its page control.
+    bool GroupHasContent(size_t g) const;
+    // Puts a sheet's group boxes into columns; column k begins with its starts[k]-th shown box.
+    void Arrange(Sheet& sheet, const std::vector<size_t>& starts);
+    // Makes the layouts take their widgets' sizes anew after boxes moved.
+    void Remeasure();
+    // The frame the window manager puts around the dialog.
+    QMargins WindowFrame(const QWidget* owner) const;
+    void FitToScreen();
 
     ConfigModel& model_;
     IMessageBox& box_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* body_ = nullptr;
     std::vector<QWidget*> tabPages_;
     std::vector<std::pair<QTabWidget*, int>> tabWidgets_;  // per tab: its widget and index
     std::vector<QGroupBox*> groups_;
+    std::vector<QTabWidget*> groupPages_;  // per group box: the page control inside it, if any
+    std::vector<std::vector<const Row*>> groupRows_;
+    std::vector<Sheet> sheets_;
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, Row> rows_;  // by label name, or by control name when unnamed
-    std::map<std::string, std::string> rowOf_;
     std::vector<QLineEdit*> displays_;
     std::vector<QLabel*> displayLabels_;
     bool syncing_ = false;

@@ -150,8 +150,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxCWRP", kFsec, 8, 1, kFsecCwrp).In(kGFbs).Label("CWRP:"),
     Combo("ComBoxCSS", kFsec, 9, 3, kCss).In(kGFbs).Label("CSS:"),
     Combo("ComBoxAIVTDIS", kFsec, 15, 1, kAivtdis).In(kGFbs).Label("AIVTDIS:"),
-    // FBSLIM keeps the low 13 bits of what is typed.
-    HexEdit("EditFBSLIM", kFbslim, 0, 13, "0x%0.4x", 6).Truncated().In(kGFss).Label("BSLIM:"),
+    HexEdit("EditFBSLIM", kFbslim, 0, 13, "0x%0.4x", 6).In(kGFss).Label("BSLIM:"),
     Combo("ComBoxFNOSC", kFoscsel, 0, 3, kFnosc).In(kGFoscsel).Label("FNOSC:"),
     Combo("ComBoxPLLMOD", kFoscsel, 3, 4, kPllmod).In(kGFoscsel).Label("PLLMODE:"),
     Combo("ComBoxIESO", kFoscsel, 7, 1, kIeso).In(kGFoscsel).Label("IESO:"),

@@ -1,8 +1,9 @@
 // The Qt dialog that shows any table, offscreen: controls found by their names, a change made as
 // the operator makes it reaching the words, loading that fires no handler, OK refused with a box,
-// and the hexadecimal key filter.
+// the hexadecimal key filter, pasted texts, and the window title.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -42,6 +43,12 @@ struct Open {
     }
     void Type(const char* edit, char16_t key) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(Get<QLineEdit>(edit), &press);
+    }
+    // Ctrl+V with `text` on the clipboard.
+    void Paste(const char* edit, const char* text) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
         QApplication::sendEvent(Get<QLineEdit>(edit), &press);
     }
 };
@@ -89,7 +96,6 @@ TEST(ConfigDialog, RefusedOkShowsTheErrorAndStaysOpen) {
     const auto area = o.s.CfgArea;
     auto* user = o.Get<QLineEdit>("EditUSERID");
     ASSERT_TRUE(user);
-    EXPECT_EQ(user->maxLength(), 6);
     EXPECT_EQ(user->text(), "0xFFFF");
     user->setText("$12345");
     o.Get<QPushButton>("BitBtn2")->click();
@@ -104,7 +110,7 @@ TEST(ConfigDialog, RefusedOkShowsTheErrorAndStaysOpen) {
     EXPECT_EQ(CfgRead(o.s, CfgAreaWord32((o.s.CfgBaseAddr) & 0xFF)), 0xFFFF1234u);
 }
 
-TEST(ConfigDialog, HexEditsTakeOnlyHexadecimalKeys) {
+TEST(ConfigDialog, HexEditsTakeOnlyHexadecimalKeysUpToTheirLength) {
     Open o("PIC32MX110F016B");
     auto* user = o.Get<QLineEdit>("EditUSERID");
     ASSERT_TRUE(user);
@@ -112,6 +118,56 @@ TEST(ConfigDialog, HexEditsTakeOnlyHexadecimalKeys) {
     for (const char16_t k : u"0xG$ 1aF-z")
         if (k) o.Type("EditUSERID", k);
     EXPECT_EQ(user->text(), "0x1aF");
+    // Six characters: the seventh key is refused, unless it replaces a selected one.
+    o.Type("EditUSERID", u'0');
+    o.Type("EditUSERID", u'1');
+    EXPECT_EQ(user->text(), "0x1aF0");
+    user->setSelection(5, 1);
+    o.Type("EditUSERID", u'2');
+    EXPECT_EQ(user->text(), "0x1aF2");
+}
+
+// A pasted text longer than the edit is kept whole: OK refuses the value it stands for, where
+// cutting it to the edit's length would have stored another one.
+TEST(ConfigDialog, APastedTextIsKeptWholeAndRefusedWhole) {
+    struct Case {
+        const char* pasted;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0x10000", "'0x10000' is out of range (0x0000 to 0xFFFF)"},
+        {"0x0001234", "'0x0001234' is longer than 6 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Open o("PIC32MX110F016B");
+        const auto area = o.s.CfgArea;
+        auto* user = o.Get<QLineEdit>("EditUSERID");
+        ASSERT_TRUE(user);
+        user->selectAll();
+        o.Paste("EditUSERID", c.pasted);
+        EXPECT_EQ(user->text(), c.pasted);
+        o.Get<QPushButton>("BitBtn2")->click();
+        ASSERT_EQ(o.box.shown.size(), 1u);
+        EXPECT_EQ(o.box.shown[0].text, c.shown);
+        EXPECT_NE(o.dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(o.s.CfgArea, area);
+    }
+}
+
+// A caption that is only the form's resource name gets the chip's name beside it in the title.
+TEST(ConfigDialog, TitleNamesTheChipWhereTheCaptionDoesNot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIC16F505", "Cfg16F505 - PIC16F505"},
+        {"PIC16F57", "Configuration Word - PIC16F57"},
+        {"PIC12F1840", "Config12F18xForm - PIC12F1840"},
+        {"dsPIC33EV32GM0xx", "Configuration Byte for dsPIC33EVxx"},
+        {"PIC18F4523", "Configuration for PIC18F4523"},
+    };
+    for (const auto& [part, title] : cases) {
+        Open o(part);
+        EXPECT_EQ(o.dialog->windowTitle(), title);
+    }
 }
 
 TEST(ConfigDialog, TheProtectionListDrivesItsSizeBox) {

@@ -90,7 +90,6 @@ TEST(Pic18Forms, ABadCrcTextKeepsTheDialogOpen) {
     const auto area = f.s.CfgArea;
     auto* edit = f.Get<QLineEdit>("EditCrcSed");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->maxLength(), 10);
     edit->setText("0x12345678");
     f.Get<QLineEdit>("EditCrcEV")->setText("0x");
     f.Get<QPushButton>("BitBtnOK")->click();
@@ -129,9 +128,8 @@ TEST(Pic18Forms, ByteEditsTakeFourHexadecimalCharacters) {
     ASSERT_TRUE(low);
     EXPECT_EQ(low->text(), "0x34");
     EXPECT_EQ(f.Get<QLineEdit>("EditCfg2H")->text(), "0x12");
-    EXPECT_EQ(low->maxLength(), 4);
     low->clear();
-    for (const char16_t k : u"$0G x7 f")
+    for (const char16_t k : u"$0G x7 fe")
         if (k) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(k)));
             QApplication::sendEvent(low, &press);

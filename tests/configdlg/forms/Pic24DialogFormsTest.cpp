@@ -3,8 +3,10 @@
 // that follows its neighbours, and a refused OK that leaves the dialog open.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -107,7 +109,6 @@ TEST(Pic24DialogForms, LimitEditEchoesIntoItsBoxAndBadTextsKeepTheDialogOpen) {
     EXPECT_EQ(o.dialog->objectName(), "FrmCfg24FJxGPU");
     auto* limit = o.Get<QLineEdit>("EditFBSLIM");
     ASSERT_TRUE(limit);
-    EXPECT_EQ(limit->maxLength(), 6);
     limit->setText("0x0100");
     EXPECT_EQ(o.Get<QGroupBox>("GroupBoxFSS")->title(), "FBSLIM=[0x0100]");
     const auto words = o.s.CfgWords;
@@ -121,6 +122,29 @@ TEST(Pic24DialogForms, LimitEditEchoesIntoItsBoxAndBadTextsKeepTheDialogOpen) {
     o.Get<QPushButton>("BitBtnOK")->click();
     EXPECT_EQ(o.dialog->result(), QDialog::Accepted);
     EXPECT_EQ(o.s.CfgWords[1], 0xE100);
+}
+
+// The boot segment limit has 13 bits: a wider value, typed or pasted, is refused with the range
+// and nothing is stored, where it used to lose its upper bits.
+TEST(Pic24DialogForms, LimitWiderThanItsBitsIsRefused) {
+    for (const char* text : {"0x2000", "999999", "0x12000"}) {
+        SCOPED_TRACE(text);
+        Open o("PIC24FJ64GU205");
+        const auto words = o.s.CfgWords;
+        auto* limit = o.Get<QLineEdit>("EditFBSLIM");
+        ASSERT_TRUE(limit);
+        limit->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(limit, &paste);
+        EXPECT_EQ(limit->text(), text);
+        o.Get<QPushButton>("BitBtnOK")->click();
+        ASSERT_EQ(o.box.shown.size(), 1u);
+        EXPECT_EQ(o.box.shown[0].text,
+                  std::string("'") + text + "' is out of range (0x0000 to 0x1FFF)");
+        EXPECT_NE(o.dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(o.s.CfgWords, words);
+    }
 }
 
 TEST(Pic24DialogForms, KeyListFollowsItsProtectionBits) {

@@ -1,0 +1,475 @@
+// Configuration dialogs on a 1366x768 screen (the offscreen platform, told that size before the
+// application starts): every visibly different layout of every table lies inside the available
+// area with room for a title bar, keeps OK and Cancel in sight, lets every shown field be reached,
+// shows no empty box, and shows each list's chosen text whole or as its tooltip; fields that do
+// not fit scroll above the buttons, which Enter and Esc still press.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <array>
+#include <map>
+#include <set>
+#include <span>
+
+#include "configdlg/CfgPredicates.h"
+#include "configdlg/ShowConfigDialog.h"
+#include "configdlg/forms/ConfigDialog.h"
+#include "core/ChipCatalog.h"
+#include "kit/DialogTestApp.h"
+#include "kit/TestKit.h"
+#include "platform/Format.h"
+
+namespace kalmen::cfgdlg {
+namespace {
+
+const bool kLaptopScreen = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KALMEN_SCREEN_CONFIG);
+    return true;
+}();
+
+// What a window manager's title bar takes at least above the window.
+constexpr int kTitleBar = 30;
+
+// What the operator sees of a part's dialog: its form, which controls, boxes, tabs and displays
+// show, and the labels and item lists of the controls. Parts alike in all of it look alike.
+std::string LayoutOf(const ConfigModel& m) {
+    const DialogTable& t = m.Table();
+    std::string sig(t.formClass);
+    for (const std::string& name : m.Controls()) {
+        const ControlState& c = m.Control(name);
+        size_t chars = 0;
+        for (const Item& i : c.field->items)
+            chars += i.text.size();
+        sig += Format("|%s %d %s %d/%d", name, c.visible ? 1 : 0, c.field->label,
+                      static_cast<int>(c.field->items.size()), static_cast<int>(chars));
+    }
+    sig += "|";
+    for (size_t g = 0; g < t.groups.size(); ++g)
+        sig += m.GroupVisible(g) ? "G" : "g";
+    for (size_t i = 0; i < t.tabs.size(); ++i)
+        sig += m.TabVisible(i) ? "T" : "t";
+    for (size_t d = 0; d < t.displays.size(); ++d)
+        sig += m.DisplayVisible(d) ? "D" : "d";
+    return sig;
+}
+
+// One catalogue part of each layout, in catalogue order.
+std::vector<size_t> OnePartPerLayout() {
+    std::set<std::string> seen;
+    std::vector<size_t> entries;
+    for (size_t e = 0; e < catalog::EntryCount(); ++e) {
+        State s;
+        MemoryFormControls ui = kit::MainWindowControls();
+        kit::ChooseEntry(s, e, ui);
+        const DispatchRow* row = FindDispatchRow(s);
+        if (!row || !row->table) continue;
+        ConfigModel m(*row->table, s);
+        m.Load();
+        if (seen.insert(LayoutOf(m)).second) entries.push_back(e);
+    }
+    return entries;
+}
+
+// Lets the layouts finish: each pass may post the next one's work.
+void Settle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// Whether the dialog shows w: nothing between them is hidden, and each tab sheet on the way is
+// a tab its page control shows.
+bool Shown(const QWidget* w, const QWidget* dialog) {
+    for (const QWidget* p = w; p && p != dialog; p = p->parentWidget()) {
+        const auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget());
+        const auto* pages =
+            stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (pages) {
+            if (!pages->isTabVisible(pages->indexOf(const_cast<QWidget*>(p)))) return false;
+        } else if (p->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Turns every page control on the way to w to w's tab sheet.
+void BringForward(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget());
+        if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            pages->setCurrentWidget(p);
+    }
+}
+
+// Whether a closed list shows its chosen text whole: the text fits the field the style draws it
+// in, one pixel in from either side.
+bool ShowsWhole(const QComboBox* c) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.currentText = c->currentText();
+    opt.subControls = QStyle::SC_All;
+    const QRect field =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    return c->fontMetrics().horizontalAdvance(c->currentText()) <= field.width() - 2;
+}
+
+bool IsRadioGroup(const QWidget* w) {
+    return !w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// A field's label: the label in column 0 of its row, when it has one and shows.
+const QLabel* LabelOf(const QWidget* w) {
+    const auto* grid =
+        w->parentWidget() ? qobject_cast<QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+    if (!grid) return nullptr;
+    int row = 0, col = 0, rs = 0, cs = 0;
+    const int at = grid->indexOf(const_cast<QWidget*>(w));
+    if (at < 0) return nullptr;
+    grid->getItemPosition(at, &row, &col, &rs, &cs);
+    if (col != 1) return nullptr;
+    QLayoutItem* item = grid->itemAtPosition(row, 0);
+    const auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label && !label->isHidden() ? label : nullptr;
+}
+
+struct Opened {
+    State s;
+    ScriptedMessageBox box;
+    std::unique_ptr<ConfigModel> model;
+    std::unique_ptr<TConfigDialog> dialog;
+
+    explicit Opened(size_t entry) {
+        MemoryFormControls ui = kit::MainWindowControls();
+        kit::ChooseEntry(s, entry, ui);
+        model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
+        model->Load();
+        dialog = std::make_unique<TConfigDialog>(*model, box);
+        dialog->show();
+        Settle();
+    }
+};
+
+// What is wrong with how one dialog fits the screen; empty when nothing is.
+std::vector<std::string> Faults(Opened& o) {
+    std::vector<std::string> out;
+    auto fault = [&](const std::string& what) { out.push_back(what); };
+    QDialog& d = *o.dialog;
+    const DialogTable& t = o.model->Table();
+
+    const QRect avail = d.screen()->availableGeometry();
+    const QRect frame = d.frameGeometry();
+    if (!avail.contains(frame))
+        fault(Format("frame %dx%d at %d,%d outside the screen", frame.width(), frame.height(),
+                     frame.x(), frame.y()));
+    if (frame.top() - avail.top() < kTitleBar)
+        fault(Format("no room for a title bar: frame top at %d", frame.top()));
+
+    auto* scroll = d.findChild<QScrollArea*>();
+    if (!scroll) return {"no scroll area"};
+    const QRect scrollRect(scroll->mapTo(&d, QPoint(0, 0)), scroll->size());
+    for (const std::string_view name : {t.okName, t.cancelName}) {
+        auto* b = d.findChild<QPushButton*>(QString::fromUtf8(name.data(), name.size()));
+        if (!b || !b->isVisible()) {
+            fault(std::string(name) + " not shown");
+            continue;
+        }
+        const QRect r(b->mapTo(&d, QPoint(0, 0)), b->size());
+        if (!d.rect().contains(r) || d.childAt(r.center()) != b || r.intersects(scrollRect))
+            fault(std::string(name) + " not in sight");
+    }
+
+    // The scroll bars reach the whole of the fields.
+    QWidget* content = scroll->widget();
+    const QSize view = scroll->viewport()->size();
+    if (scroll->verticalScrollBar()->maximum() < content->height() - view.height())
+        fault("the fields are taller than the scroll bar reaches");
+    if (scroll->horizontalScrollBar()->maximum() < content->width() - view.width())
+        fault("the fields are wider than the scroll bar reaches");
+
+    // Each shown field in its place inside every widget around it, on its tab sheet.
+    std::map<std::pair<const QWidget*, int>, std::set<int>> columnStarts;
+    bool wide = false;
+    for (const std::string& name : o.model->Controls()) {
+        auto* w = d.findChild<QWidget*>(QString::fromStdString(name));
+        if (!w) {
+            fault("no control " + name);
+            continue;
+        }
+        if (!Shown(w, &d)) continue;
+        BringForward(w);
+        Settle();
+        // The window is as wide as its fields on every tab: nothing scrolls sideways.
+        if (!wide && content->width() > scroll->viewport()->width()) {
+            wide = true;
+            fault(Format("the fields are %d wide in a window %d wide", content->width(),
+                         scroll->viewport()->width()));
+        }
+        if (!content->isAncestorOf(w) || !w->isVisible()) {
+            fault(name + " cannot be reached");
+            continue;
+        }
+        for (const QWidget* p = w; p != content; p = p->parentWidget())
+            if (!p->parentWidget()->rect().contains(p->geometry())) {
+                fault(name + " lies outside " + p->parentWidget()->objectName().toStdString() +
+                      " " + p->parentWidget()->metaObject()->className());
+                break;
+            }
+        if (auto* list = qobject_cast<QComboBox*>(w);
+            list && !ShowsWhole(list) && list->toolTip() != list->currentText())
+            fault(name + " shows \"" + list->currentText().toStdString() + "\" cut, no tooltip");
+        // Down one column of boxes the fields that have labels begin at one place.
+        if (const QLabel* label = LabelOf(w); label && !IsRadioGroup(w)) {
+            const QWidget* box = w->parentWidget();
+            const QWidget* sheet = box->parentWidget();
+            columnStarts[{sheet, box->x()}].insert(w->mapTo(sheet, QPoint(0, 0)).x());
+        }
+    }
+    for (const auto& [column, starts] : columnStarts)
+        if (starts.size() > 1)
+            fault(
+                Format("fields of one column begin at %d places", static_cast<int>(starts.size())));
+
+    // A box shows only with something in it.
+    std::set<std::string> controls(o.model->Controls().begin(), o.model->Controls().end());
+    for (QGroupBox* g : d.findChildren<QGroupBox*>()) {
+        if (IsRadioGroup(g) || !Shown(g, &d)) continue;
+        bool filled = false;
+        for (QWidget* w : g->findChildren<QWidget*>()) {
+            auto* pages = qobject_cast<QTabWidget*>(w);
+            const bool field = controls.count(w->objectName().toStdString()) > 0;
+            if ((field || pages) && Shown(w, &d)) {
+                filled = true;
+                break;
+            }
+        }
+        if (!filled) fault("empty box " + g->title().toStdString());
+    }
+    return out;
+}
+
+TEST(DialogFit, EveryLayoutFitsALaptopScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
+    const std::vector<size_t> parts = OnePartPerLayout();
+    ASSERT_FALSE(parts.empty());
+    for (const size_t e : parts) {
+        Opened o(e);
+        for (const std::string& f : Faults(o))
+            ADD_FAILURE() << o.s.ChipName << " (" << o.model->Table().formClass << "): " << f;
+    }
+}
+
+// --- A dialog too tall for any screen -----------------------------------------------------------
+
+// Twelve boxes of eight one-bit lists over six words, the first and the last list with item texts
+// half as wide as the screen: one column of boxes shows everything whole but runs far below the
+// screen, so the boxes flow into columns, which narrows those two lists, and still the fields are
+// taller than the screen.
+constexpr size_t kBits = 96;
+constexpr size_t kBoxRows = 8;
+constexpr Item kOnOff[] = {{0, "0 = off"}, {1, "1 = on"}};
+constexpr Item kLong[] = {
+    {0,
+     "0 = a setting whose text runs on far longer than any column of a laptop screen allows, "
+     "as no datasheet would word it"},
+    {1,
+     "1 = the other setting, whose text is as long as the first one's and longer still, "
+     "running past the edge of any column"}};
+
+struct Names {
+    char text[kBits][12];
+};
+constexpr Names MakeNames(char first) {
+    Names n{};
+    for (size_t i = 0; i < kBits; ++i) {
+        const char* stem = first == 'C' ? "ComBox" : "GroupBox";
+        size_t k = 0;
+        for (; stem[k]; ++k)
+            n.text[i][k] = stem[k];
+        if (i >= 10) n.text[i][k++] = static_cast<char>('0' + i / 10);
+        n.text[i][k] = static_cast<char>('0' + i % 10);
+    }
+    return n;
+}
+constexpr Names kListNames = MakeNames('C');
+constexpr Names kBoxNames = MakeNames('G');
+
+constexpr std::array<Field, kBits> MakeLists() {
+    std::array<Field, kBits> f{};
+    for (size_t i = 0; i < kBits; ++i)
+        f[i] = Combo(kListNames.text[i], static_cast<uint8_t>(i / 16), static_cast<uint8_t>(i % 16),
+                     1, i == 0 || i + 1 == kBits ? std::span<const Item>(kLong) : kOnOff)
+                   .In(static_cast<uint8_t>(i / kBoxRows))
+                   .Label("BIT:");
+    return f;
+}
+constexpr std::array<Group, kBits / kBoxRows> MakeBoxes() {
+    std::array<Group, kBits / kBoxRows> g{};
+    for (size_t i = 0; i < g.size(); ++i)
+        g[i] = Group{kBoxNames.text[i], kBoxNames.text[i]};
+    return g;
+}
+constexpr auto kManyFields = MakeLists();
+constexpr auto kManyGroups = MakeBoxes();
+constexpr Word kSixWords[] = {WordAt(CfgWord(0), "W0"), WordAt(CfgWord(1), "W1"),
+                              WordAt(CfgWord(2), "W2"), WordAt(CfgWord(3), "W3"),
+                              WordAt(CfgWord(4), "W4"), WordAt(CfgWord(5), "W5")};
+constexpr DialogTable kTall{.formClass = "TTall",
+                            .objectName = "Tall",
+                            .caption = "Configuration Word",
+                            .words = kSixWords,
+                            .fields = kManyFields,
+                            .groups = kManyGroups};
+
+TEST(DialogFit, FieldsThatDoNotFitScrollAboveTheButtons) {
+    State s;
+    s.ChipName = "PICTALL";
+    s.CfgWords.fill(0);
+    ScriptedMessageBox box;
+    ConfigModel m(kTall, s);
+    m.Load();
+    TConfigDialog d(m, box);
+    d.show();
+    Settle();
+    EXPECT_EQ(d.windowTitle(), "Configuration Word - PICTALL");
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    auto* scroll = d.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    auto* last = d.findChild<QComboBox*>("ComBox95");
+    auto* ok = d.findChild<QPushButton*>("BitBtn1");
+    ASSERT_TRUE(last && ok);
+    EXPECT_FALSE(scroll->isAncestorOf(ok));
+    // The last field comes into sight by scrolling, and is set there.
+    scroll->ensureWidgetVisible(last);
+    Settle();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(
+        QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
+    // A list narrower than its text carries the text whole as its tooltip.
+    EXPECT_EQ(last->toolTip(), last->currentText());
+    last->setCurrentIndex(1);
+    EXPECT_EQ(last->toolTip(), last->currentText());
+    // Enter presses OK from a field, wherever the fields were scrolled to.
+    last->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(last, &enter);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(s.CfgWords[5], 0x8000);
+}
+
+TEST(DialogFit, EscapePressesCancel) {
+    State s;
+    s.CfgWords.fill(0);
+    ScriptedMessageBox box;
+    ConfigModel m(kTall, s);
+    m.Load();
+    TConfigDialog d(m, box);
+    d.show();
+    Settle();
+    auto* first = d.findChild<QComboBox*>("ComBox0");
+    ASSERT_TRUE(first);
+    first->setCurrentIndex(1);
+    first->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(first, &esc);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(s.CfgWords[0], 0);
+}
+
+// --- Boxes a part has nothing for ----------------------------------------------------------------
+
+constexpr Item kTwo[] = {{0, "0 = off"}, {1, "1 = on"}};
+constexpr Item kFour[] = {{0, "00 = a"}, {1, "01 = b"}, {2, "10 = c"}, {3, "11 = d"}};
+constexpr Word kWord[] = {WordAt(CfgWord(0), "W0")};
+// The boxes of a tab sheet stand in one column while they fit.
+constexpr Tab kSheet[] = {{"TabSheet1", "CONFIG1"}};
+constexpr Group kBoxes[] = {{"GroupBoxA", "A", 0}, {"GroupBoxB", "B", 0}, {"GroupBoxC", "C", 0}};
+constexpr Field kBoxFields[] = {
+    Combo("ComBoxA", 0, 0, 2, kFour).In(0).Label("A:"),
+    // B's rows are all for the bigger parts; the box stands empty on the others.
+    Combo("ComBoxB1", 0, 2, 1, kTwo).In(1).Label("B1:").Show(TypeAtLeast<5>),
+    Combo("ComBoxB2", 0, 3, 1, kTwo).In(1).Label("B2:").When(TypeAtLeast<5>),
+    Combo("ComBoxC", 0, 4, 2, kFour).In(2).Label("A much longer label:"),
+};
+constexpr DialogTable kBoxTable{.formClass = "TBoxes",
+                                .objectName = "Boxes",
+                                .caption = "Boxes",
+                                .captionFmt = "Boxes of %s",
+                                .words = kWord,
+                                .fields = kBoxFields,
+                                .groups = kBoxes,
+                                .tabs = kSheet};
+
+TEST(DialogFit, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
+    for (const int type : {1, 7}) {
+        SCOPED_TRACE(type);
+        State s;
+        s.ChipType = static_cast<uint8_t>(type);
+        ScriptedMessageBox box;
+        ConfigModel m(kBoxTable, s);
+        m.Load();
+        TConfigDialog d(m, box);
+        d.show();
+        Settle();
+        auto* a = d.findChild<QGroupBox*>("GroupBoxA");
+        auto* b = d.findChild<QGroupBox*>("GroupBoxB");
+        auto* c = d.findChild<QGroupBox*>("GroupBoxC");
+        ASSERT_TRUE(a && b && c);
+        EXPECT_EQ(b->isVisible(), type >= 5);
+        // Each box below the one before it that shows, no gap between.
+        const QWidget* above = b->isVisible() ? b : a;
+        EXPECT_EQ(c->x(), a->x());
+        EXPECT_LT(c->y() - (above->y() + above->height()), 2 * c->fontMetrics().height());
+        EXPECT_GT(c->y(), above->y());
+        // The lists of the column begin at one place whatever their labels.
+        auto* listA = d.findChild<QComboBox*>("ComBoxA");
+        auto* listC = d.findChild<QComboBox*>("ComBoxC");
+        EXPECT_EQ(listA->mapTo(&d, QPoint(0, 0)).x(), listC->mapTo(&d, QPoint(0, 0)).x());
+    }
+}
+
+// A list narrowed to let its column fit beside the others still opens wide enough for every item
+// whole.
+TEST(DialogFit, ANarrowedListOpensWideEnoughForItsItems) {
+    State s;
+    ScriptedMessageBox box;
+    ConfigModel m(kTall, s);
+    m.Load();
+    TConfigDialog d(m, box);
+    d.show();
+    Settle();
+    auto* list = d.findChild<QComboBox*>("ComBox95");
+    ASSERT_TRUE(list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    ASSERT_LT(list->width(), widest);
+    list->showPopup();
+    Settle();
+    EXPECT_GE(list->view()->viewport()->width(), list->view()->sizeHintForColumn(0));
+    EXPECT_GE(list->view()->width(), widest);
+    list->hidePopup();
+}
+
+}  // namespace
+}  // namespace kalmen::cfgdlg
