@@ -142,7 +142,14 @@ MsgResult BatchMessageBox::UnattendedAnswer(MsgButtons buttons) {
 }
 
 void BatchMessageBox::ToMemo(const std::string& text) {
-    if (memo_ && clock_) AddInfoLine(*memo_, *clock_, text);
+    if (!memo_ || !clock_) return;
+    // Many boxes follow a memo line of their own text ("> HH:mm:ss text"): the log holds it once.
+    const std::vector<std::string> lines = memo_->Lines();
+    constexpr size_t kPrefix = 11;
+    if (!lines.empty() && lines.back().size() == kPrefix + text.size() &&
+        lines.back().rfind("> ", 0) == 0 && lines.back().compare(kPrefix, text.size(), text) == 0)
+        return;
+    AddInfoLine(*memo_, *clock_, text);
 }
 
 MsgResult BatchMessageBox::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,

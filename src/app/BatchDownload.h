@@ -68,8 +68,9 @@ class BatchDownload {
 };
 
 // The boxes of an unattended run: nobody is there to answer them, so the text goes to the memo
-// and the box answers at once, with the choice that stops rather than goes on. Otherwise every
-// box is shown as usual. Known from the command line, so it holds from the start of the run.
+// (unless the memo's last line already says it) and the box answers at once, with the choice
+// that stops rather than goes on. Otherwise every box is shown as usual. Known from the command
+// line, so it holds from the start of the run.
 class BatchMessageBox final : public IMessageBox {
   public:
     BatchMessageBox(bool unattended, IMessageBox& shown) : unattended_(unattended), shown_(shown) {}

@@ -1,13 +1,15 @@
-// Exit log files.
+// Exit log files and the log file kept while the program runs.
 #include "app/ExitLog.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -20,27 +22,47 @@ constexpr const char* kAppendHeader = "Tobrel Log File!";
     throw EFileError(Format("%s \"%s\". %s", what, path, std::strerror(err)));
 }
 
-bool FileExists(const std::string& path) {
+// Appends `text` (whole lines) to the end of `path` and has it reach the disk. A failure cuts
+// the file back to its size before, so it never ends in part of a line (a full disk takes part
+// of a write); when even that fails, `cutAt` keeps the size for the next append to cut back to
+// first. Throws EFileError.
+void AppendText(const std::string& path, const std::string& text, std::optional<off_t>& cutAt) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) Fail("Cannot open file", path, errno);
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
-// Appends lines [from, end) to the end of `path` and has them reach the disk; any failure
-// throws.
-void AppendLines(const std::string& path, const std::vector<std::string>& lines, size_t from = 0) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) Fail("Cannot open file", path, errno);
-    bool ok = true;
-    for (size_t i = from; i < lines.size() && ok; ++i) {
-        const std::string& line = lines[i];
-        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
-             std::fwrite("\r\n", 1, 2, f) == 2;
+    int err = 0;
+    if ((cutAt && ::ftruncate(fd, *cutAt) != 0) || ::fstat(fd, &st) != 0) err = errno;
+    if (err != 0) {
+        ::close(fd);
+        Fail("Cannot write file", path, err);
+    }
+    cutAt.reset();
+    const off_t before = st.st_size;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        done += static_cast<size_t>(n);
     }
     // A special file that cannot be synchronised (EINVAL) has taken the bytes all the same.
-    ok = ok && std::fflush(f) == 0 && (::fsync(::fileno(f)) == 0 || errno == EINVAL);
-    const int err = errno;
-    if (std::fclose(f) != 0 && ok) Fail("Cannot write file", path, errno);
-    if (!ok) Fail("Cannot write file", path, err);
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+    if (err != 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, before) != 0) cutAt = before;
+    if (::close(fd) != 0 && err == 0) {
+        err = errno;
+        if (S_ISREG(st.st_mode) && ::truncate(path.c_str(), before) != 0) cutAt = before;
+    }
+    if (err != 0) Fail("Cannot write file", path, err);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
 }
 
 }  // namespace
@@ -55,53 +77,92 @@ std::string AutoLogPath(const std::string& appPath, WallTime now) {
 }
 
 void SaveLinesToFile(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    const std::string text = JoinLines(lines);
     WriteFileReplace(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 void AppendLinesToFile(const std::string& path, const std::vector<std::string>& lines) {
-    if (!FileExists(path)) SaveLinesToFile(path, {kAppendHeader});
-    AppendLines(path, lines);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) SaveLinesToFile(path, {kAppendHeader});
+    std::optional<off_t> cutAt;
+    AppendText(path, JoinLines(lines), cutAt);
 }
 
-ExitLogResult LiveLog::Write(const LogSettings& cfg, const std::vector<std::string>& lines,
-                             uint64_t generation, const std::string& appPath, const IClock& clock) {
+void LiveLog::Append(const MemoLines& memo, size_t from) {
+    std::string text;
+    for (size_t k = std::max(from, memo.First()); k < memo.Total(); ++k)
+        text += memo.Line(k) + "\r\n";
+    if (!text.empty()) AppendText(path_, text, cutAt_);
+}
+
+ExitLogResult LiveLog::Write(const LogSettings& cfg, const MemoLines& memo,
+                             const std::string& appPath, const IClock& clock) {
     if (!cfg.enabled) return ExitLogResult::Off;
     std::string path = cfg.fileName;
     if (cfg.autoName) {
         // A run that only greeted and connected leaves no file.
-        if (autoPath_.empty() && lines.size() <= 6) return ExitLogResult::TooShort;
+        if (autoPath_.empty() && memo.Total() <= 6) return ExitLogResult::TooShort;
         if (autoPath_.empty()) autoPath_ = AutoLogPath(appPath, clock.Now());
         path = autoPath_;
     }
     const bool append = !cfg.autoName && cfg.mode == LogWriteMode::Append;
-    const bool sameFile = path == path_ && append == append_;
-    const bool sameMemo = generation == generation_ && written_ <= lines.size();
-    if (sameFile && sameMemo && written_ == lines.size()) return ExitLogResult::Written;
-    const size_t from = sameFile && (sameMemo || append) ? (sameMemo ? written_ : 0) : 0;
-    // Until it is known what reached the file, the next call writes it in full.
-    path_.clear();
-    if (append)
-        AppendLinesToFile(path, std::vector<std::string>(lines.begin() + from, lines.end()));
-    else if (from == 0)
-        SaveLinesToFile(path, lines);
-    else
-        AppendLines(path, lines, from);
-    path_ = path;
-    append_ = append;
-    written_ = lines.size();
-    generation_ = generation;
+    const bool sameFile = !path_.empty() && path == path_ && append == append_;
+    const bool sameMemo = memo.Generation() == generation_;
+    if (sameFile && sameMemo && written_ == memo.Total()) return ExitLogResult::Written;
+    if (sameFile && (sameMemo || append)) {
+        Append(memo, sameMemo ? written_ : 0);
+    } else {
+        // A file taken up anew holds what the memo holds; a failed write leaves it as it was
+        // and the next call tries it anew.
+        if (append)
+            AppendLinesToFile(path, memo.Lines());
+        else
+            SaveLinesToFile(path, memo.Lines());
+        path_ = path;
+        append_ = append;
+        cutAt_.reset();
+    }
+    written_ = memo.Total();
+    generation_ = memo.Generation();
     return ExitLogResult::Written;
 }
 
-ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
-                           const std::vector<std::string>& lines, uint64_t generation,
-                           const std::string& appPath, const IClock& clock, IMessageBox& box) {
-    if (!cfg.autoName) return live.Write(cfg, lines, generation, appPath, clock);
+size_t LiveLog::Needed(const LogSettings& cfg, const MemoLines& memo) const {
+    if (!cfg.enabled) return memo.Total();
+    const std::string& target = cfg.autoName ? autoPath_ : cfg.fileName;
+    const bool append = !cfg.autoName && cfg.mode == LogWriteMode::Append;
+    if (!path_.empty() && target == path_ && append == append_ && memo.Generation() == generation_)
+        return written_;
+    return memo.First();
+}
+
+bool LogKeeper::Flush(const LogSettings& cfg, const MemoLines& memo, IInfoMemo& out,
+                      IMessageBox& box, const std::string& appPath, const IClock& clock,
+                      Edition edition) {
     try {
-        return live.Write(cfg, lines, generation, appPath, clock);
+        live_.Write(cfg, memo, appPath, clock);
+    } catch (const EFileError& e) {
+        if (failing_) return false;
+        // Said before the box, which lets the timers run: a flush inside it says nothing more.
+        failing_ = true;
+        const std::string text = Format(EditionText(TextId::LogWriteFailed, edition), e.what());
+        AddInfoLine(out, clock, text);
+        box.MessageDlg(text, MsgType::Warning, MsgButtons::Ok);
+        return false;
+    }
+    if (failing_) {
+        failing_ = false;
+        AddInfoLine(out, clock,
+                    Format(EditionText(TextId::LogWriteResumed, edition), live_.Path()));
+    }
+    return true;
+}
+
+ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg, const MemoLines& memo,
+                           const std::string& appPath, const IClock& clock, IMessageBox& box) {
+    if (!cfg.autoName) return live.Write(cfg, memo, appPath, clock);
+    try {
+        return live.Write(cfg, memo, appPath, clock);
     } catch (const EFileError&) {
         box.ShowMessage("Write Log File error!");
         return ExitLogResult::Failed;
@@ -111,7 +172,7 @@ ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
                            const std::string& appPath, const IClock& clock, IMessageBox& box) {
     LiveLog fresh;
-    return WriteExitLog(fresh, cfg, lines, 0, appPath, clock, box);
+    return WriteExitLog(fresh, cfg, MemoLines(lines, 0), appPath, clock, box);
 }
 
 }  // namespace kalmen

@@ -3,12 +3,17 @@
 // runs and written a last time when it ends.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppFileIO.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Edition.h"
+#include "platform/InfoMemo.h"
 
 namespace kalmen {
 
@@ -31,7 +36,8 @@ std::string AutoLogPath(const std::string& appPath, WallTime now);
 void SaveLinesToFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Appends the lines, each ended by CR LF; a file that does not exist yet is first created with
-// the line "Tobrel Log File!". Throws EFileError.
+// the line "Tobrel Log File!". A failed write takes back what it added, so the file never ends
+// in a cut line. Throws EFileError.
 void AppendLinesToFile(const std::string& path, const std::vector<std::string>& lines);
 
 enum class ExitLogResult {
@@ -47,27 +53,65 @@ enum class ExitLogResult {
 // and kept for the run.
 class LiveLog {
   public:
-    // Brings the file up to date: new memo lines are added at its end; a memo that lost lines
-    // (its `generation` changed) is written anew, or, to the operator's file in append mode,
-    // appended from its first line on. Throws EFileError; a failed write is tried again in full
-    // by the next call.
+    // Brings the file up to date: new memo lines are added at its end; a memo that was cleared
+    // (its generation changed) is written anew, or, to the operator's file in append mode,
+    // appended from its first line on. Throws EFileError; the file then holds whole lines only
+    // and the next call goes on from what it holds.
+    ExitLogResult Write(const LogSettings& cfg, const MemoLines& memo, const std::string& appPath,
+                        const IClock& clock);
     ExitLogResult Write(const LogSettings& cfg, const std::vector<std::string>& lines,
-                        uint64_t generation, const std::string& appPath, const IClock& clock);
+                        uint64_t generation, const std::string& appPath, const IClock& clock) {
+        return Write(cfg, MemoLines(lines, generation), appPath, clock);
+    }
+
+    // The number of the first memo line the log has yet to take: the lines before it may leave
+    // the memo. With logging off, none is needed.
+    size_t Needed(const LogSettings& cfg, const MemoLines& memo) const;
+    // The file written last; empty before the first write.
+    const std::string& Path() const { return path_; }
 
   private:
+    // Appends memo lines [from, Total) to path_, or takes them back when that fails.
+    void Append(const MemoLines& memo, size_t from);
+
     std::string autoPath_;  // the automatic name, once taken
     std::string path_;      // the file written last
     bool append_ = false;   // how it was written
-    size_t written_ = 0;    // memo lines in it
+    size_t written_ = 0;    // memo lines it holds
     uint64_t generation_ = 0;
+    // The size path_ had before an append that failed and could not be taken back.
+    std::optional<off_t> cutAt_;
+};
+
+// The live log as the window keeps it: a failed write is said once, in a memo line and a box,
+// and tried again at every flush while the memo keeps the lines; once the file takes lines
+// again the memo says so.
+class LogKeeper {
+  public:
+    // Brings the log file up to date with `memo`, saying what changed through `out` (the memo's
+    // own writer) and `box`. False while the file cannot be written.
+    bool Flush(const LogSettings& cfg, const MemoLines& memo, IInfoMemo& out, IMessageBox& box,
+               const std::string& appPath, const IClock& clock, Edition edition);
+    bool Failing() const { return failing_; }
+    LiveLog& Live() { return live_; }
+    const LiveLog& Live() const { return live_; }
+
+  private:
+    LiveLog live_;
+    bool failing_ = false;
 };
 
 // Writes the memo lines at program end, to the file the run's live log has kept (a fresh one
 // when `live` wrote none). A failure with the automatic name is shown in a box and ends here; a
 // failure with the operator's file throws EFileError for the caller's error box.
-ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
-                           const std::vector<std::string>& lines, uint64_t generation,
+ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg, const MemoLines& memo,
                            const std::string& appPath, const IClock& clock, IMessageBox& box);
+inline ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
+                                  const std::vector<std::string>& lines, uint64_t generation,
+                                  const std::string& appPath, const IClock& clock,
+                                  IMessageBox& box) {
+    return WriteExitLog(live, cfg, MemoLines(lines, generation), appPath, clock, box);
+}
 // The same for a run that kept no live log.
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
                            const std::string& appPath, const IClock& clock, IMessageBox& box);

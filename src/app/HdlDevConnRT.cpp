@@ -11,8 +11,26 @@
 
 namespace kalmen {
 
+std::string BusyDevices(const State& s) {
+    std::string names;
+    for (int n = 1; n <= kDeviceCount; ++n) {
+        if (s.Device(n).ChanBusy == 0) continue;
+        if (!names.empty()) names += ", ";
+        names += Format("Device %d", n);
+    }
+    return names;
+}
+
 void BitBtnFindDevClick(ConnectCtx& c) {
     State& s = c.s;
+    // Closing the ports and clearing the devices would drop a run without its end line, and a
+    // half-programmed chip would look as if it had not been run.
+    if (const std::string busy = BusyDevices(s); !busy.empty()) {
+        const std::string text = Format(EditionText(TextId::FindRefusedBusy, s.AppEdition), busy);
+        AddInfoLine(c.memo, c.clock, text);
+        c.box.MessageDlg(text, MsgType::Warning, MsgButtons::Ok);
+        return;
+    }
     s.FoundDevCount = 0;
     c.combo.ClearItems();
     for (int n = 1; n <= kDeviceCount; ++n) {
@@ -34,10 +52,16 @@ void BitBtnFindDevClick(ConnectCtx& c) {
         s.Dev[k].ChanDevFound = 0;
         s.Dev[k].ChanPortName = c.combo.Item(k);
         TComm* comm = s.Dev[k].ChanComm;
+        std::string openError;
         if (comm) {
             comm->CommName = s.Dev[k].ChanPortName;
-            // A port that cannot be opened ends the search here, with the error box.
-            comm->OpenPort();
+            // One port that cannot be opened (a unit unplugged, a port held elsewhere) must not
+            // keep the units after it from being searched.
+            try {
+                comm->OpenPort();
+            } catch (const ECommsError& e) {
+                openError = e.what();
+            }
         }
         const EditionLine line = EditionMemoLine(TextId::FindDevice, s.AppEdition);
         const std::string text = Format(line.text, n, s.Dev[k].ChanPortName);
@@ -45,6 +69,9 @@ void BitBtnFindDevClick(ConnectCtx& c) {
             AddInfoLine(c.memo, c.clock, text);
         else
             c.memo.AddLine(text);
+        if (!openError.empty())
+            AddInfoLine(c.memo, c.clock,
+                        Format(EditionText(TextId::PortOpenFailed, s.AppEdition), n, openError));
         // The port queues the query at once; nothing needs to wait for its writer here.
         if (comm && comm->PortHandle() != 0) SendIdentQuery(s, n);
     }

@@ -3,32 +3,40 @@
 // every port runs in its device's sequencer.
 #pragma once
 
+#include <string>
+
 #include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/FormControls.h"
 #include "platform/InfoMemo.h"
 #include "platform/SerialPortScan.h"
 
 namespace kalmen {
 
-// What connecting works with: the port box, the window's controls and memo, the machine's
-// ports, and the four devices' sequencers. Device n's serial port is its ChanComm, bound by
-// the window for the whole run.
+// What connecting works with: the port box, the window's controls, memo and boxes, the
+// machine's ports, and the four devices' sequencers. Device n's serial port is its ChanComm, bound
+// by the window for the whole run.
 struct ConnectCtx {
     State& s;
     IPortCombo& combo;
     IFormControls& ui;
     IInfoMemo& memo;
+    IMessageBox& box;
     const IClock& clock;
     IPortScanner& scanner;
     KalmenChannels& chans;
 };
 
 // Closes every port, lists the ports again and opens the first four, each with its line and the
-// identity query. A port that cannot be opened raises its error and ends the search there.
+// identity query. A port that cannot be opened gets its line naming the device and the port, and
+// the search goes on with the next. While any device is busy nothing of this happens: a box and
+// a memo line name the busy devices, whose runs end by themselves (success, failure or time-out).
 void BitBtnFindDevClick(ConnectCtx& c);
+// The busy devices as the refusal names them ("Device 1, Device 3"); empty when none is busy.
+std::string BusyDevices(const State& s);
 // Device n's port went away: closed, the device no longer connected, its entry out of the port
 // box; the memo says so when it was the last connected unit.
 void CommRequestHangup(ConnectCtx& c, int device);

@@ -25,6 +25,8 @@ class MainChanHost final : public ChannelHost {
     std::function<void()> viewsChanged;
     // Batch mode: an undecodable reply of device 1.
     std::function<void(const std::string&)> reportBatchError;
+    // Device n started an operation.
+    std::function<void(int n)> operationStarted;
 
     // What gauge n (1 to 4) was last given.
     const GaugeState& Gauge(int n) const { return gauges_.at(static_cast<size_t>(n - 1)); }
@@ -47,6 +49,9 @@ class MainChanHost final : public ChannelHost {
     void IncrementSN(int device) override;
     void ReportBatchError(const std::string& text) override;
     IMessageBox& MessageBox() override { return box_; }
+    void OperationStarted(int n) override {
+        if (operationStarted) operationStarted(n);
+    }
 
   private:
     void Changed();

@@ -108,6 +108,7 @@ constexpr std::string_view kNames[] = {
     "LoadEEPData1",
     "LoadEEPDatafromFile1",
     "LoadFile1",
+    "LogTimer",
     "MCUNameEdit",
     "MainMenu1",
     "OpenTobrelPrj1",

@@ -67,6 +67,9 @@ class ChannelHost {
 
     // Modal boxes (the verify mismatch box; the default error box of a failed file write).
     virtual IMessageBox& MessageBox() = 0;
+
+    // Device n started an operation: from now on its time-out is counted by the 10 ms ticks.
+    virtual void OperationStarted(int /*n*/) {}
 };
 
 // What all four channels share.

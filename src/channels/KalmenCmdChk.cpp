@@ -371,6 +371,7 @@ void KalmenCmdChk::StartChanProgress(uint16_t max) {
     ++opSeq_;
     gauge_.Set(3, max);
     gauge_.SetColor(GaugeColor::Blue);
+    env_.host.OperationStarted(n_);
 }
 
 void KalmenCmdChk::EndChanOperation(uint8_t code) {
@@ -660,6 +661,10 @@ KalmenChannels::KalmenChannels(const ChanEnv& env) {
 void KalmenChannels::Timer1Timer() {
     for (auto& c : chans_)
         c->Timer10ms();
+}
+
+bool KalmenChannels::AnyBusy() const {
+    return std::any_of(chans_.begin(), chans_.end(), [](const auto& c) { return c->Busy(); });
 }
 
 }  // namespace kalmen

@@ -5,7 +5,8 @@
 // The main window drives it:
 //   - binds port n with AttachPort (received bytes, receive errors), calls OnHangup and
 //     ResetForFind from its own handlers;
-//   - calls KalmenChannels::Timer1Timer every 10 ms;
+//   - calls KalmenChannels::Timer1Timer every 10 ms while a device is busy (from the host's
+//     OperationStarted until no device is busy any more);
 //   - after its guards, CollectSettings and the command's preparation, calls the Start* routine
 //     of every taking-part device and writes the device's start line.
 #pragma once
@@ -30,6 +31,7 @@ class KalmenCmdChk {
     KalmenCmdChk& operator=(const KalmenCmdChk&) = delete;
 
     int Number() const { return n_; }
+    bool Busy() const { return Dev().ChanBusy != 0; }
     const GaugeState& Gauge() const { return gauge_.Get(); }
 
     // ---- the port ----
@@ -166,6 +168,9 @@ class KalmenChannels {
     // The device part of Timer1Timer, devices 1 to 4 in order (the window then runs the batch
     // success test).
     void Timer1Timer();
+    // True while a device runs an operation, the only time the 10 ms ticks have work to do
+    // (each starting operation tells the host).
+    bool AnyBusy() const;
 
   private:
     std::array<std::unique_ptr<KalmenCmdChk>, kDeviceCount> chans_;

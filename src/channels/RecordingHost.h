@@ -34,6 +34,8 @@ class RecordingHost final : public ChannelHost {
     std::vector<Save> saves;
     bool failSave = false;
     ScriptedMessageBox box;
+    // Devices that said they started an operation, in order.
+    std::vector<int> started;
 
     void AddInfoLine(const std::string& text) override {
         memo.push_back("> " + TimeText(clock_.Now()) + " " + text);
@@ -67,6 +69,7 @@ class RecordingHost final : public ChannelHost {
     }
     void ReportBatchError(const std::string& text) override { batchErrors.push_back(text); }
     IMessageBox& MessageBox() override { return box; }
+    void OperationStarted(int n) override { started.push_back(n); }
 
     // Memo lines that contain `part`.
     std::vector<std::string> Lines(std::string_view part) const {

@@ -110,6 +110,17 @@ constexpr EditionRow kTable[] = {
      "or attach the units, then press \"Find and Connect\".",
      "未找到编程器端口：请在 %s 中列出端口（[Connection] 段，每个端口一行 "
      "DEVn=），或连接编程器，然后按“查找并连接设备”。"},
+    {TextId::FindRefusedBusy,
+     "Find and Connect is refused while a run goes on (busy: %s). Press it again once every run "
+     "has ended.",
+     "设备正在运行（%s），不能查找并连接设备；请在所有运行结束后再按“查找并连接设备”。"},
+    {TextId::PortOpenFailed, "Device %d : %s; the search goes on with the next port.",
+     "Device %d : %s，继续查找下一个端口。"},
+    {TextId::LogWriteFailed,
+     "The log file cannot be written: %s. The program keeps the lines and tries again; free the "
+     "disk or mend the folder.",
+     "无法写入Log文件：%s。程序保留记录并继续重试；请释放磁盘空间或修复文件夹。"},
+    {TextId::LogWriteResumed, "The log file is written again: %s", "Log文件已恢复写入：%s"},
     {TextId::SelectChip, "Please Select Chip Tye!", "请选择并确认芯片型号！"},
     {TextId::LoadData, "Please load object data!", "请加载目标文件！"},
     {TextId::PleaseConnect, "> Please connect device!", "> 请连接好设备！"},

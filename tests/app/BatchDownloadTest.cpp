@@ -338,6 +338,13 @@ TEST(BatchMessageBox, UnattendedBoxesGoToTheMemo) {
     EXPECT_EQ(shown.shown.size(), 2u);
     EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"> 09:30:15 Cannot open port",
                                                       "> 09:30:15 Write Log File error!"}));
+    // A box that repeats the memo line its caller just wrote adds no second one; one that only
+    // ends like it does.
+    AddInfoLine(memo, clock, "The log file cannot be written: x");
+    box.ShowMessage("The log file cannot be written: x");
+    box.ShowMessage("written: x");
+    EXPECT_EQ(memo.Lines().size(), 4u);
+    EXPECT_EQ(memo.Lines().back(), "> 09:30:15 written: x");
 
     // Nobody is there to agree: every set answers with the choice that stops.
     const std::pair<MsgButtons, MsgResult> answers[] = {

@@ -1,7 +1,10 @@
 // Find and Connect and the hang-up of a port without the window: which listed ports become
-// devices, what a silent unit or a port that cannot be opened leaves, and what the port box and
-// the memo say as units go away.
+// devices, what a silent unit or a port that cannot be opened leaves, what the port box and the
+// memo say as units go away, and a search asked for while a run goes on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include "OpRig.h"
 #include "channels/KalmenComm.h"
@@ -64,19 +67,62 @@ TEST(FindAndConnect, ReceiveErrorDropsHeldBytes) {
     EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
 }
 
-// A port that cannot be opened ends the search with its error: the devices before it connect,
-// those after it stay closed.
-TEST(FindAndConnect, StopsAtAPortThatCannotBeOpened) {
+struct UnopenableCase {
+    const char* name;
+    std::vector<std::string> listed;  // "unitK" a simulated unit, anything else no port at all
+    std::vector<int> connected;       // the devices that connect
+};
+
+class UnopenablePort : public ::testing::TestWithParam<UnopenableCase> {};
+
+// A port that cannot be opened gets its line naming the device and the port, without a box, and
+// the search goes on: every unit listed after it is searched and connects.
+TEST_P(UnopenablePort, IsSaidAndTheSearchGoesOn) {
+    const UnopenableCase& c = GetParam();
     OpRig r;
-    r.gang.MakeUnits(r.dir.path(), 1, {"/sim/gone", "/sim/unit3"});
-    EXPECT_THROW(BitBtnFindDevClick(r.conn), ECommsError);
-    r.Pump();
-    EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
-    EXPECT_EQ(r.s.Dev[1].ChanDevFound, 0);
-    EXPECT_EQ(r.Port(2).PortHandle(), 0);
-    EXPECT_EQ(r.Port(3).PortHandle(), 0);
-    EXPECT_EQ(r.Count("Find Device 2"), 0);
-    EXPECT_EQ(r.Frames(3), 0u);
+    r.gang.MakeUnits(r.dir.path(), 4);
+    {
+        std::ofstream ini(r.dir / "ConfigKlg.ini");
+        ini << "; ports\n[Connection]\n";
+        for (size_t k = 0; k < c.listed.size(); ++k)
+            ini << "DEV" << k + 1 << "=/sim/" << c.listed[k] << "\n";
+    }
+    r.FindAndConnect();
+    EXPECT_TRUE(r.box.shown.empty());
+    EXPECT_EQ(r.s.ComPortCount, static_cast<int>(c.listed.size()));
+    EXPECT_EQ(r.s.FoundDevCount, static_cast<int>(c.connected.size()));
+    for (int n = 1; n <= static_cast<int>(c.listed.size()); ++n) {
+        SCOPED_TRACE(n);
+        const std::string port = "/sim/" + c.listed[static_cast<size_t>(n - 1)];
+        const bool connects =
+            std::find(c.connected.begin(), c.connected.end(), n) != c.connected.end();
+        EXPECT_EQ(r.s.Device(n).ChanDevFound, connects ? 1 : 0);
+        EXPECT_EQ(r.Count(Format("> Find Device %d : %s............", n, port)), 1);
+        const std::string cannot = Format(
+            "> 09:30:15 Device %d : Cannot open port %s; the search goes on with the "
+            "next port.",
+            n, port);
+        EXPECT_EQ(r.Count(cannot), connects ? 0 : 1);
+        EXPECT_EQ(r.Port(n).PortHandle() != 0, connects);
+        if (!connects) {
+            EXPECT_EQ(r.Frames(n), 0u);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, UnopenablePort,
+    ::testing::Values(UnopenableCase{"Second", {"unit1", "gone", "unit2", "unit3"}, {1, 3, 4}},
+                      UnopenableCase{"FirstTwo", {"gone", "gone2", "unit1"}, {3}},
+                      UnopenableCase{"Last", {"unit1", "unit2", "gone"}, {1, 2}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// The line of a port that cannot be opened in the Chinese edition.
+TEST(FindAndConnect, ChineseUnopenablePortLine) {
+    OpRig r;
+    r.s.AppEdition = Edition::Chinese;
+    r.Connect(1, {"/sim/gone"});
+    EXPECT_EQ(r.Count("> 09:30:15 Device 2 : Cannot open port /sim/gone，继续查找下一个端口。"), 1);
 }
 
 TEST(FindAndConnect, OnlyTheFirstFourListedPorts) {
@@ -171,6 +217,68 @@ TEST(FindAndConnect, AUnitLostMidRunTimesOut) {
     EXPECT_FALSE(r.host.Gauge(2).Enabled);
     EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Red);
 }
+
+struct BusyCase {
+    const char* name;
+    bool lostUnit;  // unit 2 goes away mid-run instead of running on
+};
+
+class FindWhileBusy : public ::testing::TestWithParam<BusyCase> {};
+
+// While a device is busy, Find and Connect is refused with a box and a line naming the busy
+// devices; nothing is closed or cleared, every run ends by itself with its own line, and once
+// none is busy the search runs as always.
+TEST_P(FindWhileBusy, IsRefusedUntilEveryRunHasEnded) {
+    OpRig r;
+    r.Ready(2);
+    const bool lost = GetParam().lostUnit;
+    if (lost) r.Unit(2).Config().faults.noReply.push_back({cmd::ProgBlock, 4});
+    r.Run("SpdBtnProg");
+    if (lost) {
+        r.Pump();
+        r.Port(2).Wire().InjectHangup();
+        r.Pump();
+        ASSERT_EQ(r.s.Dev[0].ChanBusy, 0);
+    }
+    ASSERT_EQ(r.s.Dev[1].ChanBusy, 1);
+    const std::string busy = lost ? "Device 2" : "Device 1, Device 2";
+    EXPECT_EQ(BusyDevices(r.s), busy);
+    const std::string refused =
+        Format(EditionText(TextId::FindRefusedBusy, Edition::English), busy);
+
+    const size_t lines = r.Lines().size();
+    BitBtnFindDevClick(r.conn);
+    EXPECT_EQ(r.Lines().size(), lines + 1);
+    EXPECT_EQ(r.Lines().back(), "> 09:30:15 " + refused);
+    ASSERT_EQ(r.box.shown.size(), 1u);
+    EXPECT_EQ(r.box.shown[0].text, refused);
+    EXPECT_EQ(r.box.shown[0].type, MsgType::Warning);
+    EXPECT_EQ(r.s.FoundDevCount, 2);
+    EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
+    EXPECT_EQ(r.s.Dev[1].ChanBusy, 1);
+    EXPECT_NE(r.Port(1).PortHandle(), 0);
+
+    if (lost) {
+        r.Tick(1000);
+        EXPECT_EQ(r.Count("> Device 2 : Operation Time Out!"), 1);
+        EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Red);
+    } else {
+        r.Pump();
+        EXPECT_EQ(r.Count("EEP Data Program Success!"), 2);
+        EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Blue);
+    }
+    EXPECT_EQ(r.host.Gauge(2).Progress, r.host.Gauge(2).MaxValue);
+    EXPECT_EQ(BusyDevices(r.s), "");
+    r.FindAndConnect();
+    EXPECT_EQ(r.Count("> Find Device 1 : /sim/unit1............"), 2);
+    EXPECT_EQ(r.box.shown.size(), 1u);
+    EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FindWhileBusy,
+                         ::testing::Values(BusyCase{"RunGoingOn", false},
+                                           BusyCase{"LostUnitNotTimedOutYet", true}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace kalmen::test

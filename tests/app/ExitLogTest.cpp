@@ -1,6 +1,9 @@
 // The exit log: automatic name and the six-line rule, the operator's file in its three modes,
-// and failures.
+// and failures; the log kept while the program runs, with a memo that lets go of its oldest
+// lines, writes cut short, and how a failure and the recovery are said.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +11,8 @@
 #include <sstream>
 
 #include "app/ExitLog.h"
+#include "platform/EditionTexts.h"
+#include "platform/Format.h"
 
 namespace kalmen {
 namespace {
@@ -225,6 +230,135 @@ TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
     live.Write(cfg, memo, 2, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
     EXPECT_TRUE(LogFiles().empty());
+}
+
+// The memo's numbered lines: the oldest go once more than `keep` are held, but never one a log
+// file has yet to take; clearing starts the numbers again.
+TEST(MemoLines, TrimKeepsTheLatestAndWhatTheLogNeeds) {
+    MemoLines m;
+    const std::vector<std::string> ten = Memo(10);
+    for (const std::string& l : ten)
+        m.AddLine(l);
+    m.Trim(4, 3);
+    EXPECT_EQ(m.First(), 3u);
+    EXPECT_EQ(m.Total(), 10u);
+    EXPECT_EQ(m.Line(3), ten[3]);
+    m.Trim(4, 100);
+    EXPECT_EQ(m.First(), 6u);
+    EXPECT_EQ(m.Lines(), std::vector<std::string>(ten.begin() + 6, ten.end()));
+    m.Trim(4, 100);
+    EXPECT_EQ(m.First(), 6u);
+    m.Clear();
+    EXPECT_EQ(m.Total(), 0u);
+    EXPECT_EQ(m.First(), 0u);
+    EXPECT_EQ(m.Generation(), 1u);
+    EXPECT_TRUE(m.Lines().empty());
+}
+
+// The memo lets go of lines once the file holds them; the file still gets every line.
+TEST_F(ExitLogTest, LiveLogTakesLinesTheMemoNoLongerHolds) {
+    LiveLog live;
+    LogSettings cfg;
+    MemoLines memo;
+    const std::vector<std::string> all = Memo(40);
+    for (size_t i = 0; i < all.size(); ++i) {
+        memo.AddLine(all[i]);
+        EXPECT_EQ(memo.Total(), i + 1);
+        if (i % 5 == 4) live.Write(cfg, memo, appPath, clock);
+        // The window holds five lines; the older ones stay until the file has them.
+        const size_t needed = live.Needed(cfg, memo);
+        memo.Trim(5, needed);
+        EXPECT_EQ(memo.First(), std::min(i + 1 > 5 ? i + 1 - 5 : 0, needed)) << i;
+    }
+    EXPECT_EQ(memo.First(), 35u);
+    live.Write(cfg, memo, appPath, clock);
+    ASSERT_EQ(LogFiles().size(), 1u);
+    EXPECT_EQ(ReadAll(LogFiles()[0]), Joined(all));
+
+    // Without logging nothing is needed; for a file still to be written, every held line is.
+    LogSettings off = cfg;
+    off.enabled = false;
+    EXPECT_EQ(live.Needed(off, memo), 40u);
+    LogSettings own = cfg;
+    own.autoName = false;
+    own.fileName = (root / "own.log").string();
+    EXPECT_EQ(live.Needed(own, memo), 35u);
+}
+
+// A write the disk takes only part of (here the file-size limit a full disk acts like) is taken
+// back whole: the file ends with the last whole line, and the next write goes on from there.
+TEST_F(ExitLogTest, AShortWriteLeavesNoCutLine) {
+    LiveLog live;
+    LogSettings cfg;
+    std::vector<std::string> memo = Memo(7);
+    live.Write(cfg, memo, 0, appPath, clock);
+    const fs::path file = LogFiles().at(0);
+    const std::string before = ReadAll(file);
+
+    struct sigaction ignore {};
+    struct sigaction old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &old);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = before.size() + 30;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    for (int i = 0; i < 3; ++i)
+        memo.push_back("> 11:00:0" + std::to_string(i) + " a line longer than the room left");
+    EXPECT_THROW(live.Write(cfg, memo, 0, appPath, clock), EFileError);
+    const std::string cut = ReadAll(file);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_EQ(cut, before);
+
+    live.Write(cfg, memo, 0, appPath, clock);
+    EXPECT_EQ(ReadAll(file), Joined(memo));
+}
+
+// A log that cannot be written is said at once, once, in a memo line and a box; the lines are
+// written when the file can be written again, which the memo says too.
+TEST_F(ExitLogTest, KeeperSaysAFailureOnceAndTheRecovery) {
+    for (const Edition e : {Edition::English, Edition::Chinese}) {
+        SCOPED_TRACE(e == Edition::English ? "English" : "Chinese");
+        fs::remove_all(root / "Log");
+        std::ofstream(root / "Log") << "a plain file where the folder belongs";
+        box.shown.clear();
+        LogKeeper keeper;
+        LogSettings cfg;
+        MemoLines memo;
+        for (const std::string& l : Memo(7))
+            memo.AddLine(l);
+        EXPECT_FALSE(keeper.Flush(cfg, memo, memo, box, appPath, clock, e));
+        EXPECT_TRUE(keeper.Failing());
+        ASSERT_EQ(memo.Total(), 8u);
+        const std::string said = memo.Line(7);
+        const std::string failed = EditionText(TextId::LogWriteFailed, e);
+        EXPECT_EQ(said.rfind("> 14:05:07 " + failed.substr(0, failed.find('%')), 0), 0u) << said;
+        EXPECT_NE(said.find((root / "Log").string()), std::string::npos) << said;
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ("> 14:05:07 " + box.shown[0].text, said);
+        EXPECT_EQ(box.shown[0].type, MsgType::Warning);
+
+        // Tried again, silently, while the memo keeps every line.
+        memo.AddLine("> 14:05:08 more");
+        EXPECT_FALSE(keeper.Flush(cfg, memo, memo, box, appPath, clock, e));
+        EXPECT_EQ(memo.Total(), 9u);
+        EXPECT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(keeper.Live().Needed(cfg, memo), 0u);
+
+        fs::remove(root / "Log");
+        fs::create_directory(root / "Log");
+        EXPECT_TRUE(keeper.Flush(cfg, memo, memo, box, appPath, clock, e));
+        EXPECT_FALSE(keeper.Failing());
+        ASSERT_EQ(memo.Total(), 10u);
+        const fs::path file = root / "Log" / "PIC_2024_03_09_14_05_07.log";
+        EXPECT_EQ(memo.Line(9),
+                  "> 14:05:07 " + Format(EditionText(TextId::LogWriteResumed, e), file.string()));
+        EXPECT_TRUE(keeper.Flush(cfg, memo, memo, box, appPath, clock, e));
+        EXPECT_EQ(ReadAll(file), Joined(memo.Lines()));
+        EXPECT_EQ(box.shown.size(), 1u);
+    }
 }
 
 }  // namespace

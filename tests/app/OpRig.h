@@ -45,7 +45,7 @@ struct OpRig {
     MainChanHost host{s, ui, view, memo, clock, box};
     KalmenChannels chans{ChanEnv{s, host, rnd, clock}};
     OpCtx ops{s, ui, view, memo, clock, box, chans};
-    ConnectCtx conn{s, combo, ui, memo, clock, scanner, chans};
+    ConnectCtx conn{s, combo, ui, memo, box, clock, scanner, chans};
     AppCtx app{s, view, box, files, rnd};
 
     // The window's first show: defaults, and every port bound to its device for the run.

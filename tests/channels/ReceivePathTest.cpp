@@ -114,6 +114,47 @@ TEST(Watchdog, ArmedByChannelAndChipSize) {
     EXPECT_EQ(rig.host.gauges[3].MaxValue, 500);
 }
 
+// The 10 ms timer runs only while a device is busy, so every start must say so, and the last
+// end leaves nothing busy.
+TEST(Watchdog, EveryStartWakesTheTimerAndEveryEndLetsItSleep) {
+    using Start = void (KalmenCmdChk::*)();
+    const std::vector<std::pair<const char*, Start>> starts = {
+        {"download", &KalmenCmdChk::StartDownload},
+        {"auto", &KalmenCmdChk::StartAutoProgram},
+        {"blank check", &KalmenCmdChk::StartBlankCheck},
+        {"erase", &KalmenCmdChk::StartErase},
+        {"program", &KalmenCmdChk::StartProgram},
+        {"verify", &KalmenCmdChk::StartVerify},
+        {"write configuration", &KalmenCmdChk::StartWriteConfig},
+        {"write EEP", &KalmenCmdChk::StartWriteEep},
+        {"read EEP", &KalmenCmdChk::StartReadEep},
+        {"read program", &KalmenCmdChk::StartReadProgram},
+        {"read configuration", &KalmenCmdChk::StartReadConfig},
+    };
+    SimRig rig;
+    rig.Connect(2);
+    ChooseChip(rig.s, "PIC16F877");
+    rig.s.EepDataCount = 16;
+    EXPECT_FALSE(rig.chans.AnyBusy());
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        rig.host.started.clear();
+        (rig.Chan(2).*start)();
+        EXPECT_EQ(rig.host.started, std::vector<int>{2});
+        EXPECT_TRUE(rig.chans.AnyBusy());
+        EXPECT_TRUE(rig.RunUntilIdle());
+        EXPECT_FALSE(rig.chans.AnyBusy());
+    }
+    // A device that falls silent is busy until its time-out ends the run.
+    rig.Unit(1).Config().faults.noReply.push_back({-1, -1});
+    rig.Chan(1).StartErase();
+    for (int t = 0; t < 999; ++t)
+        rig.Tick();
+    EXPECT_TRUE(rig.chans.AnyBusy());
+    rig.Tick();
+    EXPECT_FALSE(rig.chans.AnyBusy());
+}
+
 TEST(FindAndConnect, ResetClearsTheDeviceAndItsGauge) {
     SimRig rig;
     rig.Chan(2).StartErase();

@@ -1,6 +1,7 @@
 // The real program against units that fail it, offscreen and driven by a script: a unit lost in
-// the middle of a run, every unit lost while idle, no port list, and a program killed outright
-// after a shift's work.
+// the middle of a run, every unit lost while idle, no port list, a program killed outright after
+// a shift's work, Find and Connect pressed during a run, a listed port that is gone, and a log
+// file that cannot be written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,162 @@ TEST_F(FaultRunTest, TheLogSurvivesAKill) {
          {"Found Device 1: Kalmen200Pic", "Load object file of", "Device 2 : 开始芯片编程......",
           "Device 2 : Main Flash Verify Success!"})
         EXPECT_TRUE(LogHas(line)) << line;
+}
+
+// Find and Connect pressed while both units program is refused with a box and a line naming
+// them; both runs go on to their end, and a search after them runs as always.
+TEST_F(FaultRunTest, FindAndConnectDuringARunIsRefused) {
+    // Every reply held back, so the runs last long enough to press the button in them.
+    StartUnits(2, {"unit1:delay=150", "unit2:delay=150"});
+    Install(KALMEN_EXE);
+    const std::string refused =
+        "Find and Connect is refused while a run goes on (busy: Device 1, Device 2).";
+    const std::string script = ChipAndFileScript(2) +
+                               "trigger SpdBtnProg\n"
+                               "wait 2 开始芯片编程\n"
+                               "trigger BitBtnFindDev\n"
+                               "wait 1 " +
+                               refused +
+                               "\n"
+                               "wait 2 Main Flash Program Success!\n"
+                               "gauge 1 blue 100%\n"
+                               "gauge 2 blue 100%\n"
+                               "trigger BitBtnFindDev\n"
+                               "wait 2 Found Device 1:\n"
+                               "wait 4 Found Device\n"
+                               "close\n";
+    ASSERT_EQ(Run({}, script), 0) << output;
+    EXPECT_NE(output.find("box: " + refused), std::string::npos) << output;
+    EXPECT_TRUE(LogHas("Device 1 : Main Flash Program Success!")) << log;
+    EXPECT_TRUE(LogHas("Device 2 : Main Flash Program Success!")) << log;
+    EXPECT_FALSE(LogHas("Operation Time Out")) << log;
+}
+
+// Unit 2 goes away mid-run: until its time-out ends the run, Find and Connect is refused naming
+// device 2; then the time-out line comes, the gauge ends red, and the search runs.
+TEST_F(FaultRunTest, FindAndConnectWaitsForALostUnitsTimeOut) {
+    StartUnits(2, {"unit2:hangup=3"});
+    Install(KALMEN_EXE);
+    const std::string refused = "Find and Connect is refused while a run goes on (busy: Device 2).";
+    const std::string script = ChipAndFileScript(2) +
+                               "trigger SpdBtnProg\n"
+                               "wait 1 Device 1 : Main Flash Program Success!\n"
+                               "trigger BitBtnFindDev\n"
+                               "wait 1 " +
+                               refused +
+                               "\n"
+                               "wait 1 > Device 2 : Operation Time Out!\n"
+                               "gauge 2 red 100%\n"
+                               "trigger BitBtnFindDev\n"
+                               "wait 2 Found Device 1:\n"
+                               "close\n";
+    ASSERT_EQ(Run({}, script), 0) << output;
+    EXPECT_NE(output.find("box: " + refused), std::string::npos) << output;
+    EXPECT_TRUE(LogHas(refused)) << log;
+}
+
+// The port of device 2 is gone: its line names the device and the port, the units listed after
+// it are searched, and a Program runs on the three that connected.
+TEST_F(FaultRunTest, APortThatCannotBeOpenedIsSaidAndTheSearchGoesOn) {
+    StartUnits(3);
+    Install(KALMEN_EXE);
+    const std::string gone = (dir / "units" / "unit-gone").string();
+    {
+        std::ofstream ini(dir / "app" / "ConfigKlg.ini");
+        ini << "; ports\n[Connection]\nDEV1=" << UnitPath(1) << "\nDEV2=" << gone
+            << "\nDEV3=" << UnitPath(2) << "\nDEV4=" << UnitPath(3) << "\n";
+    }
+    const std::string script = "wait 1 Device 2 : Cannot open port " + gone + "\n" +
+                               ChipAndFileScript(3) +
+                               "trigger SpdBtnProg\n"
+                               "wait 3 Main Flash Program Success!\n"
+                               "close\n";
+    ASSERT_EQ(Run({}, script), 0) << output;
+    EXPECT_EQ(output.find("box: "), std::string::npos) << output;
+    EXPECT_TRUE(LogHas("the search goes on with the next port.")) << log;
+    for (const char* line :
+         {"Device 3 : Found Device: Kalmen200Pic", "Device 4 : Found Device: Kalmen200Pic",
+          "Device 1 : Main Flash Program Success!", "Device 3 : Main Flash Program Success!",
+          "Device 4 : Main Flash Program Success!"})
+        EXPECT_TRUE(LogHas(line)) << line << "\n" << log;
+    EXPECT_FALSE(LogHas("Device 2 : 开始芯片编程")) << log;
+    for (int u = 1; u <= 3; ++u) {
+        const std::string chip =
+            ReadAll(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / "program.bin");
+        ASSERT_GE(chip.size(), 6u) << u;
+        EXPECT_EQ(chip.substr(0, 6), std::string("\x8A\x01\xFF\x3F\x12\x34", 6)) << u;
+    }
+}
+
+// "Log" a plain file where the folder belongs: once the memo is long enough to be logged, one
+// line and one box say the log cannot be written; mended while the program runs, the file is
+// written again with every line of the run, and the memo says so.
+TEST_F(FaultRunTest, ALogThatCannotBeWrittenIsSaidAtOnce) {
+    StartUnits(2);
+    Install(KALMEN_EXE);
+    std::ofstream(dir / "app" / "Log") << "not a folder";
+    const std::string script = ChipAndFileScript(2) +
+                               "wait 1 The log file cannot be written\n"
+                               "mark failed\n"
+                               "trigger SpdBtnProg\n"
+                               "wait 2 Main Flash Program Success!\n"
+                               "wait 1 The log file is written again\n"
+                               "close\n";
+    const auto app = Launch({}, script);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ReadAll(dir / "app.out").find("mark: failed") != std::string::npos; },
+        kPatience))
+        << ReadAll(dir / "app.out");
+    fs::remove(dir / "app" / "Log");
+    fs::create_directory(dir / "app" / "Log");
+    ASSERT_EQ(app->Wait(), 0) << ReadAll(dir / "app.out");
+    output = ReadAll(dir / "app.out");
+    ReadLog();
+    size_t boxes = 0;
+    for (size_t at = 0; (at = output.find("box: ", at)) != std::string::npos; ++at)
+        ++boxes;
+    EXPECT_EQ(boxes, 1u) << output;
+    EXPECT_NE(output.find("box: The log file cannot be written: "), std::string::npos) << output;
+    ASSERT_EQ(LogFiles().size(), 1u);
+    for (const char* line :
+         {"...Hello Kalmen200PIC User!------", "Found Device 1: Kalmen200Pic",
+          "The log file cannot be written: ", "Device 2 : Main Flash Program Success!",
+          "The log file is written again: "})
+        EXPECT_TRUE(LogHas(line)) << line << "\n" << log;
+}
+
+// A disk that fills (here the file-size limit, which cuts writes short as a full disk does):
+// one line and one box say the log cannot be written, the program runs on, and the file it
+// leaves ends with a whole line.
+TEST_F(FaultRunTest, AFullDiskLeavesNoCutLine) {
+    StartUnits(2);
+    Install(KALMEN_EXE);
+    std::string script = ChipAndFileScript(2);
+    for (int run = 1; run <= 12; ++run)
+        script += "trigger SpdBtnProg\nwait " + std::to_string(2 * run) +
+                  " Main Flash Program Success!\n";
+    script += "wait 1 The log file cannot be written\nclose\n";
+    std::ofstream(dir / "script.txt") << script;
+    // 4 KB for the program's files; its output goes through a pipe, which the limit spares.
+    Process app(
+        {"/bin/sh", "-c", "(trap '' XFSZ; ulimit -f 8; exec \"$0\") 2>&1 | cat", program.string()},
+        {"QT_QPA_PLATFORM=offscreen", "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()},
+        dir / "app.out");
+    ASSERT_EQ(app.Wait(), 0);
+    output = ReadAll(dir / "app.out");
+    EXPECT_EQ(output.find("driver: "), std::string::npos) << output;
+    size_t failures = 0;
+    for (size_t at = 0;
+         (at = output.find("box: The log file cannot be written", at)) != std::string::npos; ++at)
+        ++failures;
+    EXPECT_EQ(failures, 1u) << output;
+    const std::vector<fs::path> files = LogFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string raw = ReadAll(files[0]);
+    ASSERT_GT(raw.size(), 2000u);
+    EXPECT_LE(raw.size(), 4096u);
+    EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n");
+    EXPECT_EQ(std::count(raw.begin(), raw.end(), '\n'), std::count(raw.begin(), raw.end(), '\r'));
 }
 
 }  // namespace

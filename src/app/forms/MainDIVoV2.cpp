@@ -98,19 +98,19 @@ TInfoMemo::TInfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setMaximumBlockCount(kShownLines);
 }
 
 void TInfoMemo::AddLine(const std::string& line) {
-    lines_.push_back(line);
-    ++changes_;
+    lines_.AddLine(line);
     appendPlainText(QString::fromStdString(line));
+    emit LineAdded(line);
 }
 
 void TInfoMemo::Clear() {
-    lines_.clear();
-    ++changes_;
-    ++generation_;
+    lines_.Clear();
     clear();
+    emit Cleared();
 }
 
 class TPicProgrammer::PortComboAdapter final : public IPortCombo {
@@ -164,13 +164,18 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     BindAppView();
     BindChipPanel();
 
+    // With nothing to count down the 10 ms timer stays off, so an idle program sleeps.
     timer1_ = Named(new QTimer(this), "Timer1");
     timer1_->setInterval(10);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    timer1_->start();
     timer2_ = Named(new QTimer(this), "Timer2");
     timer2_->setInterval(100);
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    logTimer_ = Named(new QTimer(this), "LogTimer");
+    logTimer_->setSingleShot(true);
+    connect(logTimer_, &QTimer::timeout, this, [this] { LogTimerTimer(); });
+    connect(infoMemo_, &TInfoMemo::LineAdded, this, [this] { OnMemoLine(); });
+    connect(infoMemo_, &TInfoMemo::Cleared, this, [this] { OnMemoLine(); });
 
     for (int n = 1; n <= kDeviceCount; ++n) {
         auto comm = svc_.makeComm(n);

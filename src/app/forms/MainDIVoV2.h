@@ -46,26 +46,30 @@ class TConfigSNForm;
 class TLogCfgForm;
 class THexGridModel;
 
-// The message memo: read-only lines, with the lines kept beside the widget for the log writers.
+// The message memo: read-only lines, the latest of them shown; the lines are kept beside the
+// widget, numbered for the log file, which takes every one of them.
 class TInfoMemo final : public QPlainTextEdit, public IInfoMemo {
     Q_OBJECT
 
   public:
+    // Lines the window holds and shows: a shift's worth would grow without end.
+    static constexpr int kShownLines = 1000;
+
     explicit TInfoMemo(QWidget* parent = nullptr);
     void AddLine(const std::string& line) override;
-    std::vector<std::string> Lines() const override { return lines_; }
+    std::vector<std::string> Lines() const override { return lines_.Lines(); }
     void Clear() override;
 
-    const std::vector<std::string>& LineList() const { return lines_; }
-    // Grows with every change of the lines, and `Generation` with every change that removed
-    // lines.
-    uint64_t Changes() const { return changes_; }
-    uint64_t Generation() const { return generation_; }
+    const MemoLines& Store() const { return lines_; }
+    // Lets go of the oldest lines beyond those shown, but of none numbered `needed` or above.
+    void Trim(size_t needed) { lines_.Trim(kShownLines, needed); }
+
+  signals:
+    void LineAdded(const std::string& line);
+    void Cleared();
 
   private:
-    std::vector<std::string> lines_;
-    uint64_t changes_ = 0;
-    uint64_t generation_ = 0;
+    MemoLines lines_;
 };
 
 // What the window needs from outside: the dialogs, clock, random source and port scanner it
@@ -117,6 +121,9 @@ class TPicProgrammer : public QMainWindow {
     KalmenChannels& Channels() { return *channels_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* Timer2() const { return timer2_; }
+    QTimer* LogTimer() const { return logTimer_; }
+    // True once the start-up has run its first Find and Connect (after the first paint).
+    bool StartedUp() const { return startedUp_; }
     QComboBox* ComboBoxCOM() const { return comboBoxCOM_; }
     QTableView* HexViewer() const { return hexViewer_; }
     QTableView* EEPDataView() const { return eepDataView_; }
@@ -131,9 +138,13 @@ class TPicProgrammer : public QMainWindow {
     // A memo line as it stands.
     void AddLine(const std::string& text) { infoMemo_->AddLine(text); }
 
-    // Hooks other modules fill: the configuration-dialog dispatcher behind BitBtnCFG, the batch
-    // start run by Timer2, and the batch success test at the end of every Timer1 tick.
+    // Hooks other modules fill: the configuration-dialog dispatcher behind BitBtnCFG, the
+    // dialogs kept for the run, the batch start run by Timer2, and the batch success test at the
+    // end of every Timer1 tick.
     std::function<void()> ShowConfigDialogHook;
+    // Makes the dialogs kept for the run and hands them over (SetForms), once the window has
+    // painted, before the first Find and Connect.
+    std::function<void()> CreateFormsHook;
     std::function<void()> BatchTimerHook;
     std::function<void()> BatchTickHook;
     std::function<void(const std::string&)> ReportBatchErrorHook;
@@ -151,9 +162,13 @@ class TPicProgrammer : public QMainWindow {
     void SystemConfig1Click();
     void About1Click();
 
-    // The 10 ms and 100 ms timers.
+    // The 10 ms and 100 ms timers. The 10 ms timer runs while a device is busy, the 100 ms one
+    // while a batch run waits for its units.
     void Timer1Timer();
     void Timer2Timer();
+    // The log file follows the memo: a quarter of a second after a change, or a second after a
+    // write that failed.
+    void LogTimerTimer();
 
     // Chip panel, serial numbers and configuration.
     void DevButtonClick();
@@ -169,6 +184,7 @@ class TPicProgrammer : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -189,9 +205,12 @@ class TPicProgrammer : public QMainWindow {
     void BindAppView();
     void BindChipPanel();
     static THexGridModel* GridModel(QTableView* view);
-    void ReadCommandLine();
+    // The end of the start-up, once the window has painted: the dialogs kept for the run, the
+    // first Find and Connect, then the batch run's wait.
+    void StartupSearch();
     void ClosePorts();
-    // Brings the log file up to date with the memo when the memo changed since the last time.
+    void OnMemoLine();
+    // Brings the log file up to date with the memo.
     void FlushLog();
     // The channels, the operation commands and Find and Connect, bound to the ports, gauges
     // and controls.
@@ -222,9 +241,9 @@ class TPicProgrammer : public QMainWindow {
     std::unique_ptr<ConnectCtx> connect_;
     std::array<uint64_t, 3> gridRevision_{};
     bool shown_ = false;
-    LiveLog liveLog_;
-    uint64_t loggedChanges_ = 0;
-    int logTicks_ = 0;
+    bool startedUp_ = false;
+    bool batchTimer_ = false;  // the command line asked for the batch run
+    LogKeeper log_;
 
     TInfoMemo* infoMemo_ = nullptr;
     std::array<TGauge*, kDeviceCount> gauges_{};
@@ -238,6 +257,7 @@ class TPicProgrammer : public QMainWindow {
     std::array<QLabel*, 3> statusPanels_{};
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    QTimer* logTimer_ = nullptr;
 };
 
 }  // namespace kalmen

@@ -94,7 +94,10 @@ void TPicProgrammer::BtnSetFixSnClick() {
 }
 
 void TPicProgrammer::SystemConfig1Click() {
-    if (forms_.logCfg) forms_.logCfg->exec();
+    if (!forms_.logCfg) return;
+    forms_.logCfg->exec();
+    // Another file, or logging switched on or off: the log follows the settings at once.
+    OnMemoLine();
 }
 
 void TPicProgrammer::About1Click() {

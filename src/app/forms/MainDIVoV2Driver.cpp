@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/forms/MainDIVoV2.h"
@@ -47,14 +48,58 @@ QObject* FindAnywhere(const QString& name) {
     return nullptr;
 }
 
+constexpr int kStepMs = 20;
+
+// The text of a "wait N TEXT" line, or nothing for another command.
+std::optional<std::string> WaitText(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd;
+    size_t count = 0;
+    in >> cmd;
+    if (cmd != "wait" || !(in >> count)) return std::nullopt;
+    std::string text;
+    std::getline(in >> std::ws, text);
+    return text;
+}
+
 }  // namespace
 
 TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
                              ScriptedFileDialog& files, std::vector<std::string> script,
                              std::chrono::seconds patience)
     : main_(main), msg_(msg), files_(files), script_(std::move(script)), patience_(patience) {
-    timer_.setInterval(20);
+    timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    // The memo holds only its latest lines: every line is counted as it is written.
+    for (const std::string& line : script_)
+        if (const auto text = WaitText(line)) counts_[*text] = 0;
+    for (const std::string& line : main_.InfoMemo().Lines())
+        CountLine(line);
+    connect(&main_.InfoMemo(), &TInfoMemo::LineAdded, this,
+            [this](const std::string& line) { CountLine(line); });
+    connect(&main_.InfoMemo(), &TInfoMemo::Cleared, this, [this] {
+        for (auto& c : counts_)
+            c.second = 0;
+    });
+    main_.installEventFilter(this);
+}
+
+void TWindowDriver::CountLine(const std::string& line) {
+    for (auto& [text, count] : counts_)
+        if (line.find(text) != std::string::npos) ++count;
+}
+
+bool TWindowDriver::eventFilter(QObject* watched, QEvent* event) {
+    // The window's own paint comes first; its controls paint after it, within the same event.
+    if (watched == &main_ && event->type() == QEvent::Paint && !paintSeen_) {
+        paintSeen_ = true;
+        QTimer::singleShot(0, this, [this] {
+            paintedUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+        });
+    }
+    return false;
 }
 
 void TWindowDriver::Start() {
@@ -130,8 +175,24 @@ void TWindowDriver::Step() {
         ++next_;
         waiting_ = false;
     }
-    if (next_ >= script_.size()) timer_.stop();
+    if (next_ >= script_.size()) {
+        timer_.stop();
+    } else if (const long ms = PauseLeftMs(); ms > 0) {
+        // A pause is slept through in one go: the driver must not wake the program it measures.
+        timer_.start(static_cast<int>(ms));
+    } else if (timer_.interval() != kStepMs) {
+        timer_.start(kStepMs);
+    }
     stepping_ = false;
+}
+
+long TWindowDriver::PauseLeftMs() const {
+    const std::string& line = script_[next_];
+    if (!waiting_ || line.rfind("pause ", 0) != 0) return 0;
+    const auto want = std::chrono::milliseconds(std::strtol(line.c_str() + 6, nullptr, 10));
+    const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - waitingSince_);
+    return std::max<long>(1, static_cast<long>((want - gone).count()));
 }
 
 bool TWindowDriver::SetControl(const std::string& cmd, const std::string& name,
@@ -192,11 +253,14 @@ bool TWindowDriver::Run(const std::string& line) {
         w >> count;
         std::string text;
         std::getline(w >> std::ws, text);
-        size_t found = 0;
-        for (const std::string& l : main_.InfoMemo().Lines())
-            if (l.find(text) != std::string::npos) ++found;
-        if (found >= count) return true;
+        if (counts_[text] >= count) return true;
         return NotYet(std::to_string(count) + " x \"" + text + "\"");
+    }
+    if (cmd == "painted") {
+        if (paintedUs_ == 0) return NotYet("the first paint");
+        std::fprintf(stderr, "painted: %lld\n", paintedUs_);
+        std::fflush(stderr);
+        return true;
     }
     if (cmd == "gauge") {
         std::istringstream g(rest);

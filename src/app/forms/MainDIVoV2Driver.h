@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,14 @@ class TPicProgrammer;
 //   edit NAME TEXT      set the text of the edit NAME
 //   file PATH           the next file dialog chooses PATH
 //   answer BUTTON       the next box is answered with BUTTON (Ok, Cancel, Yes, No, Abort, ...)
-//   wait N TEXT         wait until N memo lines contain TEXT
+//   wait N TEXT         wait until N memo lines contain TEXT (lines written since the memo was
+//                       last cleared, also those the memo window no longer holds)
 //   gauge N TEXT        wait until gauge N shows TEXT: the colour its bar is painted in (red,
 //                       blue, or grey for any other) and its percentage, as "red 100%"
-//   pause MS            let the program run on for MS milliseconds
+//   pause MS            let the program run on for MS milliseconds (the driver sleeps meanwhile)
+//   painted             wait until the main window has painted; write "painted: US" to
+//                       standard error, US the steady clock's microseconds when its first paint
+//                       (the window and every control on it) was done
 //   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
 //   hide                hide the main window; the program runs on until `close`
 //   close               close the main window
@@ -47,8 +52,15 @@ class TWindowDriver final : public QObject {
     // The script lines of a file; empty when it cannot be read.
     static std::vector<std::string> ReadScript(const std::string& path);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Step();
+    // The memo line counts of every text the script waits for.
+    void CountLine(const std::string& line);
+    // What is left of a pause the script is in, in milliseconds; 0 outside a pause.
+    long PauseLeftMs() const;
     bool Run(const std::string& line);
     // pick, spin or edit on the control `name`; false when there is no such control or value.
     bool SetControl(const std::string& cmd, const std::string& name, const std::string& value);
@@ -67,6 +79,11 @@ class TWindowDriver final : public QObject {
     bool waiting_ = false;
     bool failed_ = false;
     bool stepping_ = false;
+    // Matching memo lines per waited-for text, since the memo was last cleared.
+    std::map<std::string, size_t> counts_;
+    // Steady clock microseconds when the main window's first paint was done; 0 before it.
+    bool paintSeen_ = false;
+    long long paintedUs_ = 0;
     QTimer timer_;
 };
 

@@ -20,10 +20,14 @@ TProgramBlock::TProgramBlock(Edition edition, MainServices services)
     const IClock* clock = services.clock;
     main_ = std::make_unique<TPicProgrammer>(*state_, std::move(services));
     box_->SetMemo(&main_->InfoMemo(), clock);
-    chipSel_ = std::make_unique<TChipSelForm>(*state_);
-    configSN_ = std::make_unique<TConfigSNForm>(*state_, *box_);
-    logCfg_ = std::make_unique<TLogCfgForm>(*box_, files);
-    main_->SetForms({chipSel_.get(), configSN_.get(), logCfg_.get()});
+    // The dialogs kept for the run follow the main window's first paint (the catalogue alone
+    // builds more than a thousand menu items): nothing can open them before it.
+    main_->CreateFormsHook = [this, files = &files] {
+        chipSel_ = std::make_unique<TChipSelForm>(*state_);
+        configSN_ = std::make_unique<TConfigSNForm>(*state_, *box_);
+        logCfg_ = std::make_unique<TLogCfgForm>(*box_, *files);
+        main_->SetForms({chipSel_.get(), configSN_.get(), logCfg_.get()});
+    };
     batch_ = std::make_unique<TBatchBinding>(*main_, *box_);
     cfgRunner_ = std::make_unique<cfgdlg::QtConfigDialogRunner>(*box_, main_.get());
     main_->ShowConfigDialogHook = [this] {

@@ -17,7 +17,8 @@ namespace kalmen {
 constexpr const char* kApplicationTitle = "Kalmen200PIC_X4 Flash MCU Programmer";
 
 // The state and the four windows that live from the start of the run to its end: the main
-// window, the chip catalogue, the serial-number dialog and the log-settings dialog; the
+// window, and once it has painted, the chip catalogue, the serial-number dialog and the
+// log-settings dialog; the
 // command-line batch download bound to the main window; and the configuration dialogs behind the
 // configuration button, each made when it is opened. Every box of the run goes through one
 // box that keeps an unattended batch run from waiting on an answer.

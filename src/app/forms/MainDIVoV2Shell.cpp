@@ -25,11 +25,26 @@ void TPicProgrammer::AddInfoLine(const std::string& text) {
     kalmen::AddInfoLine(*infoMemo_, *svc_.clock, text);
 }
 
+namespace {
+// A window that is never painted (shown minimised, say) still searches.
+constexpr int kSearchFallbackMs = 500;
+constexpr int kLogFollowMs = 250;
+constexpr int kLogRetryMs = 1000;
+}  // namespace
+
 void TPicProgrammer::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
     Guarded([this] { FormShow(); });
+    QTimer::singleShot(kSearchFallbackMs, this, [this] { StartupSearch(); });
+}
+
+void TPicProgrammer::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The search opens the ports (with their lock files) and waits on nothing: it runs once the
+    // window is on the screen, so the operator sees it at once.
+    if (shown_ && !startedUp_) QTimer::singleShot(0, this, [this] { StartupSearch(); });
 }
 
 void TPicProgrammer::FormShow() {
@@ -38,8 +53,6 @@ void TPicProgrammer::FormShow() {
     const fs::path program = fs::absolute(fs::path(svc_.programFile));
     s_.AppPath = program.parent_path().string();
     if (s_.AppPath.empty() || s_.AppPath.back() != '/') s_.AppPath += '/';
-
-    SetupGrids();
 
     std::error_code ec;
     fs::create_directory(fs::path(s_.AppPath) / "Log", ec);
@@ -67,13 +80,20 @@ void TPicProgrammer::FormShow() {
 
     SetEditionCaptions();
 
-    ReadCommandLine();
-
-    BitBtnFindDevClick(*connect_);
+    batchTimer_ = ReadBatchCommandLine(s_, svc_.args, *infoMemo_, *svc_.clock);
+    // Find and Connect follows once the window has painted (StartupSearch).
 }
 
-void TPicProgrammer::ReadCommandLine() {
-    if (ReadBatchCommandLine(s_, svc_.args, *infoMemo_, *svc_.clock)) timer2_->start();
+void TPicProgrammer::StartupSearch() {
+    if (startedUp_ || !shown_) return;
+    startedUp_ = true;
+    if (CreateFormsHook) CreateFormsHook();
+    // The hexadecimal views are on pages the start-up does not show.
+    SetupGrids();
+    Guarded([this] { BitBtnFindDevClick(*connect_); });
+    // The batch run waits for the units this search finds.
+    if (batchTimer_) timer2_->start();
+    OnMemoLine();
 }
 
 void TPicProgrammer::Timer2Timer() {
@@ -115,15 +135,26 @@ void TPicProgrammer::SaveInformationtoFile1Click() {
     SaveLinesToFile(*name, infoMemo_->Lines());
 }
 
+void TPicProgrammer::OnMemoLine() {
+    if (!forms_.logCfg) return;
+    // Lines the log file holds need not stay in memory once the window no longer shows them.
+    const LogSettings cfg = forms_.logCfg->Settings();
+    infoMemo_->Trim(log_.Live().Needed(cfg, infoMemo_->Store()));
+    // Nothing reaches the disk before the window is up; a pending retry keeps its time.
+    if (startedUp_ && !logTimer_->isActive()) logTimer_->start(kLogFollowMs);
+}
+
+void TPicProgrammer::LogTimerTimer() {
+    logTimer_->stop();
+    FlushLog();
+}
+
 void TPicProgrammer::FlushLog() {
-    if (!forms_.logCfg || infoMemo_->Changes() == loggedChanges_) return;
-    try {
-        liveLog_.Write(forms_.logCfg->Settings(), infoMemo_->LineList(), infoMemo_->Generation(),
-                       s_.AppPath, *svc_.clock);
-        loggedChanges_ = infoMemo_->Changes();
-    } catch (const EFileError&) {
-        // Tried again at the next flush; the exit reports a file that cannot be written.
-    }
+    if (!forms_.logCfg) return;
+    const bool ok = log_.Flush(forms_.logCfg->Settings(), infoMemo_->Store(), *infoMemo_, *svc_.msg,
+                               s_.AppPath, *svc_.clock, s_.AppEdition);
+    // The lines stay in the memo until the file takes them.
+    if (!ok) logTimer_->start(kLogRetryMs);
 }
 
 bool TPicProgrammer::FormClose() {
@@ -131,8 +162,8 @@ bool TPicProgrammer::FormClose() {
     if (!forms_.logCfg) return true;
     // A failure with the operator's own file raises its error box and keeps the window open, so
     // the settings can be changed and the window closed again.
-    WriteExitLog(liveLog_, forms_.logCfg->Settings(), infoMemo_->LineList(),
-                 infoMemo_->Generation(), s_.AppPath, *svc_.clock, *svc_.msg);
+    WriteExitLog(log_.Live(), forms_.logCfg->Settings(), infoMemo_->Store(), s_.AppPath,
+                 *svc_.clock, *svc_.msg);
     return true;
 }
 

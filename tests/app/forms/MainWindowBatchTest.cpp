@@ -73,12 +73,23 @@ TEST_F(MainWindowBatchTest, OnlyAnUnattendedRunKeepsBoxesClosed) {
         wiring.clear();
         ports = {};
         msg.shown.clear();
-        MakeUnits(1, {"/sim/missing"});
+        MakeUnits(1);
         Start(Edition::English, {kProject, second});
         const bool unattended = std::string(second) == "OFF";
-        // The port that cannot be opened: a box for an operator, a memo line otherwise.
+        // Find and Connect while the batch downloads run is refused: a box for an operator, the
+        // memo line alone otherwise; the download goes on.
+        Main().Timer2Timer();
+        ASSERT_EQ(S().Dev[0].ChanBusy, 1);
+        Click("BitBtnFindDev");
         EXPECT_EQ(msg.shown.size(), unattended ? 0u : 1u);
-        EXPECT_EQ(MemoHas("/sim/missing"), unattended);
+        const std::string refused =
+            Format(EditionText(TextId::FindRefusedBusy, Edition::English), "Device 1");
+        int lines = 0;
+        for (const std::string& l : Memo())
+            if (l.find(refused) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1);
+        Pump();
+        EXPECT_EQ(S().DownloadDoneCount, 1);
     }
 }
 

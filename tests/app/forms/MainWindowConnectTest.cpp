@@ -1,6 +1,6 @@
 // Find and Connect, hang-ups and the 10 ms timer as only the window shows them: the port box's
-// own widget and the gauges' paints. What connecting does is tested without the window
-// (tests/app/DevConnectTest.cpp).
+// own widget, the gauges' paints, and when the timer runs at all. What connecting does is tested
+// without the window (tests/app/DevConnectTest.cpp).
 #include <QLineEdit>
 
 #include "MainWindowFixture.h"
@@ -79,6 +79,52 @@ TEST_F(MainWindowTest, IdleTicksRepaintNothing) {
         QApplication::processEvents();
     }
     EXPECT_EQ(counter.paints, 0);
+}
+
+// Idle, the program has no timer running: the 10 ms timer starts with an operation and stops at
+// the tick after the last run ended, also a run that ends by its time-out.
+TEST_F(MainWindowTest, TheTenMillisecondTimerRunsOnlyWhileADeviceIsBusy) {
+    MakeUnits(2);
+    Start();
+    Main().LogTimerTimer();
+    const auto running = [this] {
+        std::vector<std::string> on;
+        for (QTimer* t : Main().findChildren<QTimer*>())
+            if (t->isActive() && !t->objectName().isEmpty())
+                on.push_back(t->objectName().toStdString());
+        return on;
+    };
+    EXPECT_EQ(running(), std::vector<std::string>{});
+    ChooseChip("PIC16F877");
+    files.answers.emplace_back(WriteHex("a.hex", {{0x0000, {0x8A, 0x01}}}).string());
+    Click("SpdBtnOpen");
+    Main().LogTimerTimer();
+    EXPECT_FALSE(Main().Timer1()->isActive());
+
+    Click("SpdBtnProg");
+    EXPECT_TRUE(Main().Timer1()->isActive());
+    Pump();
+    ASSERT_TRUE(MemoHas("Device 2 : Main Flash Program Success!"));
+    // The tick after the end still runs (an unattended batch run's success test is in it).
+    EXPECT_TRUE(Main().Timer1()->isActive());
+    Tick();
+    EXPECT_FALSE(Main().Timer1()->isActive());
+
+    // A unit that falls silent keeps the timer going until its time-out.
+    units[1]->Config().faults.noReply.push_back({-1, -1});
+    Click("SpdBtnProg");
+    Pump();
+    const std::string timeOut = "> Device 2 : Operation Time Out!";
+    int ticks = 0;
+    for (; ticks < 2000 && !MemoHas(timeOut); ++ticks) {
+        ASSERT_TRUE(Main().Timer1()->isActive()) << ticks;
+        Tick();
+    }
+    EXPECT_GE(ticks, 500);
+    EXPECT_TRUE(MemoHas(timeOut));
+    EXPECT_FALSE(Main().Timer1()->isActive());
+    Main().LogTimerTimer();
+    EXPECT_EQ(running(), std::vector<std::string>{});
 }
 
 }  // namespace

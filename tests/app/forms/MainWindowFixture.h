@@ -66,9 +66,15 @@ class MainWindowTest : public ::testing::Test {
         svc.programFile = (dir / "Kalmen200PIC").string();
         svc.args = std::move(args);
         program = std::make_unique<TProgramBlock>(edition, std::move(svc));
-        // Time moves only when a test calls the timer handlers.
-        Main().Timer1()->stop();
+        // Time moves only when a test calls the timer handlers: the timers start and stop as the
+        // window says, but their ticks reach nobody.
+        for (QTimer* t : {Main().Timer1(), Main().Timer2(), Main().LogTimer()})
+            t->blockSignals(true);
         Main().show();
+        // The search follows the window's first paint.
+        for (int i = 0; i < 1000 && !Main().StartedUp(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(Main().StartedUp());
         Pump();
     }
 

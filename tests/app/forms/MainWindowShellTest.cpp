@@ -68,31 +68,93 @@ TEST_F(ExitLogTest, AutomaticLogWithSevenLines) {
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
 }
 
-// The log file follows the memo while the program runs (a quarter of a second of ticks behind),
-// so a program that never reaches its exit still leaves it; the exit writes the same file.
+// The log file follows the memo while the program runs (a quarter of a second behind), so a
+// program that never reaches its exit still leaves it; the exit writes the same file. With
+// nothing new in the memo, nothing is pending.
 TEST_F(ExitLogTest, LogFileFollowsTheMemoWhileRunning) {
     MakeUnits(2);
     Start();
     while (Memo().size() < 7)
         Main().AddInfoLine("line");
-    Tick(24);
     EXPECT_FALSE(fs::exists(AutoLog()));
-    Tick(1);
+    ASSERT_TRUE(Main().LogTimer()->isActive());
+    EXPECT_EQ(Main().LogTimer()->interval(), 250);
+    Main().LogTimerTimer();
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+    EXPECT_FALSE(Main().LogTimer()->isActive());
 
     clock.Set(MakeLocalTime(2024, 5, 17, 17, 0, 0));
     Main().AddInfoLine("one more");
-    Tick(25);
+    EXPECT_TRUE(Main().LogTimer()->isActive());
+    Main().LogTimerTimer();
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
     Click("ClearInformation1");
     Main().AddInfoLine("after clearing");
-    Tick(25);
+    Main().LogTimerTimer();
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
 
     Main().AddInfoLine("at the end");
     Main().close();
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Log"), fs::directory_iterator()), 1);
+}
+
+// A shift's memo: the window holds the latest lines only, the log file every one. While the file
+// cannot be written ("Log" a plain file), one memo line and one box say so, and the memo keeps
+// every line it has yet to take; once it can be written again the memo says so and the file
+// holds every line.
+TEST_F(ExitLogTest, TheMemoHoldsTheLatestLinesAndTheLogAll) {
+    MakeUnits(1);
+    Start();
+    const size_t kShown = TInfoMemo::kShownLines;
+    std::vector<std::string> all = Memo();
+    // Lines as a run adds them, the log timer firing every `flushEvery` lines (0: never).
+    const auto add = [&](int n, size_t flushEvery) {
+        for (int i = 0; i < n; ++i) {
+            const std::string line = "> 09:30:15 line " + std::to_string(all.size());
+            Main().AddLine(line);
+            all.push_back(line);
+            if (flushEvery != 0 && all.size() % flushEvery == 0) Main().LogTimerTimer();
+        }
+    };
+    add(2 * static_cast<int>(kShown), 100);
+    Main().LogTimerTimer();
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(all));
+    EXPECT_LE(Memo().size(), kShown + 100);
+    EXPECT_EQ(Main().InfoMemo().blockCount(), static_cast<int>(kShown));
+    EXPECT_EQ(Memo().back(), all.back());
+
+    fs::rename(AutoLog(), dir / "kept.log");
+    fs::remove_all(dir / "Log");
+    std::ofstream(dir / "Log") << "a plain file";
+    add(150, 0);
+    Main().LogTimerTimer();
+    ASSERT_EQ(msg.shown.size(), 1u);
+    EXPECT_NE(msg.shown[0].text.find((dir / "Log").string()), std::string::npos);
+    EXPECT_TRUE(MemoHas(msg.shown[0].text));
+    all.push_back(Memo().back());
+    EXPECT_EQ(Main().LogTimer()->interval(), 1000);
+    add(2 * static_cast<int>(kShown), 0);
+    Main().LogTimerTimer();
+    EXPECT_EQ(msg.shown.size(), 1u);
+    // Every line the file has not taken is still there.
+    EXPECT_GE(Memo().size(), 2 * kShown + 150);
+    EXPECT_EQ(Main().InfoMemo().blockCount(), static_cast<int>(kShown));
+
+    fs::remove(dir / "Log");
+    fs::create_directory(dir / "Log");
+    fs::rename(dir / "kept.log", AutoLog());
+    Main().LogTimerTimer();
+    EXPECT_TRUE(MemoHas("The log file is written again: " + AutoLog().string()));
+    all.push_back(Memo().back());
+    Main().LogTimerTimer();
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(all));
+    Main().AddLine("one more");
+    all.emplace_back("one more");
+    EXPECT_EQ(Memo().size(), kShown);
+    Main().close();
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(all));
+    EXPECT_EQ(msg.shown.size(), 1u);
 }
 
 TEST_F(ExitLogTest, AppendToTheOperatorsFile) {

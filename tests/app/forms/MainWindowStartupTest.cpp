@@ -303,7 +303,9 @@ TEST_F(MainWindowTest, FiveListedPortsOpenOnlyFour) {
     EXPECT_FALSE(MemoHas("/sim/unit5"));
 }
 
-TEST_F(MainWindowTest, PortThatCannotOpenStopsTheSearch) {
+// A port that cannot be opened is said in the memo, without a box, and the units listed after it
+// are searched and connect.
+TEST_F(MainWindowTest, PortThatCannotOpenIsSaidAndTheSearchGoesOn) {
     MakeUnits(0);
     units.push_back(std::make_unique<unitsim::SimUnit>());
     wiring["/sim/a"] = units.back().get();
@@ -314,14 +316,69 @@ TEST_F(MainWindowTest, PortThatCannotOpenStopsTheSearch) {
         ini << "\n[Connection]\nDEV1=/sim/a\nDEV2=/sim/missing\nDEV3=/sim/c\n";
     }
     Start();
-    ASSERT_EQ(msg.shown.size(), 1u);
-    EXPECT_EQ(msg.shown[0].type, MsgType::Error);
-    EXPECT_NE(msg.shown[0].text.find("/sim/missing"), std::string::npos);
+    EXPECT_TRUE(msg.shown.empty());
+    EXPECT_TRUE(
+        MemoHas("> 09:30:15 Device 2 : Cannot open port /sim/missing; the search goes on "
+                "with the next port."));
     EXPECT_NE(ports[0]->PortHandle(), 0);
     EXPECT_EQ(ports[1]->PortHandle(), 0);
-    EXPECT_EQ(ports[2]->PortHandle(), 0);
-    EXPECT_TRUE(ports[2]->Written().empty());
-    EXPECT_FALSE(MemoHas("Find Device 2"));
+    EXPECT_NE(ports[2]->PortHandle(), 0);
+    EXPECT_EQ(S().FoundDevCount, 2);
+    EXPECT_EQ(S().Dev[2].ChanDevFound, 1);
+    EXPECT_TRUE(MemoHas("Device 3 : Found Device: Kalmen200Pic"));
+}
+
+// Watches the main window's first paint: what the window had done by then.
+class FirstPaint final : public QObject {
+  public:
+    explicit FirstPaint(std::function<void()> seen) : seen_(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!painted && e->type() == QEvent::Paint && o->objectName() == "PicProgrammer") {
+            painted = true;
+            seen_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> seen_;
+};
+
+// The window is painted before the search opens a port, and nothing reaches the disk before it:
+// the first Find and Connect (and a batch run's wait for its units) follow the first paint.
+TEST_F(MainWindowTest, TheWindowPaintsBeforeTheSearch) {
+    MakeUnits(4);
+    // A log long enough to be written at once, were anything written before the paint.
+    std::vector<std::string> memoAtPaint;
+    bool portOpenAtPaint = true;
+    bool batchWaitingAtPaint = true;
+    bool logAtPaint = true;
+    FirstPaint watch([&] {
+        memoAtPaint = Memo();
+        portOpenAtPaint = false;
+        for (kit::SimPort* p : ports)
+            if (p && p->PortHandle() != 0) portOpenAtPaint = true;
+        batchWaitingAtPaint = Main().Timer2()->isActive();
+        logAtPaint = !fs::is_empty(dir / "Log");
+    });
+    Start(Edition::English, {"/p/a.TBP"});
+    ASSERT_TRUE(watch.painted);
+    EXPECT_FALSE(portOpenAtPaint);
+    EXPECT_FALSE(batchWaitingAtPaint);
+    EXPECT_FALSE(logAtPaint);
+    ASSERT_EQ(memoAtPaint.size(), 1u);
+    EXPECT_EQ(memoAtPaint[0], "...Hello Kalmen200PIC User!------2024-05-17,09:30:15");
+    // Then the search, and the batch run's wait for the units it found.
+    EXPECT_EQ(S().FoundDevCount, 4);
+    for (kit::SimPort* p : ports)
+        EXPECT_NE(p->PortHandle(), 0);
+    EXPECT_TRUE(Main().Timer2()->isActive());
 }
 
 }  // namespace
