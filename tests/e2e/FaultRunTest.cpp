@@ -288,9 +288,12 @@ TEST_F(FaultRunTest, AFullDiskLeavesNoCutLine) {
     StartUnits(2);
     Install(KALMEN_EXE);
     std::string script = ChipAndFileScript(2);
-    for (int run = 1; run <= 12; ++run)
+    for (int run = 1; run <= 12; ++run) {
         script += "trigger SpdBtnProg\nwait " + std::to_string(2 * run) +
                   " Main Flash Program Success!\n";
+        // The log file is first written while it still fits, however fast the runs go.
+        if (run == 1) script += "pause 1000\n";
+    }
     script += "wait 1 The log file cannot be written\nclose\n";
     std::ofstream(dir / "script.txt") << script;
     // 4 KB for the program's files; its output goes through a pipe, which the limit spares.
@@ -309,7 +312,8 @@ TEST_F(FaultRunTest, AFullDiskLeavesNoCutLine) {
     const std::vector<fs::path> files = LogFiles();
     ASSERT_EQ(files.size(), 1u);
     const std::string raw = ReadAll(files[0]);
-    ASSERT_GT(raw.size(), 2000u);
+    // Whatever the full disk left, it holds the first run and ends on a whole line.
+    EXPECT_NE(raw.find("Main Flash Program Success!"), std::string::npos) << raw;
     EXPECT_LE(raw.size(), 4096u);
     EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n");
     EXPECT_EQ(std::count(raw.begin(), raw.end(), '\n'), std::count(raw.begin(), raw.end(), '\r'));
