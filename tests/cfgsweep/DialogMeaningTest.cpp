@@ -132,8 +132,10 @@ TEST_P(DialogMeaningTest, EveryItemSaysWhatItsValueMeans) {
             }
     }
     std::string list;
-    for (const auto& [what, parts] : uncovered)
-        list += (list.empty() ? "" : "; ") + what + ":" + parts;
+    for (const auto& [what, parts] : uncovered) {
+        if (!list.empty()) list += "; ";
+        list.append(what).append(":").append(parts);
+    }
     RecordProperty("uncovered", list);
     if (!list.empty()) std::printf("[ uncovered ] %s\n", list.c_str());
     const std::string against = AgainstKnown(findings, kKnownFindings, probed);
