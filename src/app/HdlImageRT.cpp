@@ -268,43 +268,8 @@ void ShowBootFlashView(State& s, IAppView& v) {
     g.headerFixed = regions > 0;
 }
 
-namespace {
-
-// The family's writer of configuration words kept in flash.
-void WriteFamilyCfg(State& s, IAppView& v) {
-    switch (s.ChipFamily) {
-        case 0xE2:
-            WriteFlashCfgFamE2(s);
-            return;
-        case 0xA4:
-            WriteFlashCfgFamA4(s);
-            return;
-        case 0xA6:
-        case 0xA7:
-            NoFlashCfg(s);
-            return;
-        case 0xE1:
-            WriteFlashCfgFamE1(s);
-            return;
-        case 0xAC:
-            WriteFlashCfgFamAC(s);
-            return;
-        case 0xE0:
-            WriteFlashCfgFamE0(s);
-            return;
-        default:
-            break;
-    }
-    if (!IsPic24E(s.ChipFamily) && !IsPic32(s.ChipFamily)) {
-        WriteCfgToFlashEnd(s);
-        UpdateHexViewRows(s, v, static_cast<uint32_t>(s.FlashSizeK) * 2048 - 16);
-    }
-}
-
-}  // namespace
-
 void ApplyConfigToImage(State& s, IAppView& v) {
-    WriteFamilyCfg(s, v);
+    WriteFlashCfg(s);
     UpdateHexView(s, v, s.ImageStart, s.ImageEnd);
     const uint32_t first = s.ImageStart - s.ImageBase, last = s.ImageEnd - s.ImageBase;
     s.MainCrc = ImageCrc16(s.MainImage, first, last);

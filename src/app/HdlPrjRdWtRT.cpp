@@ -7,8 +7,8 @@
 #include "app/KlxParsFilePIC.h"
 #include "channels/SettingsBlock.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/HdlChipSetRT.h"
-#include "core/HdlPIC32xxChipS.h"
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
@@ -514,22 +514,8 @@ void CommitProject(State& s, IRandom& rng, const ProjectContent& p, bool reset) 
 // What a catalogue choice of the project's chip would have set and the project does not carry.
 void RestoreChipLayout(State& s) {
     s.CatalogFlashSizeK = static_cast<uint16_t>(s.PartitionMode ? s.FlashSizeK * 2 : s.FlashSizeK);
-    switch (s.ChipFamily) {
-        case 0xF0:
-            SetPic32MKDefaultCfg(s);
-            break;
-        case 0xF1:
-            SetPic32MMDefaultCfg(s);
-            break;
-        case 0xF2:
-            SetPic32MXDefaultCfg(s);
-            break;
-        case 0xF4:
-            SetPic32MZDefaultCfg(s);
-            break;
-        default:
-            return;
-    }
+    if (!IsPic32(s.ChipFamily) || !HasFamilyDefaults(FamilyOf(s))) return;
+    ApplyFamilyDefaults(s);
     s.ImageBase = 0x1D000000;
     s.Pic24CfgPageAddr = s.ImageBase + static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
     s.ImageStart = s.ImageBase;

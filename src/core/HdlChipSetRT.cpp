@@ -4,8 +4,7 @@
 #include <cctype>
 
 #include "core/ChipFamilies.h"
-#include "core/FamilyDefaults.h"
-#include "core/HdlPIC32xxChipS.h"
+#include "core/FamilyRecord.h"
 #include "core/PicComRout.h"
 #include "platform/Format.h"
 
@@ -143,35 +142,18 @@ void ApplyChipSelection(State& s, ChipPanelView& v) {
 }
 
 void SelectConfigDefaults(State& s) {
-    switch (s.ChipFamily) {
-        case 0xF0:
-            SetPic32MKDefaultCfg(s);
-            ClearCfgArea(s);
-            return;
-        case 0xF1:
-            SetPic32MMDefaultCfg(s);
-            ClearCfgArea(s);
-            return;
-        case 0xF2:
-            SetPic32MXDefaultCfg(s);
-            InitCfgAreaPic32MX(s);
-            return;
-        case 0xF4:
-            SetPic32MZDefaultCfg(s);
-            ClearCfgArea(s);
-            return;
-        default:
-            if (FamilyDefaultRoutine r = FindFamilyDefault(s.ChipFamily)) r(s);
-            return;
-    }
+    ApplyFamilyDefaults(s);
+    if (const FamilyRoutine setUp = FamilyOf(s).setUpCfgArea) setUp(s);
 }
 
 void ShowMemoryInfo(State& s, ChipPanelView& v) {
     const uint8_t fam = s.ChipFamily;
+    const FamilyRecord& family = FamilyOf(s);
     if (Is8Bit(fam)) {
         v.RadioGpVolt.ItemIndex = IsLowVoltageName(v.MCUNameEdit) ? 0 : 1;
         // Family 0x87 locks the 3.3 V level too; a name test would pick 5.0 V for its parts.
-        if (fam == 0x87 || fam == 0x89 || (fam == 0x8A && s.JSeries > 0))
+        if (family.lowVolt == LowVolt::Always ||
+            (family.lowVolt == LowVolt::JSeries && s.JSeries > 0))
             v.RadioGpVolt.ItemIndex = 0;
     }
     if (!s.VolPrgEnabled || !s.VoltEnabled || !s.WrtCfgByteEnabled) {
@@ -191,7 +173,7 @@ void ShowMemoryInfo(State& s, ChipPanelView& v) {
         v.TabSheetEEP.Visible = false;
         v.lbEEPSize.Caption = "Data EEP:NILL";
     } else {
-        if (fam == 0xB0) s.EepBaseAddr = 0x800000u - s.EepDataSize;
+        if (family.imageMap == ImageMap::Pic24EepAtTop) s.EepBaseAddr = 0x800000u - s.EepDataSize;
         v.lbEEPSize.Caption = eepLabel();
     }
 

@@ -188,6 +188,11 @@ void CopyWordsToSecondSet(State& s) {
     s.CfgWords2 = s.CfgWords;
 }
 
+void BaselineMasksByName(State& s) {
+    for (const PartMask0& p : kBaselineByName)
+        if (s.ChipName == p.name) s.CfgMask[0] = p.mask0;
+}
+
 void OrWordsWithMasks(State& s, int count) {
     for (int i = 0; i < count; ++i)
         s.CfgWords[i] |= s.CfgMask[i];
@@ -208,13 +213,15 @@ void DefaultCfgFam10(State& s) {
 
 void DefaultCfgFam16(State& s) {
     Begin(s);
+    ApplyRow(s, s.ChipType < 0x10 ? k16Low : k16High);
+    BaselineMasksByName(s);
+}
+
+void DefaultCfgFam18(State& s) {
+    Begin(s);
     const uint8_t t = s.ChipType;
-    if (s.ChipFamily == 0x16)
-        ApplyRow(s, t < 0x10 ? k16Low : k16High);
-    else
-        ApplyRow(s, t < 8 ? k18Low : t < 0x10 ? k18Mid : k18High);
-    for (const PartMask0& p : kBaselineByName)
-        if (s.ChipName == p.name) s.CfgMask[0] = p.mask0;
+    ApplyRow(s, t < 8 ? k18Low : t < 0x10 ? k18Mid : k18High);
+    BaselineMasksByName(s);
 }
 
 void DefaultCfgFam1A(State& s) {

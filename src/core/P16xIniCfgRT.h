@@ -8,8 +8,8 @@ namespace kalmen {
 
 void DefaultCfgFam00(State& s);
 void DefaultCfgFam10(State& s);
-// Families 0x16 and 0x18.
 void DefaultCfgFam16(State& s);
+void DefaultCfgFam18(State& s);
 void DefaultCfgFam1A(State& s);
 void DefaultCfgFam1C(State& s);
 void DefaultCfgFam1D(State& s);

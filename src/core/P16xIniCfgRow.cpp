@@ -33,6 +33,11 @@ uint8_t& OptionByte(State& s, Opt t) {
     return s.ChipOptions;
 }
 
+void ApplyExt(std::array<uint16_t, 4>& dst, const Ext& e) {
+    for (size_t i = 0; i < dst.size(); ++i)
+        if (e[i] != kKeep) dst[i] = static_cast<uint16_t>(e[i]);
+}
+
 }  // namespace
 
 void ApplyEntries(std::array<uint16_t, 8>& dst, const Entries& e) {
@@ -66,6 +71,15 @@ void ApplyRow(State& s, const DefaultRow& row) {
     if (row.cal != kKeep) s.CalWordMode = static_cast<uint8_t>(row.cal);
     if (row.layout != kKeep) s.CfgLayout = static_cast<uint8_t>(row.layout);
     ApplyOptions(s, row.options);
+}
+
+void ApplyFamilyRow(State& s, const FamilyRow& row) {
+    ApplyRow(s, row.base);
+    ApplyExt(s.CfgMaskExt, row.maskExt);
+    ApplyExt(s.CfgWordsExt, row.wordsExt);
+    ApplyExt(s.CfgMaskExt2, row.maskExt2);
+    ApplyExt(s.CfgWordsExt2, row.wordsExt2);
+    if (row.copyToSecondSet) s.CfgWords2 = s.CfgWords;
 }
 
 }  // namespace kalmen::famrow

@@ -106,9 +106,26 @@ struct DefaultRow {
     }
 };
 
+// Four entries of an extension bank; kKeep leaves an entry as it was.
+using Ext = std::array<int32_t, 4>;
+inline constexpr Ext kKeepExt{kKeep, kKeep, kKeep, kKeep};
+
+// The defaults of a family that are one row and nothing more: the row, the PIC24 extension banks
+// and, for the families that keep one, the copy of the words into the second set.
+struct FamilyRow {
+    DefaultRow base;
+    Ext maskExt = kKeepExt;
+    Ext wordsExt = kKeepExt;
+    Ext maskExt2 = kKeepExt;
+    Ext wordsExt2 = kKeepExt;
+    bool copyToSecondSet = false;
+};
+
 void ApplyEntries(std::array<uint16_t, 8>& dst, const Entries& e);
 void ApplyOptions(State& s, const OptionList& options);
 // Count, masks, words, latch, calibration mode and layout, then the options in order.
 void ApplyRow(State& s, const DefaultRow& row);
+// The row, the extension banks, then the copy into the second set.
+void ApplyFamilyRow(State& s, const FamilyRow& row);
 
 }  // namespace kalmen::famrow

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/P16xIniCfgRow.h"
 
 namespace kalmen {
@@ -598,33 +599,38 @@ void WriteFlashCfgFamE2(State& s) {
 
 void NoFlashCfg(State&) {}
 
-void WriteCfgToFlashEnd(State& s) {
+void WriteFlashCfgFam87(State& s) {
     const int64_t f = FlashEnd(s);
-    switch (s.ChipFamily) {
-        case 0x87:
-        case 0x8A:
-            for (int i = 0; i < 4; ++i)
-                SetLowWord(s, f - 8 + 2 * i, s.CfgWords[i]);
-            break;
-        case 0xA0:
-            SetLowWord(s, f - 8, s.CfgWords[0]);
-            SetLowWord(s, f - 4, s.CfgWords[1]);
-            break;
-        case 0xA1:
-            SetLowWord(s, f - kA1Cw1FromEnd, s.CfgWords[0]);
-            SetLowWord(s, f - kA1Cw2FromEnd, s.CfgWords[2]);
-            break;
-        case 0xA3:
-            for (int i = 0; i < 3; ++i)
-                SetLowWord(s, f - 12 + 4 * i, s.CfgWords[i]);
-            break;
-        case 0xA5:
-            for (int i = 0; i < 4; ++i)
-                SetLowWord(s, f - 16 + 4 * i, s.CfgWords[i]);
-            break;
-        default:
-            break;
-    }
+    for (int i = 0; i < 4; ++i)
+        SetLowWord(s, f - 8 + 2 * i, s.CfgWords[i]);
+}
+
+void WriteFlashCfgFamA0(State& s) {
+    const int64_t f = FlashEnd(s);
+    SetLowWord(s, f - 8, s.CfgWords[0]);
+    SetLowWord(s, f - 4, s.CfgWords[1]);
+}
+
+void WriteFlashCfgFamA1(State& s) {
+    const int64_t f = FlashEnd(s);
+    SetLowWord(s, f - kA1Cw1FromEnd, s.CfgWords[0]);
+    SetLowWord(s, f - kA1Cw2FromEnd, s.CfgWords[2]);
+}
+
+void WriteFlashCfgFamA3(State& s) {
+    const int64_t f = FlashEnd(s);
+    for (int i = 0; i < 3; ++i)
+        SetLowWord(s, f - 12 + 4 * i, s.CfgWords[i]);
+}
+
+void WriteFlashCfgFamA5(State& s) {
+    const int64_t f = FlashEnd(s);
+    for (int i = 0; i < 4; ++i)
+        SetLowWord(s, f - 16 + 4 * i, s.CfgWords[i]);
+}
+
+void WriteFlashCfg(State& s) {
+    if (const FamilyRoutine write = FamilyOf(s).writeFlashCfg) write(s);
 }
 
 void WriteCfgRowFamE0(State& s) {

@@ -52,11 +52,17 @@ void WriteFlashCfgFamAC(State& s);
 void WriteFlashCfgFamE0(State& s);
 void WriteFlashCfgFamE1(State& s);
 void WriteFlashCfgFamE2(State& s);
+// The families that keep their words at the end of flash, in the low and middle bytes where
+// their reader takes them from; families 0x87 and 0x8A share theirs.
+void WriteFlashCfgFam87(State& s);
+void WriteFlashCfgFamA0(State& s);
+void WriteFlashCfgFamA1(State& s);
+void WriteFlashCfgFamA3(State& s);
+void WriteFlashCfgFamA5(State& s);
 // Families 0xA6 and 0xA7 write nothing back.
 void NoFlashCfg(State& s);
-// The other families below 0xE0 that keep their words at the end of flash (0x87, 0x8A, 0xA0,
-// 0xA1, 0xA3, 0xA5): the words where the family's reader takes them from.
-void WriteCfgToFlashEnd(State& s);
+// The writer of the chip's family; nothing for a family without one.
+void WriteFlashCfg(State& s);
 // Family 0xE0 after its dialog: the low bytes of the eight words into the configuration row.
 void WriteCfgRowFamE0(State& s);
 

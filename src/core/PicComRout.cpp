@@ -2,7 +2,10 @@
 // are used as they are, never folded into the first megabyte: the extended maps keep IDs and
 // configuration at 0x200000 and 0x210000, and a fold would return program bytes there.
 #include "core/PicComRout.h"
+
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
+#include "core/P2xxIniCfgRT.h"
 
 #include <algorithm>
 
@@ -18,41 +21,29 @@ uint16_t W(const State& s, uint32_t a) {
 
 void SetPic16ImageMap(State& s, uint8_t family) {
     uint32_t id = 0x4000, cfg = 0x400E, eep = 0x4200;
-    switch (family) {
-        case 0x10:
-            if (s.ChipType >= 16) {
-                id = 0x4000;
-                cfg = 0x400E;
-            } else {
-                id = static_cast<uint32_t>(s.FlashSizeK) * 256 + s.FlashSize256 * 512u;
-                cfg = 2 * id - 2;
-            }
+    switch (FamilyOf(family, s.ChipType).imageMap) {
+        case ImageMap::BaselineAtEnd:
+            id = static_cast<uint32_t>(s.FlashSizeK) * 256 + s.FlashSize256 * 512u;
+            cfg = 2 * id - 2;
             eep = 0x0FFF;
             break;
-        case 0x16:
+        case ImageMap::Pic10F32x:
+            eep = 0x0FFF;
+            break;
+        case ImageMap::BaselineEep:
             id = 0x0880, cfg = 0x1FFE, eep = 0x0800;
             break;
-        case 0x18:
+        case ImageMap::Baseline:
             id = 0x0800, cfg = 0x1FFE, eep = 0;
             break;
-        case 0x38:
+        case ImageMap::Baseline2K:
             id = 0x1000, cfg = 0x1FFE, eep = 0;
             break;
-        case 0x1A:
-        case 0x1C:
-        case 0x1D:
-        case 0x20:
-        case 0x23:
-        case 0x25:
-        case 0x30:
-        case 0x33:
-        case 0x34:
-        case 0x35:
-        case 0x3A:
+        case ImageMap::Pic1xExtended:
             id = 0x10000, cfg = 0x1000E, eep = 0x1E000;
             break;
-        case 0x7D:
-            id = 0x4000, cfg = 0x400E, eep = 0;
+        case ImageMap::Mcp:
+            eep = 0;
             break;
         default:
             break;
@@ -97,48 +88,40 @@ void ReadConfigFromImage(State& s, uint32_t a) {
     auto& w = s.CfgWords;
     const auto& m = s.CfgMask;
     const uint32_t c = s.CfgImageAddr;
-    const uint8_t fam = s.ChipFamily;
-    if ((fam == 0x10 && s.ChipType < 16) || fam == 0x16 || fam == 0x18) {
-        w[0] = (W(s, 0x1FFE) | m[0]) & 0x0FFF;
-    } else if (fam == 0x38) {
-        w[0] = (W(s, 0x1FFE) | 0x0FF0) & 0x0FFF;
-    } else if (fam == 0x41) {
-        w[0] = W(s, 0x400E) | m[0];
-    } else if (fam == 0x1C || fam == 0x34) {
-        for (uint32_t i = 0; i < 5; ++i)
-            w[i] = W(s, c + 2 * i);
-        if (fam == 0x34)
-            for (int i = 0; i < 5; ++i)
-                w[i] |= static_cast<uint16_t>(~m[i] & 0x3FFF);
-    } else if (fam == 0x33) {
-        for (uint32_t i = 0; i < 4; ++i)
-            w[i] = (W(s, c + 2 * i) & 0x3FFF) | m[i];
-    } else {
-        w[0] = W(s, a) & 0x3FFF;
-        // Family 0x40 forces only its word-0 mask too: bit 13 is CP or DEBUG on most of its parts.
-        switch (fam) {
-            case 0x10:
-            case 0x40:
-            case 0x25:
-            case 0x35:
-            case 0x3A:
-            case 0x43:
-            case 0x50:
-            case 0x7D:
-                w[0] |= m[0];
-                break;
-            default:
-                break;
-        }
-        w[1] = (W(s, a + 2) & 0x3FFF) | m[1];
-        if (s.CfgWordCount > 2) w[2] = (W(s, a + 4) & 0x3FFF) | m[2];
-        if (s.CfgWordCount > 3) w[3] = (W(s, a + 6) & 0x3FFF) | m[3];
-        // The fifth word holds CP and CPD: without it a protected file would go out unprotected.
-        if (s.CfgWordCount > 4) w[4] = (W(s, a + 8) & 0x3FFF) | m[4];
-        if (fam == 0x1A || fam == 0x20) {
-            w[0] |= m[0];
-            w[1] |= m[1];
-        }
+    switch (const ImageWords how = FamilyOf(s).imageWords) {
+        case ImageWords::Baseline:
+            w[0] = (W(s, 0x1FFE) | m[0]) & 0x0FFF;
+            break;
+        case ImageWords::BaselineFixed:
+            w[0] = (W(s, 0x1FFE) | 0x0FF0) & 0x0FFF;
+            break;
+        case ImageWords::Word400E:
+            w[0] = W(s, 0x400E) | m[0];
+            break;
+        case ImageWords::Five:
+        case ImageWords::FiveUnimplemented:
+            for (uint32_t i = 0; i < 5; ++i)
+                w[i] = W(s, c + 2 * i);
+            if (how == ImageWords::FiveUnimplemented)
+                for (int i = 0; i < 5; ++i)
+                    w[i] |= static_cast<uint16_t>(~m[i] & 0x3FFF);
+            break;
+        case ImageWords::FourMasked:
+            for (uint32_t i = 0; i < 4; ++i)
+                w[i] = (W(s, c + 2 * i) & 0x3FFF) | m[i];
+            break;
+        default:
+            w[0] = W(s, a) & 0x3FFF;
+            // Family 0x40 forces only its word-0 mask too: bit 13 is CP or DEBUG on most of its
+            // parts.
+            if (how == ImageWords::WordsMasked) w[0] |= m[0];
+            w[1] = (W(s, a + 2) & 0x3FFF) | m[1];
+            if (s.CfgWordCount > 2) w[2] = (W(s, a + 4) & 0x3FFF) | m[2];
+            if (s.CfgWordCount > 3) w[3] = (W(s, a + 6) & 0x3FFF) | m[3];
+            // The fifth word holds CP and CPD: without it a protected file would go out
+            // unprotected.
+            if (s.CfgWordCount > 4) w[4] = (W(s, a + 8) & 0x3FFF) | m[4];
+            break;
     }
     if (s.CfgLayout == 4) w[0] &= m[0];
 }
@@ -149,24 +132,24 @@ void ReadPic18CfgFromImage(State& s) {
     s.MainImage.read(0x20000, s.IdBytes.data(), 16);
     auto& w = s.CfgWords;
     const auto& m = s.CfgMask;
-    const uint8_t fam = s.ChipFamily;
+    const ImageWords how = FamilyOf(s).imageWords;
     const uint32_t e = 16 * ((static_cast<uint32_t>(s.FlashSizeK) * 2048 - 8) / 16) + 8;
-    if (fam == 0x87) {
+    if (how == ImageWords::Pic18FlashEnd) {
         for (uint32_t i = 0; i < 4; ++i)
             w[i] = (W(s, e + 2 * i) | 0xF000) & m[i];
-    } else if (fam == 0x8A) {
+    } else if (how == ImageWords::Pic18FlashEndJ) {
         // The file's words as they are, but for the top four bits that keep a word in flash a
         // NOP; the masks (implemented bits) are the dialogs' business.
         for (uint32_t i = 0; i < 4; ++i)
             w[i] = W(s, e + 2 * i) | 0xF000;
         if (s.JSeries != 0) w[0] &= 0xF7FF;
-    } else if (fam == 0x8B || s.UidMode) {
+    } else if (how == ImageWords::Pic18Plain || s.UidMode) {
         for (uint32_t i = 0; i < 6; ++i)
             w[i] = W(s, 0x30000 + 2 * i);
     } else {
         for (uint32_t i = 0; i < 7; ++i)
             w[i] = W(s, 0x30000 + 2 * i) & m[i];
-        if (fam == 0x88 && s.ChipType < 0x40) {
+        if (how == ImageWords::Pic18MaskedPin && s.ChipType < 0x40) {
             if (s.ChipType & 0x08)
                 w[1] &= 0xFFDF;
             else
@@ -237,10 +220,44 @@ void CopyEepFromImage24(State& s) {
 void CopyCfgAreaFromBoot(State& s) {
     const uint32_t p = s.CfgBaseAddr & 0xFF00;
     s.BootImage.read(p, s.CfgArea.data(), 256);
-    if (s.ChipFamily == 0xF4) return;
+    if (FamilyOf(s).keepsBootCfgPage) return;
     s.CfgArea[255] &= 0x7F;
     s.BootImage.fill(p, 256, 0xFF);
     s.BootImage.set(p + 255, s.BootImage.get(p + 255) & 0x7F);
+}
+
+// --- What a load takes out of the images, by family ---
+
+void LoadCfgPic1x(State& s) {
+    CopyEepFromImage16(s);
+    ExtractIdAndConfig(s, s.IdImageAddr, s.CfgImageAddr);
+}
+
+void LoadCfgPic18(State& s) {
+    CopyEepFromImage8(s);
+    ReadPic18CfgFromImage(s);
+}
+
+void LoadCfgPic24High(State& s) {
+    if (s.HighImage) ReadPic24CfgFromImage(s);
+}
+
+void LoadCfgDsPic30(State& s) {
+    ReadPic24CfgFromImage(s);
+    CopyEepFromImage24(s);
+}
+
+void LoadCfgFamA8(State& s) {
+    CopyEepFromImage24(s);
+    ReadFlashCfgFamA8(s);
+}
+
+void LoadCfgFamE4(State& s) {
+    ReadFlashCfgFamE4(s);
+    const int64_t at = int64_t{s.FlashSizeK} * 2048 - 215;
+    if (at >= 0)
+        s.MainImage.set(static_cast<uint64_t>(at),
+                        s.MainImage.get(static_cast<uint64_t>(at)) & 0x7F);
 }
 
 }  // namespace kalmen

@@ -24,4 +24,15 @@ void CopyEepFromImage24(State& s);
 
 void CopyCfgAreaFromBoot(State& s);
 
+// What a load takes out of the images, by family (the family records name them): EEP data, IDs
+// and configuration words.
+void LoadCfgPic1x(State& s);
+void LoadCfgPic18(State& s);
+// The eight words and the IDs of the high configuration area, when the file reached it.
+void LoadCfgPic24High(State& s);
+void LoadCfgDsPic30(State& s);
+void LoadCfgFamA8(State& s);
+// Family 0xE4 also clears bit 7 of a marker byte below the configuration page.
+void LoadCfgFamE4(State& s);
+
 }  // namespace kalmen

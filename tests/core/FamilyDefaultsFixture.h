@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/DefDIVo4In1.h"
-#include "core/FamilyDefaults.h"
+#include "core/FamilyRecord.h"
 
 namespace kalmen::testing {
 
@@ -113,11 +113,10 @@ inline void Prepare(State& s, uint8_t family, uint8_t type, uint16_t flashK,
     OptionBytes{}.Store(s);
 }
 
-// Runs the family's default routine; fails the test when the family has none.
+// Applies the family's defaults; fails the test when the family has none.
 inline void RunDefaults(State& s) {
-    const FamilyDefaultRoutine routine = FindFamilyDefault(s.ChipFamily);
-    ASSERT_NE(routine, nullptr) << "family 0x" << std::hex << int{s.ChipFamily};
-    routine(s);
+    ASSERT_TRUE(HasFamilyDefaults(FamilyOf(s))) << "family 0x" << std::hex << int{s.ChipFamily};
+    ApplyFamilyDefaults(s);
 }
 
 // A chip choice as the chip panel makes it: the catalogue entry's values, the caller's clears,

@@ -1,28 +1,50 @@
-// Every family code of the catalogue below the PIC32 range has its default routine.
+// Every family code of the catalogue has its defaults; a code without a record has none.
 #include <gtest/gtest.h>
 
-#include "core/FamilyDefaults.h"
+#include <set>
+
+#include "core/ChipCatalog.h"
+#include "core/ChipSelPIC.h"
+#include "core/FamilyRecord.h"
 
 namespace kalmen {
 namespace {
 
-TEST(FamilyDefaults, EveryCatalogueFamilyHasARoutine) {
-    const uint8_t catalogueFamilies[] = {
-        0,   16,  22,  24,  26,  28,  29,  32,  35,  37,  48,  51,  52,  53,
-        56,  58,  64,  65,  67,  80,  81,  82,  125, 128, 129, 130, 131, 132,
-        133, 134, 135, 136, 137, 138, 139, 140, 141, 144, 160, 161, 163, 164,
-        165, 166, 167, 168, 172, 176, 192, 208, 224, 225, 226, 228, 232,
-    };
-    for (const uint8_t f : catalogueFamilies)
-        EXPECT_NE(FindFamilyDefault(f), nullptr) << int{f};
+// The family codes the catalogue's parts store.
+std::set<uint8_t> CatalogueFamilies() {
+    std::set<uint8_t> codes;
+    State s;
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        ClearForCatalog(s);
+        SelectCatalogEntry(s, i);
+        codes.insert(s.ChipFamily);
+    }
+    return codes;
+}
+
+TEST(FamilyDefaults, EveryCatalogueFamilyHasThem) {
+    const std::set<uint8_t> families = CatalogueFamilies();
+    EXPECT_GE(families.size(), 50u);
+    for (const uint8_t f : families)
+        EXPECT_TRUE(HasFamilyDefaults(FamilyOf(f))) << int{f};
 }
 
 TEST(FamilyDefaults, OtherCodesHaveNone) {
-    for (const uint8_t f : std::initializer_list<uint8_t>{0x01, 0x11, 0x8E, 0x91, 0xA2, 0xE3, 0xF0,
-                                                          0xF1, 0xF2, 0xF4, 0xFF})
-        EXPECT_EQ(FindFamilyDefault(f), nullptr) << int{f};
-    // Families 0x16 and 0x18 share one routine.
-    EXPECT_EQ(FindFamilyDefault(0x16), FindFamilyDefault(0x18));
+    const std::set<uint8_t> families = CatalogueFamilies();
+    for (int f = 0; f < 256; ++f) {
+        const auto code = static_cast<uint8_t>(f);
+        if (families.contains(code)) continue;
+        EXPECT_FALSE(HasFamilyDefaults(FamilyOf(code))) << f;
+        // Their words stay as the chip set-up cleared them.
+        State s;
+        s.ChipFamily = code;
+        s.CfgWords.fill(0x3FFF);
+        s.CfgMask.fill(0);
+        s.CfgWordCount = 0xEE;
+        ApplyFamilyDefaults(s);
+        EXPECT_EQ(s.CfgWordCount, 0xEE) << f;
+        EXPECT_EQ(s.CfgMask[0], 0) << f;
+    }
 }
 
 }  // namespace

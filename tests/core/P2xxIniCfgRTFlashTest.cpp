@@ -362,15 +362,15 @@ struct RoundTrip {
 
 // clang-format off
 const RoundTrip kRoundTrips[] = {
-    {"A0", {0xA0, 0, 22, "PIC24FJ32GA002"}, WriteCfgToFlashEnd, ReadFlashCfgFamA0,
+    {"A0", {0xA0, 0, 22, "PIC24FJ32GA002"}, WriteFlashCfgFamA0, ReadFlashCfgFamA0,
      Pad<0x3FFF>(0x3F8F, 0x7ABC), {}, {}, 0x03, 0, 0},
-    {"A1", {0xA1, 0, 22, "PIC24FJ32MC102"}, WriteCfgToFlashEnd, ReadFlashCfgFamA1,
+    {"A1", {0xA1, 0, 22, "PIC24FJ32MC102"}, WriteFlashCfgFamA1, ReadFlashCfgFamA1,
      Pad<0x3FFF>(0xBEEF, 0x00FF, 0x1234, 0x00FF), {}, {}, 0x05, 0, 0},
-    {"A3", {0xA3, 0x20, 64, "PIC24FJ128GB106"}, WriteCfgToFlashEnd, ReadFlashCfgFamA3,
+    {"A3", {0xA3, 0x20, 64, "PIC24FJ128GB106"}, WriteFlashCfgFamA3, ReadFlashCfgFamA3,
      Pad<0x3FFF>(0x1F55, 0x1234, 0x5421), {}, {}, 0x07, 0, 0},
     {"A4", {0xA4, 0, 86, "PIC24FJ128GA202"}, WriteFlashCfgFamA4, ReadFlashCfgFamA4,
      Pad<0x3FFF>(0x1201, 0x4081, 0x4C05, 0x7123), {}, {}, 0x0F, 0, 0},
-    {"A5", {0xA5, 50, 86, "PIC24FJ128GC006"}, WriteCfgToFlashEnd, ReadFlashCfgFamA5,
+    {"A5", {0xA5, 50, 86, "PIC24FJ128GC006"}, WriteFlashCfgFamA5, ReadFlashCfgFamA5,
      Pad<0x3FFF>(0x1111, 0x2222, 0x3333, 0x4444), {}, {}, 0x0F, 0, 0},
     {"AC", {0xAC, 16, 44, "PIC24FJ64GP202"}, WriteFlashCfgFamAC, ReadFlashCfgFamAC,
      Words8{0x7F1F, 0xE123, 0x3456, 0xFF12, 0xFF34, 0xB756, 0xFFF7, 0xFFFD},
@@ -432,7 +432,7 @@ TEST(P2xxFlashConfig, FamilyA1WordsLiveInTheLastTwoInstructionWords) {
     s.CfgWords[0] = 0x1357;
     s.CfgWords[2] = 0x2468;
     const ImageBuf read = s.MainImage;
-    WriteCfgToFlashEnd(s);
+    WriteFlashCfg(s);
     EXPECT_EQ(Bytes(s, f - 8, 8),
               (std::vector<uint8_t>{0x68, 0x24, 0xFF, 0x00, 0x57, 0x13, 0xFF, 0x00}));
     EXPECT_TRUE(UnchangedOutside(read, s.MainImage, f - 8, f));
@@ -461,7 +461,7 @@ TEST(P2xxFlashConfig, EndOfFlashWriterPositions) {
         s.MainImage.fillAll(0x5A);
         const ImageBuf before = s.MainImage;
         s.CfgWords = Words8{0x1100, 0x2201, 0x3302, 0x4403, 0x5504, 0x6605, 0x7706, 0x8807};
-        WriteCfgToFlashEnd(s);
+        WriteFlashCfg(s);
         const int64_t f = FlashEnd(s);
         for (size_t i = 0; i < c.fromEnd.size(); ++i)
             EXPECT_EQ(s.MainImage.get16(f - c.fromEnd[i]), s.CfgWords[i]) << i;
@@ -517,7 +517,7 @@ TEST(P2xxFlashConfig, FlashSizesOutsideTheImageChangeNothing) {
         {"ReadE4", ReadFlashCfgFamE4},   {"WriteA4", WriteFlashCfgFamA4},
         {"WriteE0", WriteFlashCfgFamE0}, {"WriteE1", WriteFlashCfgFamE1},
         {"WriteE2", WriteFlashCfgFamE2}, {"RowE0", WriteCfgRowFamE0},
-        {"EndA0", WriteCfgToFlashEnd},
+        {"EndA0", WriteFlashCfgFamA0},
     };
     for (const uint16_t k : {uint16_t{0}, uint16_t{1}, uint16_t{0x0440}, uint16_t{0xFFFF}}) {
         for (const auto& [what, routine] : routines) {

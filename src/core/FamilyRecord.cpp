@@ -1,0 +1,248 @@
+// The family records: one per family code of the catalogue, one per range for the codes without
+// one, and the records of the variant codes within a family whose parts differ.
+#include "core/FamilyRecord.h"
+
+#include <array>
+
+#include "core/HdlPIC32xxChipS.h"
+#include "core/P16xIniCfgRT.h"
+#include "core/P16xIniCfgRow.h"
+#include "core/P18xIniCfgRT.h"
+#include "core/P2xxIniCfgRT.h"
+#include "core/PicComRout.h"
+
+namespace kalmen {
+
+namespace {
+
+using D = CfgDisplay;
+using R = ReadBack;
+
+// What every family of a group shares; a family's record changes what is its own.
+constexpr FamilyRecord kPic1x = FamilyRecord{}
+                                    .Map(ImageMap::Pic1x)
+                                    .Objects(ObjectMap::Relative)
+                                    .Load(LoadCfgPic1x)
+                                    .Read(ImageWords::Words)
+                                    .Shows(D::Pic1x)
+                                    .Dialogs(CfgDialogs::Pic16)
+                                    .Decoder(R::UserIds)
+                                    .Blank(BlankCfg::Words);
+constexpr FamilyRecord kExtended = kPic1x.Map(ImageMap::Pic1xExtended);
+
+constexpr FamilyRecord kPic18 = FamilyRecord{}
+                                    .Map(ImageMap::Pic18)
+                                    .Ids(0xFF, 0xFFFF)
+                                    .Objects(ObjectMap::Pic18)
+                                    .Load(LoadCfgPic18)
+                                    .Read(ImageWords::Pic18Masked)
+                                    .Shows(D::Pic18)
+                                    .Dialogs(CfgDialogs::Pic18)
+                                    .Decoder(R::UserIds)
+                                    .Ids(IdField::IdBytes);
+constexpr FamilyRecord kPic18Area =
+    kPic18.Objects(ObjectMap::Pic18Ext).Shows(D::Pic18Area).Decoder(R::Crc).Ids(IdField::UserIds);
+
+constexpr FamilyRecord kPic24 = FamilyRecord{}
+                                    .Map(ImageMap::Pic24)
+                                    .Ids(0xFF, 0xFFFF)
+                                    .Objects(ObjectMap::Pic24)
+                                    .Load(LoadCfgPic24High)
+                                    .Dialogs(CfgDialogs::Pic24)
+                                    .Decoder(R::Words);
+constexpr FamilyRecord kPic24E = kPic24.Decoder(R::BytesEP81x);
+
+constexpr FamilyRecord kPic32 = FamilyRecord{}
+                                    .Map(ImageMap::Pic32)
+                                    .Ids(0xFF, 0xFFFF)
+                                    .Objects(ObjectMap::Pic32)
+                                    .Load(CopyCfgAreaFromBoot)
+                                    .Shows(D::Pic32)
+                                    .Dialogs(CfgDialogs::Pic32)
+                                    .Decoder(R::Pic32)
+                                    .Exec(Pic32Exec::Mz);
+
+// clang-format off
+constexpr FamilyRecord kFamilies[] = {
+    // PIC10/12/16 and MCP19xxx.
+    kPic1x.Code(0x00).Defaults(DefaultCfgFam00),
+    kPic1x.Code(0x10).Defaults(DefaultCfgFam10).Map(ImageMap::Pic10F32x)
+        .Read(ImageWords::WordsMasked).IdHighNibble(),
+    kPic1x.Code(0x16).Defaults(DefaultCfgFam16).Map(ImageMap::BaselineEep).Core12()
+        .Ids(0x0F, 0x0FF0).Read(ImageWords::Baseline).EepPerWord(),
+    kPic1x.Code(0x18).Defaults(DefaultCfgFam18).Map(ImageMap::Baseline).Core12()
+        .Read(ImageWords::Baseline).IdHighNibble(),
+    kExtended.Code(0x1A).Defaults(DefaultCfgFam1A).Read(ImageWords::WordsMasked),
+    kExtended.Code(0x1C).Defaults(DefaultCfgFam1C).Ids(0x3FFF, 0).Read(ImageWords::Five).RstErs(),
+    kExtended.Code(0x1D).Defaults(DefaultCfgFam1D).Ids(0x3FFF, 0),
+    kExtended.Code(0x20).Defaults(DefaultCfgFam20).Read(ImageWords::WordsMasked),
+    kExtended.Code(0x23).Defaults(DefaultCfgFam23),
+    kExtended.Code(0x25).Defaults(DefaultCfgFam25).Read(ImageWords::WordsMasked),
+    kExtended.Code(0x30).Defaults(DefaultCfgFam30).Ids(0x3FFF, 0),
+    kExtended.Code(0x33).Defaults(DefaultCfgFam33).Ids(0x3FFF, 0).Read(ImageWords::FourMasked),
+    kExtended.Code(0x34).Defaults(DefaultCfgFam34).Ids(0x3FFF, 0)
+        .Read(ImageWords::FiveUnimplemented),
+    kExtended.Code(0x35).Defaults(DefaultCfgFam35).Read(ImageWords::WordsMasked),
+    kPic1x.Code(0x38).Defaults(DefaultCfgFam38).Map(ImageMap::Baseline2K).Core12()
+        .Ids(0x0F, 0x0FF0).Read(ImageWords::BaselineFixed).Blank(BlankCfg::Baseline12),
+    kExtended.Code(0x3A).Defaults(DefaultCfgFam3A).Read(ImageWords::WordsMasked)
+        .Ids(IdField::UserIds7Bit),
+    kPic1x.Code(0x40).Defaults(DefaultCfgFam40).Read(ImageWords::WordsMasked),
+    kPic1x.Code(0x41).Defaults(DefaultCfgFam41).Read(ImageWords::Word400E),
+    kPic1x.Code(0x43).Defaults(DefaultCfgFam43).Read(ImageWords::WordsMasked),
+    kPic1x.Code(0x50).Defaults(DefaultCfgFam50).Ids(0x0F, 0x3F80).Read(ImageWords::WordsMasked),
+    kPic1x.Code(0x51).Defaults(DefaultCfgFam51),
+    kPic1x.Code(0x52).Defaults(DefaultCfgFam52),
+    kPic1x.Code(0x7D).Defaults(DefaultCfgFam7D).Map(ImageMap::Mcp).Read(ImageWords::WordsMasked),
+
+    // PIC18.
+    kPic18.Code(0x80).Defaults(DefaultCfgFam80),
+    kPic18.Code(0x81).Defaults(DefaultCfgFam81),
+    kPic18.Code(0x82).Defaults(DefaultCfgFam82),
+    kPic18.Code(0x83).Defaults(DefaultCfgFam83),
+    kPic18.Code(0x84).Defaults(DefaultCfgFam84),
+    kPic18.Code(0x85).Defaults(DefaultCfgFam85),
+    kPic18.Code(0x86).Defaults(DefaultCfgFam86),
+    kPic18.Code(0x87).Defaults(DefaultCfgFam87).Volt(LowVolt::Always)
+        .Read(ImageWords::Pic18FlashEnd).Write(WriteFlashCfgFam87),
+    kPic18.Code(0x88).Defaults(DefaultCfgFam88).Read(ImageWords::Pic18MaskedPin),
+    kPic18.Code(0x89).Defaults(DefaultCfgFam89).Volt(LowVolt::Always),
+    kPic18.Code(0x8A).Defaults(DefaultCfgFam8A).Volt(LowVolt::JSeries)
+        .Read(ImageWords::Pic18FlashEndJ).Write(WriteFlashCfgFam87).CfgRowsAtEnd(0),
+    kPic18.Code(0x8B).Defaults(DefaultCfgFam8B).Read(ImageWords::Pic18Plain),
+    kPic18.Code(0x8C).Defaults(DefaultCfgFam8C),
+    kPic18.Code(0x8D).Defaults(DefaultCfgFam8D),
+    kPic18Area.Code(0x90).Defaults(DefaultCfgFam90).WideIdArea(),
+
+    // PIC24F.
+    kPic24.Code(0xA0).Defaults(DefaultCfgFamA0).Load(ReadFlashCfgFamA0).Write(WriteFlashCfgFamA0)
+        .Shows(D::Pic24).Decoder(R::WordsCw1Cw2),
+    kPic24.Code(0xA1).Defaults(DefaultCfgFamA1).Load(ReadFlashCfgFamA1).Write(WriteFlashCfgFamA1)
+        .Shows(D::Pic24FJGx2, D::Pic24),
+    kPic24.Code(0xA3).Defaults(DefaultCfgFamA3).Load(ReadFlashCfgFamA3).Write(WriteFlashCfgFamA3)
+        .Shows(D::Pic24FJGx1).Decoder(R::WordsCw3),
+    kPic24.Code(0xA4).Defaults(DefaultCfgFamA4).Load(ReadFlashCfgFamA4).Write(WriteFlashCfgFamA4)
+        .Shows(D::Pic24FJGx2Four).Decoder(R::FourWords),
+    kPic24.Code(0xA5).Defaults(DefaultCfgFamA5).Load(ReadFlashCfgFamA5).Write(WriteFlashCfgFamA5)
+        .Shows(D::Pic24FJGx2).Decoder(R::WordsCw4),
+    kPic24.Code(0xA6).Defaults(DefaultCfgFamA6).Load(ReadFlashCfgFamA6).Write(NoFlashCfg)
+        .Shows(D::Pic24FJ66).Decoder(R::Fboot),
+    kPic24.Code(0xA7).Defaults(DefaultCfgFamA7).Load(ReadFlashCfgFamA7).Write(NoFlashCfg)
+        .Shows(D::Pic24FJ66).Decoder(R::Fboot),
+    kPic24.Code(0xA8).Defaults(DefaultCfgFamA8).Load(LoadCfgFamA8).Shows(D::Pic24FKA)
+        .Decoder(R::WordsKA),
+    kPic24.Code(0xAC).Defaults(DefaultCfgFamAC).Load(ReadFlashCfgFamAC).Write(WriteFlashCfgFamAC)
+        .Shows(D::Pic24FJGPU).Decoder(R::Words10To14),
+
+    // dsPIC30F, PIC24H, dsPIC33F.
+    kPic24.Code(0xB0).Defaults(DefaultCfgFamB0).Map(ImageMap::Pic24EepAtTop).UidPanel()
+        .Load(LoadCfgDsPic30).Shows(D::DsPic30).Decoder(R::WordsDsPic30),
+    kPic24.Code(0xC0).Defaults(DefaultCfgFamC0).UidPanel().Shows(D::Pic24HJ)
+        .Decoder(R::WordsAll8),
+    kPic24.Code(0xD0).Defaults(DefaultCfgFamD0).UidPanel().Shows(D::Pic24HJ),
+
+    // PIC24E, dsPIC33E, dsPIC33EV.
+    kPic24E.Code(0xE0).Defaults(DefaultCfgFamE0).Load(ReadFlashCfgFamE0).Write(WriteFlashCfgFamE0)
+        .Shows(D::Pic24E).Merge(WriteCfgRowFamE0).Decoder(R::BytesPic24E),
+    kPic24E.Code(0xE1).Defaults(DefaultCfgFamE1).Load(ReadFlashCfgFamE1).Write(WriteFlashCfgFamE1)
+        .Shows(D::DsPic33EV).Decoder(R::Fdmt),
+    kPic24E.Code(0xE2).Defaults(DefaultCfgFamE2).Load(ReadFlashCfgFamE2).Write(WriteFlashCfgFamE2)
+        .Shows(D::Pic24E),
+    kPic24E.Code(0xE4).Defaults(DefaultCfgFamE4).Load(LoadCfgFamE4).Shows(D::DsPic33EPGS)
+        .Decoder(R::Fdevopt).Ids(IdField::ExtendedWords),
+    kPic24E.Code(0xE8).Defaults(DefaultCfgFamE8).Load(ReadFlashCfgFamE8).Shows(D::Pic24EP81x)
+        .AuxAsBoot(),
+
+    // PIC32.
+    kPic32.Code(0xF0).Defaults(SetPic32MKDefaultCfg).CfgArea(ClearCfgArea).Exec(Pic32Exec::Mk),
+    kPic32.Code(0xF1).Defaults(SetPic32MMDefaultCfg).CfgArea(ClearCfgArea).Exec(Pic32Exec::Mm),
+    kPic32.Code(0xF2).Defaults(SetPic32MXDefaultCfg).CfgArea(InitCfgAreaPic32MX)
+        .Exec(Pic32Exec::MxByRow),
+    kPic32.Code(0xF4).Defaults(SetPic32MZDefaultCfg).CfgArea(ClearCfgArea).KeepsBootCfgPage(),
+};
+// clang-format on
+
+// The codes no catalogue part has: what their range does.
+struct Range {
+    uint8_t first, last;
+    FamilyRecord record;
+};
+constexpr Range kRanges[] = {
+    {0x00, 0x7F, kPic1x},
+    // PIC18 codes 0x8E and 0x8F keep the 14-bit user-ID masks.
+    {0x80, 0x8F, kPic18.Ids(0x7F, 0x3F80)},
+    {0x90, 0x9F, kPic18Area},
+    {0xA0, 0xAF, kPic24},
+    {0xB0, 0xDF, kPic24.UidPanel()},
+    {0xE0, 0xEF, kPic24E},
+    {0xF0, 0xFF, kPic32},
+};
+
+// Families whose parts of some variant codes differ from the rest.
+struct Variant {
+    uint8_t family, firstType, lastType;
+    FamilyRecord record;
+};
+constexpr const FamilyRecord& Base(uint8_t code) {
+    for (const FamilyRecord& f : kFamilies)
+        if (f.code == code) return f;
+    return kFamilies[0];
+}
+constexpr Variant kVariants[] = {
+    // PIC10F20x: 12-bit words, IDs and configuration after the program.
+    {0x10, 0x00, 0x0F,
+     Base(0x10).Map(ImageMap::BaselineAtEnd).Core12().Ids(0x0F, 0x0F80).Read(ImageWords::Baseline)},
+    // PIC16F87/88: four-bit user IDs.
+    {0x40, 0x10, 0x1F, Base(0x40).Ids(0x0F, 0x3F80)},
+    // The parts from variant code 32 show CW1 too.
+    {0xA1, 0x20, 0xFF, Base(0xA1).Shows(D::Pic24FJGx2Four, D::Pic24)},
+    {0xA5, 0x20, 0xFF, Base(0xA5).Shows(D::Pic24FJGx2Four)},
+};
+
+constexpr auto kByCode = [] {
+    std::array<const FamilyRecord*, 256> a{};
+    for (const Range& r : kRanges)
+        for (int c = r.first; c <= r.last; ++c)
+            a[static_cast<size_t>(c)] = &r.record;
+    for (const FamilyRecord& f : kFamilies)
+        a[f.code] = &f;
+    return a;
+}();
+
+constexpr bool EveryCodeOnce() {
+    for (size_t i = 0; i < std::size(kFamilies); ++i)
+        for (size_t j = i + 1; j < std::size(kFamilies); ++j)
+            if (kFamilies[i].code == kFamilies[j].code) return false;
+    for (const FamilyRecord* f : kByCode)
+        if (!f) return false;
+    for (const Variant& v : kVariants)
+        if (Base(v.family).code != v.family) return false;
+    return true;
+}
+static_assert(EveryCodeOnce(), "a family code without a record, or with two");
+
+}  // namespace
+
+const FamilyRecord& FamilyOf(uint8_t family, uint8_t type) {
+    for (const Variant& v : kVariants)
+        if (v.family == family && type >= v.firstType && type <= v.lastType) return v.record;
+    return *kByCode[family];
+}
+
+std::span<const FamilyRecord> FamilyRecords() {
+    return kFamilies;
+}
+
+bool HasFamilyDefaults(const FamilyRecord& f) {
+    return f.defaults != nullptr || f.defaultRow != nullptr;
+}
+
+void ApplyFamilyDefaults(State& s) {
+    const FamilyRecord& f = FamilyOf(s);
+    if (f.defaultRow)
+        famrow::ApplyFamilyRow(s, *f.defaultRow);
+    else if (f.defaults)
+        f.defaults(s);
+}
+
+}  // namespace kalmen
