@@ -4,6 +4,7 @@
 #include "app/HdlCurCfgDP.h"
 #include "app/HdlUIDxxRT.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/HdlChipSetRT.h"
 #include "platform/Format.h"
 
@@ -116,7 +117,7 @@ void MCUNameEditChange(ChipPanelCtx& c) {
     ui.SetEnabled("SpdBtnWrtCfgByte", s.CfgWriteEnabled != 0);
     ui.SetEnabled("WriteConfigByte1", s.CfgWriteEnabled != 0);
 
-    if (fam == 28) ui.SetChecked("ChkBoxRstERS", true);
+    if (FamilyOf(s).rstErsChecked) ui.SetChecked("ChkBoxRstERS", true);
 
     if (!IsPic32(fam)) {
         s.PartitionOpt = 0x0F;

@@ -90,43 +90,6 @@ uint32_t CfgAreaWord(const State& s, unsigned at) {
     return CfgRead(s, CfgAreaWord32(static_cast<uint8_t>(at)));
 }
 
-// The display routine of a PIC24/dsPIC family; nothing for a family without one.
-void ShowPic24Family(const State& s, IFormControls& ui) {
-    switch (s.ChipFamily) {
-        case 0xA0:
-            return ShowCfgPic24(s, ui);
-        case 0xA3:
-            return ShowCfgPic24FJGx1(s, ui);
-        case 0xA1:
-        case 0xA4:
-        case 0xA5:
-            return ShowCfgPic24FJGx2(s, ui);
-        case 0xA6:
-        case 0xA7:
-            return ShowCfgPic24FJ66(s, ui);
-        case 0xAC:
-            return ShowCfgPic24FJGPU(s, ui);
-        case 0xA8:
-            return ShowCfgPic24FKA(s, ui);
-        case 0xB0:
-            return ShowCfgDsPic30(s, ui);
-        case 0xC0:
-        case 0xD0:
-            return ShowCfgPic24HJ(s, ui);
-        case 0xE0:
-        case 0xE2:
-            return ShowCfgPic24E(s, ui);
-        case 0xE8:
-            return ShowCfgPic24EP81x(s, ui);
-        case 0xE4:
-            return ShowCfgDsPic33EPGS(s, ui);
-        case 0xE1:
-            return ShowCfgDsPic33EV(s, ui);
-        default:
-            return;
-    }
-}
-
 }  // namespace
 
 const char* CfgBoxPic1xxEdit(int k) {
@@ -216,7 +179,7 @@ void ShowCfgPic24FJGx1(const State& s, IFormControls& ui) {
 }
 
 void ShowCfgPic24FJGx2(const State& s, IFormControls& ui) {
-    if (s.ChipFamily == 0xA4 || s.ChipType >= 32)
+    if (FamilyOf(s).display == CfgDisplay::Pic24FJGx2Four)
         ShowBoxes(s, ui, kHex4, {W(3), W(2), W(1), W(0)}, 8);
     else
         ShowBoxes(s, ui, kHex4, {W(3), W(2), W(1)}, 8);
@@ -290,6 +253,51 @@ void ShowCfgPic32(const State& s, IFormControls& ui) {
         ui.SetText(kPic32Edits[k], Format("0x%0.8x", CfgAreaWord(s, base + 4 * (first + k))));
 }
 
+void ShowCfgDisplay(const State& s, IFormControls& ui, IInfoMemo& memo, CfgDisplay display,
+                    Pic1xxShow when) {
+    switch (display) {
+        case CfgDisplay::None:
+            return;
+        case CfgDisplay::Pic1x:
+            if (s.ChipOptions & chipopt::ExtCfgMap)
+                ShowCfgPic16(s, ui);
+            else
+                ShowCfgPic1xx(s, ui, when);
+            return;
+        case CfgDisplay::Pic18:
+            return ShowCfgPic18(s, ui);
+        case CfgDisplay::Pic18Area:
+            return ShowCfgPic18Area(s, ui, memo);
+        case CfgDisplay::Pic24:
+            return ShowCfgPic24(s, ui);
+        case CfgDisplay::Pic24FJGx1:
+            return ShowCfgPic24FJGx1(s, ui);
+        case CfgDisplay::Pic24FJGx2:
+        case CfgDisplay::Pic24FJGx2Four:
+            return ShowCfgPic24FJGx2(s, ui);
+        case CfgDisplay::Pic24FJ66:
+            return ShowCfgPic24FJ66(s, ui);
+        case CfgDisplay::Pic24FJGPU:
+            return ShowCfgPic24FJGPU(s, ui);
+        case CfgDisplay::Pic24FKA:
+            return ShowCfgPic24FKA(s, ui);
+        case CfgDisplay::DsPic30:
+            return ShowCfgDsPic30(s, ui);
+        case CfgDisplay::Pic24HJ:
+            return ShowCfgPic24HJ(s, ui);
+        case CfgDisplay::Pic24E:
+            return ShowCfgPic24E(s, ui);
+        case CfgDisplay::Pic24EP81x:
+            return ShowCfgPic24EP81x(s, ui);
+        case CfgDisplay::DsPic33EPGS:
+            return ShowCfgDsPic33EPGS(s, ui);
+        case CfgDisplay::DsPic33EV:
+            return ShowCfgDsPic33EV(s, ui);
+        case CfgDisplay::Pic32:
+            return ShowCfgPic32(s, ui);
+    }
+}
+
 void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
     const uint8_t fam = s.ChipFamily;
     if (IsPic1x(fam)) {
@@ -298,117 +306,23 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
             ui.SetVisible("ChkBoxVolPrg", true);
             ui.SetVisible("PanelPIC2xx", true);
             ui.SetVisible("PanelPIC1xx", false);
-            ShowCfgPic16(s, ui);
-        } else {
-            ShowCfgPic1xx(s, ui, Pic1xxShow::AfterLoad);
         }
-    } else if (IsPic18Classic(fam)) {
-        ShowCfgPic18(s, ui);
-    } else if (Is8Bit(fam)) {
-        ShowCfgPic18Area(s, ui, memo);
-    } else if (IsPic32(fam)) {
-        ShowCfgPic32(s, ui);
-    } else {
+    } else if (IsPic24(fam)) {
         ui.SetVisible("PanelPIC1xx", false);
         ui.SetVisible("PanelPIC32xx", false);
         ui.SetVisible("PanelPIC2xx", true);
-        ShowPic24Family(s, ui);
     }
+    ShowCfgDisplay(s, ui, memo, FamilyOf(s).display, Pic1xxShow::AfterLoad);
 }
 
 void ShowConfigWords(State& s, IFormControls& ui) {
-    const uint8_t fam = s.ChipFamily;
-    if (IsPic1x(fam)) {
-        CopyEepFromImage16(s);
-        ExtractIdAndConfig(s, s.IdImageAddr, s.CfgImageAddr);
-        if (s.ChipOptions & chipopt::ExtCfgMap)
-            ShowCfgPic16(s, ui);
-        else
-            ShowCfgPic1xx(s, ui, Pic1xxShow::AfterLoad);
-        return;
-    }
-    if (Is8Bit(fam)) {
-        CopyEepFromImage8(s);
-        ReadPic18CfgFromImage(s);
-        ShowCfgPic18(s, ui);
-        return;
-    }
-    if (IsPic32(fam)) {
-        CopyCfgAreaFromBoot(s);
-        ShowCfgPic32(s, ui);
-        return;
-    }
-    switch (fam) {
-        case 0xA0:
-            ReadFlashCfgFamA0(s);
-            ShowCfgPic24(s, ui);
-            break;
-        case 0xA3:
-            ReadFlashCfgFamA3(s);
-            ShowCfgPic24FJGx1(s, ui);
-            break;
-        case 0xA1:
-        case 0xA4:
-        case 0xA5:
-            if (fam == 0xA1)
-                ReadFlashCfgFamA1(s);
-            else if (fam == 0xA4)
-                ReadFlashCfgFamA4(s);
-            else
-                ReadFlashCfgFamA5(s);
-            ShowCfgPic24FJGx2(s, ui);
-            break;
-        case 0xA6:
-        case 0xA7:
-            if (fam == 0xA6)
-                ReadFlashCfgFamA6(s);
-            else
-                ReadFlashCfgFamA7(s);
-            ShowCfgPic24FJ66(s, ui);
-            break;
-        case 0xAC:
-            ReadFlashCfgFamAC(s);
-            ShowCfgPic24FJGPU(s, ui);
-            break;
-        case 0xA8:
-            CopyEepFromImage24(s);
-            ReadFlashCfgFamA8(s);
-            ShowCfgPic24FKA(s, ui);
-            break;
-        case 0xB0:
-            ReadPic24CfgFromImage(s);
-            ShowCfgDsPic30(s, ui);
-            CopyEepFromImage24(s);
-            break;
-        case 0xE0:
-        case 0xE2:
-            if (fam == 0xE0)
-                ReadFlashCfgFamE0(s);
-            else
-                ReadFlashCfgFamE2(s);
-            ShowCfgPic24E(s, ui);
-            break;
-        case 0xE1:
-            ReadFlashCfgFamE1(s);
-            ShowCfgDsPic33EV(s, ui);
-            break;
-        case 0xE4: {
-            ReadFlashCfgFamE4(s);
-            const int64_t at = int64_t{s.FlashSizeK} * 2048 - 215;
-            if (at >= 0) s.MainImage.set(at, s.MainImage.get(at) & 0x7F);
-            ShowCfgDsPic33EPGS(s, ui);
-            break;
-        }
-        case 0xE8:
-            ReadFlashCfgFamE8(s);
-            ShowCfgPic24EP81x(s, ui);
-            break;
-        default:
-            if (s.HighImage) ReadPic24CfgFromImage(s);
-            if (fam == 0xC0 || fam == 0xD0) ShowCfgPic24HJ(s, ui);
-            break;
-    }
-    ShowUidBytes(s, ui);
+    const FamilyRecord& family = FamilyOf(s);
+    family.loadCfg(s);
+    // Only the Q-series display writes memo lines, and their files load through the ID area
+    // instead of here.
+    MemoryInfoMemo unused;
+    ShowCfgDisplay(s, ui, unused, family.display, Pic1xxShow::AfterLoad);
+    if (IsPic24(s.ChipFamily)) ShowUidBytes(s, ui);
 }
 
 }  // namespace kalmen

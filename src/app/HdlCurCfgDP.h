@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/DefDIVo4In1.h"
+#include "core/FamilyRecord.h"
 #include "platform/FormControls.h"
 #include "platform/InfoMemo.h"
 
@@ -21,12 +22,18 @@ void ShowConfigWords(State& s, IFormControls& ui);
 enum class Pic1xxShow { AfterLoad, AfterDialog };
 void ShowCfgPic1xx(const State& s, IFormControls& ui, Pic1xxShow when);
 
+// The boxes of a family display with the words in the state; `when` only matters to the
+// PIC10/12/16 boxes.
+void ShowCfgDisplay(const State& s, IFormControls& ui, IInfoMemo& memo, CfgDisplay display,
+                    Pic1xxShow when);
+
 // One routine per family layout.
 void ShowCfgPic16(const State& s, IFormControls& ui);
 void ShowCfgPic18(const State& s, IFormControls& ui);
 void ShowCfgPic18Area(const State& s, IFormControls& ui, IInfoMemo& memo);
 void ShowCfgPic24(const State& s, IFormControls& ui);
 void ShowCfgPic24FJGx1(const State& s, IFormControls& ui);
+// CW4 .. CW2, and CW1 where the family's record shows it.
 void ShowCfgPic24FJGx2(const State& s, IFormControls& ui);
 void ShowCfgPic24FJ66(const State& s, IFormControls& ui);
 void ShowCfgPic24FJGPU(const State& s, IFormControls& ui);

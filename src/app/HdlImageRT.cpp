@@ -8,6 +8,7 @@
 #include "app/ObjImageMap.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/P2xxIniCfgRT.h"
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
@@ -69,8 +70,8 @@ void MaskPhantomBits(State& s, uint32_t start, uint32_t end) {
     const uint8_t fam = s.ChipFamily;
     if (Is8Bit(fam)) {
         uint8_t mask = 0x3F;
-        if ((fam == 0x10 && s.ChipType <= 15) || fam == 0x16 || fam == 0x18 || fam == 0x38)
-            mask = 0x0F;  // 12-bit cores
+        if (FamilyOf(s).core12)
+            mask = 0x0F;
         else if (IsPic18(fam))
             mask = 0xFF;
         if (mask != 0xFF)
@@ -188,7 +189,7 @@ void ShowEEPView(State& s, IAppView& v) {
     const uint8_t fam = s.ChipFamily;
     if (IsPic32(fam))
         ShowDataView32(s, v);
-    else if (fam == 0xB0)
+    else if (FamilyOf(s).imageMap == ImageMap::Pic24EepAtTop)
         ShowEEPDataViewAt(s, v);
     else if (!IsPic24E(fam))
         ShowEEPDataView(s, v);

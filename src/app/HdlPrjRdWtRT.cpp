@@ -378,21 +378,26 @@ void UnpackSettingsBlock(State& s) {
     s.EepDataCount = w16(22);
     s.CfgWords[6] = w16(24);
     s.CfgWords[7] = w16(26);
-    if (IsPic18Classic(fam)) {
-        for (size_t i = 0; i < 8; ++i)
-            s.IdBytes[i] = b[28 + i];
-    } else if (fam == 0xE4) {
-        // These parts carry their four further configuration words here, and nowhere else.
-        for (size_t i = 0; i < 4; ++i)
-            s.CfgWordsExt[i] = w16(28 + 2 * i);
-    } else if (fam == 0x3A) {
-        for (size_t n = 0; n < 4; ++n)
-            s.UserId[n] = b[28 + 2 * n] & 0x7F;
-    } else {
-        for (size_t n = 0; n < 4; ++n) {
-            s.UserId[n] = b[28 + 2 * n];
-            s.UserIdHi[n] = b[29 + 2 * n];
-        }
+    switch (FamilyOf(s).idField) {
+        case IdField::IdBytes:
+            for (size_t i = 0; i < 8; ++i)
+                s.IdBytes[i] = b[28 + i];
+            break;
+        case IdField::ExtendedWords:
+            // These parts carry their four further configuration words here, and nowhere else.
+            for (size_t i = 0; i < 4; ++i)
+                s.CfgWordsExt[i] = w16(28 + 2 * i);
+            break;
+        case IdField::UserIds7Bit:
+            for (size_t n = 0; n < 4; ++n)
+                s.UserId[n] = b[28 + 2 * n] & 0x7F;
+            break;
+        case IdField::UserIds:
+            for (size_t n = 0; n < 4; ++n) {
+                s.UserId[n] = b[28 + 2 * n];
+                s.UserIdHi[n] = b[29 + 2 * n];
+            }
+            break;
     }
     s.FamilyClass = b[36];
     s.ChipOptions2 = b[37];

@@ -5,6 +5,7 @@
 
 #include "app/OperatorNumber.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -56,26 +57,9 @@ std::string HexBytes(const State& s, int from, int to) {
 }  // namespace
 
 void SetUserIdMask(State& s) {
-    const uint8_t fam = s.ChipFamily;
-    uint16_t lo = 0x7F, hi = 0x3F80;
-    if (fam == 16 && s.ChipType < 16) {
-        lo = 0x0F;
-        hi = 0x0F80;
-    } else if (fam == 22 || fam == 56) {
-        lo = 0x0F;
-        hi = 0x0FF0;
-    } else if (fam == 80 || (fam == 64 && s.ChipType >= 16 && s.ChipType <= 31)) {
-        lo = 0x0F;
-        hi = 0x3F80;
-    } else if (fam == 28 || fam == 29 || fam == 48 || fam == 51 || fam == 52) {
-        lo = 0x3FFF;
-        hi = 0;
-    } else if ((fam >= 0x80 && fam <= 0x8D) || fam >= 0x90) {
-        lo = 0xFF;
-        hi = 0xFFFF;
-    }
-    s.IdMask = lo;
-    s.IdMaskHi = hi;
+    const UserIdMask m = FamilyOf(s).idMask;
+    s.IdMask = m.lo;
+    s.IdMaskHi = m.hi;
 }
 
 void ShowUserIdArea(State& s, IFormControls& ui, IInfoMemo& memo) {
@@ -84,7 +68,7 @@ void ShowUserIdArea(State& s, IFormControls& ui, IInfoMemo& memo) {
     if (IsPic32(fam)) {
         ui.SetVisible("PanelUID", false);
     } else if (IsPic24(fam)) {
-        ui.SetVisible("PanelUID", fam >= 0xB0 && fam <= 0xDF);
+        ui.SetVisible("PanelUID", FamilyOf(s).uidPanel);
         ShowUserIdBytes(s, ui);
     } else if (IsPic18Area(fam)) {
         ui.SetVisible("PanelUID", false);

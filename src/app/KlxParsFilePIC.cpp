@@ -7,6 +7,7 @@
 #include "app/HdlImageRT.h"
 #include "app/P32xLdFileRT.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/PicComRout.h"
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
@@ -227,7 +228,8 @@ std::string_view Text(const FileBytes& data) {
 }
 
 bool UsesAltReader(const State& s) {
-    return (IsPic18Classic(s.ChipFamily) && s.UidMode == 1) || IsPic18Area(s.ChipFamily);
+    const ObjectMap map = FamilyOf(s).objectMap;
+    return map == ObjectMap::Pic18Ext || (map == ObjectMap::Pic18 && s.UidMode == 1);
 }
 
 ReadTally LoadBinIntoMain(State& s, const FileBytes& data) {
@@ -454,15 +456,25 @@ ReadTally LoadObjectFile(AppCtx& c, ObjFormat format, const FileBytes& data) {
     // S-records take the address map of the family's HEX files.
     if (format == ObjFormat::Bin) {
         t = LoadBinIntoMain(s, data);
-    } else if (IsPic32(fam)) {
-        t = hex ? LoadHexFile32(s, c.box, Text(data)) : LoadS19File32(s, c.box, Text(data));
-    } else if (IsPic18Classic(fam)) {
-        t = hex ? LoadHexFile18(s, c.box, Text(data)) : LoadS19File18(s, c.box, Text(data));
-    } else if (IsPic24(fam)) {
-        t = hex ? LoadHexFile24(s, c.box, Text(data)) : LoadS19File24(s, c.box, Text(data));
-        s.HighImage = s.FileEndAddr >= 0xF0000;
     } else {
-        t = hex ? LoadHexFileRel(s, c.box, Text(data), 0) : LoadS19File(s, c.box, Text(data), 0);
+        switch (FamilyOf(s).objectMap) {
+            case ObjectMap::Pic32:
+                t = hex ? LoadHexFile32(s, c.box, Text(data)) : LoadS19File32(s, c.box, Text(data));
+                break;
+            case ObjectMap::Pic18:
+                t = hex ? LoadHexFile18(s, c.box, Text(data)) : LoadS19File18(s, c.box, Text(data));
+                break;
+            case ObjectMap::Pic24:
+                t = hex ? LoadHexFile24(s, c.box, Text(data)) : LoadS19File24(s, c.box, Text(data));
+                s.HighImage = s.FileEndAddr >= 0xF0000;
+                break;
+            case ObjectMap::None:
+            case ObjectMap::Relative:
+            case ObjectMap::Pic18Ext:  // through LoadObjectFileAlt
+                t = hex ? LoadHexFileRel(s, c.box, Text(data), 0)
+                        : LoadS19File(s, c.box, Text(data), 0);
+                break;
+        }
     }
     if (t.aborted) return t;
 

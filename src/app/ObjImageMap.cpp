@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 
 namespace kalmen {
 
@@ -20,8 +21,7 @@ ObjImageMap::ObjImageMap(State& s) : s_(s) {
         AddRegion(Img::Main, s.IdImageAddr, uint64_t{s.IdImageAddr} + 0x20);
         AddRegion(Img::Main, s.CfgImageAddr,
                   uint64_t{s.CfgImageAddr} + 2 * std::max<uint64_t>(s.CfgWordCount, 1));
-        if ((fam == 0x10 && s.ChipType < 16) || fam == 0x16 || fam == 0x18 || fam == 0x38)
-            AddRegion(Img::Main, 0x1FFE, 0x2000);
+        if (FamilyOf(s).core12) AddRegion(Img::Main, 0x1FFE, 0x2000);
         if (s.EepDataSize) AddRegion(Img::Main, eepRow, eepRow + 2 * uint64_t{s.EepDataSize});
     } else if (IsPic18Classic(fam) && !s.UidMode) {
         AddRegion(Img::Main, 0x20000, 0x20010);

@@ -1,5 +1,4 @@
 // Which dialog the PIC18 families open (family codes in decimal); the first matching row wins.
-// Every row refreshes the PIC18 configuration boxes afterwards.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ShowConfigDialog.h"
 #include "configdlg/Tables18.h"
@@ -8,27 +7,25 @@ namespace kalmen::cfgdlg {
 
 namespace {
 
-constexpr Refresh R = Refresh::Pic18;
-
 constexpr DispatchRow kRows[] = {
-    {128, nullptr, "TCfgFrm18xx31", &Config18Fxx31, R},
-    {129, nullptr, "TCfgFrm18FxxK80", &Config18FxxK80, R},
-    {130, nullptr, "TCfgFrm18Fxx23", &Config18Fxx23, R},
-    {131, nullptr, "TCfgFrm18F2x4xK22", &Config18F2x4xK22, R},
-    {132, nullptr, "TCfgFrm18F6x8xKxx", &Config18F6x8xKxx, R},
-    {133, nullptr, "TCfgFrm18Fxx2xx8", &Config18Fxx2xx8, R},
-    {134, nullptr, "TCfgFrm18F2xx4xx", &Config18F2xx4xx, R},
-    {135, nullptr, "TCfgFrm18x6J6x", &Config18Fx6J6x, R},
-    {138, Not<JSeriesIs<0>>, "TCfgFrm18F2x4xJxx", &Config18F2x4xJxx, R},
-    {138, nullptr, "TCfgFrm18F6x8xJxx", &Config18F6x8xJxx, R},
-    {136, nullptr, "TCfgFrm18F1xK50", &Config18F1xK50, R},
-    {137, nullptr, "TCfgFrm18F2xK20", &Config18F2xK20, R},
-    {139, nullptr, "TCfgFrm18F2xK40", &Config18F2xK40, R},
-    {140, nullptr, "TCfgFrm18F2xK83", &Config18F2xK83, R},
-    {141, TypeBelow<64>, "TCfgFrm18F2xK42", &Config18F2xK42, R},
-    {141, nullptr, "TCfgFrm18FxxQ10", &Config18FxxQ10, R},
-    {144, nullptr, "TCfgFrm18F2xQxx", &Config18F2xQxx, R},
-    {kAnyFamily, nullptr, "TCfgFrm18xxxx", &Config18Fxxxx, R},
+    {128, nullptr, "TCfgFrm18xx31", &Config18Fxx31},
+    {129, nullptr, "TCfgFrm18FxxK80", &Config18FxxK80},
+    {130, nullptr, "TCfgFrm18Fxx23", &Config18Fxx23},
+    {131, nullptr, "TCfgFrm18F2x4xK22", &Config18F2x4xK22},
+    {132, nullptr, "TCfgFrm18F6x8xKxx", &Config18F6x8xKxx},
+    {133, nullptr, "TCfgFrm18Fxx2xx8", &Config18Fxx2xx8},
+    {134, nullptr, "TCfgFrm18F2xx4xx", &Config18F2xx4xx},
+    {135, nullptr, "TCfgFrm18x6J6x", &Config18Fx6J6x},
+    {138, Not<JSeriesIs<0>>, "TCfgFrm18F2x4xJxx", &Config18F2x4xJxx},
+    {138, nullptr, "TCfgFrm18F6x8xJxx", &Config18F6x8xJxx},
+    {136, nullptr, "TCfgFrm18F1xK50", &Config18F1xK50},
+    {137, nullptr, "TCfgFrm18F2xK20", &Config18F2xK20},
+    {139, nullptr, "TCfgFrm18F2xK40", &Config18F2xK40},
+    {140, nullptr, "TCfgFrm18F2xK83", &Config18F2xK83},
+    {141, TypeBelow<64>, "TCfgFrm18F2xK42", &Config18F2xK42},
+    {141, nullptr, "TCfgFrm18FxxQ10", &Config18FxxQ10},
+    {144, nullptr, "TCfgFrm18F2xQxx", &Config18F2xQxx},
+    {kAnyFamily, nullptr, "TCfgFrm18xxxx", &Config18Fxxxx},
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Which dialog the PIC32 families open: the PIC32MX dialog; every PIC32 code refreshes the PIC32
-// configuration boxes afterwards.
+// Which dialog the PIC32 families open: the PIC32MX dialog; the others only refresh.
 #include "configdlg/ShowConfigDialog.h"
 #include "configdlg/Tables32.h"
 
@@ -8,8 +7,8 @@ namespace kalmen::cfgdlg {
 namespace {
 
 constexpr DispatchRow kRows[] = {
-    {0xF2, nullptr, "TFormCfgP32MXxx", &ConfigP32MXxx, Refresh::Pic32},
-    {kAnyFamily, nullptr, "", nullptr, Refresh::Pic32},  // PIC32MK, MM, MZ: no dialog
+    {0xF2, nullptr, "TFormCfgP32MXxx", &ConfigP32MXxx},
+    {kAnyFamily, nullptr, "", nullptr},  // PIC32MK, MM, MZ: no dialog
 };
 
 }  // namespace

@@ -22,37 +22,15 @@ class IConfigDialogRunner {
     virtual void Run(ConfigModel& model) = 0;
 };
 
-// The main window's configuration display after the dialog.
-enum class Refresh : uint8_t {
-    None,
-    Pic16,  // ShowCfgPic16 with ChipOptions bit 3, else the EditCfg1..4 boxes
-    Pic18,  // ShowCfgPic18 below family 0x90, else ShowCfgPic18Area
-    Pic24,
-    Pic24FJGx1,
-    Pic24FJGx2,
-    Pic24FJ66,
-    Pic24FJGPU,
-    Pic24FKA,
-    DsPic30,
-    Pic24HJ,
-    Pic24E,
-    Pic24EMerge,  // ShowCfgPic24E, the words merged into the flash image, checksums, hex view
-    Pic24EP81x,
-    DsPic33EPGS,
-    DsPic33EV,
-    Pic32,
-};
-
 // A row of a dispatch table: the first row whose family matches (kAnyFamily: every code of the
-// range) and whose rule holds wins. A row without a form opens nothing; a row whose form has no
-// table yet only refreshes.
+// range) and whose rule holds wins. A row without a table opens nothing and only refreshes: the
+// display after a dialog is the family record's.
 inline constexpr int kAnyFamily = -1;
 struct DispatchRow {
     int family;
     ChipPred when;
     std::string_view form;
     const DialogTable* table;
-    Refresh refresh;
 };
 
 std::span<const DispatchRow> DispatchRows16();
@@ -72,10 +50,8 @@ struct ConfigDialogCtx {
     IAppView& view;
 };
 
+// The dialog of the chip's family from its dispatch table, then the family's display after a
+// dialog; the configuration is marked as edited whatever the outcome.
 void ShowConfigDialog(ConfigDialogCtx& c);
-void ShowCfgDialog16(ConfigDialogCtx& c);
-void ShowCfgDialog18(ConfigDialogCtx& c);
-void ShowCfgDialog24(ConfigDialogCtx& c);
-void ShowCfgDialog32(ConfigDialogCtx& c);
 
 }  // namespace kalmen::cfgdlg

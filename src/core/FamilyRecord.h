@@ -126,7 +126,7 @@ enum class LowVolt : uint8_t { ByName, Always, JSeries };
 // The PIC32 programming executive the family's packets carry.
 enum class Pic32Exec : uint8_t { None, MxByRow, Mk, Mm, Mz };
 
-struct IdMask {
+struct UserIdMask {
     uint16_t lo = 0x7F;
     uint16_t hi = 0x3F80;
 };
@@ -141,7 +141,7 @@ struct FamilyRecord {
     FamilyRoutine setUpCfgArea = nullptr;           // PIC32: what CfgArea starts as
     ImageMap imageMap = ImageMap::None;
     bool core12 = false;  // 12-bit instruction words
-    IdMask idMask;
+    UserIdMask idMask;
     LowVolt lowVolt = LowVolt::ByName;
     bool uidPanel = false;       // PIC24/dsPIC: the user-ID boxes stay shown
     bool rstErsChecked = false;  // "Reset Chip After Erased" checked on selection
@@ -195,7 +195,7 @@ struct FamilyRecord {
     constexpr FamilyRecord Map(ImageMap v) const { return With(&FamilyRecord::imageMap, v); }
     constexpr FamilyRecord Core12() const { return With(&FamilyRecord::core12, true); }
     constexpr FamilyRecord Ids(uint16_t lo, uint16_t hi) const {
-        return With(&FamilyRecord::idMask, IdMask{lo, hi});
+        return With(&FamilyRecord::idMask, UserIdMask{lo, hi});
     }
     constexpr FamilyRecord Volt(LowVolt v) const { return With(&FamilyRecord::lowVolt, v); }
     constexpr FamilyRecord UidPanel() const { return With(&FamilyRecord::uidPanel, true); }
@@ -229,7 +229,6 @@ struct FamilyRecord {
     }
     constexpr FamilyRecord Blank(BlankCfg v) const { return With(&FamilyRecord::blankCfg, v); }
     constexpr FamilyRecord Exec(Pic32Exec v) const { return With(&FamilyRecord::exec, v); }
-
 };
 
 // The record of a family code: its own, or the record of its range for a code without one.

@@ -66,7 +66,7 @@ TEST(FamilyRecord, CodesWithoutARecordTakeTheirRange) {
         uint8_t code;
         CfgDisplay display;
         ReadBack readBack;
-        IdMask ids;
+        UserIdMask ids;
         bool uidPanel;
     };
     const Case cases[] = {
