@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -53,21 +54,21 @@ size_t P32Base(const State& s) {
     return (s.CfgBaseAddr & 0xFF) + 16;
 }
 
-// Words the families of ShowRdCfgWords read beyond the four or five every one has.
-size_t WordsNeed(const State& s) {
+// Words the layouts of ShowRdCfgWords read beyond the four or five every one has.
+size_t WordsNeed(const State& s, ReadBack layout) {
     const uint8_t c = s.CfgWordCount;
-    switch (s.ChipFamily) {
-        case 0xA0:
+    switch (layout) {
+        case ReadBack::WordsCw1Cw2:
             return 16;
-        case 0xA3:
+        case ReadBack::WordsCw3:
             return 18;
-        case 0xA5:
+        case ReadBack::WordsCw4:
             return 20;
-        case 0xA8:
+        case ReadBack::WordsKA:
             return 30;
-        case 0xB0:
+        case ReadBack::WordsDsPic30:
             return c > 7 ? 30 : c > 6 ? 26 : c > 5 ? 24 : 22;
-        case 0xC0:
+        case ReadBack::WordsAll8:
             return 28;
         default:
             return c > 7 ? 28 : c > 6 ? 26 : c > 5 ? 24 : c > 4 ? 22 : 20;
@@ -78,14 +79,35 @@ size_t WordsNeed(const State& s) {
 
 size_t ReadConfigReplyNeed(const State& s) {
     const uint8_t f = s.ChipFamily;
-    if (IsPic32(f)) return std::max<size_t>(P32Base(s) + 16, 12);
-    if (f == 0xE1) return 154;
-    if (f == 0xE4) return s.ChipType > 0x10 ? 36 : 32;
-    if (f == 0xA4) return 20;
-    if (f == 0xA6 || f == 0xA7 || f == 0xAC) return 266;
-    if (IsPic24E(f)) return 28;
-    if (IsPic24(f)) return WordsNeed(s);
-    if (IsPic18Area(f)) return s.ChipType < 0x20 ? 75 : 49;
+    switch (const ReadBack decoder = FamilyOf(s).readBack) {
+        case ReadBack::Pic32:
+            return std::max<size_t>(P32Base(s) + 16, 12);
+        case ReadBack::Fdmt:
+            return 154;
+        case ReadBack::Fdevopt:
+            return s.ChipType > 0x10 ? 36 : 32;
+        case ReadBack::FourWords:
+            return 20;
+        case ReadBack::Fboot:
+        case ReadBack::Words10To14:
+            return 266;
+        case ReadBack::BytesPic24E:
+        case ReadBack::BytesEP81x:
+            return 28;
+        case ReadBack::WordsCw1Cw2:
+        case ReadBack::WordsCw3:
+        case ReadBack::WordsCw4:
+        case ReadBack::WordsKA:
+        case ReadBack::WordsDsPic30:
+        case ReadBack::WordsAll8:
+        case ReadBack::Words:
+            return WordsNeed(s, decoder);
+        case ReadBack::Crc:
+            return s.ChipType < 0x20 ? 75 : 49;
+        case ReadBack::None:
+        case ReadBack::UserIds:
+            break;
+    }
     const size_t base = (IsPic18Classic(f) && (s.ChipOptions & chipopt::ExtCfgMap)) ? 24 : 22;
     const size_t ids = (IsPic18Classic(f) && s.UidMode) ? 24 : 16;
     return std::max({base + 2 * size_t{s.CfgWordCount}, ids, size_t{22}});
@@ -174,7 +196,7 @@ void ShowRdCfgBytes(State& s, int n, ChannelHost& host) {
         host.AddMemoLine(
             Format("> Config Word %d = 0x%0.2x.", static_cast<int>(k) + 1, s.CfgWords[k]));
     }
-    if (s.ChipFamily == 0xE0)
+    if (FamilyOf(s).readBack == ReadBack::BytesPic24E)
         host.ShowCfgPic24E();
     else
         host.ShowCfgPic24EP81x();
@@ -184,14 +206,14 @@ void ShowRdCfgBytes(State& s, int n, ChannelHost& host) {
 void ShowRdCfgWords(State& s, int n, ChannelHost& host) {
     auto& cw = s.CfgWords;
     const uint8_t count = s.CfgWordCount;
-    switch (s.ChipFamily) {
-        case 0xA0:
+    switch (FamilyOf(s).readBack) {
+        case ReadBack::WordsCw1Cw2:
             cw[1] = ConfigLine(s, n, host, 1, 14);
             cw[0] = ConfigLine(s, n, host, 2, 12);
             SetBox(host, 1, cw[1]);
             SetBox(host, 2, cw[0]);
             break;
-        case 0xA3:
+        case ReadBack::WordsCw3:
             // The memo shows the words as read; the stored words keep bits the chip reads as 1.
             cw[2] = ConfigLine(s, n, host, 1, 16) | 0x0420;
             cw[1] = ConfigLine(s, n, host, 2, 14) | (s.ChipType < 0x20 ? 0x7808 : 0x0004);
@@ -199,26 +221,26 @@ void ShowRdCfgWords(State& s, int n, ChannelHost& host) {
             for (int k = 1; k <= 3; ++k)
                 SetBox(host, k, cw[static_cast<size_t>(3 - k)]);
             break;
-        case 0xA5:
+        case ReadBack::WordsCw4:
             for (int k = 1; k <= 4; ++k)
                 cw[static_cast<size_t>(4 - k)] =
                     ConfigLine(s, n, host, k, 12 + 2 * static_cast<size_t>(4 - k));
             for (int k = 1; k <= 4; ++k)
                 SetBox(host, k, cw[static_cast<size_t>(4 - k)]);
             break;
-        case 0xA8:
+        case ReadBack::WordsKA:
             cw[0] = ConfigLine(s, n, host, 1, 12);
             for (size_t k = 1; k < 8; ++k)
                 cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 16 + 2 * (k - 1));
             break;
-        case 0xB0:
+        case ReadBack::WordsDsPic30:
             for (size_t k = 0; k < 5; ++k)
                 cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
             if (count > 5) cw[5] = ConfigLine(s, n, host, 6, 22);
             if (count > 6) cw[6] = ConfigLine(s, n, host, 7, 24);
             if (count > 7) cw[7] = ConfigLine(s, n, host, 8, 28);
             break;
-        case 0xC0:
+        case ReadBack::WordsAll8:
             for (size_t k = 0; k < 8; ++k)
                 cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
             break;
@@ -269,28 +291,37 @@ void ShowRdCfgUserIds(State& s, int n, ChannelHost& host) {
 }
 
 void ShowReadConfig(State& s, int n, ChannelHost& host) {
-    const uint8_t f = s.ChipFamily;
-    if (IsPic32(f))
-        ShowRdCfgP32(s, n, host);
-    else if (f == 0xE1)
-        ShowRdCfgFdmt(s, n, host);
-    else if (f == 0xE4)
-        ShowRdCfgFdevopt(s, n, host);
-    else if (f == 0xA4)
-        ShowRdCfg4Words(s, n, host);
-    else if (f == 0xA6 || f == 0xA7)
-        ShowRdCfgFboot(s, n, host);
-    else if (f == 0xAC)
-        // Every channel reads this family's layout; only channel 1 stores what it read.
-        ShowRdCfgWords10To14(s, n, host);
-    else if (IsPic24E(f))
-        ShowRdCfgBytes(s, n, host);
-    else if (IsPic24(f))
-        ShowRdCfgWords(s, n, host);
-    else if (IsPic18Area(f))
-        ShowRdCfgCrc(s, n, host);
-    else
-        ShowRdCfgUserIds(s, n, host);
+    switch (FamilyOf(s).readBack) {
+        case ReadBack::Pic32:
+            return ShowRdCfgP32(s, n, host);
+        case ReadBack::Fdmt:
+            return ShowRdCfgFdmt(s, n, host);
+        case ReadBack::Fdevopt:
+            return ShowRdCfgFdevopt(s, n, host);
+        case ReadBack::FourWords:
+            return ShowRdCfg4Words(s, n, host);
+        case ReadBack::Fboot:
+            return ShowRdCfgFboot(s, n, host);
+        case ReadBack::Words10To14:
+            // Every channel reads this family's layout; only channel 1 stores what it read.
+            return ShowRdCfgWords10To14(s, n, host);
+        case ReadBack::BytesPic24E:
+        case ReadBack::BytesEP81x:
+            return ShowRdCfgBytes(s, n, host);
+        case ReadBack::WordsCw1Cw2:
+        case ReadBack::WordsCw3:
+        case ReadBack::WordsCw4:
+        case ReadBack::WordsKA:
+        case ReadBack::WordsDsPic30:
+        case ReadBack::WordsAll8:
+        case ReadBack::Words:
+            return ShowRdCfgWords(s, n, host);
+        case ReadBack::Crc:
+            return ShowRdCfgCrc(s, n, host);
+        case ReadBack::None:
+        case ReadBack::UserIds:
+            return ShowRdCfgUserIds(s, n, host);
+    }
 }
 
 }  // namespace kalmen

@@ -15,6 +15,7 @@
 #include "channels/SettingsBlock.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -629,7 +630,7 @@ void KalmenCmdChk::ProgramEnd() {
         StartStep(op::WriteBoot, 0, BootKB(), TextId::MainOkStartBoot);
         SendAuxBoot();
     } else if (s.EepDataCount > 0) {
-        if (s.ChipFamily == 0xE8) {
+        if (FamilyOf(s).auxAsBoot) {
             StartStep(op::WriteBoot, 0, 32, TextId::MainOkStartAux);
             SendAuxBoot();
         } else {

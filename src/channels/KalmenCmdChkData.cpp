@@ -7,6 +7,7 @@
 #include "channels/KalmenCmdChk.h"
 #include "channels/KalmenComm.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/SerialNumber.h"
 #include "platform/Format.h"
 
@@ -28,7 +29,7 @@ uint16_t Le16(const std::vector<uint8_t>& p, size_t at) {
 
 size_t KalmenCmdChk::EepReplyIndex(size_t k) const {
     // Family 0x16 carries one EEP byte in every reply word.
-    return kPktHeaderLen + (env_.s.ChipFamily == 0x16 ? 2 * k : k);
+    return kPktHeaderLen + (FamilyOf(env_.s).eepPerWord ? 2 * k : k);
 }
 
 bool KalmenCmdChk::AskVerifyMismatch(uint64_t offset, uint8_t image, uint8_t chip) {
@@ -66,7 +67,7 @@ void KalmenCmdChk::OnVerifyBlock() {
     const bool cfgInFlash = (s.ChipOptions & chipopt::CfgInFlash) != 0;
     // Rows beyond R hold the configuration words of chips that keep them in the last page.
     const int64_t lastRow =
-        static_cast<int64_t>((s.Pic24CfgPageAddr & 0x7FFFFF) >> 3) - (s.ChipFamily == 0x8A ? 0 : 4);
+        static_cast<int64_t>((s.Pic24CfgPageAddr & 0x7FFFFF) >> 3) - FamilyOf(s).cfgRowsAtEnd;
     const bool calibration = IsPic1x(s.ChipFamily) && (s.CalWordMode == 1 || s.CalWordMode == 4);
     const size_t tolerated =
         calibration && limit >= 2 ? static_cast<size_t>(limit - 2) : kNoTolerance;
@@ -92,7 +93,7 @@ void KalmenCmdChk::OnVerifyBlock() {
     }
     if (s.EepDataCount > 0) {
         BlockKB() = 0;
-        if (s.ChipFamily == 0xE8)
+        if (FamilyOf(s).auxAsBoot)
             StartStep(op::VerifyAux, kKeep, 32, TextId::MainVerifiedStartAux);
         else
             StartStep(op::VerifyEep, kKeep, 10, TextId::MainVerifiedStartEep);
@@ -163,12 +164,16 @@ bool KalmenCmdChk::IsConfigBlank() const {
     const State& s = env_.s;
     const std::vector<uint8_t>& p = Dev().TxPkt;
     constexpr size_t kIds[4] = {12, 14, 16, 18};
-    if (s.ChipFamily == 0x38) {
-        for (size_t at : kIds)
-            if ((p[at] & 0x0F) != 0x0F) return false;
-        return Le16(p, 26) == 0x0FFF;
+    switch (FamilyOf(s).blankCfg) {
+        case BlankCfg::AlwaysBlank:
+            return true;
+        case BlankCfg::Baseline12:
+            for (size_t at : kIds)
+                if ((p[at] & 0x0F) != 0x0F) return false;
+            return Le16(p, 26) == 0x0FFF;
+        case BlankCfg::Words:
+            break;
     }
-    if (!IsPic1x(s.ChipFamily)) return true;
     for (size_t at : kIds)
         if (p[at] != 0xFF) return false;
     if (s.CalWordMode != 0) return (Le16(p, 26) & 0x1FF) == 0x1FF;

@@ -7,6 +7,7 @@
 #include "channels/P32xProgExcut.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/SerialNumber.h"
 #include "platform/TComm.h"
 
@@ -120,23 +121,29 @@ void FillChipParamBlock(State& s, IRandom& rnd, int n, size_t offset) {
     Put16(b + 22, s.CfgWords[7]);
 
     uint8_t* id = b + 24;
-    if (s.ChipFamily == 0xE4) {
-        for (size_t i = 0; i < 4; ++i)
-            Put16(id + 2 * i, s.CfgWordsExt[i]);
-    } else if (IsPic18Classic(s.ChipFamily)) {
-        std::memcpy(id, s.IdBytes.data(), 8);
-    } else if (s.ChipFamily == 0x3A) {
-        for (size_t i = 0; i < 4; ++i) {
-            id[2 * i] = static_cast<uint8_t>(s.UserId[i] | 0x80);
-            id[2 * i + 1] = 0x3F;
-        }
-    } else {
-        for (size_t i = 0; i < 4; ++i) {
-            id[2 * i] = s.UserId[i];
-            id[2 * i + 1] = s.UserIdHi[i];
-        }
+    const FamilyRecord& family = FamilyOf(s);
+    switch (family.idField) {
+        case IdField::ExtendedWords:
+            for (size_t i = 0; i < 4; ++i)
+                Put16(id + 2 * i, s.CfgWordsExt[i]);
+            break;
+        case IdField::IdBytes:
+            std::memcpy(id, s.IdBytes.data(), 8);
+            break;
+        case IdField::UserIds7Bit:
+            for (size_t i = 0; i < 4; ++i) {
+                id[2 * i] = static_cast<uint8_t>(s.UserId[i] | 0x80);
+                id[2 * i + 1] = 0x3F;
+            }
+            break;
+        case IdField::UserIds:
+            for (size_t i = 0; i < 4; ++i) {
+                id[2 * i] = s.UserId[i];
+                id[2 * i + 1] = s.UserIdHi[i];
+            }
+            break;
     }
-    if (s.ChipFamily == 0x10 || s.ChipFamily == 0x18) {
+    if (family.idHighNibble) {
         for (size_t i = 0; i < 4; ++i)
             id[2 * i + 1] = 0x0F;
     }
@@ -221,7 +228,7 @@ bool SendWriteConfig(State& s, IRandom& rnd, int n) {
     std::vector<uint8_t>& pkt = Pkt(s, n);
     uint8_t* p = pkt.data() + kAfterParamBlock;
     size_t len;
-    if (s.ChipFamily == 0x90) {
+    if (FamilyOf(s).wideIdArea) {
         std::memcpy(p, s.IdBytes.data(), 32);
         std::memcpy(p + 32, s.CfgArea.data(), kCfgAreaSize);
         len = 0x160;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/FamilyRecord.h"
+
 namespace kalmen {
 
 namespace {
@@ -57,17 +59,19 @@ const ProgExecTable& ProgExec(ProgExecKind kind) {
 }
 
 ProgExecKind ProgExecKindFor(uint8_t family, uint16_t rowWords) {
-    switch (family) {
-        case 0xF2:
+    switch (FamilyOf(family).exec) {
+        case Pic32Exec::MxByRow:
             return rowWords >= kMxLargeRowWords ? ProgExecKind::MxLargeRow
                                                 : ProgExecKind::MxSmallRow;
-        case 0xF0:
+        case Pic32Exec::Mk:
             return ProgExecKind::Mk;
-        case 0xF1:
+        case Pic32Exec::Mm:
             return ProgExecKind::Mm;
-        default:
-            return ProgExecKind::Mz;
+        case Pic32Exec::None:
+        case Pic32Exec::Mz:
+            break;
     }
+    return ProgExecKind::Mz;
 }
 
 }  // namespace kalmen

@@ -33,7 +33,7 @@ constexpr size_t ProgExecFieldLen(uint16_t count) {
 }
 
 const ProgExecTable& ProgExec(ProgExecKind kind);
-// The table a PIC32 family uses; any family code other than 0xF0, 0xF1 and 0xF2 gets the MZ one.
+// The table a PIC32 family uses, as its family record names it; the MZ one where it names none.
 ProgExecKind ProgExecKindFor(uint8_t family, uint16_t rowWords);
 
 }  // namespace kalmen

@@ -5,6 +5,7 @@
 
 #include "channels/KalmenComm.h"
 #include "channels/link/SlipLink.h"
+#include "core/FamilyRecord.h"
 #include "core/SerialNumber.h"
 
 namespace kalmen {
@@ -51,7 +52,7 @@ void BuildSettingsBlock(State& s, IRandom& rnd, int n, bool forDevice) {
     std::memcpy(b + 144, s.CfgArea.data(), 96);
     PutPktText(s, n, s.ChipName, o + 240, 16);
     PutPktText(s, n, s.DataFileName, o + 256, 48);
-    if (s.ChipFamily == 0x90) {
+    if (FamilyOf(s).wideIdArea) {
         std::memcpy(b + 304, s.IdBytes.data(), 32);
         std::memcpy(b + 336, s.CfgArea.data(), 172);
     } else {

@@ -118,7 +118,7 @@ enum class IdField : uint8_t {
 };
 
 // How the blank check judges the configuration reply.
-enum class BlankCfg : uint8_t { Blank, Words, Baseline12 };
+enum class BlankCfg : uint8_t { AlwaysBlank, Words, Baseline12 };
 
 // When the interface level is locked at 3.3 V.
 enum class LowVolt : uint8_t { ByName, Always, JSeries };
@@ -167,7 +167,7 @@ struct FamilyRecord {
     bool eepPerWord = false;    // one EEP byte in every reply word
     bool auxAsBoot = false;     // the auxiliary flash is written and verified as boot flash
     uint8_t cfgRowsAtEnd = 4;   // rows the verify leaves to the configuration write
-    BlankCfg blankCfg = BlankCfg::Blank;
+    BlankCfg blankCfg = BlankCfg::AlwaysBlank;
     Pic32Exec exec = Pic32Exec::None;
 
   private:
