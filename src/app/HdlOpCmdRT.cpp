@@ -13,6 +13,7 @@
 #include "app/HdlUIDxxRT.h"
 #include "app/MainWindowTexts.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "core/SerialNumber.h"
 #include "platform/EditionTexts.h"
@@ -179,11 +180,9 @@ void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& mem
     s.FamilyClass = FamilyClassOf(fam);
 
     if (IsPic24E(fam)) {
-        uint8_t variant = 1;
-        if (fam == 0xE8) variant = 0x10;
-        if (fam == 0xE4) variant = s.ChipType == 0 ? 7 : 5;
-        s.ChipOptions4 = static_cast<uint8_t>((s.ChipOptions4 & 0xE8) | variant);
-        if (fam == 0xE4 || fam == 0xE8)
+        const FamilyRecord& family = FamilyOf(s);
+        s.ChipOptions4 = static_cast<uint8_t>((s.ChipOptions4 & 0xE8) | family.options4Variant);
+        if (!family.cfgInFlash)
             s.ChipOptions &= static_cast<uint8_t>(~0x40);
         else
             s.ChipOptions |= 0x40;

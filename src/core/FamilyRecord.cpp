@@ -149,9 +149,9 @@ constexpr FamilyRecord kFamilies[] = {
     kPic24E.Code(0xE2).Defaults(DefaultCfgFamE2).Load(ReadFlashCfgFamE2).Write(WriteFlashCfgFamE2)
         .Shows(D::Pic24E),
     kPic24E.Code(0xE4).Defaults(DefaultCfgFamE4).Load(LoadCfgFamE4).Shows(D::DsPic33EPGS)
-        .Decoder(R::Fdevopt).Ids(IdField::ExtendedWords),
+        .Decoder(R::Fdevopt).Ids(IdField::ExtendedWords).Options4Variant(5).CfgNotInFlash(),
     kPic24E.Code(0xE8).Defaults(DefaultCfgFamE8).Load(ReadFlashCfgFamE8).Shows(D::Pic24EP81x)
-        .AuxAsBoot(),
+        .AuxAsBoot().Options4Variant(0x10).CfgNotInFlash(),
 
     // PIC32.
     kPic32.Code(0xF0).Defaults(SetPic32MKDefaultCfg).CfgArea(ClearCfgArea).Exec(Pic32Exec::Mk),
@@ -197,6 +197,8 @@ constexpr Variant kVariants[] = {
     // The parts from variant code 32 show CW1 too.
     {0xA1, 0x20, 0xFF, Base(0xA1).Shows(D::Pic24FJGx2Four, D::Pic24)},
     {0xA5, 0x20, 0xFF, Base(0xA5).Shows(D::Pic24FJGx2Four)},
+    // The GS parts of variant code 0.
+    {0xE4, 0x00, 0x00, Base(0xE4).Options4Variant(7)},
 };
 
 constexpr auto kByCode = [] {

@@ -169,6 +169,10 @@ struct FamilyRecord {
     uint8_t cfgRowsAtEnd = 4;   // rows the verify leaves to the configuration write
     BlankCfg blankCfg = BlankCfg::AlwaysBlank;
     Pic32Exec exec = Pic32Exec::None;
+    // PIC24E: the variant bits of ChipOptions4 and whether the words go with the flash image,
+    // as the settings of an operation set them.
+    uint8_t options4Variant = 1;
+    bool cfgInFlash = true;
 
   private:
     // Defined ahead of the builders: clang evaluates the constant records only then.
@@ -229,6 +233,10 @@ struct FamilyRecord {
     }
     constexpr FamilyRecord Blank(BlankCfg v) const { return With(&FamilyRecord::blankCfg, v); }
     constexpr FamilyRecord Exec(Pic32Exec v) const { return With(&FamilyRecord::exec, v); }
+    constexpr FamilyRecord Options4Variant(uint8_t v) const {
+        return With(&FamilyRecord::options4Variant, v);
+    }
+    constexpr FamilyRecord CfgNotInFlash() const { return With(&FamilyRecord::cfgInFlash, false); }
 };
 
 // The record of a family code: its own, or the record of its range for a code without one.
