@@ -30,6 +30,10 @@ constexpr DefaultRow Row(int32_t count, Entries words, Entries masks, int32_t la
         .Options(options);
 }
 
+// What every family of this module starts with; the rows of the families that are one row
+// start with it too.
+constexpr OptionList kBegin{Set(Opt::ChipOptions3, 0), Set(Opt::ChipOptions6, 0)};
+
 // Option group of the families with the extended configuration map.
 constexpr OptionList kGroupA{Or(Opt::ChipOptions, 0x18), Set(Opt::ChipParamB, 0x80),
                              Set(Opt::ChipParamA, 0), Set(Opt::FamilyClass, 0)};
@@ -71,11 +75,13 @@ constexpr DefaultRow k1CLow =
 constexpr DefaultRow k1CHigh =
     Row(5, kAll3FFF, E(0x1133, 0x3ADF, 0, 0x2B9F, 0x0001), 32, 0, 0, kGroupA);
 
-constexpr DefaultRow k1D =
-    Row(5, E(0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF),
-        E(0x2E8C, 0x0020, 0x3FFF, 0x1060, 0x3FFC), 32, 0, 0,
-        kGroupA + OptionList{Set(Opt::ChipOptions4, 0), Set(Opt::ChipOptions5, 0),
-                             Set(Opt::ChipOptions6, 0x40)});
+constexpr FamilyRow k1D{
+    .base = Row(5, E(0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF),
+                E(0x2E8C, 0x0020, 0x3FFF, 0x1060, 0x3FFC), 32, 0, 0,
+                kBegin + kGroupA +
+                    OptionList{Set(Opt::ChipOptions4, 0), Set(Opt::ChipOptions5, 0),
+                               Set(Opt::ChipOptions6, 0x40)}),
+    .copyToSecondSet = true};
 
 constexpr DefaultRow k20Low = Row(2, kTwo3FFF, E(0x0100, 0x01EC), kKeep, 0, kKeep);
 // PIC16LF1554/1559: no FOSC bit 2, IESO or FCMEN, but a CLKOUTEN.
@@ -86,9 +92,10 @@ constexpr DefaultRow k20Usb = Row(2, kTwo3FFF, E(0x0100, 0x000C), kKeep, 0, kKee
 
 // PIC12F1840 and PIC16F1847: the catalogue gives them no latch size; their write latches hold 32
 // words like the other enhanced mid-range families here.
-constexpr DefaultRow k23 = Row(2, kTwo3FFF, E(0, 0x08FC), 32, 0, 0, {Or(Opt::ChipOptions, 0x10)});
+constexpr FamilyRow k23{
+    Row(2, kTwo3FFF, E(0, 0x08FC), 32, 0, 0, kBegin + OptionList{Or(Opt::ChipOptions, 0x10)})};
 
-constexpr DefaultRow k25 = Row(2, E(), E(0x3104, 0x00F8), 32, kKeep, kKeep);
+constexpr FamilyRow k25{Row(2, E(), E(0x3104, 0x00F8), 32, kKeep, kKeep, kBegin)};
 
 // Family 0x30: the mask of word 1 comes from the part name.
 constexpr DefaultRow k30 = Row(2, E(), E(0), 8, kKeep, 0);
@@ -180,8 +187,7 @@ constexpr DefaultRow k7DHigh = Row(5, kAll3FFF, E(0x37CE, 0x031C, 0x0080, 0x0EFC
 
 // What every routine of this module starts with.
 void Begin(State& s) {
-    s.ChipOptions3 = 0;
-    s.ChipOptions6 = 0;
+    ApplyOptions(s, kBegin);
 }
 
 void CopyWordsToSecondSet(State& s) {
@@ -199,6 +205,11 @@ void OrWordsWithMasks(State& s, int count) {
 }
 
 }  // namespace
+
+// The families whose defaults are one row.
+constexpr FamilyRow DefaultCfgFam1D = k1D;
+constexpr FamilyRow DefaultCfgFam23 = k23;
+constexpr FamilyRow DefaultCfgFam25 = k25;
 
 void DefaultCfgFam00(State& s) {
     Begin(s);
@@ -245,26 +256,10 @@ void DefaultCfgFam1C(State& s) {
     CopyWordsToSecondSet(s);
 }
 
-void DefaultCfgFam1D(State& s) {
-    Begin(s);
-    ApplyRow(s, k1D);
-    CopyWordsToSecondSet(s);
-}
-
 void DefaultCfgFam20(State& s) {
     Begin(s);
     const uint8_t t = s.ChipType;
     ApplyRow(s, t < 0x40 ? k20Low : t < 0xC0 ? k20High : k20Usb);
-}
-
-void DefaultCfgFam23(State& s) {
-    Begin(s);
-    ApplyRow(s, k23);
-}
-
-void DefaultCfgFam25(State& s) {
-    Begin(s);
-    ApplyRow(s, k25);
 }
 
 void DefaultCfgFam30(State& s) {

@@ -6,16 +6,23 @@
 
 namespace kalmen {
 
+namespace famrow {
+struct FamilyRow;
+}
+
+// The families whose defaults are one row.
+extern const famrow::FamilyRow DefaultCfgFam1D;
+extern const famrow::FamilyRow DefaultCfgFam23;
+extern const famrow::FamilyRow DefaultCfgFam25;
+
+// The routines of the others.
 void DefaultCfgFam00(State& s);
 void DefaultCfgFam10(State& s);
 void DefaultCfgFam16(State& s);
 void DefaultCfgFam18(State& s);
 void DefaultCfgFam1A(State& s);
 void DefaultCfgFam1C(State& s);
-void DefaultCfgFam1D(State& s);
 void DefaultCfgFam20(State& s);
-void DefaultCfgFam23(State& s);
-void DefaultCfgFam25(State& s);
 void DefaultCfgFam30(State& s);
 void DefaultCfgFam33(State& s);
 void DefaultCfgFam34(State& s);

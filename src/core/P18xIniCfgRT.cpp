@@ -14,6 +14,10 @@ namespace {
 
 using namespace famrow;
 
+// What every family of this module starts with; the rows of the families that are one row
+// start with it too.
+constexpr OptionList kBegin{Set(Opt::ChipOptions3, 0), Set(Opt::FamilyClass, 0x20)};
+
 constexpr OptionList kGroupP{Set(Opt::ChipOptions4, 0x80), Set(Opt::ChipParamA, 0xA8),
                              Set(Opt::ChipParamB, 0xA6), Set(Opt::ChipOptions6, 0)};
 constexpr OptionList kGroupQ{Set(Opt::ChipOptions4, 0x87), Set(Opt::ChipParamA, 0xA8),
@@ -177,9 +181,11 @@ constexpr std::array<SizeDigitMasks, 2> k8BBySizeDigit{
 constexpr SizeDigitMasks k8BOtherDigit{0, 0x370F, 0x020F};
 constexpr SizeDigitMasks k8BOtherName{0, 0x37FF, 0x02FF};
 
-constexpr DefaultRow k8C = Row(5, E(0x2B77, 0xBFFF, 0x3F7F, 0x2F9F, 0x0001, 0, 0, 0),
-                               E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFE, 0xFFFF, 0xFFFF, 0xFFFF),
-                               64, kGroupS + OptionList{Set(Opt::ChipOptions6, 0x11)});
+constexpr FamilyRow k8C{
+    .base = Row(5, E(0x2B77, 0xBFFF, 0x3F7F, 0x2F9F, 0x0001, 0, 0, 0),
+                E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFE, 0xFFFF, 0xFFFF, 0xFFFF), 64,
+                kBegin + kGroupS + OptionList{Set(Opt::ChipOptions6, 0x11)}),
+    .copyToSecondSet = true};
 
 // Family 0x8D: the latch below variant code 0x40 by part name.
 constexpr DefaultRow k8DBelow40 =
@@ -223,8 +229,7 @@ constexpr DefaultRow k90 = DefaultRow{}.Latch(1).Options(
 
 // What every routine of this module starts and (but family 0x90) ends with.
 void Begin(State& s) {
-    s.ChipOptions3 = 0;
-    s.FamilyClass = 0x20;
+    ApplyOptions(s, kBegin);
 }
 
 void CopyWordsToSecondSet(State& s) {
@@ -262,6 +267,9 @@ void LockLastPagePanel(State& s, bool voltEnabled) {
 }
 
 }  // namespace
+
+// The family whose defaults are one row.
+constexpr FamilyRow DefaultCfgFam8C = k8C;
 
 void DefaultCfgFam80(State& s) {
     Begin(s);
@@ -469,12 +477,6 @@ void DefaultCfgFam8B(State& s) {
     s.CfgMask[5] = m.m5;
     const uint16_t k = s.FlashSizeK;
     s.LatchSize = (k <= 16 || k == 32) ? 32 : 64;
-    CopyWordsToSecondSet(s);
-}
-
-void DefaultCfgFam8C(State& s) {
-    Begin(s);
-    ApplyRow(s, k8C);
     CopyWordsToSecondSet(s);
 }
 

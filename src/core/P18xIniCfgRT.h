@@ -9,6 +9,13 @@
 
 namespace kalmen {
 
+namespace famrow {
+struct FamilyRow;
+}
+
+// The family whose defaults are one row.
+extern const famrow::FamilyRow DefaultCfgFam8C;
+
 void DefaultCfgFam80(State& s);
 void DefaultCfgFam81(State& s);
 // Clears low-voltage programming, then one of the three routines below by variant code.
@@ -28,7 +35,6 @@ void DefaultCfgFam8A(State& s);
 void DefaultCfgJ6x8x(State& s);
 void DefaultCfgJ2x4x(State& s);
 void DefaultCfgFam8B(State& s);
-void DefaultCfgFam8C(State& s);
 void DefaultCfgFam8D(State& s);
 // Configuration bytes in `CfgArea`: defaults at 0..10, implemented-bit masks at 0x50..0x5A.
 void DefaultCfgFam90(State& s);

@@ -17,35 +17,20 @@ namespace {
 
 using namespace famrow;
 
-using Ext = std::array<int32_t, 4>;
-constexpr Ext kKeepExt{kKeep, kKeep, kKeep, kKeep};
-
-struct Pic24Row {
-    DefaultRow base;
-    Ext maskExt = kKeepExt;
-    Ext wordsExt = kKeepExt;
-    Ext maskExt2 = kKeepExt;
-    Ext wordsExt2 = kKeepExt;
-};
-
-void ApplyExt(std::array<uint16_t, 4>& dst, const Ext& e) {
-    for (size_t i = 0; i < dst.size(); ++i)
-        if (e[i] != kKeep) dst[i] = static_cast<uint16_t>(e[i]);
+// Count, class (`ChipOptions3`) and calibration mode, with the rest of a row; every row starts
+// with the family class of the PIC24F/H and dsPIC30F/33F parts (Row) or of the PIC24E ones (RowE).
+constexpr DefaultRow RowOfClass(uint8_t familyClass, int32_t count, uint8_t cls, int32_t cal,
+                                Entries masks, Entries words, OptionList more) {
+    return DefaultRow{}.Count(count).Masks(masks).Words(words).Cal(cal).Options(
+        OptionList{Set(Opt::FamilyClass, familyClass), Set(Opt::ChipOptions3, cls)} + more);
 }
-
-void ApplyPic24Row(State& s, const Pic24Row& row) {
-    ApplyRow(s, row.base);
-    ApplyExt(s.CfgMaskExt, row.maskExt);
-    ApplyExt(s.CfgWordsExt, row.wordsExt);
-    ApplyExt(s.CfgMaskExt2, row.maskExt2);
-    ApplyExt(s.CfgWordsExt2, row.wordsExt2);
-}
-
-// Count, class (`ChipOptions3`) and calibration mode, with the rest of a row.
 constexpr DefaultRow Row(int32_t count, uint8_t cls, int32_t cal, Entries masks, Entries words,
                          OptionList more = {}) {
-    return DefaultRow{}.Count(count).Masks(masks).Words(words).Cal(cal).Options(
-        OptionList{Set(Opt::ChipOptions3, cls)} + more);
+    return RowOfClass(0x10, count, cls, cal, masks, words, more);
+}
+constexpr DefaultRow RowE(int32_t count, uint8_t cls, int32_t cal, Entries masks, Entries words,
+                          OptionList more = {}) {
+    return RowOfClass(0x40, count, cls, cal, masks, words, more);
 }
 
 constexpr OptionList kInFlash{Or(Opt::ChipOptions, 0x40)};
@@ -55,28 +40,29 @@ constexpr Entries kAllFFFF = E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0
 // CW2 is erased with FCKSM at 10 (clock switching and monitor disabled); its bit 6 is FCKSM's
 // low bit, which 01 sets, so the mask keeps it.
 constexpr Entries kA0 = E(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0);
-constexpr Pic24Row kRowA0{Row(2, 1, 2, E(0xFFFF, 0x7FFF, 0, 0, 0, 0, 0, 0), kA0, kInFlash)};
+constexpr FamilyRow kRowA0{Row(2, 1, 2, E(0xFFFF, 0x7FFF, 0, 0, 0, 0, 0, 0), kA0, kInFlash)};
 constexpr Entries kA1 = E(0xFFFF, 0x00FF, 0x37FF, 0x00FF, 0, 0, 0, 0);
-constexpr Pic24Row kRowA1{Row(4, 1, 2, kA1, kA1, kInFlash)};
+constexpr FamilyRow kRowA1{Row(4, 1, 2, kA1, kA1, kInFlash)};
 constexpr Entries kA3 = E(0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0, 0);
-constexpr Pic24Row kRowA3{Row(3, 9, 2, kA3, kA3, kInFlash)};
+constexpr FamilyRow kRowA3{Row(3, 9, 2, kA3, kA3, kInFlash)};
 constexpr Entries kA4 = E(0xFFFF, 0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0);
-constexpr Pic24Row kRowA4{Row(4, 9, 2, kA4, kA4, kInFlash + OptionList{Set(Opt::ChipOptions4, 0)})};
-constexpr Pic24Row kRowA5{Row(4, 9, 2, kA4, kA4, kInFlash)};
-constexpr Pic24Row kRowA6{
+constexpr FamilyRow kRowA4{
+    Row(4, 9, 2, kA4, kA4, kInFlash + OptionList{Set(Opt::ChipOptions4, 0)})};
+constexpr FamilyRow kRowA5{Row(4, 9, 2, kA4, kA4, kInFlash)};
+constexpr FamilyRow kRowA6{
     Row(9, 0x19, 2, E(kKeep, 0, 0x7010, 0xE000, 0xFFFF, 0xFF00, 0xFF00, 0x9400), kAllFFFF,
         kInFlash),
     {kKeep, 0xFFF0, kKeep, kKeep},
     {0xFFFF, kKeep, kKeep, kKeep}};
 constexpr Entries kA7 = E(0xFFFF, 0xFFFF, 0x7FFF, 0xFCFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-constexpr Pic24Row kRowA7{Row(9, 0x19, 2, kA7, kA7, kInFlash),
-                          {kKeep, 0xFFFF, kKeep, kKeep},
-                          {0xFFFF, kKeep, kKeep, kKeep}};
-constexpr Pic24Row kRowA8{
+constexpr FamilyRow kRowA7{Row(9, 0x19, 2, kA7, kA7, kInFlash),
+                           {kKeep, 0xFFFF, kKeep, kKeep},
+                           {0xFFFF, kKeep, kKeep, kKeep}};
+constexpr FamilyRow kRowA8{
     Row(9, 2, 3, E(0xFF0F, 0xFF03, 0xFFE7, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFC3, 0xFFDF),
         E(0xFF0F, 0xFF03, 0xFFE7, 0xFFFF, 0xFFDF, 0xFFFB, 0xFFC3, 0xFFDF),
         kNotInFlash + OptionList{Set(Opt::ChipParamB, 0), Set(Opt::ChipParamA, 0xFE)})};
-constexpr Pic24Row kRowAC{
+constexpr FamilyRow kRowAC{
     Row(14, 0x19, 2, E(0xFFFF, 0xFFFF, 0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF),
         E(0x8FEF, 0x1FFF, 0, 0x00FF, 0x00FF, 0x65FF, 0x000F, 0x0023), kInFlash),
     {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
@@ -85,42 +71,42 @@ constexpr Pic24Row kRowAC{
     {0x0001, 0x041E, kKeep, kKeep}};
 // Family 0xB0: entry 0 of masks and words by `Cfg30Features` bit 4.
 constexpr Entries kB0 = E(kKeep, 0x803F, 0x87B3, 0x310F, 0x330F, 0x0007, 0xC003, 0);
-constexpr Pic24Row kRowB0{Row(7, 4, 0, kB0, kB0, kNotInFlash)};
+constexpr FamilyRow kRowB0{Row(7, 4, 0, kB0, kB0, kNotInFlash)};
 // Families 0xC0 and 0xD0 start from these, then change entries by part name.
 constexpr Entries kC0D0 = E(0x00CF, 0x00CF, 0x0007, 0x0087, 0x00C7, 0x00DF, 0x00E7, 0x00E3);
-constexpr Pic24Row kRowC0D0{Row(8, 0, 0, kC0D0, kC0D0)};
+constexpr FamilyRow kRowC0D0{Row(8, 0, 0, kC0D0, kC0D0)};
 constexpr Entries kE0 = E(0xFFEF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-constexpr Pic24Row kRowE0{Row(6, 0, 2, kE0, kE0, kInFlash)};
+constexpr FamilyRow kRowE0{RowE(6, 0, 2, kE0, kE0, kInFlash)};
 // The GS parts below code 0x20 (family 0xE4); their words are then ORed with their masks.
 constexpr Entries kE4LowMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0xFFDC);
 // Family 0xE1, whose words are then ORed with their masks; FPOR bit 0 is BOREN, erased 1.
 constexpr Entries kE1Masks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFE, 0xFFDC);
-constexpr Pic24Row kRowE1{
-    Row(32, 0, 0, kE1Masks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0x0001, 0x0023),
-        kInFlash + OptionList{Set(Opt::ChipOptions4, 0)}),
+constexpr FamilyRow kRowE1{
+    RowE(32, 0, 0, kE1Masks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0x0001, 0x0023),
+         kInFlash + OptionList{Set(Opt::ChipOptions4, 0)}),
     {0, 0, 0, 0},
     {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
     {0xFFFE, 0xFFF6, 0xFF88, 0xFFFF},
     {0x0001, 0x0009, 0x0077, 0}};
-constexpr Pic24Row kRowE2{
-    Row(6, 0, 2, kE0, E(0xFFAB, 0xFFF8, 0xFFFF, 0xFFE7, 0xFFC7, 0xFF03, 0xFF00, 0xFF00), kInFlash)};
+constexpr FamilyRow kRowE2{RowE(
+    6, 0, 2, kE0, E(0xFFAB, 0xFFF8, 0xFFFF, 0xFFE7, 0xFFC7, 0xFF03, 0xFF00, 0xFF00), kInFlash)};
 // Family 0xE4 by variant code (the count comes from the part name); words then ORed with masks.
 constexpr Entries kE4UpperMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0x7FDC);
-constexpr Pic24Row kRowE4Low{
-    Row(kKeep, 0, 0, kE4LowMasks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x0023)),
+constexpr FamilyRow kRowE4Low{
+    RowE(kKeep, 0, 0, kE4LowMasks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x0023)),
     {0xFF88, 0xFFFE, 0, 0xFFFF},
     {0x0001, 0x0077, 0, 0}};
-constexpr Pic24Row kRowE4Mid{
-    Row(kKeep, 0, 0, kE4UpperMasks, E(0x8FEF, 0, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x8003)),
+constexpr FamilyRow kRowE4Mid{
+    RowE(kKeep, 0, 0, kE4UpperMasks, E(0x8FEF, 0, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x8003)),
     {0xFF88, 0xFFA6, 0xFFFC, 0},
     {0x0001, 0x0077, 0, 0x0003}};
-constexpr Pic24Row kRowE4High{
-    Row(kKeep, 0, 0, kE4UpperMasks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x8023)),
+constexpr FamilyRow kRowE4High{
+    RowE(kKeep, 0, 0, kE4UpperMasks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x8023)),
     {0x8888, 0xFFA6, 0xFFFC, 0},
     {0x0059, 0x7777, 0xFFFF, 0x0003}};
-constexpr Pic24Row kRowE8{
-    Row(8, 0, 0, E(0xFFCC, 0xFF78, 0xFF18, 0xFF00, 0xFFC0, 0xFFD8, 0xFFCC, 0xFF00),
-        E(0xFFCF, 0xFFF8, 0xFF5D, 0xFF7F, 0xFFEF, 0xFFDA, 0xFFCF, 0x00FF), kNotInFlash)};
+constexpr FamilyRow kRowE8{
+    RowE(8, 0, 0, E(0xFFCC, 0xFF78, 0xFF18, 0xFF00, 0xFFC0, 0xFFD8, 0xFFCC, 0xFF00),
+         E(0xFFCF, 0xFFF8, 0xFF5D, 0xFF7F, 0xFFEF, 0xFFDA, 0xFFCF, 0x00FF), kNotInFlash)};
 
 // PIC24H and dsPIC33F: groups of name fragments (six characters, or longer where six would take
 // in parts of another layout) and the entries (of masks and words alike) they change; the last
@@ -162,13 +148,6 @@ void ApplyFragmentGroups(State& s, const std::array<FragmentGroup, N>& groups, s
             return;
         }
     }
-}
-
-void BeginPic24(State& s) {
-    s.FamilyClass = 0x10;
-}
-void BeginPic24E(State& s) {
-    s.FamilyClass = 0x40;
 }
 
 // The families whose configuration registers sit at 0xF80000 map them and the EEPROM this way.
@@ -311,62 +290,37 @@ constexpr int64_t kA1Cw2FromEnd = 8;
 
 }  // namespace
 
-// --- Default routines ---
+// --- Defaults: one row, or a routine ---
 
-void DefaultCfgFamA0(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA0);
-}
+constexpr FamilyRow DefaultCfgFamA0 = kRowA0;
+constexpr FamilyRow DefaultCfgFamA3 = kRowA3;
+constexpr FamilyRow DefaultCfgFamA4 = kRowA4;
+constexpr FamilyRow DefaultCfgFamA5 = kRowA5;
+constexpr FamilyRow DefaultCfgFamA7 = kRowA7;
+constexpr FamilyRow DefaultCfgFamAC = kRowAC;
+constexpr FamilyRow DefaultCfgFamE0 = kRowE0;
+constexpr FamilyRow DefaultCfgFamE2 = kRowE2;
 
 void DefaultCfgFamA1(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA1);
+    ApplyFamilyRow(s, kRowA1);
     SetHighConfigMap(s);
 }
 
-void DefaultCfgFamA3(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA3);
-}
-
-void DefaultCfgFamA4(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA4);
-}
-
-void DefaultCfgFamA5(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA5);
-}
-
 void DefaultCfgFamA6(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA6);
+    ApplyFamilyRow(s, kRowA6);
     s.DualBootChip = 1;
     for (uint64_t i = 0; i < 3; ++i)
         s.BootImage.set(i, 0xFF);
 }
 
-void DefaultCfgFamA7(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA7);
-}
-
 void DefaultCfgFamA8(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowA8);
+    ApplyFamilyRow(s, kRowA8);
     SetHighConfigMap(s);
     if (s.ChipType < 2) s.FlashSize256 = 5;
 }
 
-void DefaultCfgFamAC(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowAC);
-}
-
 void DefaultCfgFamB0(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowB0);
+    ApplyFamilyRow(s, kRowB0);
     const uint16_t m0 = (s.Cfg30Features & 0x10) ? 0xC30F : 0xC70F;
     // Three oscillator group bits go with five primary mode bits: bit 4 picks the HS/2 and HS/3
     // PLL inputs.
@@ -379,38 +333,24 @@ void DefaultCfgFamB0(State& s) {
 }
 
 void DefaultCfgFamC0(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowC0D0);
+    ApplyFamilyRow(s, kRowC0D0);
     ApplyFragmentGroups(s, kC0Groups, 8);
 }
 
 void DefaultCfgFamD0(State& s) {
-    BeginPic24(s);
-    ApplyPic24Row(s, kRowC0D0);
+    ApplyFamilyRow(s, kRowC0D0);
     ApplyFragmentGroups(s, kD0Groups, 10);
 }
 
-void DefaultCfgFamE0(State& s) {
-    BeginPic24E(s);
-    ApplyPic24Row(s, kRowE0);
-}
-
 void DefaultCfgFamE1(State& s) {
-    BeginPic24E(s);
-    ApplyPic24Row(s, kRowE1);
+    ApplyFamilyRow(s, kRowE1);
     s.EepBaseAddr = 0;
     OrCfgMasksExt(s);
 }
 
-void DefaultCfgFamE2(State& s) {
-    BeginPic24E(s);
-    ApplyPic24Row(s, kRowE2);
-}
-
 void DefaultCfgFamE4(State& s) {
-    BeginPic24E(s);
     const uint8_t t = s.ChipType;
-    ApplyPic24Row(s, t < 0x20 ? kRowE4Low : t < 0x80 ? kRowE4Mid : kRowE4High);
+    ApplyFamilyRow(s, t < 0x20 ? kRowE4Low : t < 0x80 ? kRowE4Mid : kRowE4High);
     s.EepBaseAddr = 0;
     s.CfgWordCount = (s.ChipName.size() >= 14 && s.ChipName[13] == '2') ? 9 : 10;
     for (int i = 0; i < 8; ++i)
@@ -420,8 +360,7 @@ void DefaultCfgFamE4(State& s) {
 }
 
 void DefaultCfgFamE8(State& s) {
-    BeginPic24E(s);
-    ApplyPic24Row(s, kRowE8);
+    ApplyFamilyRow(s, kRowE8);
     s.EepBaseAddr = 0xE8000;
 }
 

@@ -10,21 +10,28 @@
 
 namespace kalmen {
 
-void DefaultCfgFamA0(State& s);
+namespace famrow {
+struct FamilyRow;
+}
+
+// The families whose defaults are one row.
+extern const famrow::FamilyRow DefaultCfgFamA0;
+extern const famrow::FamilyRow DefaultCfgFamA3;
+extern const famrow::FamilyRow DefaultCfgFamA4;
+extern const famrow::FamilyRow DefaultCfgFamA5;
+extern const famrow::FamilyRow DefaultCfgFamA7;
+extern const famrow::FamilyRow DefaultCfgFamAC;
+extern const famrow::FamilyRow DefaultCfgFamE0;
+extern const famrow::FamilyRow DefaultCfgFamE2;
+
+// The routines of the others.
 void DefaultCfgFamA1(State& s);
-void DefaultCfgFamA3(State& s);
-void DefaultCfgFamA4(State& s);
-void DefaultCfgFamA5(State& s);
 void DefaultCfgFamA6(State& s);
-void DefaultCfgFamA7(State& s);
 void DefaultCfgFamA8(State& s);
-void DefaultCfgFamAC(State& s);
 void DefaultCfgFamB0(State& s);
 void DefaultCfgFamC0(State& s);
 void DefaultCfgFamD0(State& s);
-void DefaultCfgFamE0(State& s);
 void DefaultCfgFamE1(State& s);
-void DefaultCfgFamE2(State& s);
 void DefaultCfgFamE4(State& s);
 void DefaultCfgFamE8(State& s);
 
