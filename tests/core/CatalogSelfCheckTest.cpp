@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/ChipSelPIC.h"
+#include "core/FamilyRecord.h"
 
 namespace kalmen {
 namespace {
@@ -240,17 +242,15 @@ TEST(CatalogSelfCheck, NamesAreUniqueButTheStatedDuplicates) {
         EXPECT_TRUE(FindEntry(odd).has_value()) << odd;
 }
 
-// Family range of a series by its place in the top-level menu.
-std::pair<int, int> FamilyRange(const std::string& group) {
-    if (group == "PIC18Fxxxx") return {0x80, 0x9F};
-    if (group == "PIC24Fxxxx") return {0xA0, 0xAC};
-    if (group == "dsPIC30Fxxx") return {0xB0, 0xB0};
-    if (group == "PIC24HJxxx") return {0xC0, 0xC0};
-    if (group == "dsPIC33Fxxx") return {0xD0, 0xD0};
+// Whether a family code lies in the range of a top-level group's families.
+bool InGroupRange(const std::string& group, uint8_t family) {
+    if (group == "PIC18Fxxxx") return IsPic18(family);
     if (group == "PIC24EPxxx" || group == "dsPIC33EPxxxx" || group == "dsPIC33EVxxxx")
-        return {0xE0, 0xE8};
-    if (group.starts_with("PIC32")) return {0xF0, 0xF4};
-    return {0, 0x7F};
+        return IsPic24E(family);
+    if (group.starts_with("PIC24") || group.starts_with("dsPIC"))
+        return IsPic24(family) && !IsPic24E(family);
+    if (group.starts_with("PIC32")) return IsPic32(family);
+    return IsPic1x(family);
 }
 
 // The parts the catalogue gives no device ID.
@@ -266,7 +266,7 @@ bool WithoutChipId(const EntryRef& ref) {
 }
 
 // Every entry, chosen as the chip button does, writes every field of its own and stays inside
-// its family range and the variant codes of its series.
+// its group's family range, a family with a record, and the variant codes of its series.
 TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
     std::map<const Series*, std::string> groupOf;
     const auto series = SeriesTable();
@@ -295,9 +295,8 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         EXPECT_NE(s.ChipID, 0xBEEF);
         EXPECT_TRUE(s.FlashSizeK != 0 || s.FlashSize256 != 0);
         EXPECT_EQ(s.ChipID == 0, WithoutChipId(ref));
-        const auto [lo, hi] = FamilyRange(groupOf[ref.series]);
-        EXPECT_GE(s.ChipFamily, lo);
-        EXPECT_LE(s.ChipFamily, hi);
+        EXPECT_TRUE(InGroupRange(groupOf[ref.series], s.ChipFamily)) << int{s.ChipFamily};
+        EXPECT_TRUE(FamilyOf(s).own) << int{s.ChipFamily};
         if (const SeriesExpect* want = expectOf[ref.series]) {
             EXPECT_TRUE(want->families.contains(s.ChipFamily)) << int{s.ChipFamily};
             EXPECT_GE(s.ChipType, want->codeLo);
