@@ -54,63 +54,86 @@ size_t P32Base(const State& s) {
     return (s.CfgBaseAddr & 0xFF) + 16;
 }
 
-// Words the layouts of ShowRdCfgWords read beyond the four or five every one has.
-size_t WordsNeed(const State& s, ReadBack layout) {
+// Reply bytes the decoders read, where they depend on the chip.
+template <size_t N>
+size_t Fixed(const State&) {
+    return N;
+}
+size_t P32Need(const State& s) {
+    return std::max<size_t>(P32Base(s) + 16, 12);
+}
+size_t FdevoptNeed(const State& s) {
+    return s.ChipType > 0x10 ? 36 : 32;
+}
+size_t CrcNeed(const State& s) {
+    return s.ChipType < 0x20 ? 75 : 49;
+}
+size_t DsPic30Need(const State& s) {
     const uint8_t c = s.CfgWordCount;
-    switch (layout) {
+    return c > 7 ? 30 : c > 6 ? 26 : c > 5 ? 24 : 22;
+}
+size_t WordCountNeed(const State& s) {
+    const uint8_t c = s.CfgWordCount;
+    return c > 7 ? 28 : c > 6 ? 26 : c > 5 ? 24 : c > 4 ? 22 : 20;
+}
+size_t UserIdsNeed(const State& s) {
+    const uint8_t f = s.ChipFamily;
+    const size_t base = (IsPic18Classic(f) && (s.ChipOptions & chipopt::ExtCfgMap)) ? 24 : 22;
+    const size_t ids = (IsPic18Classic(f) && s.UidMode) ? 24 : 16;
+    return std::max({base + 2 * size_t{s.CfgWordCount}, ids, size_t{22}});
+}
+
+// A decoder: its routine and the reply bytes it reads.
+struct Decoder {
+    void (*show)(State& s, int n, ChannelHost& host);
+    size_t (*need)(const State& s);
+};
+
+Decoder DecoderOf(ReadBack r) {
+    switch (r) {
+        case ReadBack::Pic32:
+            return {ShowRdCfgP32, P32Need};
+        case ReadBack::Fdmt:
+            return {ShowRdCfgFdmt, Fixed<154>};
+        case ReadBack::Fdevopt:
+            return {ShowRdCfgFdevopt, FdevoptNeed};
+        case ReadBack::FourWords:
+            return {ShowRdCfg4Words, Fixed<20>};
+        case ReadBack::Fboot:
+            return {ShowRdCfgFboot, Fixed<266>};
+        case ReadBack::Words10To14:
+            // Every channel reads this family's layout; only channel 1 stores what it read.
+            return {ShowRdCfgWords10To14, Fixed<266>};
+        case ReadBack::BytesPic24E:
+        case ReadBack::BytesEP81x:
+            return {ShowRdCfgBytes, Fixed<28>};
         case ReadBack::WordsCw1Cw2:
-            return 16;
+            return {ShowRdCfgWords, Fixed<16>};
         case ReadBack::WordsCw3:
-            return 18;
+            return {ShowRdCfgWords, Fixed<18>};
         case ReadBack::WordsCw4:
-            return 20;
+            return {ShowRdCfgWords, Fixed<20>};
         case ReadBack::WordsKA:
-            return 30;
+            return {ShowRdCfgWords, Fixed<30>};
         case ReadBack::WordsDsPic30:
-            return c > 7 ? 30 : c > 6 ? 26 : c > 5 ? 24 : 22;
+            return {ShowRdCfgWords, DsPic30Need};
         case ReadBack::WordsAll8:
-            return 28;
-        default:
-            return c > 7 ? 28 : c > 6 ? 26 : c > 5 ? 24 : c > 4 ? 22 : 20;
+            return {ShowRdCfgWords, Fixed<28>};
+        case ReadBack::Words:
+            return {ShowRdCfgWords, WordCountNeed};
+        case ReadBack::Crc:
+            return {ShowRdCfgCrc, CrcNeed};
+        case ReadBack::None:
+        case ReadBack::UserIds:
+            break;
     }
+    return {ShowRdCfgUserIds, UserIdsNeed};
 }
 
 }  // namespace
 
 size_t ReadConfigReplyNeed(const State& s) {
-    const uint8_t f = s.ChipFamily;
-    switch (const ReadBack decoder = FamilyOf(s).readBack) {
-        case ReadBack::Pic32:
-            return std::max<size_t>(P32Base(s) + 16, 12);
-        case ReadBack::Fdmt:
-            return 154;
-        case ReadBack::Fdevopt:
-            return s.ChipType > 0x10 ? 36 : 32;
-        case ReadBack::FourWords:
-            return 20;
-        case ReadBack::Fboot:
-        case ReadBack::Words10To14:
-            return 266;
-        case ReadBack::BytesPic24E:
-        case ReadBack::BytesEP81x:
-            return 28;
-        case ReadBack::WordsCw1Cw2:
-        case ReadBack::WordsCw3:
-        case ReadBack::WordsCw4:
-        case ReadBack::WordsKA:
-        case ReadBack::WordsDsPic30:
-        case ReadBack::WordsAll8:
-        case ReadBack::Words:
-            return WordsNeed(s, decoder);
-        case ReadBack::Crc:
-            return s.ChipType < 0x20 ? 75 : 49;
-        case ReadBack::None:
-        case ReadBack::UserIds:
-            break;
-    }
-    const size_t base = (IsPic18Classic(f) && (s.ChipOptions & chipopt::ExtCfgMap)) ? 24 : 22;
-    const size_t ids = (IsPic18Classic(f) && s.UidMode) ? 24 : 16;
-    return std::max({base + 2 * size_t{s.CfgWordCount}, ids, size_t{22}});
+    return DecoderOf(FamilyOf(s).readBack).need(s);
 }
 
 void ShowRdCfgP32(State& s, int n, ChannelHost& host) {
@@ -291,37 +314,7 @@ void ShowRdCfgUserIds(State& s, int n, ChannelHost& host) {
 }
 
 void ShowReadConfig(State& s, int n, ChannelHost& host) {
-    switch (FamilyOf(s).readBack) {
-        case ReadBack::Pic32:
-            return ShowRdCfgP32(s, n, host);
-        case ReadBack::Fdmt:
-            return ShowRdCfgFdmt(s, n, host);
-        case ReadBack::Fdevopt:
-            return ShowRdCfgFdevopt(s, n, host);
-        case ReadBack::FourWords:
-            return ShowRdCfg4Words(s, n, host);
-        case ReadBack::Fboot:
-            return ShowRdCfgFboot(s, n, host);
-        case ReadBack::Words10To14:
-            // Every channel reads this family's layout; only channel 1 stores what it read.
-            return ShowRdCfgWords10To14(s, n, host);
-        case ReadBack::BytesPic24E:
-        case ReadBack::BytesEP81x:
-            return ShowRdCfgBytes(s, n, host);
-        case ReadBack::WordsCw1Cw2:
-        case ReadBack::WordsCw3:
-        case ReadBack::WordsCw4:
-        case ReadBack::WordsKA:
-        case ReadBack::WordsDsPic30:
-        case ReadBack::WordsAll8:
-        case ReadBack::Words:
-            return ShowRdCfgWords(s, n, host);
-        case ReadBack::Crc:
-            return ShowRdCfgCrc(s, n, host);
-        case ReadBack::None:
-        case ReadBack::UserIds:
-            return ShowRdCfgUserIds(s, n, host);
-    }
+    DecoderOf(FamilyOf(s).readBack).show(s, n, host);
 }
 
 }  // namespace kalmen

@@ -202,6 +202,14 @@ void EraseInstructionWords(State& s, int64_t a, int count) {
     }
 }
 
+// Words 0 .. count-1 in the low and middle bytes of the last `count` slots of `stride` bytes
+// before the end of flash, where the family's reader takes them from.
+void WriteWordsBeforeEnd(State& s, int count, int stride) {
+    const int64_t first = FlashEnd(s) - int64_t{count} * stride;
+    for (int i = 0; i < count; ++i)
+        SetLowWord(s, first + int64_t{i} * stride, s.CfgWords[static_cast<size_t>(i)]);
+}
+
 // --- The configuration page of families 0xA6, 0xA7, 0xAC and 0xE1: word slot 0 at the page
 // base, slot 1 at +32, every further slot 8 bytes on; slots 0-7 are the eight words, 8-11 the
 // extension words, 12-15 the second extension bank.
@@ -539,15 +547,11 @@ void WriteFlashCfgFamE2(State& s) {
 void NoFlashCfg(State&) {}
 
 void WriteFlashCfgFam87(State& s) {
-    const int64_t f = FlashEnd(s);
-    for (int i = 0; i < 4; ++i)
-        SetLowWord(s, f - 8 + 2 * i, s.CfgWords[i]);
+    WriteWordsBeforeEnd(s, 4, 2);
 }
 
 void WriteFlashCfgFamA0(State& s) {
-    const int64_t f = FlashEnd(s);
-    SetLowWord(s, f - 8, s.CfgWords[0]);
-    SetLowWord(s, f - 4, s.CfgWords[1]);
+    WriteWordsBeforeEnd(s, 2, 4);
 }
 
 void WriteFlashCfgFamA1(State& s) {
@@ -557,15 +561,11 @@ void WriteFlashCfgFamA1(State& s) {
 }
 
 void WriteFlashCfgFamA3(State& s) {
-    const int64_t f = FlashEnd(s);
-    for (int i = 0; i < 3; ++i)
-        SetLowWord(s, f - 12 + 4 * i, s.CfgWords[i]);
+    WriteWordsBeforeEnd(s, 3, 4);
 }
 
 void WriteFlashCfgFamA5(State& s) {
-    const int64_t f = FlashEnd(s);
-    for (int i = 0; i < 4; ++i)
-        SetLowWord(s, f - 16 + 4 * i, s.CfgWords[i]);
+    WriteWordsBeforeEnd(s, 4, 4);
 }
 
 void WriteFlashCfg(State& s) {
