@@ -105,7 +105,7 @@ constexpr FamilyRecord kFamilies[] = {
     kPic18.Code(0x86).Defaults(DefaultCfgFam86),
     kPic18.Code(0x87).Defaults(DefaultCfgFam87).Volt(LowVolt::Always)
         .Read(ImageWords::Pic18FlashEnd).Write(WriteFlashCfgFam87),
-    kPic18.Code(0x88).Defaults(DefaultCfgFam88).Read(ImageWords::Pic18MaskedPin),
+    kPic18.Code(0x88).Defaults(DefaultCfgFam88).Read(ImageWords::Pic18MaskedByType),
     kPic18.Code(0x89).Defaults(DefaultCfgFam89).Volt(LowVolt::Always),
     kPic18.Code(0x8A).Defaults(DefaultCfgFam8A).Volt(LowVolt::JSeries)
         .Read(ImageWords::Pic18FlashEndJ).Write(WriteFlashCfgFam87).CfgRowsAtEnd(0),

@@ -19,8 +19,8 @@ using FamilyRoutine = void (*)(State&);
 enum class ImageMap : uint8_t {
     None,
     Pic1x,          // IDs 0x4000, configuration 0x400E, EEP 0x4200
-    BaselineAtEnd,  // IDs after the last program word, configuration before them
-    Pic10F32x,      // IDs 0x4000, configuration 0x400E
+    BaselineAtEnd,  // IDs after the last program word, configuration before them, EEP base 0x0FFF
+    Pic10F32x,      // IDs 0x4000, configuration 0x400E, EEP base 0x0FFF
     BaselineEep,    // IDs 0x0880, configuration 0x1FFE, EEP 0x0800
     Baseline,       // IDs 0x0800, configuration 0x1FFE
     Baseline2K,     // IDs 0x1000, configuration 0x1FFE
@@ -54,11 +54,11 @@ enum class ImageWords : uint8_t {
     FourMasked,         // four words ORed with their masks
     Words,              // word 0 as it is, the further words ORed with their masks
     WordsMasked,        // every word ORed with its mask
-    Pic18Masked,     // seven words at 0x30000 ANDed with their masks (six as they are in UID mode)
-    Pic18MaskedPin,  // the same, bit 5 of word 1 by bit 3 of the variant code below 0x40
-    Pic18Plain,      // six words at 0x30000 as they are
-    Pic18FlashEnd,   // four words at the end of flash, masked, top nibble set
-    Pic18FlashEndJ,  // four words at the end of flash, top nibble set, FCMEN of the J parts
+    Pic18Masked,  // seven words at 0x30000 ANDed with their masks (six as they are in UID mode)
+    Pic18MaskedByType,  // the same, bit 5 of word 1 by bit 3 of the variant code below 0x40
+    Pic18Plain,         // six words at 0x30000 as they are
+    Pic18FlashEnd,      // four words at the end of flash, masked, top nibble set
+    Pic18FlashEndJ,     // four words at the end of flash, top nibble set, FCMEN of the J parts
 };
 
 // The configuration boxes of the chip panel that show the words (the window maps each to its

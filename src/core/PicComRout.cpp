@@ -149,7 +149,7 @@ void ReadPic18CfgFromImage(State& s) {
     } else {
         for (uint32_t i = 0; i < 7; ++i)
             w[i] = W(s, 0x30000 + 2 * i) & m[i];
-        if (how == ImageWords::Pic18MaskedPin && s.ChipType < 0x40) {
+        if (how == ImageWords::Pic18MaskedByType && s.ChipType < 0x40) {
             if (s.ChipType & 0x08)
                 w[1] &= 0xFFDF;
             else
