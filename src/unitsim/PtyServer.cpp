@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "unitsim/boot/BootUnit.h"
 
@@ -52,7 +53,9 @@ uint64_t MonotonicUs() {
 
 }  // namespace
 
-const char* const kUsage =
+namespace {
+
+constexpr char kUsageHead[] =
     "usage: unitsim --units N --dir DIR [options]\n"
     "Serves N simulated programmer units on pseudo-terminals: DIR/unit1 .. DIR/unitN link to\n"
     "them and DIR/ConfigKlg.ini lists them. Runs until SIGTERM or SIGINT; SIGUSR1 starts a\n"
@@ -76,74 +79,151 @@ const char* const kUsage =
     "fault switches (numbers decimal, or hexadecimal with 0x; MATCH is CMD or CMD:PARAM, a\n"
     "command code and the packet's bytes 1-2, the identity query counting as 0xA3; in boot\n"
     "mode PARAM is the block's word address, 0xB7:0x2400 the second block; a switch without\n"
-    "MATCH applies to every packet; [boot] marks those that act in boot mode too):\n"
-    "  noreply[=MATCH]        packets neither carried out nor answered [boot]\n"
-    "  status=[MATCH/]CODE    answered with status CODE instead of carried out; with MATCH\n"
-    "                         0xFD stand-alone runs end with CODE [boot]\n"
-    "  badcrc[=MATCH]         replies carry a wrong check word [boot]\n"
-    "  badescape[=MATCH]      reply frames hold 0xDB followed by a wrong byte [boot]\n"
-    "  short[=MATCH]          reply packets cut to 5 bytes [boot]\n"
-    "  garbage=[MATCH/]N      N noise bytes (never 0xC0 or 0xDB) before each reply [boot]\n"
-    "  delay=[MATCH/]MS       replies held back MS milliseconds\n"
-    "  chunk=N                every output written in pieces of at most N bytes [boot]\n"
-    "  hangup=N               the unit goes away (its pty closes) after answering N\n"
-    "                         packets [boot]\n"
-    "  autorun=N              N stand-alone runs start when a download completes\n"
-    "  name=TEXT, version=TEXT  this unit's identity\n";
+    "MATCH applies to every packet; [boot] marks those that act in boot mode too):\n";
+
+// "  SYNTAX  text" with the text in a column of its own, wrapped to the usage's width.
+std::string UsageLine(const std::string& syntax, const std::string& text) {
+    constexpr size_t kColumn = 25, kWidth = 96;
+    std::string line = "  " + syntax;
+    line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ') : "  ";
+    std::string out;
+    bool empty = true;  // no word of `text` on this line yet
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+        if (!empty && line.size() + 1 + w.size() > kWidth) {
+            out += line + "\n";
+            line = std::string(kColumn, ' ');
+            empty = true;
+        }
+        line += (empty ? "" : " ") + w;
+        empty = false;
+    }
+    return out + line + "\n";
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::string t = kUsageHead;
+    for (const FaultSwitch& sw : FaultSwitches())
+        t += UsageLine(SwitchSyntax(sw), std::string(sw.help) + (sw.inBoot ? " [boot]" : ""));
+    return t;
+}
+
+namespace {
+
+// The command line as read so far.
+struct ArgReader {
+    const std::vector<std::string>& args;
+    std::string& error;
+    size_t at = 0;
+
+    bool Done() const { return at >= args.size(); }
+    const std::string& Next() { return args[at++]; }
+    // The value after option `opt`.
+    bool Value(const std::string& opt, std::string& v) {
+        if (Done()) {
+            error = opt + " needs a value";
+            return false;
+        }
+        v = Next();
+        return true;
+    }
+    // A count from `lo` to `hi` after option `opt`; `what` says what it should be.
+    bool Count(const std::string& opt, uint32_t lo, uint32_t hi, const char* what, uint32_t& n) {
+        std::string v;
+        if (!Value(opt, v)) return false;
+        if (ParseCount(v, n) && n >= lo && n <= hi) return true;
+        error = opt + " takes " + what;
+        return false;
+    }
+};
+
+// Reads option `opt` and its value into `out`; fault lists are kept in `faults` for later.
+bool ReadOption(ArgReader& in, const std::string& opt, ServerOptions& out,
+                std::vector<std::string>& faults) {
+    uint32_t n = 0;
+    std::string v;
+    if (opt == "--units") {
+        if (!in.Count(opt, 1, 64, "1 to 64", n)) return false;
+        out.units = static_cast<int>(n);
+    } else if (opt == "--block-ms") {
+        if (!in.Count(opt, 0, 1000000, "a number of milliseconds", n)) return false;
+        out.pace.blockMs = n;
+    } else if (opt == "--boot") {
+        if (!in.Count(opt, 1, 1000000, "a unit number", n)) return false;
+        out.bootUnits.push_back(static_cast<int>(n));
+    } else if (opt == "--pace") {
+        out.pace.enabled = true;
+    } else if (opt == "--fault") {
+        if (!in.Value(opt, v)) return false;
+        faults.push_back(v);
+    } else {
+        std::string* text = opt == "--dir"       ? &out.dir
+                            : opt == "--record"  ? &out.recordDir
+                            : opt == "--name"    ? &out.name
+                            : opt == "--version" ? &out.version
+                                                 : nullptr;
+        if (!text) {
+            in.error = "unknown option " + opt;
+            return false;
+        }
+        return in.Value(opt, *text);
+    }
+    return true;
+}
+
+// Applies each "unitK:switches" argument to its unit; the switches applied to unit K go to
+// `applied[K - 1]`.
+bool ApplyFaults(const std::vector<std::string>& faults, ServerOptions& out,
+                 std::vector<std::vector<const FaultSwitch*>>& applied, std::string& error) {
+    for (const std::string& f : faults) {
+        int unit = 0;
+        std::string_view switches;
+        if (!SplitUnitArg(f, unit, switches, error)) return false;
+        if (unit > out.units) {
+            error = "no unit " + std::to_string(unit) + " in " + f;
+            return false;
+        }
+        const auto k = static_cast<size_t>(unit - 1);
+        if (!ApplyUnitSwitches(switches, out.perUnit[k], error, &applied[k])) return false;
+    }
+    return true;
+}
+
+// A switch the boot mode cannot obey is refused rather than silently ignored.
+bool RefuseInBootMode(const ServerOptions& out,
+                      const std::vector<std::vector<const FaultSwitch*>>& applied,
+                      std::string& error) {
+    std::vector<std::string> notInBoot;
+    for (const FaultSwitch& sw : FaultSwitches())
+        if (!sw.inBoot) notInBoot.emplace_back(sw.name);
+    for (int k : out.bootUnits) {
+        const auto& given = applied[static_cast<size_t>(k - 1)];
+        if (std::all_of(given.begin(), given.end(),
+                        [](const FaultSwitch* sw) { return sw->inBoot; }))
+            continue;
+        error = "unit " + std::to_string(k) + " runs its boot mode: ";
+        for (size_t i = 0; i < notInBoot.size(); ++i)
+            error += (i == 0 ? "" : i + 1 == notInBoot.size() ? " and " : ", ") + notInBoot[i];
+        error += " do not apply";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
+    ArgReader in{args, error};
     std::vector<std::string> faults;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
-        std::string v;
-        uint32_t n = 0;
-        if (a == "--help") {
+    while (!in.Done()) {
+        const std::string& opt = in.Next();
+        if (opt == "--help") {
             out.help = true;
             return true;
         }
-        if (a == "--units") {
-            if (!value(v) || !ParseCount(v, n) || n < 1 || n > 64) {
-                if (error.empty()) error = "--units takes 1 to 64";
-                return false;
-            }
-            out.units = static_cast<int>(n);
-        } else if (a == "--dir") {
-            if (!value(out.dir)) return false;
-        } else if (a == "--record") {
-            if (!value(out.recordDir)) return false;
-        } else if (a == "--pace") {
-            out.pace.enabled = true;
-        } else if (a == "--block-ms") {
-            if (!value(v) || !ParseCount(v, n)) {
-                if (error.empty()) error = "--block-ms takes a number of milliseconds";
-                return false;
-            }
-            out.pace.blockMs = n;
-        } else if (a == "--name") {
-            if (!value(out.name)) return false;
-        } else if (a == "--version") {
-            if (!value(out.version)) return false;
-        } else if (a == "--fault") {
-            if (!value(v)) return false;
-            faults.push_back(v);
-        } else if (a == "--boot") {
-            if (!value(v) || !ParseCount(v, n) || n < 1) {
-                if (error.empty()) error = "--boot takes a unit number";
-                return false;
-            }
-            out.bootUnits.push_back(static_cast<int>(n));
-        } else {
-            error = "unknown option " + a;
-            return false;
-        }
+        if (!ReadOption(in, opt, out, faults)) return false;
     }
     if (out.dir.empty()) {
         error = "--dir is required";
@@ -161,28 +241,8 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, s
         u.version = out.version;
         u.pace = out.pace;
     }
-    for (const std::string& f : faults) {
-        int unit = 0;
-        std::string_view switches;
-        if (!SplitUnitArg(f, unit, switches, error)) return false;
-        if (unit > out.units) {
-            error = "no unit " + std::to_string(unit) + " in " + f;
-            return false;
-        }
-        if (!ApplyUnitSwitches(switches, out.perUnit[static_cast<size_t>(unit - 1)], error))
-            return false;
-    }
-    // A switch the boot mode cannot obey is refused rather than silently ignored.
-    for (int k : out.bootUnits) {
-        const UnitConfig& u = out.perUnit[static_cast<size_t>(k - 1)];
-        if (!u.faults.delayMs.empty() || u.autorun != 0 || u.name != out.name ||
-            u.version != out.version) {
-            error = "unit " + std::to_string(k) +
-                    " runs its boot mode: delay, autorun, name and version do not apply";
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::vector<const FaultSwitch*>> applied(out.perUnit.size());
+    return ApplyFaults(faults, out, applied, error) && RefuseInBootMode(out, applied, error);
 }
 
 std::string PortListText(const std::string& dir, int units) {

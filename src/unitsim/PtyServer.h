@@ -24,7 +24,7 @@ struct ServerOptions {
 };
 
 // What `unitsim --help` prints: every option and every fault switch.
-extern const char* const kUsage;
+std::string UsageText();
 
 // Reads the command line of `unitsim`. Returns false with a message in `error` (usage errors).
 bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error);
