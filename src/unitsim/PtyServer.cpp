@@ -37,6 +37,27 @@ void OnSignal(int sig) {
     errno = saved;
 }
 
+// The pipe that carries SIGTERM, SIGINT and SIGUSR1 into the poll loop.
+bool OpenSignalPipe() {
+    if (pipe(g_signalPipe) != 0) return false;
+    for (int fd : g_signalPipe)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGUSR1})
+        sigaction(sig, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    return true;
+}
+
+void CloseSignalPipe() {
+    for (int& fd : g_signalPipe) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
 bool ParseCount(const std::string& t, uint32_t& out) {
     char* end = nullptr;
     const unsigned long v = std::strtoul(t.c_str(), &end, 10);
@@ -269,6 +290,39 @@ struct PtyServer::Port {
 
     bool HungUp() const { return unit ? unit->HungUp() : bootUnit && bootUnit->HungUp(); }
 
+    // A unit that hung up still gets its last reply to the host, then its line goes away
+    // (closing the pty drops what the host has not read yet). The pty hands bytes on a moment
+    // after they were written: give them that moment before trusting an empty queue.
+    bool LastReplyTaken(uint64_t nowMs) {
+        if (hungUpAtMs == 0) hungUpAtMs = nowMs + 1;
+        int unread = 0;
+        if (ioctl(slave, FIONREAD, &unread) != 0) unread = 0;
+        const uint64_t waited = nowMs + 1 - hungUpAtMs;
+        return (unread == 0 && waited >= 50) || waited > 2000;
+    }
+
+    // Milliseconds until the unit next does something on its own (at most `limit`).
+    int MsToNextEvent(uint64_t nowMs, int limit) const {
+        const auto next = unit ? unit->NextEventUs() : std::nullopt;
+        if (!next) return limit;
+        const uint64_t dueMs = (*next + 999) / 1000;
+        return dueMs > nowMs ? static_cast<int>(std::min<uint64_t>(dueMs - nowMs, limit)) : 0;
+    }
+
+    void Service(const pollfd& pf, std::span<uint8_t> buf) {
+        if (pf.revents & POLLIN) {
+            const ssize_t n = read(master, buf.data(), buf.size());
+            if (n > 0) device->Receive(buf.first(static_cast<size_t>(n)));
+        }
+        if (out.empty()) return;
+        std::vector<uint8_t>& front = out.front();
+        const ssize_t n = write(master, front.data(), front.size());
+        if (n < 0) return;
+        front.erase(front.begin(), front.begin() + n);
+        // One output per round, so that separate outputs reach the host as separate reads.
+        if (front.empty()) out.pop_front();
+    }
+
     void Close() {
         if (master >= 0) ::close(master);
         if (slave >= 0) ::close(slave);
@@ -360,22 +414,56 @@ std::vector<std::string> PtyServer::PortLines() const {
     return lines;
 }
 
-void PtyServer::Serve() {
-    if (pipe(g_signalPipe) != 0) return;
-    for (int fd : g_signalPipe)
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGTERM, SIGINT, SIGUSR1})
-        sigaction(sig, &sa, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+struct PtyServer::PollSet {
+    std::vector<pollfd> fds;  // the signal pipe first, then one per port
+    std::vector<Port*> ports;
+};
 
+// Fills `set` with the open ports (closing those whose unit is gone) and returns how long poll()
+// may wait.
+int PtyServer::PreparePoll(uint64_t nowMs, PollSet& set) {
+    int timeoutMs = 1000;
+    set.fds.assign(1, {g_signalPipe[0], POLLIN, 0});
+    set.ports.clear();
+    for (auto& p : ports_) {
+        if (p->closed) continue;
+        if (p->HungUp() && p->out.empty()) {
+            if (p->LastReplyTaken(nowMs)) {
+                p->Close();
+                continue;
+            }
+            timeoutMs = std::min(timeoutMs, 10);
+        }
+        timeoutMs = p->MsToNextEvent(nowMs, timeoutMs);
+        set.fds.push_back(
+            {p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)), 0});
+        set.ports.push_back(p.get());
+    }
+    return timeoutMs;
+}
+
+// Handles the signals that arrived; false when one asks to stop.
+bool PtyServer::TakeSignals() {
+    bool running = true;
+    char sig = 0;
+    while (read(g_signalPipe[0], &sig, 1) == 1) {
+        if (sig != SIGUSR1) {
+            running = false;
+            continue;
+        }
+        for (auto& p : ports_)
+            if (!p->closed && p->unit) p->unit->StartStandAlone(1);
+    }
+    return running;
+}
+
+void PtyServer::Serve() {
+    if (!OpenSignalPipe()) return;
     const uint64_t startUs = MonotonicUs();
     uint64_t advancedMs = 0;
-    bool running = true;
     std::vector<uint8_t> buf(4096);
-    while (running) {
+    PollSet set;
+    for (bool running = true; running;) {
         // Virtual time follows the wall clock in whole milliseconds.
         const uint64_t nowMs = (MonotonicUs() - startUs) / 1000;
         if (nowMs > advancedMs) {
@@ -383,70 +471,13 @@ void PtyServer::Serve() {
                 if (!p->closed) p->device->Advance(static_cast<uint32_t>(nowMs - advancedMs));
             advancedMs = nowMs;
         }
-        int timeoutMs = 1000;
-        std::vector<pollfd> fds;
-        fds.push_back({g_signalPipe[0], POLLIN, 0});
-        for (auto& p : ports_) {
-            if (p->closed) continue;
-            // A unit that hung up still gets its last reply to the host, then its line goes
-            // away (closing the pty drops what the host has not read yet).
-            if (p->HungUp() && p->out.empty()) {
-                if (p->hungUpAtMs == 0) p->hungUpAtMs = advancedMs + 1;
-                int unread = 0;
-                if (ioctl(p->slave, FIONREAD, &unread) != 0) unread = 0;
-                // The pty hands bytes on a moment after they were written: give them that
-                // moment before trusting an empty queue.
-                const uint64_t waited = advancedMs + 1 - p->hungUpAtMs;
-                if ((unread == 0 && waited >= 50) || waited > 2000) {
-                    p->Close();
-                    continue;
-                }
-                timeoutMs = std::min(timeoutMs, 10);
-            }
-            if (auto next = p->unit ? p->unit->NextEventUs() : std::nullopt) {
-                const uint64_t dueMs = (*next + 999) / 1000;
-                timeoutMs = std::min<int>(
-                    timeoutMs, dueMs > advancedMs ? static_cast<int>(dueMs - advancedMs) : 0);
-            }
-            fds.push_back(
-                {p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)), 0});
-        }
-        if (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) break;
-        if (fds[0].revents & POLLIN) {
-            char sig;
-            while (read(g_signalPipe[0], &sig, 1) == 1) {
-                if (sig == SIGUSR1) {
-                    for (auto& p : ports_)
-                        if (!p->closed && p->unit) p->unit->StartStandAlone(1);
-                } else {
-                    running = false;
-                }
-            }
-        }
-        size_t f = 1;
-        for (auto& p : ports_) {
-            if (p->closed) continue;
-            const pollfd& pf = fds[f++];
-            if (pf.revents & POLLIN) {
-                const ssize_t n = read(p->master, buf.data(), buf.size());
-                if (n > 0) p->device->Receive(std::span(buf.data(), static_cast<size_t>(n)));
-            }
-            while (!p->out.empty()) {
-                std::vector<uint8_t>& front = p->out.front();
-                const ssize_t n = write(p->master, front.data(), front.size());
-                if (n < 0) break;
-                front.erase(front.begin(), front.begin() + n);
-                if (!front.empty()) break;
-                p->out.pop_front();
-                // Separate outputs reach the host as separate reads.
-                if (!p->out.empty()) break;
-            }
-        }
+        const int timeoutMs = PreparePoll(advancedMs, set);
+        if (poll(set.fds.data(), set.fds.size(), timeoutMs) < 0 && errno != EINTR) break;
+        if (set.fds[0].revents & POLLIN) running = TakeSignals();
+        for (size_t k = 0; k < set.ports.size(); ++k)
+            set.ports[k]->Service(set.fds[k + 1], buf);
     }
-    for (int& fd : g_signalPipe) {
-        ::close(fd);
-        fd = -1;
-    }
+    CloseSignalPipe();
 }
 
 void PtyServer::Stop() {

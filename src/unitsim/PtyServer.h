@@ -2,6 +2,7 @@
 // the port-list file naming the links, and a single-threaded poll() loop on real time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ class PtyServer {
 
   private:
     struct Port;
+    struct PollSet;
+    int PreparePoll(uint64_t nowMs, PollSet& set);
+    bool TakeSignals();
+
     ServerOptions opt_;
     std::vector<std::unique_ptr<Port>> ports_;
 };
