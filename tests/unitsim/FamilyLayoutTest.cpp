@@ -67,33 +67,42 @@ TEST(UnitFamilyTable, RowsInsideARangeKeepItsMemories) {
         }
 }
 
+// The bytes of a configuration-read reply that no item or more than one item of `at` claims,
+// or the item that lies outside the reply; empty when the layout is sound.
+std::string ReplyClash(const CfgReply& at) {
+    constexpr size_t kReplyEnd = kHeaderSize + kCfgReplyBytes;
+    std::vector<int> owner(kReplyEnd, -1);
+    std::string clash;
+    auto place = [&](size_t from, size_t count, int item) {
+        if (from < kHeaderSize || from + count > kReplyEnd) {
+            clash += Format("item %d outside; ", item);
+            return;
+        }
+        for (size_t i = from; i < from + count; ++i) {
+            if (owner[i] != -1) clash += Format("byte %d of items %d, %d; ", i, owner[i], item);
+            owner[i] = item;
+        }
+    };
+    if (at.idsAt) place(at.idsAt, at.idCount, 100);
+    if (at.deviceIdAt) place(at.deviceIdAt, 2, 101);
+    if (at.zeroAt) place(at.zeroAt, 2, 102);
+    if (at.areaAt) place(at.areaAt, at.areaCount, 103);
+    if (at.fbootAt) place(at.fbootAt, 2, 104);
+    for (int k = 0; k < at.wordCount; ++k)
+        place(at.WordAt(k), 2, k);
+    return clash;
+}
+
 // Every item of a configuration-read reply lies inside the reply, behind its header, and no two
 // items share a byte; words, IDs and area fit what the chip model holds.
 TEST(UnitFamilyTable, ReplyLayoutsFitTheReply) {
-    constexpr size_t kReplyEnd = kHeaderSize + kCfgReplyBytes;
     const ChipModel chip;
     for (const FamilyLayout& f : FamilyLayouts()) {
         std::vector<const CfgReply*> replies = {&f.reply};
         if (f.replyExtMap) replies.push_back(&*f.replyExtMap);
         for (const CfgReply* at : replies) {
             SCOPED_TRACE(Name(f) + (at == &f.reply ? "" : " extended map"));
-            std::vector<int> owner(kReplyEnd, -1);
-            auto place = [&](size_t from, size_t count, int item) {
-                ASSERT_GE(from, kHeaderSize) << "item " << item;
-                ASSERT_LE(from + count, kReplyEnd) << "item " << item;
-                for (size_t i = from; i < from + count; ++i) {
-                    EXPECT_EQ(owner[i], -1)
-                        << "byte " << i << " of items " << owner[i] << ", " << item;
-                    owner[i] = item;
-                }
-            };
-            if (at->idsAt) place(at->idsAt, at->idCount, 100);
-            if (at->deviceIdAt) place(at->deviceIdAt, 2, 101);
-            if (at->zeroAt) place(at->zeroAt, 2, 102);
-            if (at->areaAt) place(at->areaAt, at->areaCount, 103);
-            if (at->fbootAt) place(at->fbootAt, 2, 104);
-            for (int k = 0; k < at->wordCount; ++k)
-                place(at->WordAt(k), 2, k);
+            EXPECT_EQ(ReplyClash(*at), "");
             EXPECT_LE(at->idCount, chip.Ids().size());
             EXPECT_LE(at->areaCount, chip.CfgArea().size());
             EXPECT_LE(at->wordCount, chip.Words().size());
