@@ -5,6 +5,9 @@
 
 namespace kalmen::catalog {
 
+// Each is defined constinit: built by the compiler, so no static initialiser elsewhere can read
+// a table before it is filled.
+
 extern const Entry kMCV08A[1];
 extern const Entry kPIC10F2xxx[7];
 extern const Entry kPIC10LF32xxx[4];

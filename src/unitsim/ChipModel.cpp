@@ -53,9 +53,15 @@ void ChipModel::SetCalibration(uint16_t value) {
 }
 
 uint16_t ChipModel::ErasedWord() const {
-    if (geo_.family >= 0x80) return 0xFFFF;
-    // 12-bit baseline words and 14-bit mid-range words.
-    return (geo_.family == 0x38 || geo_.calWordMode == 4) ? 0x0FFF : 0x3FFF;
+    switch (FamilyLayoutOf(geo_.family).word) {
+        case ProgramWord::Wide:
+            return 0xFFFF;
+        case ProgramWord::Baseline:
+            return 0x0FFF;
+        case ProgramWord::MidRange:
+            return geo_.calWordMode == 4 ? 0x0FFF : 0x3FFF;
+    }
+    return 0xFFFF;
 }
 
 void ChipModel::Erase() {

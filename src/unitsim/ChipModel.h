@@ -44,26 +44,27 @@ class ChipModel {
     const std::vector<uint8_t>& Boot() const { return boot_; }
 
     // Configuration registers for chips that do not keep their words in flash; index 8..11
-    // holds the extension words that travel in the identity field (family 0xE4).
+    // holds the extension words that travel in the identity field (CfgStore::WordsExt).
     std::array<uint16_t, 16>& Words() { return words_; }
     const std::array<uint16_t, 16>& Words() const { return words_; }
     // ID bytes: PIC10/12/16 ID words as low/high pairs, PIC18 user-ID bytes (up to 32).
     std::array<uint8_t, 32>& Ids() { return ids_; }
     const std::array<uint8_t, 32>& Ids() const { return ids_; }
     // Raw configuration memory by the low byte of its address (PIC18 Q-series, PIC32).
-    std::array<uint8_t, 256>& CfgArea() { return cfgArea_; }
-    const std::array<uint8_t, 256>& CfgArea() const { return cfgArea_; }
+    std::array<uint8_t, kCfgAreaBytes>& CfgArea() { return cfgArea_; }
+    const std::array<uint8_t, kCfgAreaBytes>& CfgArea() const { return cfgArea_; }
     uint16_t Fboot() const { return fboot_; }
     uint16_t DeviceId() const { return geo_.chipId; }
     // EEP bytes the host has named so far (the EEP size as far as the unit knows it).
     uint32_t EepKnown() const { return eepKnown_; }
     void NoteEepCount(uint32_t count);
 
-    // The oscillator calibration word that baseline and mid-range chips with a calibration mode
-    // of 1 or 4 keep in their last program word; erase and programming leave it alone. The PIC18
+    // The oscillator calibration word that chips of a family with one and a calibration mode of
+    // 1 or 4 keep in their last program word; erase and programming leave it alone. The PIC18
     // families that carry mode 1 have none.
     bool HasCalibration() const {
-        return geo_.family < 0x80 && (geo_.calWordMode == 1 || geo_.calWordMode == 4);
+        return FamilyLayoutOf(geo_.family).calibration &&
+               (geo_.calWordMode == 1 || geo_.calWordMode == 4);
     }
     uint32_t CalibrationOffset() const { return static_cast<uint32_t>(main_.size()) - 2; }
     uint16_t Calibration() const { return calibration_; }
@@ -94,7 +95,7 @@ class ChipModel {
     std::vector<uint8_t> main_, eep_, aux_, boot_;
     std::array<uint16_t, 16> words_{};
     std::array<uint8_t, 32> ids_{};
-    std::array<uint8_t, 256> cfgArea_{};
+    std::array<uint8_t, kCfgAreaBytes> cfgArea_{};
     uint16_t fboot_ = 0xFFFF;
     uint16_t calibration_ = 0;
     uint32_t eepKnown_ = 0;

@@ -51,13 +51,14 @@ ChipParams ParseChipParams(std::span<const uint8_t> b) {
 }
 
 uint32_t ChipParams::MainBytes() const {
-    const uint32_t bytes = IsPic32() ? uint32_t{flashSizeK} * 1024
-                                     : uint32_t{flashSizeK} * 2048 + uint32_t{flashSize256} * 512;
+    const uint32_t bytes = Layout().flash == FlashCount::Bytes
+                               ? uint32_t{flashSizeK} * 1024
+                               : uint32_t{flashSizeK} * 2048 + uint32_t{flashSize256} * 512;
     return std::min(bytes, kMainCapacity);
 }
 
 uint32_t ChipParams::BootBytes() const {
-    if (!IsPic32()) return 0;
+    if (!Layout().boot) return 0;
     // Low byte in the options byte, the next two in the second identity pair.
     const uint32_t bytes =
         chipOptions4 | (uint32_t{idField[2]} << 8) | (uint32_t{idField[3]} << 16);
@@ -65,43 +66,30 @@ uint32_t ChipParams::BootBytes() const {
 }
 
 std::optional<uint32_t> CfgFlashOffset(const ChipParams& p, int k) {
+    const CfgInFlash& at = p.Layout().cfgFlash;
+    if (k < 0 || k >= at.count) return std::nullopt;
     const uint32_t f = p.MainBytes();
-    auto from = [&](uint32_t back, uint32_t step, int count) -> std::optional<uint32_t> {
-        if (k >= count || f < back) return std::nullopt;
-        return f - back + step * static_cast<uint32_t>(k);
-    };
     // A page-based layout: word 0 at the base, word 1 32 bytes on, then every 8 bytes.
-    auto page = [&](uint32_t base, int count) -> std::optional<uint32_t> {
-        if (k >= count || base + 32 + 8 * static_cast<uint32_t>(count) > f + 8) return std::nullopt;
+    auto page = [&](uint32_t base) -> std::optional<uint32_t> {
+        if (base + 32 + 8 * uint32_t{at.count} > f + 8) return std::nullopt;
         return k == 0 ? base : base + 32 + 8 * static_cast<uint32_t>(k - 1);
     };
-    switch (p.family) {
-        case 0x87:
-        case 0x8A:
-            return from(8, 2, 4);
-        case 0xA0:
-            return from(8, 4, 2);
-        case 0xA3:
-            return from(12, 4, 3);
-        case 0xA4:
-        case 0xA5:
-            return from(16, 4, 4);
-        case 0xE0:
-        case 0xE2:
-            return from(32, 4, 8);
-        case 0xA6:
-        case 0xA7:
-        case 0xAC: {
-            if (p.flashSizeK == 0) return std::nullopt;
-            const uint32_t last = uint32_t{p.flashSizeK} * 1024 - 1;
-            return page(2 * (last & 0xFFF00), p.family == 0xAC ? 14 : 9);
-        }
-        case 0xE1:
-            if (f < 256) return std::nullopt;
-            return page(f - 256, 16);
-        default:
+    switch (at.place) {
+        case CfgFlashPlace::None:
             return std::nullopt;
+        case CfgFlashPlace::Tail:
+            if (f < at.back) return std::nullopt;
+            return f - at.back + at.step * static_cast<uint32_t>(k);
+        case CfgFlashPlace::LastRowPage: {
+            if (p.flashSizeK == 0) return std::nullopt;
+            const uint32_t lastWord = uint32_t{p.flashSizeK} * 1024 - 1;
+            return page(2 * (lastWord & 0xFFF00));
+        }
+        case CfgFlashPlace::LastPage:
+            if (f < 256) return std::nullopt;
+            return page(f - 256);
     }
+    return std::nullopt;
 }
 
 }  // namespace kalmen::unitsim

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "unitsim/FamilyLayout.h"
 
 namespace kalmen::unitsim {
 
@@ -35,15 +38,18 @@ struct ChipParams {
     uint8_t chipOptions4 = 0;
     uint8_t chipOptions6 = 0;
 
-    bool IsPic32() const { return family >= 0xF0; }
-    // Families 0xE0..0xEF carry an auxiliary flash.
-    bool HasAux() const { return family >= 0xE0 && family <= 0xEF; }
+    const FamilyLayout& Layout() const { return FamilyLayoutOf(family); }
+    bool HasAux() const { return Layout().aux; }
     // The configuration words live in the last flash page; no separate configuration memory.
     bool CfgInFlash() const { return (chipOptions & 0x40) != 0; }
-    uint8_t CalWordMode() const { return IsPic32() ? 0 : byte9; }
+    // The chip uses the extended configuration map.
+    bool ExtCfgMap() const { return (chipOptions & 0x08) != 0; }
+    uint8_t CalWordMode() const {
+        return Layout().bytes89 == ParamBytes89::LatchAndCalMode ? byte9 : 0;
+    }
     // Bytes of program flash in the image address space (capped to what the unit can hold).
     uint32_t MainBytes() const;
-    // PIC32 boot-flash bytes (0 for the other families).
+    // Boot-flash bytes (0 for the families without one).
     uint32_t BootBytes() const;
     // Configuration words this chip uses (at most 8 travel in the block).
     uint8_t WordCount() const { return cfgWordCount < 8 ? cfgWordCount : 8; }
@@ -52,7 +58,7 @@ struct ChipParams {
 ChipParams ParseChipParams(std::span<const uint8_t> block64);
 
 // Where configuration word k lies in the program flash of a chip that keeps its words there;
-// nothing when the family keeps word k elsewhere.
+// nothing when its family keeps word k elsewhere.
 std::optional<uint32_t> CfgFlashOffset(const ChipParams& p, int k);
 
 // The largest main flash the unit models (the host's whole main image).
@@ -60,5 +66,7 @@ constexpr uint32_t kMainCapacity = 0x220000;
 constexpr uint32_t kBootCapacity = 0x40000;
 constexpr uint32_t kAuxBytes = 0x8000;
 constexpr uint32_t kEepCapacity = 4096;
+// The raw configuration memory of the families that keep one.
+constexpr size_t kCfgAreaBytes = 256;
 
 }  // namespace kalmen::unitsim

@@ -76,7 +76,9 @@ uint8_t DecodeSettingsPacket(std::span<const uint8_t> pkt, MaskKeys keys,
     std::copy_n(b.begin() + 144, 96, s.cfgArea.begin());
     s.chipName = Text(b.subspan(240, 16));
     s.dataFileName = Text(b.subspan(256, 48));
-    if (s.params.family == 0x90) {
+    // From byte 304 on: 32 ID bytes and the area's first 172 bytes for a family that keeps both,
+    // else the area from its byte 52 on.
+    if (s.params.Layout().store == CfgStore::IdsAndArea) {
         std::copy_n(b.begin() + 304, 32, s.idBytes.begin());
         std::copy_n(b.begin() + 336, 172, s.cfgArea.begin());
     } else {

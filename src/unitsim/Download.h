@@ -28,8 +28,8 @@ struct DownloadSettings {
     uint16_t shutTime = 0;
     std::array<uint16_t, 8> cfgWords2{};
     std::array<uint16_t, 8> cfgMask{};
-    std::array<uint8_t, 32> idBytes{};  // 16 carried for most families, 32 for 0x90
-    std::array<uint8_t, 256> cfgArea{};
+    std::array<uint8_t, 32> idBytes{};  // 16 carried for most families, 32 with the area
+    std::array<uint8_t, kCfgAreaBytes> cfgArea{};
     std::string chipName;
     std::string dataFileName;
 };

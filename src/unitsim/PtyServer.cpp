@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "unitsim/boot/BootUnit.h"
 
@@ -36,6 +37,27 @@ void OnSignal(int sig) {
     errno = saved;
 }
 
+// The pipe that carries SIGTERM, SIGINT and SIGUSR1 into the poll loop.
+bool OpenSignalPipe() {
+    if (pipe(g_signalPipe) != 0) return false;
+    for (int fd : g_signalPipe)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGUSR1})
+        sigaction(sig, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    return true;
+}
+
+void CloseSignalPipe() {
+    for (int& fd : g_signalPipe) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
 bool ParseCount(const std::string& t, uint32_t& out) {
     char* end = nullptr;
     const unsigned long v = std::strtoul(t.c_str(), &end, 10);
@@ -52,7 +74,9 @@ uint64_t MonotonicUs() {
 
 }  // namespace
 
-const char* const kUsage =
+namespace {
+
+constexpr char kUsageHead[] =
     "usage: unitsim --units N --dir DIR [options]\n"
     "Serves N simulated programmer units on pseudo-terminals: DIR/unit1 .. DIR/unitN link to\n"
     "them and DIR/ConfigKlg.ini lists them. Runs until SIGTERM or SIGINT; SIGUSR1 starts a\n"
@@ -76,74 +100,151 @@ const char* const kUsage =
     "fault switches (numbers decimal, or hexadecimal with 0x; MATCH is CMD or CMD:PARAM, a\n"
     "command code and the packet's bytes 1-2, the identity query counting as 0xA3; in boot\n"
     "mode PARAM is the block's word address, 0xB7:0x2400 the second block; a switch without\n"
-    "MATCH applies to every packet; [boot] marks those that act in boot mode too):\n"
-    "  noreply[=MATCH]        packets neither carried out nor answered [boot]\n"
-    "  status=[MATCH/]CODE    answered with status CODE instead of carried out; with MATCH\n"
-    "                         0xFD stand-alone runs end with CODE [boot]\n"
-    "  badcrc[=MATCH]         replies carry a wrong check word [boot]\n"
-    "  badescape[=MATCH]      reply frames hold 0xDB followed by a wrong byte [boot]\n"
-    "  short[=MATCH]          reply packets cut to 5 bytes [boot]\n"
-    "  garbage=[MATCH/]N      N noise bytes (never 0xC0 or 0xDB) before each reply [boot]\n"
-    "  delay=[MATCH/]MS       replies held back MS milliseconds\n"
-    "  chunk=N                every output written in pieces of at most N bytes [boot]\n"
-    "  hangup=N               the unit goes away (its pty closes) after answering N\n"
-    "                         packets [boot]\n"
-    "  autorun=N              N stand-alone runs start when a download completes\n"
-    "  name=TEXT, version=TEXT  this unit's identity\n";
+    "MATCH applies to every packet; [boot] marks those that act in boot mode too):\n";
+
+// "  SYNTAX  text" with the text in a column of its own, wrapped to the usage's width.
+std::string UsageLine(const std::string& syntax, const std::string& text) {
+    constexpr size_t kColumn = 25, kWidth = 96;
+    std::string line = "  " + syntax;
+    line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ') : "  ";
+    std::string out;
+    bool empty = true;  // no word of `text` on this line yet
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+        if (!empty && line.size() + 1 + w.size() > kWidth) {
+            out += line + "\n";
+            line = std::string(kColumn, ' ');
+            empty = true;
+        }
+        line += (empty ? "" : " ") + w;
+        empty = false;
+    }
+    return out + line + "\n";
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::string t = kUsageHead;
+    for (const FaultSwitch& sw : FaultSwitches())
+        t += UsageLine(SwitchSyntax(sw), std::string(sw.help) + (sw.inBoot ? " [boot]" : ""));
+    return t;
+}
+
+namespace {
+
+// The command line as read so far.
+struct ArgReader {
+    const std::vector<std::string>& args;
+    std::string& error;
+    size_t at = 0;
+
+    bool Done() const { return at >= args.size(); }
+    const std::string& Next() { return args[at++]; }
+    // The value after option `opt`.
+    bool Value(const std::string& opt, std::string& v) {
+        if (Done()) {
+            error = opt + " needs a value";
+            return false;
+        }
+        v = Next();
+        return true;
+    }
+    // A count from `lo` to `hi` after option `opt`; `what` says what it should be.
+    bool Count(const std::string& opt, uint32_t lo, uint32_t hi, const char* what, uint32_t& n) {
+        std::string v;
+        if (!Value(opt, v)) return false;
+        if (ParseCount(v, n) && n >= lo && n <= hi) return true;
+        error = opt + " takes " + what;
+        return false;
+    }
+};
+
+// Reads option `opt` and its value into `out`; fault lists are kept in `faults` for later.
+bool ReadOption(ArgReader& in, const std::string& opt, ServerOptions& out,
+                std::vector<std::string>& faults) {
+    uint32_t n = 0;
+    std::string v;
+    if (opt == "--units") {
+        if (!in.Count(opt, 1, 64, "1 to 64", n)) return false;
+        out.units = static_cast<int>(n);
+    } else if (opt == "--block-ms") {
+        if (!in.Count(opt, 0, 1000000, "a number of milliseconds", n)) return false;
+        out.pace.blockMs = n;
+    } else if (opt == "--boot") {
+        if (!in.Count(opt, 1, 1000000, "a unit number", n)) return false;
+        out.bootUnits.push_back(static_cast<int>(n));
+    } else if (opt == "--pace") {
+        out.pace.enabled = true;
+    } else if (opt == "--fault") {
+        if (!in.Value(opt, v)) return false;
+        faults.push_back(v);
+    } else {
+        std::string* text = opt == "--dir"       ? &out.dir
+                            : opt == "--record"  ? &out.recordDir
+                            : opt == "--name"    ? &out.name
+                            : opt == "--version" ? &out.version
+                                                 : nullptr;
+        if (!text) {
+            in.error = "unknown option " + opt;
+            return false;
+        }
+        return in.Value(opt, *text);
+    }
+    return true;
+}
+
+// Applies each "unitK:switches" argument to its unit; the switches applied to unit K go to
+// `applied[K - 1]`.
+bool ApplyFaults(const std::vector<std::string>& faults, ServerOptions& out,
+                 std::vector<std::vector<const FaultSwitch*>>& applied, std::string& error) {
+    for (const std::string& f : faults) {
+        int unit = 0;
+        std::string_view switches;
+        if (!SplitUnitArg(f, unit, switches, error)) return false;
+        if (unit > out.units) {
+            error = "no unit " + std::to_string(unit) + " in " + f;
+            return false;
+        }
+        const auto k = static_cast<size_t>(unit - 1);
+        if (!ApplyUnitSwitches(switches, out.perUnit[k], error, &applied[k])) return false;
+    }
+    return true;
+}
+
+// A switch the boot mode cannot obey is refused rather than silently ignored.
+bool RefuseInBootMode(const ServerOptions& out,
+                      const std::vector<std::vector<const FaultSwitch*>>& applied,
+                      std::string& error) {
+    std::vector<std::string> notInBoot;
+    for (const FaultSwitch& sw : FaultSwitches())
+        if (!sw.inBoot) notInBoot.emplace_back(sw.name);
+    for (int k : out.bootUnits) {
+        const auto& given = applied[static_cast<size_t>(k - 1)];
+        if (std::all_of(given.begin(), given.end(),
+                        [](const FaultSwitch* sw) { return sw->inBoot; }))
+            continue;
+        error = "unit " + std::to_string(k) + " runs its boot mode: ";
+        for (size_t i = 0; i < notInBoot.size(); ++i)
+            error += (i == 0 ? "" : i + 1 == notInBoot.size() ? " and " : ", ") + notInBoot[i];
+        error += " do not apply";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
+    ArgReader in{args, error};
     std::vector<std::string> faults;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
-        std::string v;
-        uint32_t n = 0;
-        if (a == "--help") {
+    while (!in.Done()) {
+        const std::string& opt = in.Next();
+        if (opt == "--help") {
             out.help = true;
             return true;
         }
-        if (a == "--units") {
-            if (!value(v) || !ParseCount(v, n) || n < 1 || n > 64) {
-                if (error.empty()) error = "--units takes 1 to 64";
-                return false;
-            }
-            out.units = static_cast<int>(n);
-        } else if (a == "--dir") {
-            if (!value(out.dir)) return false;
-        } else if (a == "--record") {
-            if (!value(out.recordDir)) return false;
-        } else if (a == "--pace") {
-            out.pace.enabled = true;
-        } else if (a == "--block-ms") {
-            if (!value(v) || !ParseCount(v, n)) {
-                if (error.empty()) error = "--block-ms takes a number of milliseconds";
-                return false;
-            }
-            out.pace.blockMs = n;
-        } else if (a == "--name") {
-            if (!value(out.name)) return false;
-        } else if (a == "--version") {
-            if (!value(out.version)) return false;
-        } else if (a == "--fault") {
-            if (!value(v)) return false;
-            faults.push_back(v);
-        } else if (a == "--boot") {
-            if (!value(v) || !ParseCount(v, n) || n < 1) {
-                if (error.empty()) error = "--boot takes a unit number";
-                return false;
-            }
-            out.bootUnits.push_back(static_cast<int>(n));
-        } else {
-            error = "unknown option " + a;
-            return false;
-        }
+        if (!ReadOption(in, opt, out, faults)) return false;
     }
     if (out.dir.empty()) {
         error = "--dir is required";
@@ -161,28 +262,8 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, s
         u.version = out.version;
         u.pace = out.pace;
     }
-    for (const std::string& f : faults) {
-        int unit = 0;
-        std::string_view switches;
-        if (!SplitUnitArg(f, unit, switches, error)) return false;
-        if (unit > out.units) {
-            error = "no unit " + std::to_string(unit) + " in " + f;
-            return false;
-        }
-        if (!ApplyUnitSwitches(switches, out.perUnit[static_cast<size_t>(unit - 1)], error))
-            return false;
-    }
-    // A switch the boot mode cannot obey is refused rather than silently ignored.
-    for (int k : out.bootUnits) {
-        const UnitConfig& u = out.perUnit[static_cast<size_t>(k - 1)];
-        if (!u.faults.delayMs.empty() || u.autorun != 0 || u.name != out.name ||
-            u.version != out.version) {
-            error = "unit " + std::to_string(k) +
-                    " runs its boot mode: delay, autorun, name and version do not apply";
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::vector<const FaultSwitch*>> applied(out.perUnit.size());
+    return ApplyFaults(faults, out, applied, error) && RefuseInBootMode(out, applied, error);
 }
 
 std::string PortListText(const std::string& dir, int units) {
@@ -208,6 +289,39 @@ struct PtyServer::Port {
     uint64_t hungUpAtMs = 0;
 
     bool HungUp() const { return unit ? unit->HungUp() : bootUnit && bootUnit->HungUp(); }
+
+    // A unit that hung up still gets its last reply to the host, then its line goes away
+    // (closing the pty drops what the host has not read yet). The pty hands bytes on a moment
+    // after they were written: give them that moment before trusting an empty queue.
+    bool LastReplyTaken(uint64_t nowMs) {
+        if (hungUpAtMs == 0) hungUpAtMs = nowMs + 1;
+        int unread = 0;
+        if (ioctl(slave, FIONREAD, &unread) != 0) unread = 0;
+        const uint64_t waited = nowMs + 1 - hungUpAtMs;
+        return (unread == 0 && waited >= 50) || waited > 2000;
+    }
+
+    // Milliseconds until the unit next does something on its own (at most `limit`).
+    int MsToNextEvent(uint64_t nowMs, int limit) const {
+        const auto next = unit ? unit->NextEventUs() : std::nullopt;
+        if (!next) return limit;
+        const uint64_t dueMs = (*next + 999) / 1000;
+        return dueMs > nowMs ? static_cast<int>(std::min<uint64_t>(dueMs - nowMs, limit)) : 0;
+    }
+
+    void Service(const pollfd& pf, std::span<uint8_t> buf) {
+        if (pf.revents & POLLIN) {
+            const ssize_t n = read(master, buf.data(), buf.size());
+            if (n > 0) device->Receive(buf.first(static_cast<size_t>(n)));
+        }
+        if (out.empty()) return;
+        std::vector<uint8_t>& front = out.front();
+        const ssize_t n = write(master, front.data(), front.size());
+        if (n < 0) return;
+        front.erase(front.begin(), front.begin() + n);
+        // One output per round, so that separate outputs reach the host as separate reads.
+        if (front.empty()) out.pop_front();
+    }
 
     void Close() {
         if (master >= 0) ::close(master);
@@ -300,22 +414,56 @@ std::vector<std::string> PtyServer::PortLines() const {
     return lines;
 }
 
-void PtyServer::Serve() {
-    if (pipe(g_signalPipe) != 0) return;
-    for (int fd : g_signalPipe)
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGTERM, SIGINT, SIGUSR1})
-        sigaction(sig, &sa, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+struct PtyServer::PollSet {
+    std::vector<pollfd> fds;  // the signal pipe first, then one per port
+    std::vector<Port*> ports;
+};
 
+// Fills `set` with the open ports (closing those whose unit is gone) and returns how long poll()
+// may wait.
+int PtyServer::PreparePoll(uint64_t nowMs, PollSet& set) {
+    int timeoutMs = 1000;
+    set.fds.assign(1, {g_signalPipe[0], POLLIN, 0});
+    set.ports.clear();
+    for (auto& p : ports_) {
+        if (p->closed) continue;
+        if (p->HungUp() && p->out.empty()) {
+            if (p->LastReplyTaken(nowMs)) {
+                p->Close();
+                continue;
+            }
+            timeoutMs = std::min(timeoutMs, 10);
+        }
+        timeoutMs = p->MsToNextEvent(nowMs, timeoutMs);
+        set.fds.push_back(
+            {p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)), 0});
+        set.ports.push_back(p.get());
+    }
+    return timeoutMs;
+}
+
+// Handles the signals that arrived; false when one asks to stop.
+bool PtyServer::TakeSignals() {
+    bool running = true;
+    char sig = 0;
+    while (read(g_signalPipe[0], &sig, 1) == 1) {
+        if (sig != SIGUSR1) {
+            running = false;
+            continue;
+        }
+        for (auto& p : ports_)
+            if (!p->closed && p->unit) p->unit->StartStandAlone(1);
+    }
+    return running;
+}
+
+void PtyServer::Serve() {
+    if (!OpenSignalPipe()) return;
     const uint64_t startUs = MonotonicUs();
     uint64_t advancedMs = 0;
-    bool running = true;
     std::vector<uint8_t> buf(4096);
-    while (running) {
+    PollSet set;
+    for (bool running = true; running;) {
         // Virtual time follows the wall clock in whole milliseconds.
         const uint64_t nowMs = (MonotonicUs() - startUs) / 1000;
         if (nowMs > advancedMs) {
@@ -323,70 +471,13 @@ void PtyServer::Serve() {
                 if (!p->closed) p->device->Advance(static_cast<uint32_t>(nowMs - advancedMs));
             advancedMs = nowMs;
         }
-        int timeoutMs = 1000;
-        std::vector<pollfd> fds;
-        fds.push_back({g_signalPipe[0], POLLIN, 0});
-        for (auto& p : ports_) {
-            if (p->closed) continue;
-            // A unit that hung up still gets its last reply to the host, then its line goes
-            // away (closing the pty drops what the host has not read yet).
-            if (p->HungUp() && p->out.empty()) {
-                if (p->hungUpAtMs == 0) p->hungUpAtMs = advancedMs + 1;
-                int unread = 0;
-                if (ioctl(p->slave, FIONREAD, &unread) != 0) unread = 0;
-                // The pty hands bytes on a moment after they were written: give them that
-                // moment before trusting an empty queue.
-                const uint64_t waited = advancedMs + 1 - p->hungUpAtMs;
-                if ((unread == 0 && waited >= 50) || waited > 2000) {
-                    p->Close();
-                    continue;
-                }
-                timeoutMs = std::min(timeoutMs, 10);
-            }
-            if (auto next = p->unit ? p->unit->NextEventUs() : std::nullopt) {
-                const uint64_t dueMs = (*next + 999) / 1000;
-                timeoutMs = std::min<int>(
-                    timeoutMs, dueMs > advancedMs ? static_cast<int>(dueMs - advancedMs) : 0);
-            }
-            fds.push_back(
-                {p->master, static_cast<short>(POLLIN | (p->out.empty() ? 0 : POLLOUT)), 0});
-        }
-        if (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) break;
-        if (fds[0].revents & POLLIN) {
-            char sig;
-            while (read(g_signalPipe[0], &sig, 1) == 1) {
-                if (sig == SIGUSR1) {
-                    for (auto& p : ports_)
-                        if (!p->closed && p->unit) p->unit->StartStandAlone(1);
-                } else {
-                    running = false;
-                }
-            }
-        }
-        size_t f = 1;
-        for (auto& p : ports_) {
-            if (p->closed) continue;
-            const pollfd& pf = fds[f++];
-            if (pf.revents & POLLIN) {
-                const ssize_t n = read(p->master, buf.data(), buf.size());
-                if (n > 0) p->device->Receive(std::span(buf.data(), static_cast<size_t>(n)));
-            }
-            while (!p->out.empty()) {
-                std::vector<uint8_t>& front = p->out.front();
-                const ssize_t n = write(p->master, front.data(), front.size());
-                if (n < 0) break;
-                front.erase(front.begin(), front.begin() + n);
-                if (!front.empty()) break;
-                p->out.pop_front();
-                // Separate outputs reach the host as separate reads.
-                if (!p->out.empty()) break;
-            }
-        }
+        const int timeoutMs = PreparePoll(advancedMs, set);
+        if (poll(set.fds.data(), set.fds.size(), timeoutMs) < 0 && errno != EINTR) break;
+        if (set.fds[0].revents & POLLIN) running = TakeSignals();
+        for (size_t k = 0; k < set.ports.size(); ++k)
+            set.ports[k]->Service(set.fds[k + 1], buf);
     }
-    for (int& fd : g_signalPipe) {
-        ::close(fd);
-        fd = -1;
-    }
+    CloseSignalPipe();
 }
 
 void PtyServer::Stop() {

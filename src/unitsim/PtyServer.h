@@ -2,6 +2,7 @@
 // the port-list file naming the links, and a single-threaded poll() loop on real time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct ServerOptions {
 };
 
 // What `unitsim --help` prints: every option and every fault switch.
-extern const char* const kUsage;
+std::string UsageText();
 
 // Reads the command line of `unitsim`. Returns false with a message in `error` (usage errors).
 bool ParseServerArgs(const std::vector<std::string>& args, ServerOptions& out, std::string& error);
@@ -52,6 +53,10 @@ class PtyServer {
 
   private:
     struct Port;
+    struct PollSet;
+    int PreparePoll(uint64_t nowMs, PollSet& set);
+    bool TakeSignals();
+
     ServerOptions opt_;
     std::vector<std::unique_ptr<Port>> ports_;
 };

@@ -339,10 +339,10 @@ void SimUnit::Execute(const Request& rq) {
             } else if (p.HasAux()) {
                 ChipModel::Read(chip_.Aux(), offset, data);
             } else {
-                // EEP data: byte k at k, or at 2k on family 0x16 (one byte in every reply word).
+                // EEP data: byte k at k times the family's stride.
                 const uint32_t count = std::min<uint32_t>(p.eepDataCount, kEepCapacity);
                 chip_.NoteEepCount(count);
-                const size_t stride = p.family == 0x16 ? 2 : 1;
+                const size_t stride = p.Layout().eepReadStride;
                 // At least two bytes, so a one-byte read is never taken for a status reply.
                 data.assign(std::clamp<size_t>(count * stride, 2, kMaxPacket - 10), 0);
                 for (uint32_t k = 0; k < count && k * stride < data.size(); ++k)
@@ -365,7 +365,7 @@ void SimUnit::DoChip(const Request& rq, const ChipParams& p) {
             ReplyStatus(rq, status::Ack, BlockWorkUs());
             return;
         case chipop::BlankCheck:
-            if (p.family < 0xA0)
+            if (p.Layout().blank == BlankReply::Detailed)
                 BlankCheckReply(rq, p);
             else
                 ReplyStatus(rq, chip_.AllBlank() ? status::Ack : status::NotBlank);
@@ -373,47 +373,63 @@ void SimUnit::DoChip(const Request& rq, const ChipParams& p) {
         case chipop::ReadConfig:
             ReadConfigReply(rq, p);
             return;
-        case chipop::WriteConfig: {
-            const auto& pl = rq.payload;
-            if (p.IsPic32() && pl.size() >= 64 + 256) {
-                ApplyConfig(p, {}, pl.subspan(64, 256));
-            } else if (p.family == 0x90 && pl.size() >= 64 + 32 + 256) {
-                ApplyConfig(p, pl.subspan(64, 32), pl.subspan(96, 256));
-            } else if (!p.IsPic32() && p.family != 0x90 && pl.size() >= 64 + 32 + 16) {
-                ApplyConfig(p, pl.subspan(96, 16), {});
-            } else {
+        case chipop::WriteConfig:
+            if (!WriteConfig(p, rq.payload)) {
                 ReplyStatus(rq, status::PacketDataError);
                 return;
             }
             RecordConfig();
             ReplyStatus(rq, status::Ack, BlockWorkUs());
             return;
-        }
         default:
             ReplyStatus(rq, status::UnknownCommand);
             return;
     }
 }
 
-// Stores configuration as a configuration write gives it: words from the parameter block, IDs
-// from its identity field or the ID bytes, the raw area where the family uses one.
+// After the parameter block a configuration write carries the raw area, or 32 ID bytes and the
+// area, or 32 bytes and then the 16 ID bytes, as the family keeps its configuration.
+bool SimUnit::WriteConfig(const ChipParams& p, std::span<const uint8_t> payload) {
+    const auto after = payload.subspan(std::min(payload.size(), kParamBlockSize));
+    switch (p.Layout().store) {
+        case CfgStore::Area:
+            if (after.size() < kCfgAreaBytes) return false;
+            ApplyConfig(p, {}, after.first(kCfgAreaBytes));
+            return true;
+        case CfgStore::IdsAndArea:
+            if (after.size() < 32 + kCfgAreaBytes) return false;
+            ApplyConfig(p, after.first(32), after.subspan(32, kCfgAreaBytes));
+            return true;
+        case CfgStore::Words:
+        case CfgStore::WordsIds16:
+        case CfgStore::WordsExt:
+            if (after.size() < 32 + 16) return false;
+            ApplyConfig(p, after.subspan(32, 16), {});
+            return true;
+    }
+    return false;
+}
+
+// Stores configuration as a configuration write or a stand-alone run gives it: words from the
+// parameter block, IDs from its identity field or the ID bytes, the raw area where the family
+// uses one.
 void SimUnit::ApplyConfig(const ChipParams& p, std::span<const uint8_t> idBytes,
                           std::span<const uint8_t> cfgArea) {
     auto& ids = chip_.Ids();
-    if (!cfgArea.empty() && (p.IsPic32() || p.family == 0x90))
-        std::copy_n(cfgArea.begin(), std::min<size_t>(cfgArea.size(), 256),
+    const CfgStore store = p.Layout().store;
+    if (store == CfgStore::Area || store == CfgStore::IdsAndArea) {
+        std::copy_n(cfgArea.begin(), std::min(cfgArea.size(), kCfgAreaBytes),
                     chip_.CfgArea().begin());
-    if (p.IsPic32()) return;
-    if (p.family == 0x90) {
-        std::copy_n(idBytes.begin(), std::min<size_t>(idBytes.size(), 32), ids.begin());
+        if (store == CfgStore::IdsAndArea)
+            std::copy_n(idBytes.begin(), std::min<size_t>(idBytes.size(), 32), ids.begin());
         return;
     }
     for (int k = 0; k < p.WordCount(); ++k)
         chip_.SetConfigWord(p, k, p.cfgWords[k]);
-    if (p.family == 0xE4) {
+    if (store == CfgStore::WordsExt) {
         for (int k = 0; k < 4; ++k)
             chip_.SetConfigWord(p, 8 + k, Le16(p.idField, 2 * k));
-    } else if (p.family >= 0x80 && p.family <= 0x8F && idBytes.size() >= 16) {
+    } else if (store == CfgStore::WordsIds16 && idBytes.size() >= 16) {
         std::copy_n(idBytes.begin(), 16, ids.begin());
     } else {
         std::copy(p.idField.begin(), p.idField.end(), ids.begin());
@@ -436,55 +452,16 @@ void SimUnit::BlankCheckReply(const Request& rq, const ChipParams& p) {
 // The configuration reply puts each family's words where the host's reader for that family
 // looks for them; unused bytes read as erased.
 void SimUnit::ReadConfigReply(const Request& rq, const ChipParams& p) {
-    std::vector<uint8_t> r(kHeaderSize + 264, kErased);
-    const uint8_t f = p.family;
-    auto w = [&](size_t at, int k) { PutLe16(r, at, chip_.ConfigWord(p, k)); };
-    if (p.IsPic32()) {
-        PutLe16(r, 8, chip_.DeviceId());
-        PutLe16(r, 10, 0);
-        std::copy(chip_.CfgArea().begin(), chip_.CfgArea().end(), r.begin() + 16);
-    } else if (f == 0xE1) {
-        w(8, 0);
-        for (int k = 1; k < 16; ++k)
-            w(40 + 8 * static_cast<size_t>(k - 1), k);
-    } else if (f == 0xE4) {
-        for (int k = 0; k < 12; ++k)
-            w(12 + 2 * static_cast<size_t>(k), k);
-    } else if (f == 0xA4) {
-        for (int k = 0; k < 4; ++k)
-            w(12 + 2 * static_cast<size_t>(k), k);
-    } else if (f == 0xA6 || f == 0xA7 || f == 0xAC) {
-        w(12, 0);
-        for (int k = 1; k < 14; ++k)
-            w(28 + 4 * static_cast<size_t>(k - 1), k);
-        PutLe16(r, 264, chip_.Fboot());
-    } else if (f >= 0xA0) {
-        PutLe16(r, 8, chip_.DeviceId());
-        if (f == 0xA8) {
-            w(12, 0);
-            for (int k = 1; k < 8; ++k)
-                w(16 + 2 * static_cast<size_t>(k - 1), k);
-        } else {
-            for (int k = 0; k < 7; ++k)
-                w(12 + 2 * static_cast<size_t>(k), k);
-            w(f == 0xB0 ? 28 : 26, 7);
-        }
-    } else if (f >= 0x90) {
-        std::copy_n(chip_.Ids().begin(), 32, r.begin() + 8);
-        std::copy_n(chip_.CfgArea().begin(), 11, r.begin() + 40);
-    } else {
-        // PIC18 parts of the extended map carry 16 ID bytes and their words two bytes further on.
-        const bool wideIds = f >= 0x80 && (p.chipOptions & 0x08) != 0;
-        if (wideIds) {
-            std::copy_n(chip_.Ids().begin(), 16, r.begin() + 8);
-        } else {
-            std::copy_n(chip_.Ids().begin(), 8, r.begin() + 8);
-            PutLe16(r, 20, chip_.DeviceId());
-        }
-        const size_t base = wideIds ? 24 : 22;
-        for (int k = 0; k < 8; ++k)
-            w(base + 2 * static_cast<size_t>(k), k);
-    }
+    std::vector<uint8_t> r(kHeaderSize + kCfgReplyBytes, kErased);
+    const FamilyLayout& family = p.Layout();
+    const CfgReply& at = p.ExtCfgMap() && family.replyExtMap ? *family.replyExtMap : family.reply;
+    if (at.idsAt) std::copy_n(chip_.Ids().begin(), at.idCount, r.begin() + at.idsAt);
+    if (at.deviceIdAt) PutLe16(r, at.deviceIdAt, chip_.DeviceId());
+    if (at.zeroAt) PutLe16(r, at.zeroAt, 0);
+    if (at.areaAt) std::copy_n(chip_.CfgArea().begin(), at.areaCount, r.begin() + at.areaAt);
+    for (int k = 0; k < at.wordCount; ++k)
+        PutLe16(r, at.WordAt(k), chip_.ConfigWord(p, k));
+    if (at.fbootAt) PutLe16(r, at.fbootAt, chip_.Fboot());
     Reply(rq, std::span(r).subspan(kHeaderSize));
 }
 
@@ -499,8 +476,7 @@ void SimUnit::DoSettings(const Request& rq) {
     next.fresh = true;
     const ChipParams& p = next.settings.params;
     // Room for every area a download of this chip fills, so record files keep one size.
-    uint32_t end = p.MainBytes();
-    if (p.IsPic32()) end += p.BootBytes();
+    uint32_t end = p.MainBytes() + p.BootBytes();
     if (p.HasAux()) end = std::max(end, kAuxBase + kAuxBytes);
     next.image.assign(end, kErased);
     download_ = std::move(next);
@@ -604,8 +580,7 @@ void SimUnit::RecordDownload(uint32_t offset, uint32_t length) {
         uint32_t base, size;
     };
     std::vector<Area> areas = {{"download/main.bin", 0, p.MainBytes()}};
-    if (p.IsPic32() && p.BootBytes() != 0)
-        areas.push_back({"download/boot.bin", p.MainBytes(), p.BootBytes()});
+    if (p.BootBytes() != 0) areas.push_back({"download/boot.bin", p.MainBytes(), p.BootBytes()});
     if (p.HasAux()) areas.push_back({"download/aux.bin", kAuxBase, kAuxBytes});
     const std::span<const uint8_t> img = download_.image;
     for (const Area& a : areas) {

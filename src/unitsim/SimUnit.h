@@ -135,14 +135,23 @@ class SimUnit final : public IWireDevice {
     void DoControl(const Request& rq);
     void BlankCheckReply(const Request& rq, const ChipParams& p);
     void ReadConfigReply(const Request& rq, const ChipParams& p);
+    bool WriteConfig(const ChipParams& p, std::span<const uint8_t> payload);
     void ApplyConfig(const ChipParams& p, std::span<const uint8_t> idBytes,
                      std::span<const uint8_t> cfgArea);
 
     // Stand-alone runs.
     void RunStep();
     void NextStep(Step step, uint64_t afterUs);
+    void GoOnIf(bool ok, uint8_t failure, Step next);
+    void FailRun(uint8_t result);
     void BeginRun();
+    void StartRun();
+    void ProgramNextBlock();
+    bool FlashMatchesRun() const;
     void FinishRun();
+    uint16_t ProgressMax() const;
+    uint64_t RunStepUs() const;
+    uint64_t RunBlockUs() const;
 
     // Records.
     void RecordChip();

@@ -10,34 +10,42 @@ namespace kalmen::unitsim {
 namespace {
 
 // The serial number goes where the host would put it: into EEP data (round within the EEPROM)
-// for parts whose data EEPROM the download carries; else PIC24 and up into the next flash bytes
-// a chip stores (PIC24/dsPIC pass over the phantom fourth byte of each instruction word) and
-// below that into the low bytes of consecutive words.
+// where the family takes it there, else into the next flash bytes a chip stores, as its family
+// lays them out.
 void InsertSerial(const DownloadSettings& s, std::vector<uint8_t>& main,
                   std::vector<uint8_t>& eep) {
     if (s.snMode != 15 && s.snMode != 31) return;
     const int n = (s.snSize >= 1 && s.snSize <= 4) ? s.snSize : 4;
     const bool bigEndian = (s.params.chipOptions2 & 0x04) != 0;
+    const FamilyLayout& family = s.params.Layout();
+    const bool toEep =
+        s.snMode == 31 && (family.serialEep == SerialEep::Always ||
+                           (family.serialEep == SerialEep::WhenEep && s.params.eepDataCount != 0));
+    const uint32_t eepSpan = s.params.eepDataCount ? s.params.eepDataCount : 256;
     for (int i = 0; i < n; ++i) {
         const int shift = 8 * (bigEndian ? n - 1 - i : i);
         const auto b = static_cast<uint8_t>(s.snValue >> shift);
-        size_t at;
-        std::vector<uint8_t>* mem = &main;
-        const uint8_t fam = s.params.family;
-        const uint32_t eepSpan = s.params.eepDataCount ? s.params.eepDataCount : 256;
-        if (s.snMode == 31 && (fam < 0xA0 || (fam < 0xE0 && s.params.eepDataCount != 0))) {
-            at = (s.snAddr + static_cast<uint32_t>(i)) % eepSpan;
-            mem = &eep;
-        } else if (fam >= 0xA0 && fam < 0xF0) {
-            const uint32_t from = (s.snAddr & 3) == 3 ? s.snAddr + 1 : s.snAddr;
-            const uint32_t stored = (from >> 2) * 3 + (from & 3) + static_cast<uint32_t>(i);
-            at = ((stored / 3) * 4 + stored % 3) & 0xFFFFF;
-        } else if (fam >= 0xA0) {
-            at = (s.snAddr + static_cast<uint32_t>(i)) & 0xFFFFF;
-        } else {
-            at = (s.snAddr + 2 * static_cast<uint32_t>(i)) & 0xFFFFF;
+        const auto ui = static_cast<uint32_t>(i);
+        if (toEep) {
+            if (const size_t at = (s.snAddr + ui) % eepSpan; at < eep.size()) eep[at] = b;
+            continue;
         }
-        if (at < mem->size()) (*mem)[at] = b;
+        size_t at = 0;
+        switch (family.serialFlash) {
+            case SerialFlash::WordLowBytes:
+                at = (s.snAddr + 2 * ui) & 0xFFFFF;
+                break;
+            case SerialFlash::SkipPhantom: {
+                const uint32_t from = (s.snAddr & 3) == 3 ? s.snAddr + 1 : s.snAddr;
+                const uint32_t stored = (from >> 2) * 3 + (from & 3) + ui;
+                at = ((stored / 3) * 4 + stored % 3) & 0xFFFFF;
+                break;
+            }
+            case SerialFlash::Bytes:
+                at = (s.snAddr + ui) & 0xFFFFF;
+                break;
+        }
+        if (at < main.size()) main[at] = b;
     }
 }
 
@@ -93,110 +101,123 @@ void SimUnit::BeginRun() {
     run_.nextBlock = 0;
 }
 
+uint64_t SimUnit::RunStepUs() const {
+    return config_.pace.enabled ? 5000 : 1000;
+}
+
+uint64_t SimUnit::RunBlockUs() const {
+    return config_.pace.enabled ? uint64_t{config_.pace.blockMs} * 1000 : 1000;
+}
+
+void SimUnit::FailRun(uint8_t result) {
+    run_.result = result;
+    NextStep(Step::Done, RunStepUs());
+}
+
+// On to `next` when `ok`, else to the end of the run with `failure`.
+void SimUnit::GoOnIf(bool ok, uint8_t failure, Step next) {
+    if (ok)
+        NextStep(next, RunStepUs());
+    else
+        FailRun(failure);
+}
+
 void SimUnit::RunStep() {
-    const bool paced = config_.pace.enabled;
-    const uint64_t blockUs = paced ? uint64_t{config_.pace.blockMs} * 1000 : 1000;
-    const uint64_t stepUs = paced ? 5000 : 1000;
-    const DownloadSettings& s = download_.settings;
-    auto progressMax = [&]() { return static_cast<uint16_t>(run_.blocks.size() * 4); };
     switch (run_.step) {
         case Step::Idle:
             return;
-        case Step::Start: {
-            BeginRun();
-            SendProgress(phase::Start, 0, 0, 0);
-            const bool limited =
-                s.countLimitOn == 15 && s.countLimit >= 0 && runsOk_ >= s.countLimit;
-            const MatchValue* forced = nullptr;
-            for (const MatchValue& mv : config_.faults.status)
-                if (mv.match.command == cmd::Progress && !forced) forced = &mv;
-            if (forced) {
-                run_.result = static_cast<uint8_t>(forced->value);
-                NextStep(Step::Done, stepUs);
-            } else if (limited) {
-                run_.result = status::CountLimit;
-                NextStep(Step::Done, stepUs);
-            } else {
-                NextStep((s.opOptions & 0x01) ? Step::Blank : Step::Erase, stepUs);
-            }
+        case Step::Start:
+            StartRun();
             return;
-        }
         case Step::Blank:
             SendProgress(phase::BlankCheck, 0, 0, 0);
-            if (!chip_.AllBlank()) {
-                run_.result = status::NotBlank;
-                NextStep(Step::Done, stepUs);
-            } else {
-                NextStep(Step::Erase, stepUs);
-            }
+            GoOnIf(chip_.AllBlank(), status::NotBlank, Step::Erase);
             return;
         case Step::Erase:
             SendProgress(phase::Erase, 0, 0, 0);
             chip_.Erase();
-            NextStep(Step::ProgramStart, blockUs);
+            NextStep(Step::ProgramStart, RunBlockUs());
             return;
         case Step::ProgramStart:
-            SendProgress(phase::Program, 0, 0, progressMax());
-            NextStep(run_.blocks.empty() ? Step::Eep : Step::ProgramBlock, stepUs);
+            SendProgress(phase::Program, 0, 0, ProgressMax());
+            NextStep(run_.blocks.empty() ? Step::Eep : Step::ProgramBlock, RunStepUs());
             return;
-        case Step::ProgramBlock: {
-            const auto [mem, off] = run_.blocks[run_.nextBlock++];
-            const std::vector<uint8_t>& from = mem == Mem::Main   ? run_.main
-                                               : mem == Mem::Boot ? run_.boot
-                                                                  : run_.aux;
-            const auto data =
-                std::span(from).subspan(off, std::min<size_t>(kBlockSize, from.size() - off));
-            if (mem == Mem::Main)
-                chip_.WriteMain(off, data);
-            else
-                ChipModel::Write(mem == Mem::Boot ? chip_.Boot() : chip_.Aux(), off, data);
-            SendProgress(phase::Program, 0, static_cast<uint16_t>(run_.nextBlock * 4),
-                         progressMax());
-            NextStep(run_.nextBlock < run_.blocks.size() ? Step::ProgramBlock : Step::Eep, blockUs);
+        case Step::ProgramBlock:
+            ProgramNextBlock();
             return;
-        }
         case Step::Eep:
             if (!run_.eep.empty()) {
                 SendProgress(phase::Eep, 0, 0, 0);
                 ChipModel::Write(chip_.Eep(), 0, run_.eep);
                 chip_.NoteEepCount(static_cast<uint32_t>(run_.eep.size()));
             }
-            NextStep(Step::Verify, stepUs);
+            NextStep(Step::Verify, RunStepUs());
             return;
-        case Step::Verify: {
+        case Step::Verify:
             SendProgress(phase::Verify, 0, 0, 0);
-            const bool same =
-                SameExceptCalibration(chip_, run_.main) &&
-                std::equal(run_.boot.begin(), run_.boot.end(), chip_.Boot().begin()) &&
-                std::equal(run_.aux.begin(), run_.aux.end(), chip_.Aux().begin());
-            if (!same) {
-                run_.result = status::VerifyError;
-                NextStep(Step::Done, stepUs);
-            } else {
-                NextStep(run_.eep.empty() ? Step::Config : Step::VerifyEep, stepUs);
-            }
+            GoOnIf(FlashMatchesRun(), status::VerifyError,
+                   run_.eep.empty() ? Step::Config : Step::VerifyEep);
             return;
-        }
         case Step::VerifyEep:
             SendProgress(phase::VerifyEep, 0, 0, 0);
-            if (!std::equal(run_.eep.begin(), run_.eep.end(), chip_.Eep().begin())) {
-                run_.result = status::VerifyError;
-                NextStep(Step::Done, stepUs);
-            } else {
-                NextStep(Step::Config, stepUs);
-            }
+            GoOnIf(std::equal(run_.eep.begin(), run_.eep.end(), chip_.Eep().begin()),
+                   status::VerifyError, Step::Config);
             return;
         case Step::Config:
             if (!run_.params.CfgInFlash()) {
                 SendProgress(phase::Config, 0, 0, 0);
+                const DownloadSettings& s = download_.settings;
                 ApplyConfig(run_.params, s.idBytes, s.cfgArea);
             }
-            NextStep(Step::Done, stepUs);
+            NextStep(Step::Done, RunStepUs());
             return;
         case Step::Done:
             FinishRun();
             return;
     }
+}
+
+// A run starts unless a status switch on progress packets or the programming-count limit ends
+// it at once; then a blank check when the download asks for one, or the erase.
+void SimUnit::StartRun() {
+    BeginRun();
+    SendProgress(phase::Start, 0, 0, 0);
+    const DownloadSettings& s = download_.settings;
+    const auto& st = config_.faults.status;
+    const auto forced = std::find_if(st.begin(), st.end(), [](const MatchValue& mv) {
+        return mv.match.command == cmd::Progress;
+    });
+    if (forced != st.end()) {
+        FailRun(static_cast<uint8_t>(forced->value));
+    } else if (s.countLimitOn == 15 && s.countLimit >= 0 && runsOk_ >= s.countLimit) {
+        FailRun(status::CountLimit);
+    } else {
+        NextStep((s.opOptions & 0x01) ? Step::Blank : Step::Erase, RunStepUs());
+    }
+}
+
+void SimUnit::ProgramNextBlock() {
+    const auto [mem, off] = run_.blocks[run_.nextBlock++];
+    const std::vector<uint8_t>& from = mem == Mem::Main   ? run_.main
+                                       : mem == Mem::Boot ? run_.boot
+                                                          : run_.aux;
+    const auto data = std::span(from).subspan(off, std::min<size_t>(kBlockSize, from.size() - off));
+    if (mem == Mem::Main)
+        chip_.WriteMain(off, data);
+    else
+        ChipModel::Write(mem == Mem::Boot ? chip_.Boot() : chip_.Aux(), off, data);
+    SendProgress(phase::Program, 0, static_cast<uint16_t>(run_.nextBlock * 4), ProgressMax());
+    NextStep(run_.nextBlock < run_.blocks.size() ? Step::ProgramBlock : Step::Eep, RunBlockUs());
+}
+
+uint16_t SimUnit::ProgressMax() const {
+    return static_cast<uint16_t>(run_.blocks.size() * 4);
+}
+
+bool SimUnit::FlashMatchesRun() const {
+    return SameExceptCalibration(chip_, run_.main) &&
+           std::equal(run_.boot.begin(), run_.boot.end(), chip_.Boot().begin()) &&
+           std::equal(run_.aux.begin(), run_.aux.end(), chip_.Aux().begin());
 }
 
 void SimUnit::FinishRun() {

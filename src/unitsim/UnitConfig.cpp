@@ -1,7 +1,10 @@
 // Parsing the per-unit switches.
 #include "unitsim/UnitConfig.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <optional>
 
 namespace kalmen::unitsim {
 
@@ -38,62 +41,96 @@ bool ParseMatchValue(std::string_view t, MatchValue& mv) {
     return ParseNumber(slash == std::string_view::npos ? t : t.substr(slash + 1), mv.value);
 }
 
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// clang-format off
+constexpr FaultSwitch kSwitches[] = {
+    {"noreply", nullptr, "packets are neither carried out nor answered", true,
+     &FaultSet::noReply},
+    {"status", "CODE",
+     "answered with status CODE instead of carried out; with MATCH 0xFD, stand-alone runs end "
+     "with CODE", true, &FaultSet::status, 0xFF},
+    {"badcrc", nullptr, "replies carry a wrong check word", true, &FaultSet::badCheck},
+    {"badescape", nullptr, "reply frames hold 0xDB followed by a wrong byte", true,
+     &FaultSet::badEscape},
+    {"short", nullptr, "reply packets cut to 5 bytes", true, &FaultSet::shortFrame},
+    {"garbage", "N", "N noise bytes (never 0xC0 or 0xDB) before each reply", true,
+     &FaultSet::garbage},
+    {"delay", "MS", "replies held back MS milliseconds", false, &FaultSet::delayMs},
+    {"chunk", "N", "every output written in pieces of at most N bytes", true, &FaultSet::chunk},
+    {"hangup", "N", "the unit goes away (its pty closes) after answering N packets", true,
+     &FaultSet::hangupAfter},
+    {"autorun", "N", "N stand-alone runs start when a download completes", false,
+     &UnitConfig::autorun},
+    {"name", "TEXT", "this unit's name in its identity reply", false, &UnitConfig::name},
+    {"version", "TEXT", "this unit's version after its name", false, &UnitConfig::version},
+};
+// clang-format on
+
+bool ApplyOne(const FaultSwitch& sw, std::optional<std::string_view> value, UnitConfig& cfg) {
+    FaultSet& f = cfg.faults;
+    return std::visit(
+        Overloaded{
+            [&](std::vector<PacketMatch> FaultSet::*list) {
+                PacketMatch m;
+                if (value && !ParseMatch(*value, m)) return false;
+                (f.*list).push_back(m);
+                return true;
+            },
+            [&](std::vector<MatchValue> FaultSet::*list) {
+                MatchValue mv;
+                if (!value || !ParseMatchValue(*value, mv) || mv.value > sw.maxValue) return false;
+                (f.*list).push_back(mv);
+                return true;
+            },
+            [&](uint32_t FaultSet::*number) { return value && ParseNumber(*value, f.*number); },
+            [&](uint32_t UnitConfig::*number) { return value && ParseNumber(*value, cfg.*number); },
+            [&](std::string UnitConfig::*text) {
+                if (!value) return false;
+                cfg.*text = std::string(*value);
+                return true;
+            },
+        },
+        sw.target);
+}
+
 }  // namespace
 
-bool ApplyUnitSwitches(std::string_view list, UnitConfig& cfg, std::string& error) {
-    FaultSet& f = cfg.faults;
+std::span<const FaultSwitch> FaultSwitches() {
+    return kSwitches;
+}
+
+std::string SwitchSyntax(const FaultSwitch& sw) {
+    const std::string name = sw.name;
+    if (std::holds_alternative<std::vector<PacketMatch> FaultSet::*>(sw.target))
+        return name + "[=MATCH]";
+    if (std::holds_alternative<std::vector<MatchValue> FaultSet::*>(sw.target))
+        return name + "=[MATCH/]" + sw.valueName;
+    return name + "=" + sw.valueName;
+}
+
+bool ApplyUnitSwitches(std::string_view list, UnitConfig& cfg, std::string& error,
+                       std::vector<const FaultSwitch*>* applied) {
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view sw = list.substr(0, comma);
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
         const size_t eq = sw.find('=');
         const std::string_view key = sw.substr(0, eq);
-        const bool hasValue = eq != std::string_view::npos;
-        const std::string_view value = hasValue ? sw.substr(eq + 1) : std::string_view{};
-        bool ok = true;
-        auto matchList = [&](std::vector<PacketMatch>& v) {
-            PacketMatch m;
-            ok = !hasValue || ParseMatch(value, m);
-            if (ok) v.push_back(m);
-        };
-        auto valueList = [&](std::vector<MatchValue>& v) {
-            MatchValue mv;
-            ok = hasValue && ParseMatchValue(value, mv);
-            if (ok) v.push_back(mv);
-        };
-        auto number = [&](uint32_t& out) { ok = hasValue && ParseNumber(value, out); };
-        if (key == "noreply") {
-            matchList(f.noReply);
-        } else if (key == "status") {
-            valueList(f.status);
-            ok = ok && f.status.back().value <= 0xFF;
-        } else if (key == "badcrc") {
-            matchList(f.badCheck);
-        } else if (key == "badescape") {
-            matchList(f.badEscape);
-        } else if (key == "short") {
-            matchList(f.shortFrame);
-        } else if (key == "garbage") {
-            valueList(f.garbage);
-        } else if (key == "delay") {
-            valueList(f.delayMs);
-        } else if (key == "chunk") {
-            number(f.chunk);
-        } else if (key == "hangup") {
-            number(f.hangupAfter);
-        } else if (key == "autorun") {
-            number(cfg.autorun);
-        } else if (key == "name" && hasValue) {
-            cfg.name = std::string(value);
-        } else if (key == "version" && hasValue) {
-            cfg.version = std::string(value);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
+        std::optional<std::string_view> value;
+        if (eq != std::string_view::npos) value = sw.substr(eq + 1);
+        const auto* row = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                       [&](const FaultSwitch& s) { return key == s.name; });
+        if (row == std::end(kSwitches) || !ApplyOne(*row, value, cfg)) {
             error = "bad unit switch: " + std::string(sw);
             return false;
         }
+        if (applied) applied->push_back(row);
     }
     return true;
 }

@@ -67,6 +67,7 @@ constexpr uint8_t kProductCode = 9;
 constexpr size_t kHeaderSize = 8;
 constexpr size_t kParamBlockSize = 64;
 constexpr size_t kBlockSize = 4096;
+constexpr size_t kCfgReplyBytes = 264;  // payload of the configuration-read reply
 constexpr size_t kSettingsBlockSize = 512;
 constexpr size_t kSettingsEepBytes = 1024;
 constexpr size_t kSettingsPayload = 2048;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "HostSide.h"
 #include "unitsim/PtyServer.h"
@@ -88,6 +91,66 @@ TEST(UnitSwitches, ServerArguments) {
     EXPECT_EQ(PortListText("/run/u", 2),
               "; ports of the simulated programmer units\n[Connection]\nTOTDEV=2\n"
               "DEV1=/run/u/unit1\nDEV2=/run/u/unit2\n");
+}
+
+// A value each switch takes, by what it sets.
+std::string Sample(const FaultSwitch& sw) {
+    const std::string name = sw.name;
+    if (std::holds_alternative<std::vector<PacketMatch> FaultSet::*>(sw.target))
+        return name + "=0xB7";
+    if (std::holds_alternative<std::vector<MatchValue> FaultSet::*>(sw.target))
+        return name + "=0xB7/5";
+    if (std::holds_alternative<std::string UnitConfig::*>(sw.target)) return name + "=Other";
+    return name + "=3";
+}
+
+// Every switch of the table is understood as its syntax says and changes the unit's settings; a
+// unit in boot mode takes exactly the switches marked for it and refuses the others by name.
+TEST(UnitSwitches, TableDrivesParserAndBootMode) {
+    for (const FaultSwitch& sw : FaultSwitches()) {
+        SCOPED_TRACE(sw.name);
+        UnitConfig cfg;
+        std::string err;
+        ASSERT_TRUE(ApplyUnitSwitches(Sample(sw), cfg, err)) << err;
+        const FaultSet& f = cfg.faults;
+        const size_t set = f.noReply.size() + f.status.size() + f.badCheck.size() +
+                           f.badEscape.size() + f.shortFrame.size() + f.garbage.size() +
+                           f.delayMs.size() + f.chunk + f.hangupAfter + cfg.autorun;
+        EXPECT_TRUE(set != 0 || cfg.IdentityText() != UnitConfig{}.IdentityText());
+
+        ServerOptions o;
+        const bool taken = ParseServerArgs(
+            {"--dir", "/tmp/x", "--boot", "1", "--fault", "unit1:" + Sample(sw)}, o, err);
+        EXPECT_EQ(taken, sw.inBoot) << err;
+        if (!sw.inBoot) {
+            EXPECT_NE(err.find("boot mode"), std::string::npos) << err;
+            EXPECT_NE(err.find(sw.name), std::string::npos) << err;
+        }
+    }
+}
+
+// The README's switch table lists the switches of the table in its order, each with its syntax,
+// its help text and whether it acts in boot mode.
+TEST(UnitSwitches, ReadmeListsEverySwitch) {
+    std::ifstream in(fs::path(KALMEN_FIXTURES).parent_path().parent_path() / "README.md");
+    ASSERT_TRUE(in) << "README.md";
+    std::vector<std::string> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "| switch | what it does | in boot mode |") {
+            inTable = true;
+            std::getline(in, line);  // the separator
+            continue;
+        }
+        if (!inTable) continue;
+        if (line.rfind("| ", 0) != 0) break;
+        rows.push_back(line);
+    }
+    std::vector<std::string> want;
+    for (const FaultSwitch& sw : FaultSwitches())
+        want.push_back("| `" + SwitchSyntax(sw) + "` | " + sw.help + " | " +
+                       (sw.inBoot ? "yes" : "no") + " |");
+    EXPECT_EQ(rows, want);
 }
 
 TEST(UnitFaults, SwitchesDoWhatTheySay) {

@@ -2,8 +2,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,86 +13,18 @@
 #include <sstream>
 
 #include "HostSide.h"
+#include "kit/Process.h"
 #include "unitsim/PtyServer.h"
-
-extern char** environ;
 
 namespace kalmen::unitsim::test {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using kit::Unitsim;
 
 // Generous bounds for a loaded machine; they only stop a hung test, they measure nothing.
 constexpr auto kPatience = std::chrono::seconds(20);
-
-class UnitsimProcess {
-  public:
-    explicit UnitsimProcess(const std::vector<std::string>& args) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
-        std::vector<std::string> all = {UNITSIM_EXE};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        argv.reserve(all.size() + 1);
-        for (auto& a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, UNITSIM_EXE, &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        stdout_ = out[0];
-    }
-    ~UnitsimProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (stdout_ >= 0) close(stdout_);
-    }
-    bool Running() const { return pid_ > 0; }
-
-    // The next line the program printed, or "" when none came in time.
-    std::string Line() {
-        const auto end = Clock::now() + kPatience;
-        while (Clock::now() < end) {
-            const size_t nl = buf_.find('\n');
-            if (nl != std::string::npos) {
-                std::string l = buf_.substr(0, nl);
-                buf_.erase(0, nl + 1);
-                return l;
-            }
-            pollfd p{stdout_, POLLIN, 0};
-            if (poll(&p, 1, 100) > 0) {
-                char c[256];
-                const ssize_t n = read(stdout_, c, sizeof c);
-                if (n <= 0) break;
-                buf_.append(c, static_cast<size_t>(n));
-            }
-        }
-        return {};
-    }
-
-    void Signal(int sig) { kill(pid_, sig); }
-
-    // Sends `sig` and returns the exit status, -1 when the program did not end normally.
-    int Stop(int sig) {
-        kill(pid_, sig);
-        int st = 0;
-        const pid_t r = waitpid(pid_, &st, 0);
-        pid_ = -1;
-        return (r > 0 && WIFEXITED(st)) ? WEXITSTATUS(st) : -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int stdout_ = -1;
-    std::string buf_;
-};
 
 int OpenPort(const fs::path& link) {
     const int fd = open(link.c_str(), O_RDWR | O_NOCTTY);
@@ -165,10 +95,10 @@ bool WaitGone(const fs::path& p) {
 TEST(UnitsimProgram, ServesUnitsOverPtys) {
     const fs::path dir = fs::temp_directory_path() / ("unitsim_pty_" + std::to_string(getpid()));
     fs::remove_all(dir);
-    UnitsimProcess proc({"--units", "2", "--dir", dir.string(), "--record", (dir / "rec").string(),
-                         "--fault", "unit2:hangup=1,version=V7.1"});
+    Unitsim proc(UNITSIM_EXE, 2, dir, dir / "rec", {"--fault", "unit2:hangup=1,version=V7.1"});
     ASSERT_TRUE(proc.Running());
-    const std::string l1 = proc.Line(), l2 = proc.Line();
+    ASSERT_EQ(proc.PortLines().size(), 2u);
+    const std::string l1 = proc.PortLines()[0], l2 = proc.PortLines()[1];
     ASSERT_EQ(l1.rfind("unit1 /dev/pts/", 0), 0u) << l1;
     ASSERT_EQ(l2.rfind("unit2 /dev/pts/", 0), 0u) << l2;
     EXPECT_EQ(l1.substr(l1.rfind(' ') + 1), (dir / "unit1").string());
@@ -219,9 +149,8 @@ TEST(UnitsimProgram, ServesUnitsOverPtys) {
 TEST(UnitsimProgram, SignalStartsAStandAloneRun) {
     const fs::path dir = fs::temp_directory_path() / ("unitsim_run_" + std::to_string(getpid()));
     fs::remove_all(dir);
-    UnitsimProcess proc({"--units", "1", "--dir", dir.string()});
+    Unitsim proc(UNITSIM_EXE, 1, dir);
     ASSERT_TRUE(proc.Running());
-    ASSERT_NE(proc.Line(), "");
     const int fd = OpenPort(dir / "unit1");
     ASSERT_GE(fd, 0);
     PortReader port{fd, {}};
@@ -234,7 +163,7 @@ TEST(UnitsimProgram, SignalStartsAStandAloneRun) {
     ASSERT_TRUE(Write(fd, Frame(Packet(0x55, 0, s.chip.family, 0, Bytes(4096, 0x66)))));
     ASSERT_TRUE(port.Next(r));
     EXPECT_EQ(StatusOf(r), 6);
-    proc.Signal(SIGUSR1);
+    proc.Proc().Signal(SIGUSR1);
     std::vector<uint8_t> phases;
     while (phases.empty() || phases.back() < 0xF0) {
         ASSERT_TRUE(port.Next(r));
@@ -250,10 +179,11 @@ TEST(UnitsimProgram, SignalStartsAStandAloneRun) {
 }
 
 TEST(UnitsimProgram, RefusesBadArguments) {
-    UnitsimProcess proc({"--units", "2"});
-    ASSERT_TRUE(proc.Running());
-    EXPECT_EQ(proc.Line(), "");
-    EXPECT_EQ(proc.Stop(0), 2);
+    Unitsim proc(UNITSIM_EXE, {"--units", "2"}, 2);
+    ASSERT_TRUE(proc.Proc().Running());
+    EXPECT_FALSE(proc.Running());
+    EXPECT_TRUE(proc.PortLines().empty());
+    EXPECT_EQ(proc.Proc().Wait(), 2);
 }
 
 // --help prints every option and fault switch to standard output and serves nothing; a switch
@@ -274,6 +204,8 @@ TEST(UnitsimProgram, HelpListsEveryOptionAndSwitch) {
           "garbage=",    "delay=",         "chunk=",        "hangup=",        "autorun=",
           "name=TEXT",   "version=TEXT",   "[boot]",        "SIGUSR1"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    for (const FaultSwitch& sw : FaultSwitches())
+        EXPECT_NE(help.find("\n  " + SwitchSyntax(sw) + "  "), std::string::npos) << sw.name;
 
     for (const char* sw : {"delay=0xB7/100", "autorun=1", "name=Other"}) {
         ServerOptions o;

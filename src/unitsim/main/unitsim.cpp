@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
     ServerOptions opt;
     std::string error;
     if (!ParseServerArgs(args, opt, error)) {
-        std::fprintf(stderr, "unitsim: %s\n%s", error.c_str(), kUsage);
+        std::fprintf(stderr, "unitsim: %s\n%s", error.c_str(), UsageText().c_str());
         return 2;
     }
     if (opt.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
     PtyServer server(opt);

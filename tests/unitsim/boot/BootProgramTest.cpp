@@ -1,9 +1,5 @@
 // The unitsim program with a unit in boot mode, upgraded and verified by the utility's sequence
 // over the unit's pty, reached through KALMEN_FTDI_SIM.
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,64 +14,17 @@
 #include "fwupgrade/D2xx.h"
 #include "fwupgrade/MainFwUpPic.h"
 #include "fwupgrade/ProgFwUpPic.h"
-
-extern char** environ;
+#include "kit/Process.h"
 
 namespace kalmen::unitsim {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using kit::Unitsim;
 
 // Bounds for a loaded machine; they only stop a hung test.
 constexpr auto kPatience = std::chrono::seconds(30);
-
-class Unitsim {
-  public:
-    explicit Unitsim(std::vector<std::string> args) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
-        args.insert(args.begin(), UNITSIM_EXE);
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, UNITSIM_EXE, &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        out_ = out[0];
-    }
-    ~Unitsim() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) close(out_);
-    }
-    // Waits for the "unitK PTY LINK" lines of `units` units.
-    bool Ready(int units) {
-        std::string text;
-        const auto end = Clock::now() + kPatience;
-        while (Clock::now() < end && std::count(text.begin(), text.end(), '\n') < units) {
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) continue;
-            char c[256];
-            const ssize_t n = read(out_, c, sizeof c);
-            if (n <= 0) return false;
-            text.append(c, static_cast<size_t>(n));
-        }
-        return std::count(text.begin(), text.end(), '\n') >= units;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-};
 
 class NoBoxes final : public IMessageBox {
   public:
@@ -146,8 +95,8 @@ struct Utility {
 
 TEST(BootProgram, AUnitInBootModeTakesAndVerifiesTheFirmware) {
     const fs::path dir = fs::temp_directory_path() / ("unitsim-boot-" + std::to_string(getpid()));
-    Unitsim sim({"--units", "2", "--dir", dir.string(), "--boot", "2"});
-    ASSERT_TRUE(sim.Ready(2));
+    Unitsim sim(UNITSIM_EXE, 2, dir, {}, {"--boot", "2"});
+    ASSERT_TRUE(sim.Running());
     {
         Utility u("KLM0001=" + (dir / "unit1").string() + ",KLM0002=" + (dir / "unit2").string());
 
@@ -193,9 +142,9 @@ TEST(BootProgram, FaultSwitchesActOnAUnitInBootMode) {
         SCOPED_TRACE(c.name);
         const fs::path dir =
             fs::temp_directory_path() / ("unitsim-bootfault-" + std::to_string(getpid()));
-        Unitsim sim({"--units", "1", "--dir", dir.string(), "--boot", "1", "--fault",
-                     std::string("unit1:") + c.switches});
-        ASSERT_TRUE(sim.Ready(1));
+        Unitsim sim(UNITSIM_EXE, 1, dir, {},
+                    {"--boot", "1", "--fault", std::string("unit1:") + c.switches});
+        ASSERT_TRUE(sim.Running());
         {
             Utility u("KLM0001=" + (dir / "unit1").string());
             u.main.FormShow();
@@ -217,8 +166,9 @@ TEST(BootProgram, FaultSwitchesActOnAUnitInBootMode) {
 }
 
 TEST(BootProgram, BootUnitsMustExist) {
-    Unitsim sim({"--units", "1", "--dir", "/tmp/unused", "--boot", "3"});
-    EXPECT_FALSE(sim.Ready(1));
+    Unitsim sim(UNITSIM_EXE, 1, "/tmp/unused", {}, {"--boot", "3"});
+    ASSERT_TRUE(sim.Proc().Running());
+    EXPECT_FALSE(sim.Running());
 }
 
 }  // namespace
