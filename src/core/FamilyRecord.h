@@ -1,5 +1,6 @@
 // What a chip family is, in one record per family code: its routines of this layer by function
-// pointer, the behaviours that live above this layer by enums that those layers map once.
+// pointer, the behaviours that live above this layer by enums that those layers map once. The
+// records themselves are the table in FamilyTable.cpp.
 #pragma once
 
 #include <cstdint>

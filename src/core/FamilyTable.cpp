@@ -1,5 +1,6 @@
-// The family records: one per family code of the catalogue, one per range for the codes without
-// one, and the records of the variant codes within a family whose parts differ.
+// The table of family records: one per family code of the catalogue, one per range for the codes
+// without one, and the records of the variant codes within a family whose parts differ. It names
+// the routines of the modules below it, which know only the record's type (FamilyRecord.h).
 #include "core/FamilyRecord.h"
 
 #include <array>
