@@ -23,13 +23,11 @@
 #include <limits>
 #include <set>
 
+#include "platform/qt/QtText.h"
+
 namespace kalmen::cfgdlg {
 
 namespace {
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Hexadecimal edits take control characters, the digits, A-F, a-f, x and X; any other key is
 // refused. Typing stops at the edit's length; a pasted text is taken whole, for OK to judge.
