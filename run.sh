@@ -130,6 +130,12 @@ check_format() {
         xargs -0 clang-format --dry-run --Werror)
 }
 
+# The layers of src/: core, channels and the GUI-free folders include nothing they must not.
+check_layering() {
+    echo "Checking the layering of src/"
+    "$ROOT/tests/layering/check_layering.sh" "$ROOT/src"
+}
+
 # The checks of .clang-tidy over every source the sanitizer build compiles; any finding fails.
 # The build's flags come from gcc: clang is told to read -Wconversion as gcc does (without sign
 # changes) and to pass over gcc-only options.
@@ -155,6 +161,7 @@ demo)
 test)
     ensure_packages
     check_format
+    check_layering
     # The fuzz targets need clang's libFuzzer: a configure of their own; the test run below runs
     # each of them for a few seconds. Both builds treat warnings as errors.
     cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALMEN_FUZZ=ON \
