@@ -47,8 +47,8 @@ constexpr DefaultRow Row(int32_t count, uint8_t cls, int32_t cal, Entries masks,
         OptionList{Set(Opt::ChipOptions3, cls)} + more);
 }
 
-constexpr OptionList kInFlash{Or(Opt::ChipOptions, 0x40)};
-constexpr OptionList kNotInFlash{And(Opt::ChipOptions, 0xBF)};
+constexpr OptionList kInFlash{Or(Opt::ChipOptions, chipopt::CfgInFlash)};
+constexpr OptionList kNotInFlash{Clear(Opt::ChipOptions, chipopt::CfgInFlash)};
 constexpr Entries kAllFFFF = E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
 
 // CW2 is erased with FCKSM at 10 (clock switching and monitor disabled); its bit 6 is FCKSM's

@@ -7,6 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "app/HdlPrjRdWtRT.h"
+#include "core/ChipFamilies.h"
 
 namespace kalmen {
 namespace {
@@ -437,7 +438,7 @@ struct Bench {
         s.ChipOffTime = 21;
         s.ChipOptions5 = 0x5C;
         s.ChipOptions6 = 0x6C;
-        s.ChipOptions2 = static_cast<uint8_t>(s.ChipOptions2 | 0x10);
+        s.ChipOptions2 = static_cast<uint8_t>(s.ChipOptions2 | chipopt2::UserIds);
         s.EepDataCount = s.EepDataSize;
         s.ChipSelected = 1;
         s.DataLoaded = 1;
@@ -724,7 +725,7 @@ TEST(ProjectLayoutReview, AnOpenKeepsTheImagesConfiguration) {
         SCOPED_TRACE(chip);
         auto a = std::make_unique<Bench>();
         a->Setup(chip);
-        ASSERT_TRUE(a->s.ChipOptions & 0x40);
+        ASSERT_TRUE(a->s.ChipOptions & chipopt::CfgInFlash);
         a->s.CfgWordsExt = {0x1234, 0x2345, 0x3456, 0x4567};
         a->s.CfgWordsExt2 = {0x0A0B, 0x0C0D, 0x0E0F, 0x0102};
         a->s.CfgUpdated = 1;  // as a load's configuration reader leaves it

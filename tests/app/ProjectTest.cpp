@@ -12,6 +12,7 @@
 #include "app/HdlImageRT.h"
 #include "app/KlxParsFilePIC.h"
 #include "channels/SettingsBlock.h"
+#include "core/ChipFamilies.h"
 #include "core/HdlPIC32xxChipS.h"
 
 namespace kalmen {
@@ -482,7 +483,7 @@ TEST(ProjectSave, GuardsFlagsAndMessages) {
     a.v.memo.clear();
     SaveTobrelPrj1Click(a.c);
     EXPECT_TRUE(a.v.Called("CollectSettings"));
-    EXPECT_EQ(a.s.ProjectFlags, 0x01 | 0x20 | 0x40);
+    EXPECT_EQ(a.s.ProjectFlags, prjflag::SnDecimal | prjflag::DualBootChip | prjflag::FbootLoaded);
     const uint32_t f = uint32_t{a.s.FlashSizeK} * 2048;
     EXPECT_EQ(a.s.MainImage.get16(f - 8), 0x1234);
     EXPECT_TRUE(a.v.HasLine(Format("> Main Flash ACC CheckSum = 0x%0.4x", a.s.MainSum)));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/ChipSelPIC.h"
 
 namespace kalmen {
@@ -284,7 +285,7 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         s.ChipName = "?";
         s.ChipFamily = s.ChipType = 0xEE;
         s.FlashSizeK = s.EepDataSize = s.ChipID = 0xBEEF;
-        s.ChipOptions &= 5;
+        s.ChipOptions &= chipopt::OperatorBits;
         s.UidMode = 0;
         ClearForCatalog(s);
         SelectCatalogEntry(s, i);
