@@ -134,6 +134,8 @@ struct StateField {
     const char* name;
     T State::*field;
 };
+template <class T>
+StateField(const char*, T State::*) -> StateField<T>;
 
 template <class T>
 void ExpectSameField(const char* name, const T& got, const T& want) {

@@ -479,12 +479,11 @@ void ReadPolarity(const std::vector<Token>& toks, const std::vector<std::string>
         const std::string& w = lw[k];
         int mark = 0;
         // "no protection" marks the noun.
-        if (kPos.count(w) || (w == "protection" && pendingNot > 0))
+        if (kPos.count(w) || (w == "protection" && pendingNot > 0) ||
+            (w == "on" && OnMarks(toks, at[k])))
             mark = 1;
         else if (kNeg.count(w))
             mark = -1;
-        else if (w == "on" && OnMarks(toks, at[k]))
-            mark = 1;
         if (kNegators.count(w)) {
             pendingNot = 3;
             continue;
