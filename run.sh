@@ -130,19 +130,32 @@ check_format() {
         xargs -0 clang-format --dry-run --Werror)
 }
 
-# The checks of .clang-tidy over every source the sanitizer build compiles; any finding fails.
-# The build's flags come from gcc: clang is told to read -Wconversion as gcc does (without sign
-# changes) and to pass over gcc-only options.
+# The layers of src/: core, channels and the GUI-free folders include nothing they must not.
+check_layering() {
+    echo "Checking the layering of src/"
+    "$ROOT/tests/layering/check_layering.sh" "$ROOT/src"
+}
+
+# The checks of .clang-tidy over every source: src/, tests/ and bench/ as the sanitizer build
+# compiles them, fuzz/ as the fuzz build does (only that build has the fuzz targets); any finding
+# fails. The sanitizer build's flags come from gcc: clang is told to read -Wconversion as gcc does
+# (without sign changes) and to pass over gcc-only options.
 check_tidy() {
     echo "Checking the sources (clang-tidy)"
-    run-clang-tidy -p "$ROOT/build/asan" -quiet -j "$(nproc)" -extra-arg=-Wno-sign-conversion \
-        -extra-arg=-Wno-unknown-warning-option \
-        "^$ROOT/(src|tests|bench)/" \
-        >"$ROOT/build/clang-tidy.log" 2>&1 || {
-        sed 's/\x1b\[[0-9;]*m//g' "$ROOT/build/clang-tidy.log" | grep -E "(warning|error):" | sort -u >&2
+    local log="$ROOT/build/clang-tidy.log" failed=0
+    : >"$log"
+    tidy_over "$ROOT/build/asan" "^$ROOT/(src|tests|bench)/" "$log" || failed=1
+    tidy_over "$ROOT/build/fuzz" "^$ROOT/fuzz/" "$log" || failed=1
+    if [ "$failed" -ne 0 ]; then
+        sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" | sort -u >&2
         echo "clang-tidy found the above (full output: build/clang-tidy.log)" >&2
         return 1
-    }
+    fi
+}
+
+tidy_over() { # tidy_over <build folder> <files, a regular expression> <log>
+    run-clang-tidy -p "$1" -quiet -j "$(nproc)" -extra-arg=-Wno-sign-conversion \
+        -extra-arg=-Wno-unknown-warning-option "$2" >>"$3" 2>&1
 }
 
 cmd=${1:-}
@@ -155,6 +168,7 @@ demo)
 test)
     ensure_packages
     check_format
+    check_layering
     # The fuzz targets need clang's libFuzzer: a configure of their own; the test run below runs
     # each of them for a few seconds. Both builds treat warnings as errors.
     cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALMEN_FUZZ=ON \
@@ -162,8 +176,9 @@ test)
     cmake --build "$ROOT/build/fuzz" -j "$(nproc)" --target fuzz_hex fuzz_srec fuzz_project fuzz_receive
     build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKALMEN_SANITIZE=ON -DKALMEN_WERROR=ON \
         -DKALMEN_FUZZ_BIN_DIR="$ROOT/build/fuzz/fuzz"
-    (cd "$ROOT/build/asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
+    # Tidy reads both builds' compile commands; its findings come before the tests'.
     check_tidy
+    (cd "$ROOT/build/asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
     ;;
 bench)
     ensure_packages

@@ -25,6 +25,7 @@
 #include "channels/CommDivo.h"
 #include "channels/KalmenCmdChk.h"
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/ChipSelPIC.h"
 #include "core/HdlChipSetRT.h"
 #include "core/HdlPIC32xxChipS.h"
@@ -198,7 +199,7 @@ class QuietHost final : public ChannelHost {
 void ChooseChip(State& s, const char* name) {
     const auto index = catalog::FindEntry(name);
     if (!index) return;
-    s.ChipOptions &= 5;
+    s.ChipOptions &= chipopt::OperatorBits;
     ClearForCatalog(s);
     SelectCatalogEntry(s, *index);
     s.ChipOptions2 = s.ChipOptions4 = s.ChipOptions6 = 0;

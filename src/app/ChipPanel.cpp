@@ -50,7 +50,7 @@ void WriteChipPanelView(const ChipPanelView& v, IFormControls& ui) {
 }
 
 void PrepareChipChoice(State& s) {
-    s.ChipOptions &= 0x05;
+    s.ChipOptions &= chipopt::OperatorBits;
     s.UidMode = 0;
 }
 
@@ -120,7 +120,7 @@ void MCUNameEditChange(ChipPanelCtx& c) {
     if (FamilyOf(s).rstErsChecked) ui.SetChecked("ChkBoxRstERS", true);
 
     if (!IsPic32(fam)) {
-        s.PartitionOpt = 0x0F;
+        s.PartitionOpt = partopt::NotPic32;
         return;
     }
     s.PartitionOpt = 0;

@@ -161,64 +161,80 @@ void ChkBoxAutoClick(IFormControls& ui) {
     ui.SetEnabled("SpinEditOut", on);
 }
 
-void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& memo,
-                     const IClock& clock) {
-    s.OpOptions = ui.Checked("ChkBoxVDDS") ? 0 : 4;
-    if (ui.Checked("ChkBoxBLK")) s.OpOptions |= 1;
-    if (ui.Checked("ChkBoxRST")) s.OpOptions |= 2;
-    if (ui.Checked("ChkBoxMatch")) s.OpOptions |= 8;
-    if (ui.Checked("ChkBoxRstERS")) s.OpOptions |= 0x80;
+std::span<const OptionControl> OptionControls() {
+    using R = OptionReads;
+    static constexpr OptionControl kRows[] = {
+        {"ChkBoxBLK", &State::OpOptions, opopt::StopIfNotBlank, R::Ticked},
+        {"ChkBoxRST", &State::OpOptions, opopt::ReleaseMclr, R::Ticked},
+        {"ChkBoxMatch", &State::OpOptions, opopt::MatchChipId, R::Ticked},
+        {"ChkBoxRstERS", &State::OpOptions, opopt::ResetAfterErase, R::Ticked},
+        {"ChkBoxVDDS", &State::OpOptions, opopt::KeepVdd, R::Unticked},
+        {"CheckBoxSpd", &State::ChipOptions2, chipopt2::SlowClock, R::Ticked},
+        {"ChkBoxEndian", &State::ChipOptions2, chipopt2::SnBigEndian, R::Ticked},
+        {"RadioGpVolt", &State::ChipOptions, chipopt::Volt5, R::NotFirst},
+        {"ChkBoxVolPrg", &State::ChipOptions, chipopt::LowVoltProg, R::Ticked},
+        {"ChkBoxAuto", &State::AutoDetect, 0x0F, R::TickedWhole},
+        {"SpinEditIn", &State::ChipInTime, 30, R::Spin},
+        {"SpinEditOut", &State::ChipOffTime, 30, R::Spin},
+        {"SpinEditPow", &State::PowerUpTime, 10, R::Spin},
+        {"RadioGrpPIF", &State::ChipOptions3, chipopt3::TwoWire, R::Second, true},
+        {"ChkBoxUsePE", &State::ChipOptions3, chipopt3::UseProgExec, R::TickedAdds, true},
+    };
+    return kRows;
+}
 
-    s.EepDataCount = ui.Checked("EnWrtEep") ? s.EepDataSize : 0;
-    ui.SetItemIndex("ViewPageCtrl", 0);
+namespace {
 
-    s.ChipOptions2 =
-        static_cast<uint8_t>((s.ChipOptions2 & ~0x0C) | (ui.Checked("CheckBoxSpd") ? 0x08 : 0) |
-                             (ui.Checked("ChkBoxEndian") ? 0x04 : 0));
-
-    const uint8_t fam = s.ChipFamily;
-    s.FamilyClass = FamilyClassOf(fam);
-
-    if (IsPic24E(fam)) {
-        const FamilyRecord& family = FamilyOf(s);
-        s.ChipOptions4 = static_cast<uint8_t>((s.ChipOptions4 & 0xE8) | family.options4Variant);
-        if (!family.cfgInFlash)
-            s.ChipOptions &= static_cast<uint8_t>(~0x40);
-        else
-            s.ChipOptions |= 0x40;
+// Whether the control stands for its bits being set.
+bool ControlOn(const OptionControl& o, const IFormControls& ui) {
+    switch (o.reads) {
+        case OptionReads::Unticked:
+            return !ui.Checked(o.control);
+        case OptionReads::NotFirst:
+            return ui.ItemIndex(o.control) != 0;
+        case OptionReads::Second:
+            return ui.ItemIndex(o.control) == 1;
+        default:
+            return ui.Checked(o.control);
     }
+}
 
-    s.ChipOptions = static_cast<uint8_t>((s.ChipOptions & ~0x05) |
-                                         (ui.ItemIndex("RadioGpVolt") != 0 ? 0x01 : 0) |
-                                         (ui.Checked("ChkBoxVolPrg") ? 0x04 : 0));
-    s.AutoDetect = ui.Checked("ChkBoxAuto") ? 15 : 0;
-    s.ChipInTime = static_cast<uint8_t>(SpinValue(ui, "SpinEditIn") / 30);
-    s.ChipOffTime = static_cast<uint8_t>(SpinValue(ui, "SpinEditOut") / 30);
-    s.PowerUpTime = static_cast<uint8_t>(SpinValue(ui, "SpinEditPow") / 10);
-    s.CountLimit = ui.Checked("CheckBoxCtrl") ? SpinValue(ui, "SpinEditNum") : -1;
-
-    ApplySNSettings(s, ui, memo, clock);
-    ReadUserIdEdits(s, ui);
-
-    if (IsPic32(fam)) {
-        s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~0x10) |
-                                              (ui.ItemIndex("RadioGrpPIF") == 1 ? 0x10 : 0));
-        if (ui.Checked("ChkBoxUsePE")) s.ChipOptions3 |= 0x80;
-        Pic32CfgToWords(s);
-        if (s.Pic32BootRegions > 0) ShowBootFlashView(s, view);
-    } else {
-        s.BootPresent = 0;
+void CollectOption(const OptionControl& o, State& s, const IFormControls& ui) {
+    uint8_t& byte = s.*o.field;
+    if (o.reads == OptionReads::Spin) {
+        byte = static_cast<uint8_t>(SpinValue(ui, o.control) / o.bits);
+        return;
     }
+    const bool on = ControlOn(o, ui);
+    if (o.reads == OptionReads::TickedWhole)
+        byte = on ? o.bits : 0;
+    else if (on)
+        byte |= o.bits;
+    else if (o.reads != OptionReads::TickedAdds)
+        byte &= static_cast<uint8_t>(~o.bits);
+}
 
-    if (s.ChipName == "MCV08A") s.ChipOptions2 |= 0x02;
-    s.ShutTime = static_cast<uint16_t>(SpinValue(ui, "SpinEditSHTM") / 30);
-
-    s.PartitionOpt &= 0x0F;
-    if (s.DualBootChip == 1 && s.FbootLoaded == 1) {
-        if (s.PartitionMode == 1) s.PartitionOpt |= 0x10;
-        if (s.PartitionMode == 2) s.PartitionOpt |= 0x30;
+void ApplyOption(const OptionControl& o, const State& s, IFormControls& ui) {
+    const uint8_t byte = s.*o.field;
+    const bool on = o.reads == OptionReads::TickedWhole ? byte != 0 : (byte & o.bits) != 0;
+    switch (o.reads) {
+        case OptionReads::Spin:
+            SetSpinValue(ui, o.control, byte * o.bits);
+            break;
+        case OptionReads::NotFirst:
+        case OptionReads::Second:
+            ui.SetItemIndex(o.control, on ? 1 : 0);
+            break;
+        case OptionReads::Unticked:
+            ui.SetChecked(o.control, !on);
+            break;
+        default:
+            ui.SetChecked(o.control, on);
+            break;
     }
+}
 
+void SettingsLine(const State& s, IInfoMemo& memo) {
     memo.AddLine("");
     memo.AddLine(Format("> Settings: %0.2x,%0.2x,%0.2x,%0.2x, ", s.ChipFamily, s.ChipType,
                         s.PartitionOpt, s.FlashSize256) +
@@ -230,23 +246,57 @@ void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& mem
                         s.ChipParamA));
 }
 
+}  // namespace
+
+void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& memo,
+                     const IClock& clock) {
+    const uint8_t fam = s.ChipFamily;
+    // The operation options are the window's alone: no bit of an earlier byte stays.
+    s.OpOptions = 0;
+    for (const OptionControl& o : OptionControls())
+        if (!o.pic32Only || IsPic32(fam)) CollectOption(o, s, ui);
+
+    s.EepDataCount = ui.Checked("EnWrtEep") ? s.EepDataSize : 0;
+    ui.SetItemIndex("ViewPageCtrl", 0);
+    s.FamilyClass = FamilyClassOf(fam);
+    if (IsPic24E(fam)) {
+        const FamilyRecord& family = FamilyOf(s);
+        s.ChipOptions4 = static_cast<uint8_t>((s.ChipOptions4 & ~chipopt4::Pic24EVariant) |
+                                              family.options4Variant);
+        if (!family.cfgInFlash)
+            s.ChipOptions &= static_cast<uint8_t>(~chipopt::CfgInFlash);
+        else
+            s.ChipOptions |= chipopt::CfgInFlash;
+    }
+    s.CountLimit = ui.Checked("CheckBoxCtrl") ? SpinValue(ui, "SpinEditNum") : -1;
+
+    ApplySNSettings(s, ui, memo, clock);
+    ReadUserIdEdits(s, ui);
+
+    if (IsPic32(fam)) {
+        Pic32CfgToWords(s);
+        if (s.Pic32BootRegions > 0) ShowBootFlashView(s, view);
+    } else {
+        s.BootPresent = 0;
+    }
+
+    if (s.ChipName == "MCV08A") s.ChipOptions2 |= chipopt2::Family1;
+    s.ShutTime = static_cast<uint16_t>(SpinValue(ui, "SpinEditSHTM") / 30);
+
+    s.PartitionOpt &= partopt::NotPic32;
+    if (s.DualBootChip == 1 && s.FbootLoaded == 1) {
+        if (s.PartitionMode == 1) s.PartitionOpt |= partopt::Mode1;
+        if (s.PartitionMode == 2) s.PartitionOpt |= partopt::Mode2;
+    }
+    SettingsLine(s, memo);
+}
+
 void ApplySettingsToUI(State& s, IFormControls& ui) {
-    ui.SetChecked("ChkBoxSNDP", s.ProjectFlags & 0x01);
-    ui.SetChecked("ChkBoxBLK", s.OpOptions & 0x01);
-    ui.SetChecked("ChkBoxRST", s.OpOptions & 0x02);
-    ui.SetChecked("ChkBoxMatch", s.OpOptions & 0x08);
-    ui.SetChecked("ChkBoxRstERS", s.OpOptions & 0x80);
-    ui.SetChecked("ChkBoxVDDS", !(s.OpOptions & 0x04));
-    ui.SetChecked("EnWrtEep", s.EepDataCount != 0);
-    ui.SetChecked("CheckBoxSpd", s.ChipOptions2 & 0x08);
-    ui.SetChecked("ChkBoxEndian", s.ChipOptions2 & 0x04);
-    ui.SetItemIndex("RadioGpVolt", s.ChipOptions & 0x01);
-    ui.SetChecked("ChkBoxVolPrg", s.ChipOptions & 0x04);
-    ui.SetChecked("ChkBoxAuto", s.AutoDetect != 0);
+    ui.SetChecked("ChkBoxSNDP", s.ProjectFlags & prjflag::SnDecimal);
+    for (const OptionControl& o : OptionControls())
+        if (!o.pic32Only || IsPic32(s.ChipFamily)) ApplyOption(o, s, ui);
     ChkBoxAutoClick(ui);
-    SetSpinValue(ui, "SpinEditIn", s.ChipInTime * 30);
-    SetSpinValue(ui, "SpinEditOut", s.ChipOffTime * 30);
-    SetSpinValue(ui, "SpinEditPow", s.PowerUpTime * 10);
+    ui.SetChecked("EnWrtEep", s.EepDataCount != 0);
     ui.SetChecked("CheckBoxCtrl", s.CountLimitOn != 0);
     CheckBoxCtrlClick(s, ui);
     SetSpinValue(ui, "SpinEditNum", s.CountLimit);
@@ -263,10 +313,6 @@ void ApplySettingsToUI(State& s, IFormControls& ui) {
         ui.SetText("AddrEdit", Format("0x%0.8x", s.SnAddr / 2));
     ui.SetText("SNEdit",
                ui.Checked("ChkBoxSNDP") ? Format("%u", s.SnValue) : Format("0x%0.8x", s.SnValue));
-    if (IsPic32(s.ChipFamily)) {
-        ui.SetItemIndex("RadioGrpPIF", (s.ChipOptions3 >> 4) & 1);
-        ui.SetChecked("ChkBoxUsePE", s.ChipOptions3 & 0x80);
-    }
 }
 
 void StartDownload(OpCtx& c, int device) {

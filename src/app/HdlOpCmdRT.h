@@ -27,6 +27,31 @@ struct OpCtx {
     KalmenChannels& chans;
 };
 
+// How a control of the window stands for the bits of its option byte.
+enum class OptionReads : uint8_t {
+    Ticked,       // a check box: ticked sets the bits, unticked clears them
+    Unticked,     // a check box: unticked sets the bits, ticked clears them
+    TickedAdds,   // a check box: ticked sets the bits, unticked leaves them as they are
+    TickedWhole,  // a check box: ticked makes the byte the bits, unticked 0; restored ticked when
+                  // the byte is not 0
+    NotFirst,     // a radio group: any item but the first sets the bits; restored as item 1 or 0
+    Second,       // a radio group: item 1 sets the bits; restored as item 1 or 0
+    Spin,         // a spin box of milliseconds: the byte counts them in units of `bits` ms
+};
+
+// An option control of the window and the byte it stands for, read both ways: the option
+// collection writes the byte from the control, the restore after a project load the control
+// from the byte. A new option is one row.
+struct OptionControl {
+    const char* control;
+    uint8_t State::*field;
+    uint8_t bits;  // the bits the control stands for; for a spin box its unit in ms
+    OptionReads reads;
+    bool pic32Only = false;  // on other parts the control and the bits are left alone both ways
+};
+// Every option control, in the order the restore sets them.
+std::span<const OptionControl> OptionControls();
+
 // The window's options into the option bytes, and the settings line. Throws EConvertError when
 // a serial-number text is not a number.
 void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& memo,

@@ -445,8 +445,8 @@ void UnpackSettingsBlock(State& s) {
             s.CfgArea[i] = b[304 + (i - 52)];
     }
     if (s.DualBootChip == 1 && s.FbootLoaded == 1) {
-        const uint8_t hi = s.PartitionOpt & 0xF0;
-        s.PartitionMode = hi == 0x10 ? 1 : hi == 0x30 ? 2 : 0;
+        const uint8_t mode = s.PartitionOpt & partopt::Mode;
+        s.PartitionMode = mode == partopt::Mode1 ? 1 : mode == partopt::Mode2 ? 2 : 0;
     }
 }
 
@@ -484,10 +484,10 @@ void CommitProject(State& s, IRandom& rng, const ProjectContent& p, bool reset) 
     s.FileStartAddr = p.fileStartAddr;
     s.FileEndAddr = p.fileEndAddr;
     s.ProjectFlags = p.projectFlags;
-    s.UidMode = (p.projectFlags >> 3) & 1;
-    s.BootPresent = (p.projectFlags >> 4) & 1;
-    s.DualBootChip = (p.projectFlags >> 5) & 1;
-    s.FbootLoaded = (p.projectFlags >> 6) & 1;
+    s.UidMode = (p.projectFlags & prjflag::UidMode) ? 1 : 0;
+    s.BootPresent = (p.projectFlags & prjflag::BootPresent) ? 1 : 0;
+    s.DualBootChip = (p.projectFlags & prjflag::DualBootChip) ? 1 : 0;
+    s.FbootLoaded = (p.projectFlags & prjflag::FbootLoaded) ? 1 : 0;
     s.FlashSizeK = static_cast<uint16_t>(p.mainCount / 2048);
     s.EepDataSize = p.eepDataSize;
     s.ImageBase = p.imageBase;
@@ -600,9 +600,10 @@ void SaveTobrelPrj1Click(AppCtx& c) {
     }
     const auto path = c.files.SaveFile({}, DialogFilter(kSaveFilter));
     if (!path) return;
-    s.ProjectFlags = static_cast<uint8_t>((c.view.SnDecimalDisplay() ? 0x01 : 0) |
-                                          (s.BootPresent ? 0x10 : 0) | (s.UidMode ? 0x08 : 0) |
-                                          (s.DualBootChip ? 0x20 : 0) | (s.FbootLoaded ? 0x40 : 0));
+    s.ProjectFlags = static_cast<uint8_t>(
+        (c.view.SnDecimalDisplay() ? prjflag::SnDecimal : 0) |
+        (s.BootPresent ? prjflag::BootPresent : 0) | (s.UidMode ? prjflag::UidMode : 0) |
+        (s.DualBootChip ? prjflag::DualBootChip : 0) | (s.FbootLoaded ? prjflag::FbootLoaded : 0));
     c.view.CollectSettings();
     if ((s.ChipOptions & chipopt::CfgInFlash) && s.CfgUpdated == 1) ApplyConfigToImage(s, c.view);
     WriteProject(c, *path, kProjectProductCode);

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kUidEdits[4] = {"EditUID1", "EditUID2", "EditUID3", "EditUID4"};
 
 void SetUidBit(State& s, bool on) {
-    s.ChipOptions2 = static_cast<uint8_t>(on ? (s.ChipOptions2 | 0x10) : (s.ChipOptions2 & ~0x10));
+    s.ChipOptions2 = static_cast<uint8_t>(on ? (s.ChipOptions2 | chipopt2::UserIds)
+                                             : (s.ChipOptions2 & ~chipopt2::UserIds));
 }
 
 bool AnyIdByteWritten(const State& s, int count) {

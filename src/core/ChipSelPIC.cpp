@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/HdlPIC32xxChipS.h"
 
 namespace kalmen {
@@ -76,7 +77,7 @@ void ExtendedMap(State& s, uint32_t eepBase) {
 
 void SelectPic16Newer(State& s, const std::string& name, uint8_t variant, uint16_t flashK,
                       uint16_t chipId, uint16_t eep, uint32_t eepBase, uint8_t family) {
-    s.ChipOptions = 0x18;
+    s.ChipOptions = chipopt::ExtCfgMap | chipopt::Family4;
     s.EepDataSize = eep;
     s.UidMode = 1;
     s.FlashSizeK = flashK;
@@ -207,7 +208,7 @@ void SelectPic18Fxxxx(State& s, const std::string& name) {
 
 void SelectPic18K40(State& s, const std::string& name, uint8_t variant) {
     const char digit = SizeDigitBeforeK(name);
-    s.ChipOptions = 0x18;
+    s.ChipOptions = chipopt::ExtCfgMap | chipopt::Family4;
     s.FlashSizeK = K40FlashK(digit);
     s.EepDataSize = digit == '4' || digit == '5' ? 256 : 1024;
     s.ChipID = 0x9600;
@@ -218,7 +219,7 @@ void SelectPic18K40(State& s, const std::string& name, uint8_t variant) {
 }
 
 void SelectPic18K83(State& s, const std::string& name, uint8_t variant) {
-    s.ChipOptions = 0x18;
+    s.ChipOptions = chipopt::ExtCfgMap | chipopt::Family4;
     s.ChipID = 0x6E00;
     s.EepDataSize = 1024;
     ExtendedMap(s, 0x310000);
@@ -229,7 +230,7 @@ void SelectPic18K83(State& s, const std::string& name, uint8_t variant) {
 }
 
 void SelectPic18K42(State& s, uint8_t index, uint16_t flashK) {
-    s.ChipOptions = 0x18;
+    s.ChipOptions = chipopt::ExtCfgMap | chipopt::Family4;
     s.ChipID = index < 16 ? static_cast<uint16_t>(0x6C60 - 32 * index)
                           : static_cast<uint16_t>(0x6DA0 - 32 * (index - 16));
     ExtendedMap(s, 0x310000);
@@ -260,7 +261,7 @@ void SelectPic16F184(State& s, const std::string& name, uint8_t variant) {
 
 void SelectPic16F180(State& s, const std::string& name, uint8_t variant) {
     SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 11), 32), 0x30F1, 256, 0xF000, 29);
-    s.ChipOptions = 0x19;
+    s.ChipOptions = chipopt::Volt5 | chipopt::ExtCfgMap | chipopt::Family4;
 }
 
 void SelectPic18F6xJ(State& s, uint8_t index, uint16_t flashK) {

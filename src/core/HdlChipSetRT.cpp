@@ -15,7 +15,7 @@ void InitChipDefaults(State& s, IRandom& rng) {
     s.FoundDevCount = 0;
     s.ChipOptions2 = 0;
     s.OpOptions = 0;
-    s.ChipOptions = 1;
+    s.ChipOptions = chipopt::Volt5;
     s.LatchSize = 4;
     s.CalWordMode = 0;
 
@@ -110,7 +110,8 @@ void ApplyChipSelection(State& s, ChipPanelView& v) {
     s.UserIdHi.fill(0x3F);
     s.IdBytes.fill(0xFF);
 
-    s.ChipOptions2 &= 0x7C;
+    s.ChipOptions2 &=
+        static_cast<uint8_t>(~(chipopt2::Family0 | chipopt2::Family1 | chipopt2::Family7));
 
     // Controls a family routine may lock again (families 0x87 and 0x8A).
     s.VolPrgChecked = 0;

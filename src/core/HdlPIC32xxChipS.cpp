@@ -1,6 +1,8 @@
 // PIC32 part selection by name, family defaults and parameter packing.
 #include "core/HdlPIC32xxChipS.h"
 
+#include "core/ChipFamilies.h"
+
 namespace kalmen {
 
 namespace {
@@ -46,7 +48,7 @@ void Common(State& s, const std::string& name, uint8_t family, uint16_t row, uin
 void SelectPic32MX(State& s, const std::string& name) {
     const bool small = SmallMxPart(name);
     Common(s, name, 0xF2, small ? 32 : 128, small ? 256 : 1024);
-    s.ChipOptions3 |= 0x20;
+    s.ChipOptions3 |= chipopt3::Mx;
     const size_t f = name.find('F');
     s.FlashSizeK = f == std::string::npos ? 0 : DigitsAt(name, f + 1, name.size());
     s.EepDataSize = 0;
@@ -54,7 +56,7 @@ void SelectPic32MX(State& s, const std::string& name) {
 
 void SelectPic32MM(State& s, const std::string& name) {
     Common(s, name, 0xF1, 64, 512);
-    s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~0x20) | 0x40);
+    s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~chipopt3::Mx) | chipopt3::Part6);
     s.FlashSizeK = DigitsAt(name, 7, 4);
     s.EepDataSize = 0;
 }
@@ -62,15 +64,17 @@ void SelectPic32MM(State& s, const std::string& name) {
 void SelectPic32MK(State& s, const std::string& name) {
     Common(s, name, 0xF0, 128, 1024);
     const char c = At(name, 13);
-    const uint8_t bits = (c == 'D' || c == 'E' || c == 'F') ? 0x03 : 0x43;
-    s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~0x20) | bits);
+    constexpr uint8_t kPart01 = chipopt3::Part0 | chipopt3::Part1;
+    const uint8_t bits = (c == 'D' || c == 'E' || c == 'F') ? kPart01 : kPart01 | chipopt3::Part6;
+    s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~chipopt3::Mx) | bits);
     s.FlashSizeK = DigitsAt(name, 7, 4);
     s.EepDataSize = 4096;
 }
 
 void SelectPic32MZ(State& s, const std::string& name) {
     Common(s, name, 0xF4, 512, 4096);
-    s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~0x20) | 0x43);
+    s.ChipOptions3 = static_cast<uint8_t>((s.ChipOptions3 & ~chipopt3::Mx) | chipopt3::Part0 |
+                                          chipopt3::Part1 | chipopt3::Part6);
     s.FlashSizeK = DigitsAt(name, 7, 4);
     s.EepDataSize = 0;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/ChipFamilies.h"
 #include "core/P16xIniCfgRow.h"
 
 namespace kalmen {
@@ -35,8 +36,9 @@ constexpr DefaultRow Row(int32_t count, Entries words, Entries masks, int32_t la
 constexpr OptionList kBegin{Set(Opt::ChipOptions3, 0), Set(Opt::ChipOptions6, 0)};
 
 // Option group of the families with the extended configuration map.
-constexpr OptionList kGroupA{Or(Opt::ChipOptions, 0x18), Set(Opt::ChipParamB, 0x80),
-                             Set(Opt::ChipParamA, 0), Set(Opt::FamilyClass, 0)};
+constexpr OptionList kGroupA{Or(Opt::ChipOptions, chipopt::ExtCfgMap | chipopt::Family4),
+                             Set(Opt::ChipParamB, 0x80), Set(Opt::ChipParamA, 0),
+                             Set(Opt::FamilyClass, 0)};
 
 constexpr DefaultRow k00Low = Row(1, E(0x0FFF), E(0x0FC0), 8, kKeep, 3);
 constexpr DefaultRow k00High = Row(1, E(0x31FF), E(0x31FF), 1, kKeep, 4);
@@ -92,8 +94,8 @@ constexpr DefaultRow k20Usb = Row(2, kTwo3FFF, E(0x0100, 0x000C), kKeep, 0, kKee
 
 // PIC12F1840 and PIC16F1847: the catalogue gives them no latch size; their write latches hold 32
 // words like the other enhanced mid-range families here.
-constexpr FamilyRow k23{
-    Row(2, kTwo3FFF, E(0, 0x08FC), 32, 0, 0, kBegin + OptionList{Or(Opt::ChipOptions, 0x10)})};
+constexpr FamilyRow k23{Row(2, kTwo3FFF, E(0, 0x08FC), 32, 0, 0,
+                            kBegin + OptionList{Or(Opt::ChipOptions, chipopt::Family4)})};
 
 constexpr FamilyRow k25{Row(2, E(), E(0x3104, 0x00F8), 32, kKeep, kKeep, kBegin)};
 
@@ -114,11 +116,11 @@ constexpr std::array<NamePrefixMask, 6> k30ByName{{
 constexpr uint16_t k30OtherMask1 = 0x08CC;
 
 constexpr DefaultRow k33Low =
-    Row(2, E(), E(0, 0x08FC), kKeep, kKeep, 0, {Or(Opt::ChipOptions, 0x10)});
+    Row(2, E(), E(0, 0x08FC), kKeep, kKeep, 0, {Or(Opt::ChipOptions, chipopt::Family4)});
 constexpr DefaultRow k33High =
     Row(4, E(kKeep, kKeep, 0x3FFF, 0x3FFF), E(0x1688, 0x2510, 0x1FFC, 0x3FFC), 32, kKeep, 5,
-        {Or(Opt::ChipOptions, 0x10), Set(Opt::ChipOptions2, 0), Set(Opt::ChipOptions6, 0x0E),
-         Set(Opt::ChipParamB, 0), Set(Opt::ChipParamA, 0xF0)});
+        {Or(Opt::ChipOptions, chipopt::Family4), Set(Opt::ChipOptions2, 0),
+         Set(Opt::ChipOptions6, 0x0E), Set(Opt::ChipParamB, 0), Set(Opt::ChipParamA, 0xF0)});
 
 constexpr DefaultRow k34Low =
     Row(5, kAll3FFF, E(0x2977, 0x3EE3, 0x3F7F, 0x3003, 0x0003), 32, 0, 0, kGroupA);
@@ -126,13 +128,16 @@ constexpr DefaultRow k34High =
     Row(5, kAll3FFF, E(0x2977, 0x3EE7, 0x3F7F, 0x2F9F, 0x0001), 32, 0, 0, kGroupA);
 
 // Families 0x35 and 0x3A: the latch depends on the flash size.
-constexpr OptionList kB0Options{Or(Opt::ChipOptions, 0xB0), Or(Opt::ChipOptions2, 0x40)};
+constexpr OptionList kB0Options{
+    Or(Opt::ChipOptions, chipopt::Family4 | chipopt::Family5 | chipopt::Family7),
+    Or(Opt::ChipOptions2, chipopt2::Family6)};
 constexpr DefaultRow k35 =
     Row(3, E(0x3FFF, 0x3FFF, 0x3FFF), E(0x0118, 0x0078, 0x0080), kKeep, kKeep, kKeep, kB0Options);
 
 // Word 0 is then ANDed with 0x0FFF.
-constexpr DefaultRow k38 =
-    Row(1, E(), E(), 4, kKeep, kKeep, {Or(Opt::ChipOptions, 0x80), Or(Opt::ChipOptions2, 0x82)});
+constexpr DefaultRow k38 = Row(1, E(), E(), 4, kKeep, kKeep,
+                               {Or(Opt::ChipOptions, chipopt::Family7),
+                                Or(Opt::ChipOptions2, chipopt2::Family1 | chipopt2::Family7)});
 
 constexpr DefaultRow k3ALow = Row(2, kTwo3FFF, E(0x0100, 0x0078), kKeep, kKeep, kKeep, kB0Options);
 constexpr DefaultRow k3AHigh = Row(2, kTwo3FFF, E(0, 0x00DC), kKeep, kKeep, kKeep, kB0Options);
@@ -142,29 +147,38 @@ constexpr DefaultRow k40High = Row(1, E(), E(0x3000, 0x3FFF), 4, kKeep, 2);
 constexpr DefaultRow k40Low = Row(2, E(), E(0, 0x38FF), kKeep, kKeep, 1);
 // PIC16F87/88 (codes 0x10 to 0x1F): FCMEN and IESO are the low bits of word 1.
 constexpr DefaultRow k40Pic16F88 = Row(2, E(), E(0, 0x3FFC), kKeep, kKeep, 1);
-constexpr OptionList k40From20{Or(Opt::ChipOptions6, 0x11), Or(Opt::ChipOptions2, 0x60)};
+constexpr OptionList k40From20{Or(Opt::ChipOptions6, 0x11),
+                               Or(Opt::ChipOptions2, chipopt2::Family5 | chipopt2::Family6)};
 
 // Families 0x41 and 0x43: word 0 is then ORed with its mask; 0x41 takes mask and latch from the
 // variant code.
 constexpr DefaultRow k41 =
-    Row(1, E(), E(), kKeep, 0, kKeep, {Set(Opt::FlashSize256, 0), Or(Opt::ChipOptions2, 0x40)});
-constexpr OptionList k43Options{Set(Opt::FlashSize256, 0), And(Opt::ChipOptions2, 0xBF)};
+    Row(1, E(), E(), kKeep, 0, kKeep,
+        {Set(Opt::FlashSize256, 0), Or(Opt::ChipOptions2, chipopt2::Family6)});
+constexpr OptionList k43Options{Set(Opt::FlashSize256, 0),
+                                Clear(Opt::ChipOptions2, chipopt2::Family6)};
 constexpr DefaultRow k43 = Row(1, E(), E(0x3000), 4, 0, kKeep, k43Options);
 // PIC12F635 and PIC16F636/639 (codes below 0x10) have WURE at bit 12.
 constexpr DefaultRow k43WakeUp = Row(1, E(), E(0x2000), 4, 0, kKeep, k43Options);
 
 // Family 0x50 by `Fam80Variant` and variant code; word 0 is then ORed with its mask.
-constexpr OptionList k50Variant2Options{Or(Opt::ChipOptions, 0x80), Set(Opt::ChipOptions6, 2),
-                                        And(Opt::ChipOptions2, 0x7E)};
+constexpr OptionList k50Variant2Options{
+    Or(Opt::ChipOptions, chipopt::Family7), Set(Opt::ChipOptions6, 2),
+    Clear(Opt::ChipOptions2, chipopt2::Family0 | chipopt2::Family7)};
 constexpr DefaultRow k50Variant0 =
     Row(1, E(), E(0x1030), 8, kKeep, kKeep,
-        {Or(Opt::ChipOptions, 0x80), Set(Opt::ChipOptions6, 0x21), And(Opt::ChipOptions2, 0x7E)});
-constexpr DefaultRow k50Variant1Low = Row(
-    1, E(), E(0x3FA0), 2, kKeep, kKeep, {Or(Opt::ChipOptions, 0x80), Or(Opt::ChipOptions2, 0x80)});
-constexpr DefaultRow k50Variant1T20 = Row(
-    1, E(), E(0x1F30), 4, kKeep, kKeep, {Or(Opt::ChipOptions, 0x80), Or(Opt::ChipOptions2, 0xC0)});
-constexpr DefaultRow k50Variant1Other = Row(
-    1, E(), E(0x0FFF), 2, kKeep, kKeep, {Or(Opt::ChipOptions, 0x80), Or(Opt::ChipOptions2, 0x80)});
+        {Or(Opt::ChipOptions, chipopt::Family7), Set(Opt::ChipOptions6, 0x21),
+         Clear(Opt::ChipOptions2, chipopt2::Family0 | chipopt2::Family7)});
+constexpr DefaultRow k50Variant1Low =
+    Row(1, E(), E(0x3FA0), 2, kKeep, kKeep,
+        {Or(Opt::ChipOptions, chipopt::Family7), Or(Opt::ChipOptions2, chipopt2::Family7)});
+constexpr DefaultRow k50Variant1T20 =
+    Row(1, E(), E(0x1F30), 4, kKeep, kKeep,
+        {Or(Opt::ChipOptions, chipopt::Family7),
+         Or(Opt::ChipOptions2, chipopt2::Family6 | chipopt2::Family7)});
+constexpr DefaultRow k50Variant1Other =
+    Row(1, E(), E(0x0FFF), 2, kKeep, kKeep,
+        {Or(Opt::ChipOptions, chipopt::Family7), Or(Opt::ChipOptions2, chipopt2::Family7)});
 constexpr DefaultRow k50Variant2 = Row(1, E(), E(0x0400), 1, kKeep, kKeep, k50Variant2Options);
 constexpr DefaultRow k50OtherVariant = Row(1, E(), E(), 1, kKeep, kKeep, k50Variant2Options);
 
@@ -180,10 +194,11 @@ constexpr DefaultRow k51OtherVariant = Row(2, E(), E(), 8, kKeep, kKeep);
 constexpr DefaultRow k52 = Row(1, E(), E(0x2000), kKeep, kKeep, 2);
 
 constexpr DefaultRow k7DLow =
-    Row(1, E(), E(0x1287), kKeep, kKeep, kKeep, {Set(Opt::ChipOptions, 1)});
-constexpr DefaultRow k7DHigh = Row(5, kAll3FFF, E(0x37CE, 0x031C, 0x0080, 0x0EFC, 0x3FFC), 32, 0, 0,
-                                   {Set(Opt::ChipOptions, 0x11), Set(Opt::ChipParamB, 0x80),
-                                    Set(Opt::ChipParamA, 0), Set(Opt::FamilyClass, 0)});
+    Row(1, E(), E(0x1287), kKeep, kKeep, kKeep, {Set(Opt::ChipOptions, chipopt::Volt5)});
+constexpr DefaultRow k7DHigh =
+    Row(5, kAll3FFF, E(0x37CE, 0x031C, 0x0080, 0x0EFC, 0x3FFC), 32, 0, 0,
+        {Set(Opt::ChipOptions, chipopt::Volt5 | chipopt::Family4), Set(Opt::ChipParamB, 0x80),
+         Set(Opt::ChipParamA, 0), Set(Opt::FamilyClass, 0)});
 
 // What every routine of this module starts with.
 void Begin(State& s) {

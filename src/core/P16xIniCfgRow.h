@@ -56,6 +56,10 @@ constexpr OptionOp Or(Opt t, uint8_t v) {
 constexpr OptionOp And(Opt t, uint8_t v) {
     return {t, OpKind::And, v};
 }
+// The bits `bits` cleared, the others kept.
+constexpr OptionOp Clear(Opt t, uint8_t bits) {
+    return {t, OpKind::And, static_cast<uint8_t>(~bits)};
+}
 
 // Option changes applied in order (a later change of the same byte wins).
 struct OptionList {

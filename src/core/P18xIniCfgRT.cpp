@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/ChipFamilies.h"
 #include "core/P16xIniCfgRow.h"
 
 namespace kalmen {
@@ -24,9 +25,12 @@ constexpr OptionList kGroupQ{Set(Opt::ChipOptions4, 0x87), Set(Opt::ChipParamA, 
                              Set(Opt::ChipParamB, 0xA6), Set(Opt::ChipOptions6, 0x11)};
 constexpr OptionList kGroupR{Set(Opt::ChipOptions4, 0x8F), Set(Opt::ChipParamA, 0xA8),
                              Set(Opt::ChipParamB, 0xA6), Set(Opt::ChipOptions6, 0x11)};
-constexpr OptionList kGroupS{Set(Opt::ChipOptions4, 0),  Set(Opt::ChipOptions5, 0),
-                             Or(Opt::ChipOptions, 0x18), Set(Opt::ChipParamB, 0),
-                             Set(Opt::ChipParamA, 0x30), Set(Opt::CalWordMode, 0)};
+constexpr OptionList kGroupS{Set(Opt::ChipOptions4, 0),
+                             Set(Opt::ChipOptions5, 0),
+                             Or(Opt::ChipOptions, chipopt::ExtCfgMap | chipopt::Family4),
+                             Set(Opt::ChipParamB, 0),
+                             Set(Opt::ChipParamA, 0x30),
+                             Set(Opt::CalWordMode, 0)};
 
 // One family case, columns in the order of the family tables: word count, masks, words, latch
 // size, option changes; kKeep leaves a value as it was.
@@ -46,17 +50,18 @@ constexpr Entries With456(Entries e, int32_t v4, int32_t v5, int32_t v6) {
 constexpr Entries k80Large = E(0xCF00, 0x3F0F, 0x9D3C, 0x0085, 0xC00F, 0xE00F, 0x400F, 0x00FF);
 constexpr Entries k80Small = With456(k80Large, 0xC003, 0xE003, 0x4003);
 constexpr OptionList k80Options =
-    kGroupP +
-    OptionList{Set(Opt::ChipOptions5, 0), And(Opt::ChipOptions, 0xFB), Set(Opt::CalWordMode, 0)};
+    kGroupP + OptionList{Set(Opt::ChipOptions5, 0), Clear(Opt::ChipOptions, chipopt::LowVoltProg),
+                         Set(Opt::CalWordMode, 0)};
 constexpr DefaultRow k80Below8 = Row(7, k80Small, k80Small, 32, k80Options);
 constexpr DefaultRow k80From8 = Row(7, k80Large, k80Large, 32, k80Options);
 
 constexpr DefaultRow k81 =
     Row(7, E(0xDF5D, 0x7F7F, 0x8900, 0x0091, 0xC00F, 0xE00F, 0x400F, 0x00FF),
         E(0x085D, 0x7F7F, 0x8F00, 0x0091, 0xC00F, 0xE00F, 0x400F, 0x00FF), 32,
-        {Or(Opt::ChipOptions2, 3), Set(Opt::ChipOptions4, 1), Set(Opt::ChipOptions5, 0),
-         Set(Opt::ChipParamA, 0x73), Set(Opt::ChipParamB, 0x7F), Set(Opt::ChipOptions6, 0x22),
-         And(Opt::ChipOptions, 0xFB), Set(Opt::CalWordMode, 1)});
+        {Or(Opt::ChipOptions2, chipopt2::Family0 | chipopt2::Family1), Set(Opt::ChipOptions4, 1),
+         Set(Opt::ChipOptions5, 0), Set(Opt::ChipParamA, 0x73), Set(Opt::ChipParamB, 0x7F),
+         Set(Opt::ChipOptions6, 0x22), Clear(Opt::ChipOptions, chipopt::LowVoltProg),
+         Set(Opt::CalWordMode, 1)});
 // The 64-pin parts add T0CKMX and T3CKMX to CONFIG3H.
 constexpr uint16_t k81Mask2Pin64 = 0x8F00;
 
@@ -83,7 +88,8 @@ constexpr DefaultRow k82HighBelow16 =
 
 constexpr Entries k83Masks = E(0xFF00, 0x3F1F, 0xBF00, 0x00C5, 0xC00F, 0xE00F, 0x400F, 0);
 constexpr Entries k83Words = E(0x2500, 0x3F1F, 0xBF00, 0x0085, 0xC00F, 0xE00F, 0x400F, kKeep);
-constexpr OptionList k83Options = kGroupR + OptionList{And(Opt::ChipOptions, 0xFB)};
+constexpr OptionList k83Options =
+    kGroupR + OptionList{Clear(Opt::ChipOptions, chipopt::LowVoltProg)};
 constexpr DefaultRow k83From16 = Row(7, k83Masks, k83Words, 32, k83Options);
 constexpr DefaultRow k83Below16 = Row(7, With456(k83Masks, 0xC003, 0xE003, 0x4003),
                                       With456(k83Words, 0xC003, 0xE003, 0x4003), 32, k83Options);
@@ -95,9 +101,12 @@ constexpr uint16_t k84Mask2K90Pin80 = 0x8B01;
 constexpr uint16_t k84Mask2K22Pin80 = 0x8BF9;
 constexpr Entries k84Masks = E(0xDF5D, 0x7F7F, kKeep, 0x0091, 0xC0FF, 0xE0FF, 0x40FF, 0);
 constexpr Entries k84Words = E(0x085D, 0x7F7F, 0x8BF9, 0x0091, 0xC0FF, 0xE0FF, 0x40FF, 0);
-constexpr OptionList k84Options{Or(Opt::ChipOptions2, 3),   And(Opt::ChipOptions, 0xFB),
-                                Set(Opt::ChipOptions4, 1),  Set(Opt::ChipParamA, 0x61),
-                                Set(Opt::ChipParamB, 0x7F), Set(Opt::ChipOptions6, 0x22)};
+constexpr OptionList k84Options{Or(Opt::ChipOptions2, chipopt2::Family0 | chipopt2::Family1),
+                                Clear(Opt::ChipOptions, chipopt::LowVoltProg),
+                                Set(Opt::ChipOptions4, 1),
+                                Set(Opt::ChipParamA, 0x61),
+                                Set(Opt::ChipParamB, 0x7F),
+                                Set(Opt::ChipOptions6, 0x22)};
 constexpr DefaultRow k84From64 = Row(7, k84Masks, k84Words, 64, k84Options);
 constexpr DefaultRow k84Below64 =
     Row(7, With456(k84Masks, 0xC00F, 0xE00F, 0x400F), k84Words, 32, k84Options);
@@ -105,7 +114,7 @@ constexpr DefaultRow k84Below64 =
 // Family 0x85: mask 2 by variant code.
 constexpr DefaultRow k85 = Row(7, E(0x2700, 0x0F0F, kKeep, 0x0085, 0xC00F, 0xE00F, 0x400F, 0),
                                E(0x2700, 0x0F0F, 0x0100, 0x0085, 0xC00F, 0xE00F, 0x400F, 0), 4,
-                               kGroupP + OptionList{And(Opt::ChipOptions, 0xFB)});
+                               kGroupP + OptionList{Clear(Opt::ChipOptions, chipopt::LowVoltProg)});
 
 // Family 0x86: masks and latch then by part name.
 constexpr DefaultRow k86 =
@@ -115,7 +124,9 @@ constexpr DefaultRow k86 =
 
 // Families 0x87 and 0x8A keep their words in the last flash page.
 constexpr OptionList kLastPageOptions =
-    OptionList{Set(Opt::ChipOptions, 0xC6)} + kGroupP +
+    OptionList{Set(Opt::ChipOptions, chipopt::Family1 | chipopt::LowVoltProg | chipopt::CfgInFlash |
+                                         chipopt::Family7)} +
+    kGroupP +
     OptionList{Set(Opt::ChipOptions6, 0x33), Set(Opt::ChipOptions5, 0), Set(Opt::CalWordMode, 0)};
 
 constexpr DefaultRow k87 =
@@ -125,8 +136,8 @@ constexpr DefaultRow k87 =
 // Family 0x88: the latch below variant code 0x40 by flash size; below 0x10 mask and word 1 by
 // variant code.
 constexpr OptionList k88Options =
-    kGroupR +
-    OptionList{Set(Opt::ChipOptions5, 0x0F), And(Opt::ChipOptions, 0xFB), Set(Opt::CalWordMode, 0)};
+    kGroupR + OptionList{Set(Opt::ChipOptions5, 0x0F),
+                         Clear(Opt::ChipOptions, chipopt::LowVoltProg), Set(Opt::CalWordMode, 0)};
 // DEBUG (bit 7 of CONFIG4L) is a setting of the K50 parts too.
 constexpr DefaultRow k88Below10 =
     Row(7, E(0xFF38, kKeep, 0x8800, 0x00CD, 0xC003, 0xE003, 0x4003, 0xFFFF),
@@ -143,7 +154,7 @@ constexpr DefaultRow k88From40 =
 constexpr Entries k89Masks = E(0xCF00, 0x1F1F, 0x8F00, 0x00C5, 0xC00F, 0xE00F, 0x400F, 0);
 constexpr Entries k89Words = E(0x0700, 0x1F1F, 0x8B00, 0x0085, 0xC00F, 0xE00F, 0x400F, 0);
 constexpr OptionList k89Options =
-    OptionList{Set(Opt::ChipOptions, 0x10)} + kGroupQ +
+    OptionList{Set(Opt::ChipOptions, chipopt::Family4)} + kGroupQ +
     OptionList{Set(Opt::ChipOptions5, 0x0F), Set(Opt::CalWordMode, 0)};
 constexpr DefaultRow k89From16 = Row(7, k89Masks, k89Words, kKeep, k89Options);
 constexpr DefaultRow k89Below16 = Row(7, With456(k89Masks, 0xC003, 0xE003, 0x4003),
@@ -224,8 +235,8 @@ constexpr std::array<QSeriesRow, 3> k90Rows{{
      {0x77, 0xFB, 0xFF, 0xBF, 0x7F, 0x3F, 0x3F, 0x8F, 0x33, 0x01, 0xFF}},
 }};
 constexpr DefaultRow k90 = DefaultRow{}.Latch(1).Options(
-    kGroupS +
-    OptionList{Or(Opt::ChipOptions, 0x18), Set(Opt::ChipOptions6, 0), Set(Opt::ChipOptions3, 5)});
+    kGroupS + OptionList{Or(Opt::ChipOptions, chipopt::ExtCfgMap | chipopt::Family4),
+                         Set(Opt::ChipOptions6, 0), Set(Opt::ChipOptions3, 5)});
 
 // What every routine of this module starts and (but family 0x90) ends with.
 void Begin(State& s) {
@@ -285,7 +296,7 @@ void DefaultCfgFam81(State& s) {
 }
 
 void DefaultCfgFam82(State& s) {
-    s.ChipOptions &= static_cast<uint8_t>(~0x04);
+    s.ChipOptions &= static_cast<uint8_t>(~chipopt::LowVoltProg);
     if (s.ChipType < 0x10)
         DefaultCfgFam82Low(s);
     else if (s.ChipType < 0x20)

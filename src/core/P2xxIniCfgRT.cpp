@@ -33,8 +33,8 @@ constexpr DefaultRow RowE(int32_t count, uint8_t cls, int32_t cal, Entries masks
     return RowOfClass(0x40, count, cls, cal, masks, words, more);
 }
 
-constexpr OptionList kInFlash{Or(Opt::ChipOptions, 0x40)};
-constexpr OptionList kNotInFlash{And(Opt::ChipOptions, 0xBF)};
+constexpr OptionList kInFlash{Or(Opt::ChipOptions, chipopt::CfgInFlash)};
+constexpr OptionList kNotInFlash{Clear(Opt::ChipOptions, chipopt::CfgInFlash)};
 constexpr Entries kAllFFFF = E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
 
 // CW2 is erased with FCKSM at 10 (clock switching and monitor disabled); its bit 6 is FCKSM's

@@ -2,6 +2,7 @@
 #include "platform/Format.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace kalmen {
@@ -38,6 +39,82 @@ std::string PadDigits(std::string s, int precision) {
     return neg ? "-" + digits : digits;
 }
 
+// One specifier, "%[n:][-][width][.precision]type".
+struct Spec {
+    bool left = false;
+    int width = 0;
+    int precision = -1;
+    char type = 0;
+    size_t end = 0;  // the position of its type character
+};
+
+// The decimal number at `at`, which moves past it; false where there is none.
+bool ReadNumber(std::string_view fmt, size_t& at, int& value) {
+    const size_t from = at;
+    value = 0;
+    while (at < fmt.size() && fmt[at] >= '0' && fmt[at] <= '9')
+        value = value * 10 + (fmt[at++] - '0');
+    return at > from;
+}
+
+// The specifier after the '%' at `i`, or none where the text ends inside it. An argument index
+// "n:" sets the next argument.
+std::optional<Spec> ReadSpec(std::string_view fmt, size_t i, size_t& next) {
+    size_t j = i + 1;
+    int idx = 0;
+    if (ReadNumber(fmt, j, idx) && j < fmt.size() && fmt[j] == ':') {
+        next = static_cast<size_t>(idx);
+        ++j;
+    } else {
+        j = i + 1;
+    }
+    Spec spec;
+    if (j < fmt.size() && fmt[j] == '-') {
+        spec.left = true;
+        ++j;
+    }
+    ReadNumber(fmt, j, spec.width);
+    if (j < fmt.size() && fmt[j] == '.') {
+        ++j;
+        ReadNumber(fmt, j, spec.precision);
+    }
+    if (j >= fmt.size()) return std::nullopt;
+    spec.type = fmt[j];
+    spec.end = j;
+    return spec;
+}
+
+// The field a specifier prints for its argument, before its width; nothing for a missing
+// argument or one of the wrong kind. False for an unknown type, which takes no argument.
+bool Field(const Spec& spec, const FmtArg* a, std::string& field) {
+    switch (spec.type) {
+        case 'd':
+        case 'u':
+        case 'x':
+        case 'X':
+            if (a && a->isInt()) field = PadDigits(Digits(*a, spec.type), spec.precision);
+            return true;
+        case 's':
+            if (a && !a->isInt()) {
+                field = a->str();
+                if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < field.size())
+                    field.resize(static_cast<size_t>(spec.precision));
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PadToWidth(std::string& field, const Spec& spec) {
+    if (static_cast<int>(field.size()) >= spec.width) return;
+    const std::string pad(static_cast<size_t>(spec.width) - field.size(), ' ');
+    if (spec.left)
+        field += pad;
+    else
+        field.insert(0, pad);
+}
+
 }  // namespace
 
 std::string FormatArgs(std::string_view fmt, std::initializer_list<FmtArg> args) {
@@ -61,76 +138,20 @@ std::string FormatArgs(std::string_view fmt, std::initializer_list<FmtArg> args)
             ++i;
             continue;
         }
-        size_t j = i + 1;
-        auto number = [&](int& value) {
-            bool any = false;
-            value = 0;
-            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') {
-                value = value * 10 + (fmt[j] - '0');
-                ++j;
-                any = true;
-            }
-            return any;
-        };
-        // Optional argument index "n:".
-        {
-            const size_t save = j;
-            int idx = 0;
-            if (number(idx) && j < fmt.size() && fmt[j] == ':') {
-                next = static_cast<size_t>(idx);
-                ++j;
-            } else {
-                j = save;
-            }
-        }
-        bool left = false;
-        if (j < fmt.size() && fmt[j] == '-') {
-            left = true;
-            ++j;
-        }
-        int width = 0;
-        number(width);
-        int precision = -1;
-        if (j < fmt.size() && fmt[j] == '.') {
-            ++j;
-            number(precision);
-        }
-        if (j >= fmt.size()) {  // dangling specifier: keep it as text
+        const std::optional<Spec> spec = ReadSpec(fmt, i, next);
+        if (!spec) {  // dangling specifier: keep it as text
             out.append(fmt.substr(i));
             break;
         }
-        const char type = fmt[j];
         std::string field;
         const FmtArg* a = next < list.size() ? list[next] : nullptr;
-        ++next;
-        switch (type) {
-            case 'd':
-            case 'u':
-            case 'x':
-            case 'X':
-                if (a && a->isInt()) field = PadDigits(Digits(*a, type), precision);
-                break;
-            case 's':
-                if (a && !a->isInt()) {
-                    field = a->str();
-                    if (precision >= 0 && static_cast<size_t>(precision) < field.size())
-                        field.resize(static_cast<size_t>(precision));
-                }
-                break;
-            default:  // unknown type: copy the specifier through
-                field.assign(fmt.substr(i, j - i + 1));
-                --next;
-                break;
-        }
-        if (static_cast<int>(field.size()) < width) {
-            const std::string pad(static_cast<size_t>(width) - field.size(), ' ');
-            if (left)
-                field += pad;
-            else
-                field.insert(0, pad);
-        }
+        if (Field(*spec, a, field))
+            ++next;
+        else  // unknown type: copy the specifier through
+            field.assign(fmt.substr(i, spec->end - i + 1));
+        PadToWidth(field, *spec);
         out += field;
-        i = j;
+        i = spec->end;
     }
     return out;
 }

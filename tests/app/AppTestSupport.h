@@ -2,6 +2,7 @@
 // choice as the chip button makes it, fixture access and image dumps.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -126,5 +127,25 @@ class TempDir {
   private:
     std::string path_;
 };
+
+// A field of the state by its name, for comparing two states field by field.
+template <class T>
+struct StateField {
+    const char* name;
+    T State::*field;
+};
+template <class T>
+StateField(const char*, T State::*) -> StateField<T>;
+
+template <class T>
+void ExpectSameField(const char* name, const T& got, const T& want) {
+    EXPECT_EQ(got, want) << name;
+}
+
+// Each of `fields` of `got` equals that of `want`; a failure names the field.
+template <class... T>
+void ExpectSameFields(const State& want, const State& got, StateField<T>... fields) {
+    (ExpectSameField(fields.name, got.*fields.field, want.*fields.field), ...);
+}
 
 }  // namespace kalmen::test

@@ -5,6 +5,7 @@
 #include "app/ChipPanel.h"
 #include "app/HdlCurCfgDP.h"
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/ChipSelPIC.h"
 #include "core/HdlChipSetRT.h"
 #include "kit/TestKit.h"
@@ -74,7 +75,7 @@ TEST(ChipChosen, MidRangePartWithEepData) {
     EXPECT_EQ(f.s.MainFlashKB, 16);
     EXPECT_EQ(f.s.PartitionOpt, 0x0F);
     EXPECT_EQ(f.s.CfgWriteEnabled, 1);
-    EXPECT_EQ(f.s.ChipOptions2 & 0x03, 0);
+    EXPECT_EQ(f.s.ChipOptions2 & (chipopt2::Family0 | chipopt2::Family1), 0);
 
     for (const char* n : {"EnWrtEep", "ReadEEPData1", "WriteEEPData1", "TabSheetEEP"})
         EXPECT_TRUE(f.ui.Visible(n)) << n;
@@ -108,7 +109,7 @@ TEST(ChipChosen, PartWithoutEepDataHidesItsControls) {
     EXPECT_FALSE(f.ui.Visible("PanelPIC1xx"));
     EXPECT_FALSE(f.ui.Visible("PanelUID"));
     // Its words live in the last flash page: no separate configuration write.
-    EXPECT_TRUE(f.s.ChipOptions & 0x40);
+    EXPECT_TRUE(f.s.ChipOptions & chipopt::CfgInFlash);
     EXPECT_EQ(f.s.CfgWriteEnabled, 0);
     EXPECT_FALSE(f.ui.Enabled("SpdBtnWrtCfgByte"));
     EXPECT_FALSE(f.ui.Enabled("WriteConfigByte1"));

@@ -3,6 +3,7 @@
 
 #include "app/HdlUIDxxRT.h"
 #include "app/OperatorNumber.h"
+#include "core/ChipFamilies.h"
 #include "kit/TestKit.h"
 
 namespace kalmen {
@@ -23,7 +24,7 @@ struct Fixture {
         ui.SetText("EditUID3", c);
         ui.SetText("EditUID4", d);
     }
-    bool UidBit() const { return (s.ChipOptions2 & 0x10) != 0; }
+    bool UidBit() const { return (s.ChipOptions2 & chipopt2::UserIds) != 0; }
 };
 
 TEST(SetUserIdMask, MasksByFamilyAndType) {
@@ -116,7 +117,7 @@ TEST(ReadUserIdEdits, MidRangeWordsTakeTheFamilyMask) {
 
     Fixture g(80);
     g.Boxes("0xF", "0xF", "0xF", "0xF");
-    g.s.ChipOptions2 = 0x10;
+    g.s.ChipOptions2 = chipopt2::UserIds;
     ReadUserIdEdits(g.s, g.ui);
     EXPECT_FALSE(g.UidBit());
 
@@ -168,7 +169,7 @@ TEST(ReadUserIdEdits, Pic18AndExtendedMapPairs) {
     Fixture n(0x20);
     n.s.UidMode = 1;
     n.Boxes("0xFFFF", "0xFFFF", "0xFFFF", "0xFFFF");
-    n.s.ChipOptions2 = 0x10;
+    n.s.ChipOptions2 = chipopt2::UserIds;
     ReadUserIdEdits(n.s, n.ui);
     EXPECT_FALSE(n.UidBit());
 }
@@ -216,7 +217,7 @@ TEST(ReadUserIdEdits, Pic24BytesQSeriesAndPic32) {
     EXPECT_TRUE(q.UidBit());
 
     Fixture p(0xF2);
-    p.s.ChipOptions2 = 0x10;
+    p.s.ChipOptions2 = chipopt2::UserIds;
     p.Boxes("junk", "", "", "");
     ReadUserIdEdits(p.s, p.ui);
     EXPECT_TRUE(p.UidBit());

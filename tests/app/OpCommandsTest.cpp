@@ -8,6 +8,7 @@
 #include "OpRig.h"
 #include "app/MainWindowNames.h"
 #include "channels/KalmenComm.h"
+#include "core/ChipFamilies.h"
 
 namespace kalmen::test {
 namespace {
@@ -399,9 +400,10 @@ TEST(OptionCollection, ControlsIntoTheOptionBytesAndBack) {
     r.ui.SetText("SpinEditNum", "1234");
     r.ui.SetItemIndex("ViewPageCtrl", 2);
     CollectSettings(r.ops);
-    EXPECT_EQ(r.s.OpOptions, 0x04 | 0x01 | 0x08);
-    EXPECT_EQ(r.s.ChipOptions2 & 0x0C, 0x08);
-    EXPECT_EQ(r.s.ChipOptions & 0x01, 0);
+    EXPECT_EQ(r.s.OpOptions, opopt::KeepVdd | opopt::StopIfNotBlank | opopt::MatchChipId);
+    EXPECT_EQ(r.s.ChipOptions2 & (chipopt2::SlowClock | chipopt2::SnBigEndian),
+              chipopt2::SlowClock);
+    EXPECT_EQ(r.s.ChipOptions & chipopt::Volt5, 0);
     EXPECT_EQ(r.s.AutoDetect, 15);
     EXPECT_EQ(r.s.ChipInTime, 17);
     EXPECT_EQ(r.s.ChipOffTime, 17);
@@ -480,17 +482,176 @@ TEST(OptionCollection, FamilyBits) {
         r.s.ChipType = c.type;
         r.s.ChipOptions4 = 0xFF;
         CollectSettings(r.ops);
-        EXPECT_EQ(r.s.ChipOptions4, (0xFF & 0xE8) | c.variant);
-        EXPECT_EQ((r.s.ChipOptions & 0x40) != 0, c.cfgInFlash);
+        EXPECT_EQ(r.s.ChipOptions4, (0xFF & ~chipopt4::Pic24EVariant) | c.variant);
+        EXPECT_EQ((r.s.ChipOptions & chipopt::CfgInFlash) != 0, c.cfgInFlash);
         EXPECT_EQ(r.s.FamilyClass, 0x40);
     }
     OpRig r;
     r.Choose("MCV08A");
     CollectSettings(r.ops);
-    EXPECT_EQ(r.s.ChipOptions2 & 0x02, 0x02);
+    EXPECT_EQ(r.s.ChipOptions2 & chipopt2::Family1, chipopt2::Family1);
     const std::string settings = r.Lines().back();
     const size_t second = settings.find(", ") + 2;
     EXPECT_EQ(settings.substr(second + 12, 2), Format("%0.2x", r.s.ChipOptions2)) << settings;
+}
+
+// Each option control and the bits it stands for, as the option collection and the restore
+// after a project load read them; `on` is how the control shows the bits set. The executive,
+// once chosen, is not taken back by its check box: only a restore clears its bit.
+enum class Shows { Ticked, Unticked, Item1 };
+struct OptionCase {
+    const char* control;
+    uint8_t State::*field;
+    uint8_t bits;
+    Shows on;
+    bool pic32Only;
+    bool clears = true;  // the collection clears the bits when the control shows them clear
+};
+constexpr OptionCase kOptionCases[] = {
+    {"ChkBoxBLK", &State::OpOptions, 0x01, Shows::Ticked, false},
+    {"ChkBoxRST", &State::OpOptions, 0x02, Shows::Ticked, false},
+    {"ChkBoxVDDS", &State::OpOptions, 0x04, Shows::Unticked, false},
+    {"ChkBoxMatch", &State::OpOptions, 0x08, Shows::Ticked, false},
+    {"ChkBoxRstERS", &State::OpOptions, 0x80, Shows::Ticked, false},
+    {"ChkBoxEndian", &State::ChipOptions2, 0x04, Shows::Ticked, false},
+    {"CheckBoxSpd", &State::ChipOptions2, 0x08, Shows::Ticked, false},
+    {"RadioGpVolt", &State::ChipOptions, 0x01, Shows::Item1, false},
+    {"ChkBoxVolPrg", &State::ChipOptions, 0x04, Shows::Ticked, false},
+    {"ChkBoxAuto", &State::AutoDetect, 0x0F, Shows::Ticked, false},
+    {"RadioGrpPIF", &State::ChipOptions3, 0x10, Shows::Item1, true},
+    {"ChkBoxUsePE", &State::ChipOptions3, 0x80, Shows::Ticked, true, false},
+};
+
+void ShowBits(IFormControls& ui, const OptionCase& c, bool set) {
+    if (c.on == Shows::Item1)
+        ui.SetItemIndex(c.control, set ? 1 : 0);
+    else
+        ui.SetChecked(c.control, set == (c.on == Shows::Ticked));
+}
+
+bool ShowsBits(const IFormControls& ui, const OptionCase& c) {
+    if (c.on == Shows::Item1) return ui.ItemIndex(c.control) == 1;
+    return ui.Checked(c.control) == (c.on == Shows::Ticked);
+}
+
+// Every row of the window's option table is one of these, and each reads both ways: the
+// control into its bits (the byte's other bits as the collection leaves them), the bits back
+// into the control, and the two in turn give back what they started from.
+TEST(OptionCollection, EveryOptionControlReadsBothWays) {
+    std::vector<std::string> rows, cases;
+    for (const OptionControl& o : OptionControls())
+        if (o.reads != OptionReads::Spin) rows.emplace_back(o.control);
+    for (const OptionCase& c : kOptionCases)
+        cases.emplace_back(c.control);
+    std::sort(rows.begin(), rows.end());
+    std::sort(cases.begin(), cases.end());
+    EXPECT_EQ(rows, cases);
+
+    for (const OptionCase& c : kOptionCases) {
+        SCOPED_TRACE(c.control);
+        OpRig r;
+        r.Choose(c.pic32Only ? "PIC32MX795F512L" : "PIC16F877");
+        uint8_t& byte = r.s.*c.field;
+        const auto notBits = static_cast<uint8_t>(~c.bits);
+        // Controls into bits: the control's bits follow it, and nothing else does.
+        auto collect = [&](uint8_t start, bool set) {
+            byte = start;
+            ShowBits(r.ui, c, set);
+            CollectSettings(r.ops);
+            return byte;
+        };
+        for (const uint8_t start : {uint8_t{0x00}, uint8_t{0xFF}}) {
+            const uint8_t set = collect(start, true), clear = collect(start, false);
+            EXPECT_EQ(set & c.bits, c.bits) << int{start};
+            EXPECT_EQ(clear & c.bits, c.clears ? 0 : start & c.bits) << int{start};
+            EXPECT_EQ(set & notBits, clear & notBits) << int{start};
+        }
+        // Bits into the control, and back into the bits they came from.
+        for (const bool set : {true, false}) {
+            SCOPED_TRACE(set ? "set" : "clear");
+            byte = set ? c.bits : 0;
+            ShowBits(r.ui, c, !set);
+            ApplySettingsToUI(r.s, r.ui);
+            EXPECT_EQ(ShowsBits(r.ui, c), set);
+            byte = set ? 0 : 0xFF;
+            CollectSettings(r.ops);
+            EXPECT_EQ(byte & c.bits, set || !c.clears ? c.bits : 0);
+        }
+    }
+}
+
+// The odd ones: the operation options are the window's alone, auto detection is the whole
+// byte, the executive once chosen stays until a restore, a radio group without a choice, and
+// the PIC32 controls are left alone on other parts.
+TEST(OptionCollection, OddOptionControls) {
+    OpRig r;
+    r.Choose("PIC16F877");
+    r.s.OpOptions = 0xFF;
+    for (const char* c : {"ChkBoxBLK", "ChkBoxRST", "ChkBoxMatch", "ChkBoxRstERS"})
+        r.ui.SetChecked(c, false);
+    r.ui.SetChecked("ChkBoxVDDS", true);
+    r.ui.SetChecked("ChkBoxAuto", true);
+    r.ui.SetItemIndex("RadioGpVolt", -1);
+    r.s.ChipOptions3 = 0x5A;
+    r.ui.SetItemIndex("RadioGrpPIF", 1);
+    r.ui.SetChecked("ChkBoxUsePE", true);
+    CollectSettings(r.ops);
+    EXPECT_EQ(r.s.OpOptions, 0);
+    EXPECT_EQ(r.s.AutoDetect, 15);
+    EXPECT_EQ(r.s.ChipOptions & chipopt::Volt5, chipopt::Volt5);  // no item: not the first
+    EXPECT_EQ(r.s.ChipOptions3, 0x5A);
+    r.s.AutoDetect = 0x20;
+    r.ui.SetChecked("ChkBoxAuto", false);
+    r.ui.SetItemIndex("RadioGrpPIF", -1);
+    ApplySettingsToUI(r.s, r.ui);
+    EXPECT_TRUE(r.ui.Checked("ChkBoxAuto"));
+    EXPECT_EQ(r.ui.ItemIndex("RadioGrpPIF"), -1);
+    EXPECT_TRUE(r.ui.Checked("ChkBoxUsePE"));
+
+    OpRig p;
+    p.Choose("PIC32MX795F512L");
+    p.ui.SetItemIndex("RadioGrpPIF", -1);
+    p.ui.SetChecked("ChkBoxUsePE", true);
+    CollectSettings(p.ops);
+    EXPECT_EQ(p.s.ChipOptions3 & (chipopt3::TwoWire | chipopt3::UseProgExec),
+              chipopt3::UseProgExec);  // no item: not the second
+    p.ui.SetChecked("ChkBoxUsePE", false);
+    CollectSettings(p.ops);
+    EXPECT_EQ(p.s.ChipOptions3 & chipopt3::UseProgExec, chipopt3::UseProgExec);
+    p.s.ChipOptions3 = 0;
+    p.ui.SetChecked("ChkBoxUsePE", true);
+    ApplySettingsToUI(p.s, p.ui);
+    EXPECT_FALSE(p.ui.Checked("ChkBoxUsePE"));
+    CollectSettings(p.ops);
+    EXPECT_EQ(p.s.ChipOptions3 & chipopt3::UseProgExec, 0);
+}
+
+// The time spins count in the byte's units: a value between two is restored as the lower.
+TEST(OptionCollection, TimesInTheirUnits) {
+    struct Case {
+        const char* control;
+        uint8_t State::*field;
+        const char* typed;
+        uint8_t stored;
+        const char* restored;
+    };
+    for (const Case& c : {Case{"SpinEditIn", &State::ChipInTime, "520", 17, "510"},
+                          Case{"SpinEditOut", &State::ChipOffTime, "1500", 50, "1500"},
+                          Case{"SpinEditPow", &State::PowerUpTime, "2509", 250, "2500"}}) {
+        SCOPED_TRACE(c.control);
+        OpRig r;
+        r.Choose("PIC16F877");
+        r.ui.SetText(c.control, c.typed);
+        CollectSettings(r.ops);
+        EXPECT_EQ(r.s.*c.field, c.stored);
+        r.ui.SetText(c.control, "0");
+        ApplySettingsToUI(r.s, r.ui);
+        EXPECT_EQ(r.ui.Text(c.control), c.restored);
+    }
+    std::vector<std::string> spins;
+    for (const OptionControl& o : OptionControls())
+        if (o.reads == OptionReads::Spin) spins.emplace_back(o.control);
+    EXPECT_EQ(spins, (std::vector<std::string>{"SpinEditIn", "SpinEditOut", "SpinEditPow"}));
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 
 #include "AppTestSupport.h"
 #include "app/HdlPrjRdWtRT.h"
+#include "core/ChipFamilies.h"
 
 namespace kalmen {
 namespace {
+
+using test::ExpectSameFields;
+using test::StateField;
 
 // The format's masking constants: every project file ever saved depends on them.
 constexpr uint8_t kNameKey = 0xF8;
@@ -437,7 +441,7 @@ struct Bench {
         s.ChipOffTime = 21;
         s.ChipOptions5 = 0x5C;
         s.ChipOptions6 = 0x6C;
-        s.ChipOptions2 = static_cast<uint8_t>(s.ChipOptions2 | 0x10);
+        s.ChipOptions2 = static_cast<uint8_t>(s.ChipOptions2 | chipopt2::UserIds);
         s.EepDataCount = s.EepDataSize;
         s.ChipSelected = 1;
         s.DataLoaded = 1;
@@ -554,66 +558,56 @@ FreeBytes MadeUpFreeBytes(const Counts& c) {
 void ExpectStateFromFile(const State& want, const State& got) {
     EXPECT_EQ(got.ProjProductName, "Kalmen200PIC");
     EXPECT_EQ(got.ProjProductCode, 9);
-    EXPECT_EQ(got.ChipName, want.ChipName);
-    EXPECT_EQ(got.DataFileName, want.DataFileName);
-    EXPECT_EQ(got.FileChecksum, want.FileChecksum);
-    EXPECT_EQ(got.EepFileSum, want.EepFileSum);
-    EXPECT_EQ(got.FileStartAddr, want.FileStartAddr);
-    EXPECT_EQ(got.FileEndAddr, want.FileEndAddr);
-    EXPECT_EQ(got.UidMode, want.UidMode);
-    EXPECT_EQ(got.BootPresent, want.BootPresent);
-    EXPECT_EQ(got.DualBootChip, want.DualBootChip);
-    EXPECT_EQ(got.FbootLoaded, want.FbootLoaded);
-    EXPECT_EQ(got.EepDataSize, want.EepDataSize);
-    EXPECT_EQ(got.ImageBase, want.ImageBase);
-    EXPECT_EQ(got.CfgBaseAddr, want.CfgBaseAddr);
-    EXPECT_EQ(got.Pic32CfgAddrs, want.Pic32CfgAddrs);
-    EXPECT_EQ(got.BootSum, want.BootSum);
-    EXPECT_EQ(got.BootCrc, want.BootCrc);
+    // From the header.
+    ExpectSameFields(
+        want, got, StateField{"ChipName", &State::ChipName},
+        StateField{"DataFileName", &State::DataFileName},
+        StateField{"FileChecksum", &State::FileChecksum},
+        StateField{"EepFileSum", &State::EepFileSum},
+        StateField{"FileStartAddr", &State::FileStartAddr},
+        StateField{"FileEndAddr", &State::FileEndAddr}, StateField{"UidMode", &State::UidMode},
+        StateField{"BootPresent", &State::BootPresent},
+        StateField{"DualBootChip", &State::DualBootChip},
+        StateField{"FbootLoaded", &State::FbootLoaded},
+        StateField{"EepDataSize", &State::EepDataSize}, StateField{"ImageBase", &State::ImageBase},
+        StateField{"CfgBaseAddr", &State::CfgBaseAddr},
+        StateField{"Pic32CfgAddrs", &State::Pic32CfgAddrs}, StateField{"BootSum", &State::BootSum},
+        StateField{"BootCrc", &State::BootCrc});
     // From the settings block.
-    EXPECT_EQ(got.PartitionOpt, want.PartitionOpt);
-    EXPECT_EQ(got.FlashSize256, want.FlashSize256);
-    EXPECT_EQ(got.ChipOptions3, want.ChipOptions3);
-    EXPECT_EQ(got.ChipFamily, want.ChipFamily);
-    EXPECT_EQ(got.ChipType, want.ChipType);
-    EXPECT_EQ(got.AutoDetect, want.AutoDetect);
+    ExpectSameFields(
+        want, got, StateField{"PartitionOpt", &State::PartitionOpt},
+        StateField{"FlashSize256", &State::FlashSize256},
+        StateField{"ChipOptions3", &State::ChipOptions3},
+        StateField{"ChipFamily", &State::ChipFamily}, StateField{"ChipType", &State::ChipType},
+        StateField{"AutoDetect", &State::AutoDetect}, StateField{"ChipParamB", &State::ChipParamB},
+        StateField{"ChipParamA", &State::ChipParamA}, StateField{"FlashSizeK", &State::FlashSizeK},
+        StateField{"EepDataCount", &State::EepDataCount}, StateField{"CfgWords", &State::CfgWords},
+        StateField{"FamilyClass", &State::FamilyClass},
+        StateField{"ChipOptions2", &State::ChipOptions2},
+        StateField{"ChipOptions", &State::ChipOptions},
+        StateField{"CfgWordCount", &State::CfgWordCount},
+        StateField{"ChipInTime", &State::ChipInTime},
+        StateField{"PowerUpTime", &State::PowerUpTime},
+        StateField{"ChipOffTime", &State::ChipOffTime},
+        StateField{"ChipOptions5", &State::ChipOptions5}, StateField{"ChipID", &State::ChipID},
+        StateField{"ChipOptions4", &State::ChipOptions4},
+        StateField{"ChipOptions6", &State::ChipOptions6}, StateField{"SnMode", &State::SnMode},
+        StateField{"SnSize", &State::SnSize}, StateField{"SnStep", &State::SnStep},
+        StateField{"SnAddr", &State::SnAddr}, StateField{"SnValue", &State::SnValue},
+        StateField{"CountLimitOn", &State::CountLimitOn},
+        StateField{"OpOptions", &State::OpOptions}, StateField{"CountLimit", &State::CountLimit},
+        StateField{"CfgWords2", &State::CfgWords2}, StateField{"CfgMask", &State::CfgMask});
     if (want.ChipFamily >= 0xF0) {
         EXPECT_EQ(got.RowWords, want.RowWords);
     } else {
         EXPECT_EQ(got.LatchSize, want.LatchSize);
         EXPECT_EQ(got.CalWordMode, want.CalWordMode);
     }
-    EXPECT_EQ(got.ChipParamB, want.ChipParamB);
-    EXPECT_EQ(got.ChipParamA, want.ChipParamA);
-    EXPECT_EQ(got.FlashSizeK, want.FlashSizeK);
-    EXPECT_EQ(got.EepDataCount, want.EepDataCount);
-    EXPECT_EQ(got.CfgWords, want.CfgWords);
     const uint8_t fam = want.ChipFamily;
     if (fam < 0x80 && fam != 0x3A && fam != 0x10 && fam != 0x18) {
         EXPECT_EQ(got.UserId, want.UserId);
         EXPECT_EQ(got.UserIdHi, want.UserIdHi);
     }
-    EXPECT_EQ(got.FamilyClass, want.FamilyClass);
-    EXPECT_EQ(got.ChipOptions2, want.ChipOptions2);
-    EXPECT_EQ(got.ChipOptions, want.ChipOptions);
-    EXPECT_EQ(got.CfgWordCount, want.CfgWordCount);
-    EXPECT_EQ(got.ChipInTime, want.ChipInTime);
-    EXPECT_EQ(got.PowerUpTime, want.PowerUpTime);
-    EXPECT_EQ(got.ChipOffTime, want.ChipOffTime);
-    EXPECT_EQ(got.ChipOptions5, want.ChipOptions5);
-    EXPECT_EQ(got.ChipID, want.ChipID);
-    EXPECT_EQ(got.ChipOptions4, want.ChipOptions4);
-    EXPECT_EQ(got.ChipOptions6, want.ChipOptions6);
-    EXPECT_EQ(got.SnMode, want.SnMode);
-    EXPECT_EQ(got.SnSize, want.SnSize);
-    EXPECT_EQ(got.SnStep, want.SnStep);
-    EXPECT_EQ(got.SnAddr, want.SnAddr);
-    EXPECT_EQ(got.SnValue, want.SnValue);
-    EXPECT_EQ(got.CountLimitOn, want.CountLimitOn);
-    EXPECT_EQ(got.OpOptions, want.OpOptions);
-    EXPECT_EQ(got.CountLimit, want.CountLimit);
-    EXPECT_EQ(got.CfgWords2, want.CfgWords2);
-    EXPECT_EQ(got.CfgMask, want.CfgMask);
     const size_t ids = want.ChipFamily == 0x90 ? 32 : 16;
     EXPECT_TRUE(std::equal(want.IdBytes.begin(), want.IdBytes.begin() + ids, got.IdBytes.begin()));
 }
@@ -724,7 +718,7 @@ TEST(ProjectLayoutReview, AnOpenKeepsTheImagesConfiguration) {
         SCOPED_TRACE(chip);
         auto a = std::make_unique<Bench>();
         a->Setup(chip);
-        ASSERT_TRUE(a->s.ChipOptions & 0x40);
+        ASSERT_TRUE(a->s.ChipOptions & chipopt::CfgInFlash);
         a->s.CfgWordsExt = {0x1234, 0x2345, 0x3456, 0x4567};
         a->s.CfgWordsExt2 = {0x0A0B, 0x0C0D, 0x0E0F, 0x0102};
         a->s.CfgUpdated = 1;  // as a load's configuration reader leaves it

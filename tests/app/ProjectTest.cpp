@@ -12,13 +12,16 @@
 #include "app/HdlImageRT.h"
 #include "app/KlxParsFilePIC.h"
 #include "channels/SettingsBlock.h"
+#include "core/ChipFamilies.h"
 #include "core/HdlPIC32xxChipS.h"
 
 namespace kalmen {
 namespace {
 
 using test::ChooseChip;
+using test::ExpectSameFields;
 using test::RecordingView;
+using test::StateField;
 
 uint32_t Get32(const FileBytes& f, size_t at) {
     return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24;
@@ -242,52 +245,41 @@ TEST(ProjectRead, Messages) {
 // ---- round trips ----
 
 void ExpectSameChip(const State& a, const State& b) {
-    EXPECT_EQ(b.ChipName, a.ChipName);
-    EXPECT_EQ(b.ChipFamily, a.ChipFamily);
-    EXPECT_EQ(b.ChipType, a.ChipType);
-    EXPECT_EQ(b.FlashSizeK, a.FlashSizeK);
-    EXPECT_EQ(b.CatalogFlashSizeK, a.CatalogFlashSizeK);
-    EXPECT_EQ(b.EepDataSize, a.EepDataSize);
-    EXPECT_EQ(b.ChipID, a.ChipID);
-    EXPECT_EQ(b.UidMode, a.UidMode);
-    EXPECT_EQ(b.ImageBase, a.ImageBase);
-    EXPECT_EQ(b.ImageStart, a.ImageStart);
-    EXPECT_EQ(b.ImageEnd, a.ImageEnd);
-    EXPECT_EQ(b.Pic24CfgPageAddr, a.Pic24CfgPageAddr);
-    EXPECT_EQ(b.EepBaseAddr, a.EepBaseAddr);
-    EXPECT_EQ(b.CfgBaseAddr, a.CfgBaseAddr);
-    EXPECT_EQ(b.Pic32CfgAddrs, a.Pic32CfgAddrs);
-    EXPECT_EQ(b.Pic32BootLen, a.Pic32BootLen);
-    EXPECT_EQ(b.Pic32BootBase, a.Pic32BootBase);
-    EXPECT_EQ(b.Pic32BootRegions, a.Pic32BootRegions);
-    EXPECT_EQ(b.BootFlashSize, a.BootFlashSize);
-    EXPECT_EQ(b.CfgWordCount, a.CfgWordCount);
-    EXPECT_EQ(b.CfgWords, a.CfgWords);
-    EXPECT_EQ(b.CfgWords2, a.CfgWords2);
-    EXPECT_EQ(b.CfgMask, a.CfgMask);
+    ExpectSameFields(
+        a, b, StateField{"ChipName", &State::ChipName},
+        StateField{"ChipFamily", &State::ChipFamily}, StateField{"ChipType", &State::ChipType},
+        StateField{"FlashSizeK", &State::FlashSizeK},
+        StateField{"CatalogFlashSizeK", &State::CatalogFlashSizeK},
+        StateField{"EepDataSize", &State::EepDataSize}, StateField{"ChipID", &State::ChipID},
+        StateField{"UidMode", &State::UidMode}, StateField{"ImageBase", &State::ImageBase},
+        StateField{"ImageStart", &State::ImageStart}, StateField{"ImageEnd", &State::ImageEnd},
+        StateField{"Pic24CfgPageAddr", &State::Pic24CfgPageAddr},
+        StateField{"EepBaseAddr", &State::EepBaseAddr},
+        StateField{"CfgBaseAddr", &State::CfgBaseAddr},
+        StateField{"Pic32CfgAddrs", &State::Pic32CfgAddrs},
+        StateField{"Pic32BootLen", &State::Pic32BootLen},
+        StateField{"Pic32BootBase", &State::Pic32BootBase},
+        StateField{"Pic32BootRegions", &State::Pic32BootRegions},
+        StateField{"BootFlashSize", &State::BootFlashSize});
+    ExpectSameFields(
+        a, b, StateField{"CfgWordCount", &State::CfgWordCount},
+        StateField{"CfgWords", &State::CfgWords}, StateField{"CfgWords2", &State::CfgWords2},
+        StateField{"CfgMask", &State::CfgMask}, StateField{"CfgArea", &State::CfgArea},
+        StateField{"IdBytes", &State::IdBytes}, StateField{"ChipOptions", &State::ChipOptions},
+        StateField{"ChipOptions2", &State::ChipOptions2},
+        StateField{"ChipOptions3", &State::ChipOptions3},
+        StateField{"ChipOptions4", &State::ChipOptions4},
+        StateField{"ChipParamA", &State::ChipParamA}, StateField{"ChipParamB", &State::ChipParamB},
+        StateField{"OpOptions", &State::OpOptions}, StateField{"SnValue", &State::SnValue},
+        StateField{"SnAddr", &State::SnAddr}, StateField{"CountLimit", &State::CountLimit},
+        StateField{"ShutTime", &State::ShutTime}, StateField{"ChipInTime", &State::ChipInTime},
+        StateField{"BootPresent", &State::BootPresent}, StateField{"MainSum32", &State::MainSum32},
+        StateField{"MainCrc", &State::MainCrc}, StateField{"FileChecksum", &State::FileChecksum},
+        StateField{"DataFileName", &State::DataFileName});
     // Family 0xE4 keeps four further words in the parameter block only.
     if (a.ChipFamily == 0xE4) {
         EXPECT_EQ(b.CfgWordsExt, a.CfgWordsExt);
     }
-    EXPECT_EQ(b.CfgArea, a.CfgArea);
-    EXPECT_EQ(b.IdBytes, a.IdBytes);
-    EXPECT_EQ(b.ChipOptions, a.ChipOptions);
-    EXPECT_EQ(b.ChipOptions2, a.ChipOptions2);
-    EXPECT_EQ(b.ChipOptions3, a.ChipOptions3);
-    EXPECT_EQ(b.ChipOptions4, a.ChipOptions4);
-    EXPECT_EQ(b.ChipParamA, a.ChipParamA);
-    EXPECT_EQ(b.ChipParamB, a.ChipParamB);
-    EXPECT_EQ(b.OpOptions, a.OpOptions);
-    EXPECT_EQ(b.SnValue, a.SnValue);
-    EXPECT_EQ(b.SnAddr, a.SnAddr);
-    EXPECT_EQ(b.CountLimit, a.CountLimit);
-    EXPECT_EQ(b.ShutTime, a.ShutTime);
-    EXPECT_EQ(b.ChipInTime, a.ChipInTime);
-    EXPECT_EQ(b.BootPresent, a.BootPresent);
-    EXPECT_EQ(b.MainSum32, a.MainSum32);
-    EXPECT_EQ(b.MainCrc, a.MainCrc);
-    EXPECT_EQ(b.FileChecksum, a.FileChecksum);
-    EXPECT_EQ(b.DataFileName, a.DataFileName);
     EXPECT_EQ(b.ChipSelected, 1);
     EXPECT_EQ(b.DataLoaded, 1);
     EXPECT_EQ(b.FileInfoValid, 1);
@@ -482,7 +474,7 @@ TEST(ProjectSave, GuardsFlagsAndMessages) {
     a.v.memo.clear();
     SaveTobrelPrj1Click(a.c);
     EXPECT_TRUE(a.v.Called("CollectSettings"));
-    EXPECT_EQ(a.s.ProjectFlags, 0x01 | 0x20 | 0x40);
+    EXPECT_EQ(a.s.ProjectFlags, prjflag::SnDecimal | prjflag::DualBootChip | prjflag::FbootLoaded);
     const uint32_t f = uint32_t{a.s.FlashSizeK} * 2048;
     EXPECT_EQ(a.s.MainImage.get16(f - 8), 0x1234);
     EXPECT_TRUE(a.v.HasLine(Format("> Main Flash ACC CheckSum = 0x%0.4x", a.s.MainSum)));

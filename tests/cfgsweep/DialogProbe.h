@@ -257,6 +257,30 @@ inline std::vector<Finding> CheckBits(const std::string& part, const std::string
     return out;
 }
 
+// Each item of `p` against the meaning of the value of setting `st` (in the register at
+// `address`, `facts` its values with their bits in `bits`) that the item stores.
+inline void CheckItemMeanings(const std::string& part, const std::string& form, const Probe& p,
+                              uint32_t address, uint32_t span, const CfgSetting& st,
+                              const kit::SettingFacts& facts, const std::vector<uint32_t>& bits,
+                              const std::vector<std::string>& allNames, std::vector<Finding>& out) {
+    kit::MeaningContext ctx{part, {}};
+    for (const std::string& n : allNames)
+        if (n != st.name && std::find(st.aliases.begin(), st.aliases.end(), n) == st.aliases.end())
+            ctx.otherSettings.push_back(n);
+    for (size_t k = 0; k < p.stored.size(); ++k) {
+        if (p.values[k] == cfgdlg::kNoValue) continue;
+        const uint32_t v = p.stored[k].at(address) & st.bits;
+        const auto at = std::find(bits.begin(), bits.end(), v);
+        if (at == bits.end()) continue;  // no value: the bits check says so
+        const size_t index = static_cast<size_t>(at - bits.begin());
+        if (const auto why = kit::MeaningContradiction(p.texts[k], facts, index, ctx))
+            out.push_back({part, form, p.control, address, span, Fault::Meaning,
+                           Format("\"%s\" stores %s %s: %s", p.texts[k], st.name,
+                                  facts.values[index].name, *why),
+                           p.values[k]});
+    }
+}
+
 // The meanings: each item's text against the meaning of the value it stores, and each control's
 // label against the settings it covers. `part` names the part for the comparison (LF figures).
 inline std::vector<Finding> CheckMeanings(const std::string& part, const std::string& form,
@@ -286,25 +310,8 @@ inline std::vector<Finding> CheckMeanings(const std::string& part, const std::st
                 covered.push_back(&keep.back());
                 if (firstReg == 0) firstReg = reg.address;
                 if (in != st.bits && !cover.Split(reg.address, i, st)) continue;
-                kit::MeaningContext ctx{part, {}};
-                for (const std::string& n : allNames)
-                    if (n != st.name &&
-                        std::find(st.aliases.begin(), st.aliases.end(), n) == st.aliases.end())
-                        ctx.otherSettings.push_back(n);
-                for (size_t k = 0; k < p.stored.size(); ++k) {
-                    if (p.values[k] == cfgdlg::kNoValue) continue;
-                    const uint32_t v = p.stored[k].at(reg.address) & st.bits;
-                    const auto at = std::find(bits.begin(), bits.end(), v);
-                    if (at == bits.end()) continue;  // no value: the bits check says so
-                    const size_t index = static_cast<size_t>(at - bits.begin());
-                    if (const auto why =
-                            kit::MeaningContradiction(p.texts[k], keep.back(), index, ctx))
-                        out.push_back({part, form, p.control, reg.address, it->second,
-                                       Fault::Meaning,
-                                       Format("\"%s\" stores %s %s: %s", p.texts[k], st.name,
-                                              keep.back().values[index].name, *why),
-                                       p.values[k]});
-                }
+                CheckItemMeanings(part, form, p, reg.address, it->second, st, keep.back(), bits,
+                                  allNames, out);
             }
         }
         if (covered.empty() || p.label.empty()) continue;

@@ -14,6 +14,7 @@
 #include "channels/KalmenComm.h"
 #include "channels/P32xProgExcut.h"
 #include "channels/SettingsBlock.h"
+#include "core/ChipFamilies.h"
 #include "core/SerialNumber.h"
 
 namespace kalmen {
@@ -293,7 +294,7 @@ void PreparePart(State& s, const std::string& name) {
     s.PowerUpTime = 6;
     s.ChipOffTime = 19;
     s.OpOptions = 0x8B;
-    s.ChipOptions2 |= 0x08;
+    s.ChipOptions2 |= chipopt2::SlowClock;
     s.EepDataCount = 300;
     s.MainCrc = 0xC1C2;
     s.MainSum = 0xD1D2;

@@ -6,6 +6,7 @@
 
 #include "SimRig.h"
 #include "channels/HdlDpRdCfgRT.h"
+#include "core/ChipFamilies.h"
 #include "platform/Format.h"
 
 namespace kalmen::chantest {
@@ -178,7 +179,7 @@ TEST(ReadConfig, Pic16And18WordsUserIdsAndDeviceId) {
 
     Decode k(0x83);
     k.s.CfgWordCount = 1;
-    k.s.ChipOptions = 0x08;  // words two bytes further on
+    k.s.ChipOptions = chipopt::ExtCfgMap;  // words two bytes further on
     k.s.UidMode = 1;
     for (size_t i = 8; i < 24; ++i)
         k.Put8(1, i, static_cast<uint8_t>(i - 8));
@@ -284,7 +285,7 @@ TEST(ReadConfig, GpFamilyOnFourDevicesKeepsDeviceOnesWords) {
     State& s = rig.s;
     ChooseChip(s, "PIC24FJ32GP202");
     ASSERT_EQ(s.ChipFamily, 0xAC);
-    s.ChipOptions &= ~0x40;
+    s.ChipOptions &= static_cast<uint8_t>(~chipopt::CfgInFlash);
     rig.Connect(4);
     s.CfgWords[0] = 0x1111;
     s.CfgWords[1] = 0x2222;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SimRig.h"
+#include "core/ChipFamilies.h"
 
 namespace kalmen::chantest {
 namespace {
@@ -104,7 +105,7 @@ TEST(VerifyRules, CalibrationWordOfTheLastLocationIsNotCompared) {
 TEST(VerifyRules, ConfigurationRowsOfTheLastPageAreNotCompared) {
     SimRig rig;
     Programmed(rig, 1, "PIC24FJ64GA002");
-    rig.s.ChipOptions |= 0x40;
+    rig.s.ChipOptions |= chipopt::CfgInFlash;
     // 5,504 rows; the limit row is (0xABFF >> 3) - 4 = 5,499.
     Flip(rig, 1, 5503 * 16 + 3);
     Flip(rig, 1, 5500 * 16);

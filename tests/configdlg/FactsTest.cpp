@@ -89,136 +89,163 @@ bool ReadHex(const std::string& text, uint32_t& out) {
     return true;
 }
 
-FactsFile ParseFacts(const std::string& name, const std::string& text) {
-    FactsFile f;
-    f.name = name;
-    Section current;
-    bool inSection = false;
-    int last = -1;  // the setting the value lines belong to
-    int lineNo = 0;
-    auto error = [&](const std::string& what) {
-        f.errors.push_back(Format("%s.facts:%d: %s", name, lineNo, what));
-    };
-    auto findSetting = [&](const std::string& n) {
-        return std::find_if(current.settings.begin(), current.settings.end(),
-                            [&](const Setting& s) { return s.name == n; });
-    };
-    auto closeSection = [&] {
-        for (const Setting& s : current.settings)
-            if (s.values.empty())
-                f.errors.push_back(
-                    Format("%s.facts:%d: setting %s lists no value", name, current.line, s.name));
-        if (inSection) f.sections.push_back(current);
-    };
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+// Reads a facts file line by line; each kind of line has its method.
+class FactsParser {
+  public:
+    explicit FactsParser(const std::string& name) { f_.name = name; }
+
+    FactsFile Parse(const std::string& text) {
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo_;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            Line(line);
+        }
+        CloseSection();
+        if (f_.source.empty()) f_.errors.push_back(f_.name + ".facts: no source line");
+        if (f_.sections.empty()) f_.errors.push_back(f_.name + ".facts: no parts line");
+        return f_;
+    }
+
+  private:
+    void Line(const std::string& line) {
         std::istringstream words(line);
         std::string key;
         words >> key;
-        if (key.empty() || key.starts_with("#")) continue;
+        if (key.empty() || key.starts_with("#")) return;
         if (key == "source") {
             std::string rest;
             std::getline(words, rest);
-            f.source += rest;
-            continue;
+            f_.source += rest;
+        } else if (key == "parts") {
+            Parts(words);
+        } else if (key == "register") {
+            RegisterLine(words);
+        } else if (key == "setting") {
+            SettingLine(words);
+        } else if (key == "value") {
+            ValueLine(words, line);
+        } else if (key == "drop") {
+            Drop(words);
+        } else {
+            Error("unknown line: " + key);
         }
-        if (key == "parts") {
-            closeSection();
-            current.parts.clear();
-            current.line = lineNo;
-            inSection = true;
-            last = -1;
-            for (std::string p; words >> p;)
-                current.parts.push_back(p);
-            if (current.parts.empty()) error("parts names no part");
-            continue;
-        }
-        if (key == "register") {
-            std::string reg, addr, extra;
-            uint32_t a = 0;
-            if (!(words >> reg >> addr) || (words >> extra) || !ReadHex(addr, a)) {
-                error("expected: register <NAME> <address, hex>");
-                continue;
-            }
-            const auto it = std::find_if(current.registers.begin(), current.registers.end(),
-                                         [&](const Register& r) { return r.name == reg; });
-            if (it != current.registers.end())
-                it->address = Physical(a);
-            else
-                current.registers.push_back({reg, Physical(a)});
-            continue;
-        }
-        if (key == "setting") {
-            std::string st, reg, mask, extra;
-            uint32_t m = 0;
-            if (!(words >> st >> reg >> mask) || (words >> extra) || !ReadHex(mask, m) || m == 0) {
-                error("expected: setting <NAME> <REGISTER> <mask, hex>");
-                last = -1;
-                continue;
-            }
-            if (std::none_of(current.registers.begin(), current.registers.end(),
-                             [&](const Register& r) { return r.name == reg; })) {
-                error("no register " + reg);
-                last = -1;
-                continue;
-            }
-            auto it = findSetting(st);
-            if (it == current.settings.end()) {
-                current.settings.push_back({st, reg, m, {}});
-                it = current.settings.end() - 1;
-            } else {
-                *it = {st, reg, m, {}};
-            }
-            last = static_cast<int>(it - current.settings.begin());
-            continue;
-        }
-        if (key == "value") {
-            std::string bits, vname;
-            uint32_t b = 0;
-            const size_t open = line.find('"'), close = line.rfind('"');
-            if (!(words >> bits >> vname) || !ReadHex(bits, b) || vname.starts_with("\"") ||
-                open == std::string::npos || close <= open ||
-                line.find_first_not_of(" \t", close + 1) != std::string::npos) {
-                error("expected: value <bits, hex> <name> \"<meaning>\"");
-                continue;
-            }
-            if (last < 0) {
-                error("value without a setting before it");
-                continue;
-            }
-            Setting& st = current.settings[static_cast<size_t>(last)];
-            if (b & ~st.mask) {
-                error(Format("value 0x%x lies outside the mask 0x%x of %s", b, st.mask, st.name));
-                continue;
-            }
-            if (std::any_of(st.values.begin(), st.values.end(),
-                            [&](const Value& v) { return v.bits == b; })) {
-                error(Format("value 0x%x of %s listed twice", b, st.name));
-                continue;
-            }
-            st.values.push_back({b, vname, line.substr(open + 1, close - open - 1)});
-            continue;
-        }
-        if (key == "drop") {
-            std::string st;
-            words >> st;
-            const auto it = findSetting(st);
-            if (it == current.settings.end()) {
-                error("no setting " + st + " to drop");
-                continue;
-            }
-            current.settings.erase(it);
-            last = -1;
-            continue;
-        }
-        error("unknown line: " + key);
     }
-    closeSection();
-    if (f.source.empty()) f.errors.push_back(name + ".facts: no source line");
-    if (f.sections.empty()) f.errors.push_back(name + ".facts: no parts line");
-    return f;
+
+    void Parts(std::istringstream& words) {
+        CloseSection();
+        current_.parts.clear();
+        current_.line = lineNo_;
+        inSection_ = true;
+        last_ = -1;
+        for (std::string p; words >> p;)
+            current_.parts.push_back(p);
+        if (current_.parts.empty()) Error("parts names no part");
+    }
+
+    void RegisterLine(std::istringstream& words) {
+        std::string reg, addr, extra;
+        uint32_t a = 0;
+        if (!(words >> reg >> addr) || (words >> extra) || !ReadHex(addr, a)) {
+            Error("expected: register <NAME> <address, hex>");
+            return;
+        }
+        const auto it = std::find_if(current_.registers.begin(), current_.registers.end(),
+                                     [&](const Register& r) { return r.name == reg; });
+        if (it != current_.registers.end())
+            it->address = Physical(a);
+        else
+            current_.registers.push_back({reg, Physical(a)});
+    }
+
+    void SettingLine(std::istringstream& words) {
+        std::string st, reg, mask, extra;
+        uint32_t m = 0;
+        last_ = -1;
+        if (!(words >> st >> reg >> mask) || (words >> extra) || !ReadHex(mask, m) || m == 0) {
+            Error("expected: setting <NAME> <REGISTER> <mask, hex>");
+            return;
+        }
+        if (std::none_of(current_.registers.begin(), current_.registers.end(),
+                         [&](const Register& r) { return r.name == reg; })) {
+            Error("no register " + reg);
+            return;
+        }
+        auto it = FindSetting(st);
+        if (it == current_.settings.end()) {
+            current_.settings.push_back({st, reg, m, {}});
+            it = current_.settings.end() - 1;
+        } else {
+            *it = {st, reg, m, {}};
+        }
+        last_ = static_cast<int>(it - current_.settings.begin());
+    }
+
+    void ValueLine(std::istringstream& words, const std::string& line) {
+        std::string bits, vname;
+        uint32_t b = 0;
+        const size_t open = line.find('"'), close = line.rfind('"');
+        if (!(words >> bits >> vname) || !ReadHex(bits, b) || vname.starts_with("\"") ||
+            open == std::string::npos || close <= open ||
+            line.find_first_not_of(" \t", close + 1) != std::string::npos) {
+            Error("expected: value <bits, hex> <name> \"<meaning>\"");
+            return;
+        }
+        if (last_ < 0) {
+            Error("value without a setting before it");
+            return;
+        }
+        Setting& st = current_.settings[static_cast<size_t>(last_)];
+        if (b & ~st.mask) {
+            Error(Format("value 0x%x lies outside the mask 0x%x of %s", b, st.mask, st.name));
+            return;
+        }
+        if (std::any_of(st.values.begin(), st.values.end(),
+                        [&](const Value& v) { return v.bits == b; })) {
+            Error(Format("value 0x%x of %s listed twice", b, st.name));
+            return;
+        }
+        st.values.push_back({b, vname, line.substr(open + 1, close - open - 1)});
+    }
+
+    void Drop(std::istringstream& words) {
+        std::string st;
+        words >> st;
+        const auto it = FindSetting(st);
+        if (it == current_.settings.end()) {
+            Error("no setting " + st + " to drop");
+            return;
+        }
+        current_.settings.erase(it);
+        last_ = -1;
+    }
+
+    std::vector<Setting>::iterator FindSetting(const std::string& n) {
+        return std::find_if(current_.settings.begin(), current_.settings.end(),
+                            [&](const Setting& s) { return s.name == n; });
+    }
+
+    void CloseSection() {
+        for (const Setting& s : current_.settings)
+            if (s.values.empty())
+                f_.errors.push_back(Format("%s.facts:%d: setting %s lists no value", f_.name,
+                                           current_.line, s.name));
+        if (inSection_) f_.sections.push_back(current_);
+    }
+
+    void Error(const std::string& what) {
+        f_.errors.push_back(Format("%s.facts:%d: %s", f_.name, lineNo_, what));
+    }
+
+    FactsFile f_;
+    Section current_;
+    bool inSection_ = false;
+    int last_ = -1;  // the setting the value lines belong to
+    int lineNo_ = 0;
+};
+
+FactsFile ParseFacts(const std::string& name, const std::string& text) {
+    return FactsParser(name).Parse(text);
 }
 
 std::vector<std::string> FactsNames() {

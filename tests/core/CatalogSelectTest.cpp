@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
 #include "core/ChipSelPIC.h"
 
 namespace kalmen {
@@ -22,7 +23,7 @@ using catalog::FindEntry;
 void Choose(State& s, const std::string& name, int occurrence = 0) {
     const auto index = FindEntry(name, occurrence);
     ASSERT_TRUE(index.has_value()) << name;
-    s.ChipOptions &= 5;
+    s.ChipOptions &= chipopt::OperatorBits;
     s.UidMode = 0;
     ClearForCatalog(s);
     SelectCatalogEntry(s, *index);
@@ -514,7 +515,7 @@ TEST(CatalogSelect, PicThirtyTwoEntryClearsTheChipId) {
     EXPECT_EQ(s.RowWords, 512);
     Choose(s, "PIC32MX340F512H");
     EXPECT_EQ(s.RowWords, 128);
-    EXPECT_EQ(s.ChipOptions3 & 0x20, 0x20);
+    EXPECT_EQ(s.ChipOptions3 & chipopt3::Mx, chipopt3::Mx);
 }
 
 TEST(CatalogSelect, CancelledVisitPutsTheDescriptorBack) {
@@ -527,7 +528,7 @@ TEST(CatalogSelect, CancelledVisitPutsTheDescriptorBack) {
     const ChipDescriptor before = SaveChipDescriptor(s);
 
     // The caller's preparation, the dialog's clearing and a submenu opening; then a cancel.
-    s.ChipOptions &= 5;
+    s.ChipOptions &= chipopt::OperatorBits;
     s.UidMode = 0;
     ClearForCatalog(s);
     EXPECT_EQ(s.CalWordMode, 0);

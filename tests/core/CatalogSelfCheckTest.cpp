@@ -293,7 +293,7 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         s.ChipName = "?";
         s.ChipFamily = s.ChipType = 0xEE;
         s.FlashSizeK = s.EepDataSize = s.ChipID = 0xBEEF;
-        s.ChipOptions &= 5;
+        s.ChipOptions &= chipopt::OperatorBits;
         s.UidMode = 0;
         ClearForCatalog(s);
         SelectCatalogEntry(s, i);

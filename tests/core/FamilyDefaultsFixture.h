@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ChipFamilies.h"
 #include "core/DefDIVo4In1.h"
 #include "core/FamilyRecord.h"
 
@@ -131,7 +132,7 @@ struct Catalogue {
 };
 
 inline void Choose(State& s, const Catalogue& c) {
-    s.ChipOptions &= 5;
+    s.ChipOptions &= chipopt::OperatorBits;
     s.ChipName = c.name;
     s.ChipFamily = c.family;
     s.ChipType = c.type;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FamilyDefaultsFixture.h"
+#include "core/ChipFamilies.h"
 #include "core/P18xIniCfgRT.h"
 
 namespace kalmen {
@@ -329,7 +330,7 @@ TEST(P18xFamilyDefaults, LastPageFamiliesFixThePanelControls) {
     EXPECT_EQ(s.VoltItem, 0);
     EXPECT_EQ(s.VoltEnabled, 0);
     EXPECT_EQ(s.WrtCfgByteEnabled, 0);
-    EXPECT_EQ(s.ChipOptions & 0x40, 0x40);  // words kept in the last flash page
+    EXPECT_EQ(s.ChipOptions & chipopt::CfgInFlash, chipopt::CfgInFlash);
 
     State j;
     j.JSeries = 5;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FamilyDefaultsFixture.h"
+#include "core/ChipFamilies.h"
 #include "core/P2xxIniCfgRT.h"
 #include "platform/Format.h"
 
@@ -499,7 +500,7 @@ TEST(P2xxFlashConfig, FamilyE1ReaderErasesThePageAndMarksTheWordsForWriteBack) {
     EXPECT_EQ(s.MainImage.get(b - 1), 0x42);
 
     // What the image merge does before an operation when the words count as updated.
-    if ((s.ChipOptions & 0x40) && s.CfgUpdated) WriteFlashCfgFamE1(s);
+    if ((s.ChipOptions & chipopt::CfgInFlash) && s.CfgUpdated) WriteFlashCfgFamE1(s);
     EXPECT_EQ(s.MainImage.get16(b), 0x7010);
     EXPECT_EQ(s.MainImage.get16(b + 32), 0xE123);
     EXPECT_EQ(s.MainImage.get16(b + 136), 0xFF8C);

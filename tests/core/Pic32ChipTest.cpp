@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/ChipFamilies.h"
 #include "core/HdlChipSetRT.h"
 #include "core/HdlPIC32xxChipS.h"
 
@@ -150,7 +151,8 @@ TEST(Pic32, ShortNamesNeverReadOutside) {
     State s;
     SelectPic32MK(s, "PIC32");
     EXPECT_EQ(s.FlashSizeK, 0);
-    EXPECT_EQ(s.ChipOptions3 & 0x43, 0x43);
+    constexpr uint8_t kPartBits = chipopt3::Part0 | chipopt3::Part1 | chipopt3::Part6;
+    EXPECT_EQ(s.ChipOptions3 & kPartBits, kPartBits);
     SelectPic32MX(s, "");
     EXPECT_EQ(s.FlashSizeK, 0);
     SetPic32MZDefaultCfg(s);

@@ -75,105 +75,143 @@ bool IsUnit(std::string_view u) {
     return kUnits.count(u) != 0;
 }
 
-std::vector<Token> Tokenize(std::string_view t) {
-    std::vector<Token> out;
-    size_t i = 0;
-    bool blank = true;
-    auto push = [&](Tok kind, std::string text, double num = 0) {
-        out.push_back({kind, std::move(text), num, !blank && !out.empty(), false});
-        blank = false;
-    };
-    while (i < t.size()) {
-        const char c = t[i];
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            blank = true;
-            ++i;
-            continue;
-        }
-        if (IsDigit(c)) {
-            if (c == '0' && i + 2 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X') &&
-                IsHexDigit(t[i + 2])) {
-                size_t j = i + 2;
-                while (j < t.size() && IsHexDigit(t[j]))
-                    ++j;
-                push(Tok::Hex, std::string(t.substr(i, j - i)),
-                     HexValue(t.substr(i + 2, j - i - 2)));
-                i = j;
-                continue;
-            }
-            // The figure: digits, a decimal point, thousands separated by commas ("8,192").
-            size_t j = i;
-            std::string digits;
-            while (j < t.size()) {
-                const bool point = t[j] == '.' && j + 1 < t.size() && IsDigit(t[j + 1]);
-                if (IsDigit(t[j]) || point) {
-                    digits += t[j++];
-                } else if (t[j] == ',' && j + 3 < t.size() && IsDigit(t[j + 1]) &&
-                           IsDigit(t[j + 2]) && IsDigit(t[j + 3]) &&
-                           (j + 4 >= t.size() || !IsDigit(t[j + 4]))) {
-                    ++j;
-                } else {
-                    break;
-                }
-            }
-            size_t k = j;
-            while (k < t.size() && IsAlnum(t[k]))
-                ++k;
-            const std::string_view tail = t.substr(j, k - j);
-            const std::string_view whole = t.substr(i, k - i);
-            if (!tail.empty() && digits.find('.') == std::string::npos &&
-                whole.find(',') == std::string_view::npos && HexWithSuffix(whole)) {
-                push(Tok::Hex, std::string(whole), HexValue(whole));
-            } else if (tail.empty() || IsUnit(tail)) {
-                push(Tok::Num, digits, std::stod(digits));
-                if (!tail.empty()) {
-                    blank = false;
-                    push(Tok::Word, std::string(tail));
-                }
-            } else if (tail[0] == 'x' || tail[0] == 'X') {
-                push(Tok::Num, digits, std::stod(digits));
-                push(Tok::Word, "x");
-                if (tail.size() > 1) push(Tok::Word, std::string(tail.substr(1)));
-            } else if (digits.find('.') == std::string::npos &&
-                       std::all_of(whole.begin(), whole.end(), IsHexDigit) && whole.size() >= 3) {
-                push(Tok::Hex, std::string(whole), HexValue(whole));
-                out.back().weak = true;
+// Cuts a text into words, figures, hexadecimal figures and punctuation.
+class Tokenizer {
+  public:
+    explicit Tokenizer(std::string_view t) : t_(t) {}
+
+    std::vector<Token> Run() {
+        while (i_ < t_.size()) {
+            const char c = t_[i_];
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                blank_ = true;
+                ++i_;
+            } else if (IsDigit(c)) {
+                Figure();
+            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+                Word();
             } else {
-                push(Tok::Word, std::string(whole));
+                Push(Tok::Punct, std::string(1, c));
+                ++i_;
             }
-            i = k;
-            continue;
         }
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
-            size_t j = i;
-            while (j < t.size() && (IsAlnum(t[j]) || t[j] == '_'))
-                ++j;
-            const std::string_view w = t.substr(i, j - i);
-            if (HexWithSuffix(w))
-                push(Tok::Hex, std::string(w), HexValue(w));
-            else
-                push(Tok::Word, std::string(w));
-            i = j;
-            continue;
-        }
-        push(Tok::Punct, std::string(1, c));
-        ++i;
+        return std::move(out_);
     }
-    // Remarks on the LF parts: "(1.90V on LF parts)", "(LF: 1.9V)".
+
+  private:
+    void Push(Tok kind, std::string text, double num = 0) {
+        out_.push_back({kind, std::move(text), num, !blank_ && !out_.empty(), false});
+        blank_ = false;
+    }
+
+    // "0x" and hexadecimal digits.
+    bool PrefixedHex() {
+        const size_t i = i_;
+        if (t_[i] != '0' || i + 2 >= t_.size() || (t_[i + 1] != 'x' && t_[i + 1] != 'X') ||
+            !IsHexDigit(t_[i + 2]))
+            return false;
+        size_t j = i + 2;
+        while (j < t_.size() && IsHexDigit(t_[j]))
+            ++j;
+        Push(Tok::Hex, std::string(t_.substr(i, j - i)), HexValue(t_.substr(i + 2, j - i - 2)));
+        i_ = j;
+        return true;
+    }
+
+    // A comma between thousands ("8,192") at `j`.
+    bool ThousandsComma(size_t j) const {
+        return t_[j] == ',' && j + 3 < t_.size() && IsDigit(t_[j + 1]) && IsDigit(t_[j + 2]) &&
+               IsDigit(t_[j + 3]) && (j + 4 >= t_.size() || !IsDigit(t_[j + 4]));
+    }
+
+    // The figure's digits and decimal point from `i_`, thousands commas left out; `j` ends
+    // past them.
+    std::string Digits(size_t& j) const {
+        std::string digits;
+        for (j = i_; j < t_.size();) {
+            const bool point = t_[j] == '.' && j + 1 < t_.size() && IsDigit(t_[j + 1]);
+            if (IsDigit(t_[j]) || point)
+                digits += t_[j++];
+            else if (ThousandsComma(j))
+                ++j;
+            else
+                break;
+        }
+        return digits;
+    }
+
+    void Figure() {
+        if (PrefixedHex()) return;
+        size_t j = i_;
+        const std::string digits = Digits(j);
+        size_t k = j;
+        while (k < t_.size() && IsAlnum(t_[k]))
+            ++k;
+        const std::string_view tail = t_.substr(j, k - j);
+        const std::string_view whole = t_.substr(i_, k - i_);
+        const bool decimal = digits.find('.') != std::string::npos;
+        if (!tail.empty() && !decimal && whole.find(',') == std::string_view::npos &&
+            HexWithSuffix(whole)) {
+            Push(Tok::Hex, std::string(whole), HexValue(whole));
+        } else if (tail.empty() || IsUnit(tail)) {
+            Push(Tok::Num, digits, std::stod(digits));
+            if (!tail.empty()) {
+                blank_ = false;
+                Push(Tok::Word, std::string(tail));
+            }
+        } else if (tail[0] == 'x' || tail[0] == 'X') {
+            Push(Tok::Num, digits, std::stod(digits));
+            Push(Tok::Word, "x");
+            if (tail.size() > 1) Push(Tok::Word, std::string(tail.substr(1)));
+        } else if (!decimal && std::all_of(whole.begin(), whole.end(), IsHexDigit) &&
+                   whole.size() >= 3) {
+            Push(Tok::Hex, std::string(whole), HexValue(whole));
+            out_.back().weak = true;
+        } else {
+            Push(Tok::Word, std::string(whole));
+        }
+        i_ = k;
+    }
+
+    void Word() {
+        size_t j = i_;
+        while (j < t_.size() && (IsAlnum(t_[j]) || t_[j] == '_'))
+            ++j;
+        const std::string_view w = t_.substr(i_, j - i_);
+        if (HexWithSuffix(w))
+            Push(Tok::Hex, std::string(w), HexValue(w));
+        else
+            Push(Tok::Word, std::string(w));
+        i_ = j;
+    }
+
+    std::string_view t_;
+    size_t i_ = 0;
+    bool blank_ = true;
+    std::vector<Token> out_;
+};
+
+// Whether the bracketed tokens (from, k) are a remark on the LF parts: "(1.90V on LF parts)",
+// "(LF: 1.9V)".
+bool LfRemark(const std::vector<Token>& out, size_t from, size_t k) {
+    for (size_t m = from + 1; m < k; ++m) {
+        if (out[m].text != "LF" || m + 1 >= k) continue;
+        const std::string next = Lower(out[m + 1].text);
+        if (next == ":" || next.starts_with("part") || next.starts_with("device") || next == "only")
+            return true;
+    }
+    return false;
+}
+
+std::vector<Token> Tokenize(std::string_view t) {
+    std::vector<Token> out = Tokenizer(t).Run();
     std::vector<size_t> open;
     for (size_t k = 0; k < out.size(); ++k) {
         if (out[k].kind == Tok::Punct && out[k].text == "(") open.push_back(k);
         if (out[k].kind != Tok::Punct || out[k].text != ")" || open.empty()) continue;
         const size_t from = open.back();
         open.pop_back();
-        bool lf = false;
-        for (size_t m = from + 1; m < k && !lf; ++m) {
-            if (out[m].text != "LF" || m + 1 >= k) continue;
-            const std::string next = Lower(out[m + 1].text);
-            lf = next == ":" || next.starts_with("part") || next.starts_with("device") ||
-                 next == "only";
-        }
-        if (lf)
+        if (LfRemark(out, from, k))
             for (size_t m = from; m <= k; ++m)
                 out[m].lf = true;
     }
@@ -274,85 +312,113 @@ std::string Contrast(const std::string& lw) {
     return kWords.count(lw) ? lw : std::string();
 }
 
-Reading Read(std::string_view text, bool lfPart) {
-    Reading r;
-    const std::vector<Token> toks = Tokenize(text);
-    std::vector<bool> used(toks.size());
-    std::vector<Quantity> all;
-    auto add = [&](char kind, double v, size_t at) { all.push_back({kind, v, toks[at].lf}); };
-    // Figures with units, and ranges whose first end takes the second's unit ("4-32 MHz").
-    std::vector<std::pair<char, double>> unitOf(toks.size(), {0, 0});
-    std::vector<size_t> unitLen(toks.size(), 0);
-    for (size_t i = 0; i < toks.size(); ++i) {
-        if (toks[i].kind != Tok::Num) continue;
-        size_t n = 0;
-        unitOf[i] = UnitOf(toks, i + 1, n);
-        unitLen[i] = n;
+bool IsDash(const std::vector<Token>& toks, size_t k) {
+    return k < toks.size() &&
+           ((toks[k].kind == Tok::Punct && toks[k].text == "-") || Lower(toks[k].text) == "to");
+}
+
+bool IsFigure(const Token& t) {
+    return t.kind == Tok::Num || t.kind == Tok::Hex;
+}
+
+// The figures of a text and what each measures.
+class FigureReader {
+  public:
+    explicit FigureReader(const std::vector<Token>& toks)
+        : toks_(toks), used_(toks.size()), unitOf_(toks.size(), {0, 0}), unitLen_(toks.size(), 0) {}
+
+    std::vector<Quantity> Run() {
+        // Figures with units, and ranges whose first end takes the second's unit ("4-32 MHz").
+        for (size_t i = 0; i < toks_.size(); ++i) {
+            if (toks_[i].kind != Tok::Num) continue;
+            size_t n = 0;
+            unitOf_[i] = UnitOf(toks_, i + 1, n);
+            unitLen_[i] = n;
+        }
+        for (size_t i = 0; i + 2 < toks_.size(); ++i)
+            if (IsDash(toks_, i + 1) && IsFigure(toks_[i]) && IsFigure(toks_[i + 2])) Range(i);
+        for (size_t i = 0; i < toks_.size(); ++i)
+            if (!used_[i]) One(i);
+        return std::move(all_);
     }
-    auto isDash = [&](size_t k) {
-        return k < toks.size() &&
-               ((toks[k].kind == Tok::Punct && toks[k].text == "-") || Lower(toks[k].text) == "to");
-    };
-    for (size_t i = 0; i + 2 < toks.size(); ++i) {
-        if (!isDash(i + 1)) continue;
-        const Token& a = toks[i];
-        const Token& b = toks[i + 2];
-        if ((a.kind != Tok::Num && a.kind != Tok::Hex) ||
-            (b.kind != Tok::Num && b.kind != Tok::Hex))
-            continue;
-        if (a.kind == Tok::Hex || b.kind == Tok::Hex) {
+
+  private:
+    void Add(char kind, double v, size_t at) { all_.push_back({kind, v, toks_[at].lf}); }
+
+    // A range from token i to token i + 2.
+    void Range(size_t i) {
+        if (toks_[i].kind == Tok::Hex || toks_[i + 2].kind == Tok::Hex) {
             // "004000-007FFFh": one end in hexadecimal makes both ends addresses.
             for (const size_t e : {i, i + 2}) {
-                const Token& t = toks[e];
+                const Token& t = toks_[e];
                 const bool plain = t.kind == Tok::Num && t.text.find('.') == std::string::npos &&
-                                   unitOf[e].first == 0;
+                                   unitOf_[e].first == 0;
                 if (plain || (t.kind == Tok::Hex && t.weak)) {
-                    add('A', HexValue(t.text), e);
-                    used[e] = true;
+                    Add('A', HexValue(t.text), e);
+                    used_[e] = true;
                 }
             }
-        } else if (unitOf[i].first == 0 && unitOf[i + 2].first != 0) {
-            unitOf[i] = unitOf[i + 2];
+        } else if (unitOf_[i].first == 0 && unitOf_[i + 2].first != 0) {
+            unitOf_[i] = unitOf_[i + 2];
         }
     }
-    for (size_t i = 0; i < toks.size(); ++i) {
-        const Token& t = toks[i];
-        if (used[i]) continue;
+
+    // The figure token i stands for, if any.
+    void One(size_t i) {
+        const Token& t = toks_[i];
         if (t.kind == Tok::Hex) {
-            if (!t.weak) add('A', t.num, i);
-        } else if (t.kind == Tok::Num && unitOf[i].first != 0) {
-            add(unitOf[i].first, t.num * unitOf[i].second, i);
-            for (size_t k = 1; k <= unitLen[i]; ++k)
-                used[i + k] = true;
-        } else if (t.kind == Tok::Num && i + 2 < toks.size() && toks[i + 1].text == ":" &&
-                   toks[i + 2].kind == Tok::Num && toks[i + 1].attached && toks[i + 2].attached) {
-            const double a = t.num, b = toks[i + 2].num;
-            if (a > 0 && b > 0) add('R', std::max(a, b) / std::min(a, b), i);
-            used[i + 2] = true;
-        } else if (t.kind == Tok::Num && i + 1 < toks.size() && Lower(toks[i + 1].text) == "x") {
-            add('X', t.num, i);
-        } else if (t.kind == Tok::Word && i + 1 < toks.size() && toks[i + 1].kind == Tok::Num) {
-            const std::string lw = Lower(t.text);
-            if (lw == "block") add('K', toks[i + 1].num, i);
-            if (lw == "by" && i > 0) {
-                const std::string before = Lower(toks[i - 1].text);
-                if (before == "divide" || before == "divided" || before == "div")
-                    add('R', toks[i + 1].num, i);
-            }
+            if (!t.weak) Add('A', t.num, i);
+        } else if (t.kind == Tok::Num && unitOf_[i].first != 0) {
+            Add(unitOf_[i].first, t.num * unitOf_[i].second, i);
+            for (size_t k = 1; k <= unitLen_[i]; ++k)
+                used_[i + k] = true;
+        } else if (t.kind == Tok::Num && i + 2 < toks_.size() && toks_[i + 1].text == ":" &&
+                   toks_[i + 2].kind == Tok::Num && toks_[i + 1].attached &&
+                   toks_[i + 2].attached) {
+            const double a = t.num, b = toks_[i + 2].num;
+            if (a > 0 && b > 0) Add('R', std::max(a, b) / std::min(a, b), i);
+            used_[i + 2] = true;
+        } else if (t.kind == Tok::Num && i + 1 < toks_.size() && Lower(toks_[i + 1].text) == "x") {
+            Add('X', t.num, i);
+        } else if (t.kind == Tok::Word && i + 1 < toks_.size() && toks_[i + 1].kind == Tok::Num) {
+            WordBeforeFigure(i);
         }
     }
-    // On an LF part the LF remark's figures stand for the ones beside it.
+
+    // "block 2", "divided by 4".
+    void WordBeforeFigure(size_t i) {
+        const std::string lw = Lower(toks_[i].text);
+        if (lw == "block") Add('K', toks_[i + 1].num, i);
+        if (lw == "by" && i > 0) {
+            const std::string before = Lower(toks_[i - 1].text);
+            if (before == "divide" || before == "divided" || before == "div")
+                Add('R', toks_[i + 1].num, i);
+        }
+    }
+
+    const std::vector<Token>& toks_;
+    std::vector<bool> used_;
+    std::vector<std::pair<char, double>> unitOf_;
+    std::vector<size_t> unitLen_;
+    std::vector<Quantity> all_;
+};
+
+// On an LF part the LF remark's figures stand for the ones beside it.
+std::vector<Quantity> ForPart(const std::vector<Quantity>& all, bool lfPart) {
+    std::vector<Quantity> out;
     const bool anyLf = std::any_of(all.begin(), all.end(), [](const Quantity& q) { return q.lf; });
     for (const Quantity& q : all) {
         const bool lfKindGiven =
             anyLf && std::any_of(all.begin(), all.end(),
                                  [&](const Quantity& o) { return o.lf && o.kind == q.kind; });
-        if (!lfKindGiven || q.lf == lfPart) r.quantities.push_back(q);
+        if (!lfKindGiven || q.lf == lfPart) out.push_back(q);
     }
+    return out;
+}
 
-    // Words: polarity, modes, contrasts, "Reserved".
-    std::vector<std::string> lw;
-    std::vector<size_t> at;
+// The text's words, lower case, and each one's token; its modes, contrasts and "Reserved".
+void ReadWords(const std::vector<Token>& toks, Reading& r, std::vector<std::string>& lw,
+               std::vector<size_t>& at) {
     for (size_t i = 0; i < toks.size(); ++i) {
         const Token& t = toks[i];
         if (t.kind != Tok::Word) continue;
@@ -384,9 +450,23 @@ Reading Read(std::string_view text, bool lfPart) {
     if (!lw.empty()) r.first = Upper(lw.front());
     // A clock output is the CLKO function, however a text words it.
     if (r.words.find("clock out") != std::string::npos) r.modes.insert("CLKO");
+}
 
-    // Polarity. A negation turns the next marked word within three words; "on" counts where it
-    // is no preposition ("on the RA6 pin").
+// Whether "on" at token `ti` is a polarity mark rather than a preposition ("on the RA6 pin").
+bool OnMarks(const std::vector<Token>& toks, size_t ti) {
+    static const std::set<std::string, std::less<>> kAfterOn = {"and",  "or",    "in",  "during",
+                                                                "when", "while", "for", "but"};
+    const bool capsOn = toks[ti].text == "ON";
+    const bool last = ti + 1 >= toks.size();
+    const bool beforePunct = !last && toks[ti + 1].kind == Tok::Punct && toks[ti + 1].text != "-" &&
+                             toks[ti + 1].text != "/";
+    const bool beforeJoin = !last && kAfterOn.count(Lower(toks[ti + 1].text)) != 0;
+    return capsOn || last || beforePunct || beforeJoin;
+}
+
+// Polarity. A negation turns the next marked word within three words.
+void ReadPolarity(const std::vector<Token>& toks, const std::vector<std::string>& lw,
+                  const std::vector<size_t>& at, Reading& r) {
     static const std::set<std::string, std::less<>> kPos = {
         "enabled",  "enable",  "enables",   "active", "activated", "protected", "protect",
         "protects", "allowed", "permitted", "may",    "can",       "will"};
@@ -394,26 +474,16 @@ Reading Read(std::string_view text, bool lfPart) {
         "disabled",    "disable",     "disables", "inactive",
         "deactivated", "unprotected", "cannot",   "off"};
     static const std::set<std::string, std::less<>> kNegators = {"not", "no", "never", "nor"};
-    static const std::set<std::string, std::less<>> kAfterOn = {"and",  "or",    "in",  "during",
-                                                                "when", "while", "for", "but"};
     int pendingNot = 0;
     for (size_t k = 0; k < lw.size(); ++k) {
         const std::string& w = lw[k];
         int mark = 0;
         // "no protection" marks the noun.
-        if (kPos.count(w) || (w == "protection" && pendingNot > 0)) {
+        if (kPos.count(w) || (w == "protection" && pendingNot > 0) ||
+            (w == "on" && OnMarks(toks, at[k])))
             mark = 1;
-        } else if (kNeg.count(w)) {
+        else if (kNeg.count(w))
             mark = -1;
-        } else if (w == "on") {
-            const size_t ti = at[k];
-            const bool capsOn = toks[ti].text == "ON";
-            const bool last = ti + 1 >= toks.size();
-            const bool beforePunct = !last && toks[ti + 1].kind == Tok::Punct &&
-                                     toks[ti + 1].text != "-" && toks[ti + 1].text != "/";
-            const bool beforeJoin = !last && kAfterOn.count(Lower(toks[ti + 1].text)) != 0;
-            if (capsOn || last || beforePunct || beforeJoin) mark = 1;
-        }
         if (kNegators.count(w)) {
             pendingNot = 3;
             continue;
@@ -431,6 +501,16 @@ Reading Read(std::string_view text, bool lfPart) {
         if (mark > 0) ++r.pos;
         if (mark < 0) ++r.neg;
     }
+}
+
+Reading Read(std::string_view text, bool lfPart) {
+    Reading r;
+    const std::vector<Token> toks = Tokenize(text);
+    r.quantities = ForPart(FigureReader(toks).Run(), lfPart);
+    std::vector<std::string> lw;
+    std::vector<size_t> at;
+    ReadWords(toks, r, lw, at);
+    ReadPolarity(toks, lw, at, r);
     return r;
 }
 
@@ -538,56 +618,43 @@ std::string ItemMeaning(std::string_view itemText) {
     return from == std::string_view::npos ? std::string() : std::string(itemText.substr(from));
 }
 
-std::optional<std::string> MeaningContradiction(std::string_view itemText,
-                                                const SettingFacts& setting, size_t value,
-                                                const MeaningContext& context) {
-    if (value >= setting.values.size()) return "no such value of " + setting.name;
-    const bool lf = IsLfPart(context.part);
-    const std::string itemMeaning = ItemMeaning(itemText);
-    const Reading item = Read(itemMeaning, lf);
-    const std::string dataText = MeaningText(setting.values[value]);
-    const Reading data = Read(dataText, lf);
-    std::vector<std::string> why;
+namespace {
 
-    // "Reserved" against a real value and back.
-    if (item.reserved && !data.reserved) why.emplace_back("says reserved, the value is a real one");
-    if (!item.reserved && data.reserved) why.emplace_back("the value is reserved");
-    if (data.reserved || item.reserved) {
-        if (why.empty()) return std::nullopt;
-    }
-
-    // Polarity.
-    const int ip = Polarity(item), dp = Polarity(data);
-    if (ip != 0 && dp != 0 && ip != dp)
-        why.emplace_back(ip > 0 ? "says enabled/on/protected where the value is the opposite"
-                                : "says disabled/off/unprotected where the value is the opposite");
-
-    // Figures: each the text gives must be one the data gives, per kind.
+// Figures the text gives that the data does not, per kind the data speaks of.
+void FigureContradictions(const Reading& item, const Reading& data, std::vector<std::string>& why) {
+    const auto& dq = data.quantities;
     for (const Quantity& q : item.quantities) {
-        const bool kindGiven =
-            std::any_of(data.quantities.begin(), data.quantities.end(), [&](const Quantity& d) {
-                return d.kind == q.kind || (q.kind == 'W' && d.kind == 'B') ||
-                       (q.kind == 'B' && d.kind == 'W');
-            });
+        const bool kindGiven = std::any_of(dq.begin(), dq.end(), [&](const Quantity& d) {
+            return d.kind == q.kind || (q.kind == 'W' && d.kind == 'B') ||
+                   (q.kind == 'B' && d.kind == 'W');
+        });
         if (!kindGiven) continue;
-        const bool found = std::any_of(data.quantities.begin(), data.quantities.end(),
+        const bool found = std::any_of(dq.begin(), dq.end(),
                                        [&](const Quantity& d) { return SameQuantity(q, d); });
-        const bool otherUnit = (q.kind == 'W' || q.kind == 'B') &&
-                               std::none_of(data.quantities.begin(), data.quantities.end(),
-                                            [&](const Quantity& d) { return d.kind == q.kind; });
+        const bool otherUnit =
+            (q.kind == 'W' || q.kind == 'B') &&
+            std::none_of(dq.begin(), dq.end(), [&](const Quantity& d) { return d.kind == q.kind; });
         if (!found && !otherUnit)
             why.push_back("another " + KindName(q.kind) + " (" + Show(q) + ")");
     }
+}
 
-    // Modes and pins that tell another value apart, and the text of another value word for word.
-    std::set<std::string> itemMarks = item.modes;
-    itemMarks.insert(item.contrasts.begin(), item.contrasts.end());
-    std::set<std::string> dataMarks = data.modes;
-    dataMarks.insert(data.contrasts.begin(), data.contrasts.end());
+std::set<std::string> Marks(const Reading& r) {
+    std::set<std::string> marks = r.modes;
+    marks.insert(r.contrasts.begin(), r.contrasts.end());
+    return marks;
+}
+
+// The text of another value word for word, or more of its modes and pins that tell another
+// value apart than this one.
+void OtherValueContradictions(const Reading& item, const Reading& data, const SettingFacts& setting,
+                              size_t value, bool lf, std::vector<std::string>& why) {
+    const std::set<std::string> itemMarks = Marks(item), dataMarks = Marks(data);
+    const int ip = Polarity(item), dp = Polarity(data);
+    const std::string thisName = Upper(setting.values[value].name);
     for (size_t k = 0; k < setting.values.size(); ++k) {
         if (k == value) continue;
-        const std::string otherText = MeaningText(setting.values[k]);
-        const Reading other = Read(otherText, lf);
+        const Reading other = Read(MeaningText(setting.values[k]), lf);
         if (other.reserved) continue;
         if (other.words == item.words && other.words != data.words) {
             why.push_back("is the text of value " + setting.values[k].name);
@@ -595,14 +662,11 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
         }
         // A text whose polarity is the value's and not the other's speaks of this value, and so
         // does one that names this value and not the other.
-        const int op = Polarity(other);
-        if (ip != 0 && ip == dp && op == -dp) continue;
-        const std::string thisName = Upper(setting.values[value].name);
+        if (ip != 0 && ip == dp && Polarity(other) == -dp) continue;
         const std::string otherName = Upper(setting.values[k].name);
         if (IsModeWord(thisName) && item.modes.count(thisName) && !item.modes.count(otherName))
             continue;
-        std::set<std::string> otherMarks = other.modes;
-        otherMarks.insert(other.contrasts.begin(), other.contrasts.end());
+        const std::set<std::string> otherMarks = Marks(other);
         std::set<std::string> forOther, forThis;
         for (const std::string& m : itemMarks) {
             if (otherMarks.count(m) && !dataMarks.count(m)) forOther.insert(m);
@@ -613,8 +677,11 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
             why.push_back("names " + Join(forOther) + ", which tells value " +
                           setting.values[k].name + " apart");
     }
+}
 
-    // Another setting of the part as the text's subject ("PWRTE enabled" over BOREN).
+// Another setting of the part as the text's subject ("PWRTE enabled" over BOREN).
+void OtherSettingSubject(const Reading& item, const Reading& data, const SettingFacts& setting,
+                         const MeaningContext& context, std::vector<std::string>& why) {
     std::set<std::string> own = {Upper(setting.name)};
     for (const std::string& a : setting.aliases)
         own.insert(Upper(a));
@@ -623,6 +690,34 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
         if (u.size() >= 3 && item.first == u && !own.count(u) && !data.modes.count(u))
             why.push_back("names the setting " + u);
     }
+}
+
+}  // namespace
+
+std::optional<std::string> MeaningContradiction(std::string_view itemText,
+                                                const SettingFacts& setting, size_t value,
+                                                const MeaningContext& context) {
+    if (value >= setting.values.size()) return "no such value of " + setting.name;
+    const bool lf = IsLfPart(context.part);
+    const Reading item = Read(ItemMeaning(itemText), lf);
+    const std::string dataText = MeaningText(setting.values[value]);
+    const Reading data = Read(dataText, lf);
+    std::vector<std::string> why;
+
+    // "Reserved" against a real value and back.
+    if (item.reserved && !data.reserved) why.emplace_back("says reserved, the value is a real one");
+    if (!item.reserved && data.reserved) why.emplace_back("the value is reserved");
+    if ((data.reserved || item.reserved) && why.empty()) return std::nullopt;
+
+    // Polarity.
+    const int ip = Polarity(item), dp = Polarity(data);
+    if (ip != 0 && dp != 0 && ip != dp)
+        why.emplace_back(ip > 0 ? "says enabled/on/protected where the value is the opposite"
+                                : "says disabled/off/unprotected where the value is the opposite");
+
+    FigureContradictions(item, data, why);
+    OtherValueContradictions(item, data, setting, value, lf, why);
+    OtherSettingSubject(item, data, setting, context, why);
 
     if (why.empty()) return std::nullopt;
     std::string out;
@@ -632,6 +727,84 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
     }
     return out + " (data: \"" + dataText + "\")";
 }
+
+namespace {
+
+// A name without its trailing digits, and whether it had any.
+std::pair<std::string, bool> Stem(const std::string& w) {
+    size_t e = w.size();
+    while (e > 0 && IsDigit(w[e - 1]))
+        --e;
+    return {w.substr(0, e), e < w.size()};
+}
+
+// Why a word of a label names something else than what its control covers: another setting of
+// the part, or another of a numbered series; nothing when it does not.
+std::optional<std::string> WordContradiction(const std::string& w, const std::set<std::string>& own,
+                                             const std::set<std::string>& settings) {
+    if (w.size() < 2 || std::all_of(w.begin(), w.end(), IsDigit) || own.count(w))
+        return std::nullopt;
+    if (settings.count(w)) return "names the setting " + w;
+    const auto [ws, wNumbered] = Stem(w);
+    if (!wNumbered) return std::nullopt;
+    for (const std::string& o : own) {
+        const auto [os, oNumbered] = Stem(o);
+        if (oNumbered && os == ws) {
+            std::string text = "names " + w;
+            text += " over ";
+            text += o;
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+// The longest common subsequence of two names.
+size_t Common(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1, 0), prev(b.size() + 1, 0);
+    for (char ca : a) {
+        for (size_t j = 0; j < b.size(); ++j)
+            row[j + 1] = ca == b[j] ? prev[j] + 1 : std::max(row[j], prev[j + 1]);
+        std::swap(row, prev);
+    }
+    return prev[b.size()];
+}
+
+// Whether a label's name is a spelling of one of `own`: most of the shorter name's letters in
+// order in the longer ("CP1" of CP, "OSC" of FOSC, "WDPS" of WDTPS).
+bool Relates(const std::string& t, const std::set<std::string>& own) {
+    const std::string ts = Stem(t).first;
+    return std::any_of(own.begin(), own.end(), [&](const std::string& o) {
+        const std::string os = Stem(o).first;
+        const size_t shorter = std::min(ts.size(), os.size());
+        return shorter > 0 && 2 * Common(ts, os) >= std::max<size_t>(shorter, 2);
+    });
+}
+
+// A label's words, upper case; `nameStyle` tells whether all are names in capitals ("CP1:CP0:")
+// and none a word of a sentence.
+std::vector<std::string> LabelWords(std::string_view label, bool& nameStyle) {
+    std::vector<std::string> tokens;
+    std::string word;
+    nameStyle = true;
+    for (size_t i = 0; i <= label.size(); ++i) {
+        const char c = i < label.size() ? label[i] : ' ';
+        if (IsAlnum(c) || c == '_') {
+            word += c;
+            continue;
+        }
+        if (!word.empty()) {
+            nameStyle = nameStyle && std::none_of(word.begin(), word.end(), [](char x) {
+                            return std::islower(static_cast<unsigned char>(x)) != 0;
+                        });
+            tokens.push_back(Upper(word));
+        }
+        word.clear();
+    }
+    return tokens;
+}
+
+}  // namespace
 
 std::optional<std::string> LabelContradiction(std::string_view label,
                                               const std::vector<const SettingFacts*>& covered,
@@ -645,74 +818,18 @@ std::optional<std::string> LabelContradiction(std::string_view label,
     std::set<std::string> settings;
     for (const std::string& s : partSettings)
         settings.insert(Upper(s));
-    auto stem = [](const std::string& w) {
-        size_t e = w.size();
-        while (e > 0 && IsDigit(w[e - 1]))
-            --e;
-        return std::pair{w.substr(0, e), e < w.size()};
-    };
+    bool nameStyle = true;
+    const std::vector<std::string> tokens = LabelWords(label, nameStyle);
     std::vector<std::string> why;
-    std::string word;
-    auto judge = [&](const std::string& w) {
-        if (w.size() < 2 || std::all_of(w.begin(), w.end(), IsDigit) || own.count(w)) return;
-        if (settings.count(w)) {
-            why.push_back("names the setting " + w);
-            return;
-        }
-        const auto [ws, wNumbered] = stem(w);
-        if (!wNumbered) return;
-        for (const std::string& o : own) {
-            const auto [os, oNumbered] = stem(o);
-            if (oNumbered && os == ws) {
-                std::string text = "names " + w;
-                text += " over ";
-                text += o;
-                why.push_back(std::move(text));
-                return;
-            }
-        }
-    };
-    std::vector<std::string> tokens;
-    bool nameStyle = true;  // only names in capitals ("CP1:CP0:"), no words of a sentence
-    for (size_t i = 0; i <= label.size(); ++i) {
-        const char c = i < label.size() ? label[i] : ' ';
-        if (IsAlnum(c) || c == '_') {
-            word += c;
-            continue;
-        }
-        if (!word.empty()) {
-            nameStyle = nameStyle && std::none_of(word.begin(), word.end(), [](char x) {
-                            return std::islower(static_cast<unsigned char>(x)) != 0;
-                        });
-            tokens.push_back(Upper(word));
-            judge(tokens.back());
-        }
-        word.clear();
-    }
-    // A label of names must name what the control covers, however spelt: most of the shorter
-    // name's letters in order in the longer ("CP1" of CP, "OSC" of FOSC, "WDPS" of WDTPS).
-    auto common = [](const std::string& a, const std::string& b) {
-        std::vector<size_t> row(b.size() + 1, 0), prev(b.size() + 1, 0);
-        for (char ca : a) {
-            for (size_t j = 0; j < b.size(); ++j)
-                row[j + 1] = ca == b[j] ? prev[j] + 1 : std::max(row[j], prev[j + 1]);
-            std::swap(row, prev);
-        }
-        return prev[b.size()];
-    };
-    auto relates = [&](const std::string& t) {
-        const std::string ts = stem(t).first;
-        return std::any_of(own.begin(), own.end(), [&](const std::string& o) {
-            const std::string os = stem(o).first;
-            const size_t shorter = std::min(ts.size(), os.size());
-            return shorter > 0 && 2 * common(ts, os) >= std::max<size_t>(shorter, 2);
-        });
-    };
+    for (const std::string& t : tokens)
+        if (auto w = WordContradiction(t, own, settings)) why.push_back(std::move(*w));
+    // A label of names must name what the control covers, however spelt.
     const bool anyName = std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) {
         return t.size() >= 2 && !std::all_of(t.begin(), t.end(), IsDigit);
     });
     if (why.empty() && nameStyle && anyName && !own.empty() &&
-        std::none_of(tokens.begin(), tokens.end(), relates)) {
+        std::none_of(tokens.begin(), tokens.end(),
+                     [&](const std::string& t) { return Relates(t, own); })) {
         std::string names;
         for (const std::string& o : own)
             names += (names.empty() ? "" : " ") + o;

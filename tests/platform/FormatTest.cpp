@@ -46,5 +46,29 @@ TEST(Format, MissingOrWrongArgumentsDoNotCrash) {
     EXPECT_EQ(Format("%q", 1), "%q");
 }
 
+// A precision cuts a text; an index chooses the argument the next ones follow; an unknown type
+// takes no argument and is copied through at its width; a specifier cut off by the end stays.
+TEST(Format, PrecisionIndexAndUnknownSpecifiers) {
+    struct Case {
+        std::string got;
+        const char* want;
+    };
+    const Case cases[] = {
+        {Format("[%.2s]", "abcdef"), "[ab]"},
+        {Format("%.0s|", "abc"), "|"},
+        {Format("[%-6s|%6s]", "ab", "cd"), "[ab    |    cd]"},
+        {Format("%-5.3d|", 7), "007  |"},
+        {Format("%1:d %d %0:d", 7, 8), "8  7"},
+        {Format("%5:d|", 1, 2), "|"},
+        {Format("%q%d", 1), "%q1"},
+        {Format("[%5q]"), "[  %5q]"},
+        {Format("x%3"), "x%3"},
+        {Format("x%-"), "x%-"},
+        {Format("%0.2x%%%s", 10, "t"), "0A%t"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want);
+}
+
 }  // namespace
 }  // namespace kalmen

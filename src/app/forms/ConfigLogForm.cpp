@@ -12,14 +12,11 @@
 #include <QVBoxLayout>
 
 #include "app/AppFileIO.h"
+#include "platform/qt/QtText.h"
 
 namespace kalmen {
 
 namespace {
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QGroupBox* RadioGroup(QWidget* parent, const char* name, std::initializer_list<const char*> items,
                       QButtonGroup* buttons) {

@@ -15,16 +15,14 @@
 #include "app/ConfigSN.h"
 #include "app/OperatorNumber.h"
 #include "platform/EditionTexts.h"
+#include "platform/qt/QtText.h"
 
 namespace kalmen {
 
 namespace {
 
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QString Q(TextId id, Edition ed) {
+// An edition's text of `id`.
+QString QText(TextId id, Edition ed) {
     return Q(EditionText(id, ed));
 }
 
@@ -105,12 +103,12 @@ void TConfigSNForm::showEvent(QShowEvent* event) {
 
 void TConfigSNForm::FormShow() {
     const Edition ed = s_.AppEdition;
-    label1_->setText(Q(TextId::FixedDataLabel, ed));
-    label6_->setText(Q(TextId::FixedDataAddrLabel, ed));
-    radioGrpSN_->setTitle(Q(TextId::FixedDataScope, ed));
-    chkBoxSNEndin_->setText(Q(TextId::FixedDataBigEndian, ed));
-    radioButtons_->button(0)->setText(Q(TextId::FixedDataMainArea, ed));
-    radioButtons_->button(1)->setText(Q(TextId::FixedDataEepArea, ed));
+    label1_->setText(QText(TextId::FixedDataLabel, ed));
+    label6_->setText(QText(TextId::FixedDataAddrLabel, ed));
+    radioGrpSN_->setTitle(QText(TextId::FixedDataScope, ed));
+    chkBoxSNEndin_->setText(QText(TextId::FixedDataBigEndian, ed));
+    radioButtons_->button(0)->setText(QText(TextId::FixedDataMainArea, ed));
+    radioButtons_->button(1)->setText(QText(TextId::FixedDataEepArea, ed));
     radioButtons_->button(0)->setChecked(true);
     radioGrpSN_->setEnabled(s_.EepDataSize != 0);
     s_.SnFormShown = 0;

@@ -30,16 +30,13 @@
 #include "app/MainWindowTexts.h"
 #include "app/forms/MainDIVoV2Grid.h"
 #include "platform/qt/Gauge.h"
+#include "platform/qt/QtText.h"
 
 namespace kalmen {
 
 namespace {
 
 using mainwin::kEditionCaptions;
-
-QString Q(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 template <class W>
 W* Named(W* w, const char* name) {

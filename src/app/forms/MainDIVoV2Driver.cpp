@@ -118,7 +118,7 @@ std::vector<std::string> TWindowDriver::ReadScript(const std::string& path) {
     return lines;
 }
 
-bool TWindowDriver::NotYet(const std::string& what) {
+TWindowDriver::Ran TWindowDriver::NotYet(const std::string& what) {
     const auto now = std::chrono::steady_clock::now();
     if (!waiting_) {
         waiting_ = true;
@@ -126,7 +126,7 @@ bool TWindowDriver::NotYet(const std::string& what) {
     } else if (now - waitingSince_ > patience_) {
         Fail("timed out waiting for " + what);
     }
-    return false;
+    return Ran::NotYet;
 }
 
 void TWindowDriver::Fail(const std::string& why) {
@@ -145,35 +145,11 @@ void TWindowDriver::Step() {
     for (; boxesReported_ < msg_.shown.size(); ++boxesReported_)
         std::fprintf(stderr, "box: %s\n", msg_.shown[boxesReported_].text.c_str());
     while (next_ < script_.size() && !failed_) {
-        const std::string line = script_[next_];
-        if (line.rfind("trigger ", 0) == 0) {
-            const QString name = QString::fromStdString(line.substr(8));
-            QObject* o = FindAnywhere(name);
-            auto* a = qobject_cast<QAction*>(o);
-            auto* b = qobject_cast<QAbstractButton*>(o);
-            if (!a && !b) {
-                Fail("no button or menu item " + name.toStdString());
-                break;
-            }
-            ++next_;
-            waiting_ = false;
-            // Pressed from a posted event, not from this timer's own event: a command that opens
-            // a modal loop lets this timer fire inside it, so the next steps run in that loop.
-            QPointer<QObject> target(o);
-            QMetaObject::invokeMethod(
-                this,
-                [target] {
-                    if (auto* act = qobject_cast<QAction*>(target.data()))
-                        act->trigger();
-                    else if (auto* button = qobject_cast<QAbstractButton*>(target.data()))
-                        button->click();
-                },
-                Qt::QueuedConnection);
-            break;
-        }
-        if (!Run(line)) break;
+        const Ran ran = Run(script_[next_]);
+        if (ran == Ran::NotYet) break;
         ++next_;
         waiting_ = false;
+        if (ran == Ran::Pressed) break;
     }
     if (next_ >= script_.size()) {
         timer_.stop();
@@ -224,97 +200,144 @@ bool TWindowDriver::SetControl(const std::string& cmd, const std::string& name,
     return false;
 }
 
-bool TWindowDriver::Run(const std::string& line) {
-    std::istringstream in(line);
-    std::string cmd;
-    in >> cmd;
-    std::string rest;
-    std::getline(in >> std::ws, rest);
-    if (cmd == "file") {
-        files_.answers.emplace_back(rest);
-        return true;
+const std::map<std::string, TWindowDriver::Handler, std::less<>>& TWindowDriver::Commands() {
+    static const std::map<std::string, Handler, std::less<>> kCommands = {
+        {"trigger", &TWindowDriver::Trigger},  {"pick", &TWindowDriver::Change},
+        {"spin", &TWindowDriver::Change},      {"edit", &TWindowDriver::Change},
+        {"file", &TWindowDriver::File},        {"answer", &TWindowDriver::Answer},
+        {"wait", &TWindowDriver::Wait},        {"painted", &TWindowDriver::Painted},
+        {"gauge", &TWindowDriver::GaugeShows}, {"mark", &TWindowDriver::Mark},
+        {"hide", &TWindowDriver::Hide},        {"pause", &TWindowDriver::Pause},
+        {"close", &TWindowDriver::Close},
+    };
+    return kCommands;
+}
+
+TWindowDriver::Ran TWindowDriver::Run(const std::string& text) {
+    std::istringstream in(text);
+    Line line;
+    line.text = text;
+    in >> line.cmd;
+    std::getline(in >> std::ws, line.rest);
+    const auto it = Commands().find(line.cmd);
+    if (it == Commands().end()) {
+        Fail("unknown command: " + text);
+        return Ran::Next;
     }
-    if (cmd == "answer") {
-        static const std::map<std::string, MsgResult> kButtons = {
-            {"Ok", MsgResult::Ok},        {"Cancel", MsgResult::Cancel},
-            {"Yes", MsgResult::Yes},      {"No", MsgResult::No},
-            {"Abort", MsgResult::Abort},  {"Retry", MsgResult::Retry},
-            {"Ignore", MsgResult::Ignore}};
-        const auto it = kButtons.find(rest);
-        if (it == kButtons.end())
-            Fail("unknown button " + rest);
-        else
-            msg_.answers.push_back(it->second);
-        return true;
+    return (this->*it->second)(line);
+}
+
+TWindowDriver::Ran TWindowDriver::Trigger(const Line& line) {
+    const QString name = QString::fromStdString(line.rest);
+    QObject* o = name.isEmpty() ? nullptr : FindAnywhere(name);
+    if (!qobject_cast<QAction*>(o) && !qobject_cast<QAbstractButton*>(o)) {
+        Fail("no button or menu item " + line.rest);
+        return Ran::NotYet;
     }
-    if (cmd == "wait") {
-        std::istringstream w(rest);
-        size_t count = 0;
-        w >> count;
-        std::string text;
-        std::getline(w >> std::ws, text);
-        if (counts_[text] >= count) return true;
-        return NotYet(std::to_string(count) + " x \"" + text + "\"");
-    }
-    if (cmd == "painted") {
-        if (paintedUs_ == 0) return NotYet("the first paint");
-        std::fprintf(stderr, "painted: %lld\n", paintedUs_);
-        std::fflush(stderr);
-        return true;
-    }
-    if (cmd == "gauge") {
-        std::istringstream g(rest);
-        int n = 0;
-        g >> n;
-        std::string want;
-        std::getline(g >> std::ws, want);
-        if (n < 1 || n > 4) {
-            Fail("no gauge " + rest);
-            return true;
-        }
-        const TGauge& gauge = main_.Gauge(n);
-        const std::string shown =
-            ColourName(gauge.BarColor()) + " " + std::to_string(gauge.PercentDone()) + "%";
-        if (shown == want) return true;
-        return NotYet("gauge " + std::to_string(n) + " \"" + want + "\", showing \"" + shown +
-                      "\"");
-    }
-    if (cmd == "mark") {
-        std::fprintf(stderr, "mark: %s\n", rest.c_str());
-        std::fflush(stderr);
-        return true;
-    }
-    if (cmd == "hide") {
-        main_.hide();
-        return true;
-    }
-    if (cmd == "pause") {
-        const long ms = std::strtol(rest.c_str(), nullptr, 10);
-        const auto now = std::chrono::steady_clock::now();
-        if (!waiting_) {
-            waiting_ = true;
-            waitingSince_ = now;
-        }
-        return now - waitingSince_ >= std::chrono::milliseconds(ms);
-    }
+    // Pressed from a posted event, not from this timer's own event: a command that opens a
+    // modal loop lets this timer fire inside it, so the next steps run in that loop.
+    QPointer<QObject> target(o);
+    QMetaObject::invokeMethod(
+        this,
+        [target] {
+            if (auto* act = qobject_cast<QAction*>(target.data()))
+                act->trigger();
+            else if (auto* button = qobject_cast<QAbstractButton*>(target.data()))
+                button->click();
+        },
+        Qt::QueuedConnection);
+    return Ran::Pressed;
+}
+
+TWindowDriver::Ran TWindowDriver::Change(const Line& line) {
     // Control changes go through the widgets' own signals, so their handlers run as for a user.
-    if (cmd == "pick" || cmd == "spin" || cmd == "edit") {
-        std::istringstream a(rest);
-        std::string name;
-        a >> name;
-        std::string value;
-        std::getline(a >> std::ws, value);
-        if (!SetControl(cmd, name, value)) Fail("cannot " + line);
-        return true;
+    std::istringstream a(line.rest);
+    std::string name;
+    a >> name;
+    std::string value;
+    std::getline(a >> std::ws, value);
+    if (!SetControl(line.cmd, name, value)) Fail("cannot " + line.text);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::File(const Line& line) {
+    files_.answers.emplace_back(line.rest);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::Answer(const Line& line) {
+    static const std::map<std::string, MsgResult, std::less<>> kButtons = {
+        {"Ok", MsgResult::Ok},        {"Cancel", MsgResult::Cancel}, {"Yes", MsgResult::Yes},
+        {"No", MsgResult::No},        {"Abort", MsgResult::Abort},   {"Retry", MsgResult::Retry},
+        {"Ignore", MsgResult::Ignore}};
+    const auto it = kButtons.find(line.rest);
+    if (it == kButtons.end())
+        Fail("unknown button " + line.rest);
+    else
+        msg_.answers.push_back(it->second);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::Wait(const Line& line) {
+    std::istringstream w(line.rest);
+    size_t count = 0;
+    w >> count;
+    std::string text;
+    std::getline(w >> std::ws, text);
+    if (counts_[text] >= count) return Ran::Next;
+    return NotYet(std::to_string(count) + " x \"" + text + "\"");
+}
+
+TWindowDriver::Ran TWindowDriver::Painted(const Line&) {
+    if (paintedUs_ == 0) return NotYet("the first paint");
+    std::fprintf(stderr, "painted: %lld\n", paintedUs_);
+    std::fflush(stderr);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::GaugeShows(const Line& line) {
+    std::istringstream g(line.rest);
+    int n = 0;
+    g >> n;
+    std::string want;
+    std::getline(g >> std::ws, want);
+    if (n < 1 || n > 4) {
+        Fail("no gauge " + line.rest);
+        return Ran::Next;
     }
-    if (cmd == "close") {
-        // Closing ends the program only for a window that is shown.
-        if (main_.isHidden()) main_.show();
-        main_.close();
-        return true;
+    const TGauge& gauge = main_.Gauge(n);
+    const std::string shown =
+        ColourName(gauge.BarColor()) + " " + std::to_string(gauge.PercentDone()) + "%";
+    if (shown == want) return Ran::Next;
+    return NotYet("gauge " + std::to_string(n) + " \"" + want + "\", showing \"" + shown + "\"");
+}
+
+TWindowDriver::Ran TWindowDriver::Mark(const Line& line) {
+    std::fprintf(stderr, "mark: %s\n", line.rest.c_str());
+    std::fflush(stderr);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::Hide(const Line&) {
+    main_.hide();
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::Pause(const Line& line) {
+    const long ms = std::strtol(line.rest.c_str(), nullptr, 10);
+    const auto now = std::chrono::steady_clock::now();
+    if (!waiting_) {
+        waiting_ = true;
+        waitingSince_ = now;
     }
-    Fail("unknown command: " + line);
-    return true;
+    return now - waitingSince_ >= std::chrono::milliseconds(ms) ? Ran::Next : Ran::NotYet;
+}
+
+TWindowDriver::Ran TWindowDriver::Close(const Line&) {
+    // Closing ends the program only for a window that is shown.
+    if (main_.isHidden()) main_.show();
+    main_.close();
+    return Ran::Next;
 }
 
 }  // namespace kalmen

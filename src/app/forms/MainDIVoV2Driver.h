@@ -56,16 +56,42 @@ class TWindowDriver final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A script line: its command, the rest after it, and the line itself.
+    struct Line {
+        std::string cmd, rest, text;
+    };
+    // What running a line did.
+    enum class Ran {
+        Next,    // done: the next line follows at once
+        NotYet,  // its condition is not met: the line runs again at the next step
+        Pressed  // a button or menu item is pressed: the next line waits for the next step
+    };
+    using Handler = Ran (TWindowDriver::*)(const Line& line);
+    // The handler of every command, by its name.
+    static const std::map<std::string, Handler, std::less<>>& Commands();
+
     void Step();
     // The memo line counts of every text the script waits for.
     void CountLine(const std::string& line);
     // What is left of a pause the script is in, in milliseconds; 0 outside a pause.
     long PauseLeftMs() const;
-    bool Run(const std::string& line);
+    Ran Run(const std::string& text);
+    Ran Trigger(const Line& line);
+    // pick, spin or edit.
+    Ran Change(const Line& line);
+    Ran File(const Line& line);
+    Ran Answer(const Line& line);
+    Ran Wait(const Line& line);
+    Ran Painted(const Line& line);
+    Ran GaugeShows(const Line& line);
+    Ran Mark(const Line& line);
+    Ran Hide(const Line& line);
+    Ran Pause(const Line& line);
+    Ran Close(const Line& line);
     // pick, spin or edit on the control `name`; false when there is no such control or value.
     bool SetControl(const std::string& cmd, const std::string& name, const std::string& value);
-    // A condition not met yet: false, and the run fails once the patience is over.
-    bool NotYet(const std::string& what);
+    // A condition not met yet, and the run fails once the patience is over.
+    Ran NotYet(const std::string& what);
     void Fail(const std::string& why);
 
     TPicProgrammer& main_;

@@ -23,13 +23,11 @@
 #include <limits>
 #include <set>
 
+#include "platform/qt/QtText.h"
+
 namespace kalmen::cfgdlg {
 
 namespace {
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Hexadecimal edits take control characters, the digits, A-F, a-f, x and X; any other key is
 // refused. Typing stops at the edit's length; a pasted text is taken whole, for OK to judge.
@@ -107,9 +105,13 @@ QSize Natural(const QWidget* w) {
     return w->sizeHint().expandedTo(w->minimumSizeHint());
 }
 
+}  // namespace
+
 // --- Fitting the form to the screen ------------------------------------------------------------
 // A group box is measured once; its width then follows from the width of the label column it
 // shares with the boxes above and below it, and from the widest a list may be.
+
+namespace fit {
 
 constexpr int kNoCap = std::numeric_limits<int>::max();
 
@@ -121,6 +123,47 @@ struct BoxFit {
     int spare = 0;  // margins, and the gap between the label and the control column
     int fixed = 0;  // a width its title or a page control inside it needs whatever the lists
 };
+
+struct SheetFit {
+    std::vector<BoxFit> boxes;  // its shown group boxes, in order
+    int padW = 0, padH = 0;     // its margins
+    int columnGap = 0, rowGap = 0;
+    int defaultColumns = 1;
+    int block = 0;  // the page control it belongs to, or the form (each a block of the body)
+};
+
+// The fields stack down the scroll area in blocks, each page control on the form and then the
+// form's own boxes; the sheets of one block are its tabs, on top of one another.
+struct BodyFit {
+    std::vector<SheetFit> sheets;
+    std::vector<QSize> blockPad;  // what each block adds around its sheets (none for the form)
+    std::vector<int> tabsWidth;   // the width of each block's tabs
+    int blockGap = 0;
+};
+
+// What the screen leaves the dialog, and what the dialog needs besides its fields.
+struct Room {
+    int width = 0, height = 0;  // for the window inside its frame
+    int marginsW = 0;           // the window's margins across
+    int chromeH = 0;            // margins, value displays and buttons, down
+    int scrollBar = 0;
+    int narrowest = 0;  // a list narrower than this shows too little of its text
+};
+
+struct Choice {
+    std::vector<size_t> columns;  // per sheet
+    int bodyH = 0;
+    bool scrolls = false;
+    int cap = kNoCap;  // the widest any list may be
+    int bodyW = 0;     // with the lists narrowed to the cap
+    int hidden = 0;    // what the operator must scroll to, and what the cap cuts off the lists
+};
+
+}  // namespace fit
+
+namespace {
+
+using namespace fit;
 
 int BoxWidth(const BoxFit& b, int labelColumn, int cap) {
     int list = 0;
@@ -163,14 +206,6 @@ BoxFit MeasureBox(const QGroupBox* box) {
     if (natural.width() > BoxWidth(b, 0, kNoCap) + 1) b.fixed = natural.width();
     return b;
 }
-
-struct SheetFit {
-    std::vector<BoxFit> boxes;  // its shown group boxes, in order
-    int padW = 0, padH = 0;     // its margins
-    int columnGap = 0, rowGap = 0;
-    int defaultColumns = 1;
-    int block = 0;  // the page control it belongs to, or the form (each a block of the body)
-};
 
 int ColumnHeight(const SheetFit& s, size_t from, size_t to) {
     int h = 0;
@@ -242,33 +277,6 @@ int SheetWidth(const SheetFit& s, const std::vector<size_t>& starts, int cap) {
     }
     return w;
 }
-
-// The fields stack down the scroll area in blocks, each page control on the form and then the
-// form's own boxes; the sheets of one block are its tabs, on top of one another.
-struct BodyFit {
-    std::vector<SheetFit> sheets;
-    std::vector<QSize> blockPad;  // what each block adds around its sheets (none for the form)
-    std::vector<int> tabsWidth;   // the width of each block's tabs
-    int blockGap = 0;
-};
-
-// What the screen leaves the dialog, and what the dialog needs besides its fields.
-struct Room {
-    int width = 0, height = 0;  // for the window inside its frame
-    int marginsW = 0;           // the window's margins across
-    int chromeH = 0;            // margins, value displays and buttons, down
-    int scrollBar = 0;
-    int narrowest = 0;  // a list narrower than this shows too little of its text
-};
-
-struct Choice {
-    std::vector<size_t> columns;  // per sheet
-    int bodyH = 0;
-    bool scrolls = false;
-    int cap = kNoCap;  // the widest any list may be
-    int bodyW = 0;     // with the lists narrowed to the cap
-    int hidden = 0;    // what the operator must scroll to, and what the cap cuts off the lists
-};
 
 Choice Evaluate(const BodyFit& body, const Room& room, const std::vector<size_t>& columns) {
     Choice c{columns, 0, false, kNoCap, 0, 0};
@@ -434,6 +442,22 @@ void TConfigDialog::Build() {
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     top->addWidget(scroll_, 1);
 
+    BuildGroups(t);
+    // The form's own group boxes follow its page controls.
+    auto* form = new QWidget(body_);
+    sheets_.push_back(Sheet{form, nullptr, -1, false, {}, {}});
+    BuildPageControls(t, bodyLayout);
+    bodyLayout->addWidget(form);
+    bodyLayout->addStretch(1);
+    PlaceGroups(t);
+    for (const Field& f : t.fields)
+        AddField(f);
+    top->addLayout(BuildDisplays(t));
+    top->addLayout(BuildButtons(t));
+    scroll_->setWidget(body_);
+}
+
+void TConfigDialog::BuildGroups(const DialogTable& t) {
     for (const Group& g : t.groups) {
         auto* box = new QGroupBox(Q(g.caption));
         if (!g.name.empty()) box->setObjectName(Q(g.name));
@@ -444,10 +468,9 @@ void TConfigDialog::Build() {
     }
     groupPages_.assign(groups_.size(), nullptr);
     groupRows_.assign(groups_.size(), {});
+}
 
-    // The form's own group boxes follow its page controls.
-    auto* form = new QWidget(body_);
-    sheets_.push_back(Sheet{form, nullptr, -1, false, {}, {}});
+void TConfigDialog::BuildPageControls(const DialogTable& t, QBoxLayout* bodyLayout) {
     // One tab widget per page control, on the form or inside a group box.
     std::map<std::string_view, QTabWidget*> pageControls;
     for (size_t i = 0; i < t.tabs.size(); ++i) {
@@ -476,8 +499,9 @@ void TConfigDialog::Build() {
         tabWidgets_.emplace_back(tw, index);
         sheets_.push_back(Sheet{page, tw, static_cast<int>(i), nested, {}, {}});
     }
-    bodyLayout->addWidget(form);
-    bodyLayout->addStretch(1);
+}
+
+void TConfigDialog::PlaceGroups(const DialogTable& t) {
     for (size_t i = 0; i < t.groups.size(); ++i) {
         const int8_t tab = t.groups[i].tab;
         const bool onTab = tab >= 0 && static_cast<size_t>(tab) < tabPages_.size();
@@ -485,43 +509,45 @@ void TConfigDialog::Build() {
         sheet.groups.push_back(i);
         groups_[i]->setParent(sheet.host);
     }
+}
 
+void TConfigDialog::AddField(const Field& f) {
     // One widget per control name; controls that share a named label share its row.
-    for (const Field& f : t.fields) {
-        const std::string name(f.name);
-        if (controls_.count(name)) continue;
-        const size_t g = f.group < groups_.size() ? f.group : 0;
-        QGroupBox* box = groups_[g];
-        auto* grid = static_cast<QGridLayout*>(box->layout());
-        const std::string rowKey = f.labelName.empty() ? "#" + name : std::string(f.labelName);
-        auto it = rows_.find(rowKey);
-        if (it == rows_.end()) {
-            Row r;
-            r.group = g;
-            if (f.kind != Kind::Radio) {
-                r.label = new QLabel(Q(f.label), box);
-                if (!f.labelName.empty()) r.label->setObjectName(Q(f.labelName));
-            }
-            it = rows_.emplace(rowKey, r).first;
-            groupRows_[g].push_back(&it->second);
-            const int row = grid->rowCount();
-            if (r.label) grid->addWidget(r.label, row, 0);
-            it->second.controls.push_back(name);
-            QWidget* w = MakeControl(f, box);
-            grid->addWidget(w, row, 1);
-            controls_[name] = w;
-        } else {
-            // Same place as the other control of this label.
-            it->second.controls.push_back(name);
-            QWidget* w = MakeControl(f, box);
-            int row = 0, col = 0, rs = 0, cs = 0;
-            grid->getItemPosition(grid->indexOf(controls_[it->second.controls.front()]), &row, &col,
-                                  &rs, &cs);
-            grid->addWidget(w, row, 1);
-            controls_[name] = w;
-        }
+    const std::string name(f.name);
+    if (controls_.count(name)) return;
+    const size_t g = f.group < groups_.size() ? f.group : 0;
+    QGroupBox* box = groups_[g];
+    auto* grid = static_cast<QGridLayout*>(box->layout());
+    const std::string rowKey = f.labelName.empty() ? "#" + name : std::string(f.labelName);
+    auto it = rows_.find(rowKey);
+    if (it != rows_.end()) {
+        // Same place as the other control of this label.
+        it->second.controls.push_back(name);
+        QWidget* w = MakeControl(f, box);
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(controls_[it->second.controls.front()]), &row, &col,
+                              &rs, &cs);
+        grid->addWidget(w, row, 1);
+        controls_[name] = w;
+        return;
     }
+    Row r;
+    r.group = g;
+    if (f.kind != Kind::Radio) {
+        r.label = new QLabel(Q(f.label), box);
+        if (!f.labelName.empty()) r.label->setObjectName(Q(f.labelName));
+    }
+    it = rows_.emplace(rowKey, r).first;
+    groupRows_[g].push_back(&it->second);
+    const int row = grid->rowCount();
+    if (r.label) grid->addWidget(r.label, row, 0);
+    it->second.controls.push_back(name);
+    QWidget* w = MakeControl(f, box);
+    grid->addWidget(w, row, 1);
+    controls_[name] = w;
+}
 
+QGridLayout* TConfigDialog::BuildDisplays(const DialogTable& t) {
     // Value displays that are neither a group nor a tab are read-only edits of their own.
     auto* disp = new QGridLayout;
     for (const Display& d : t.displays) {
@@ -548,8 +574,10 @@ void TConfigDialog::Build() {
         displays_.push_back(e);
         displayLabels_.push_back(label);
     }
-    top->addLayout(disp);
+    return disp;
+}
 
+QHBoxLayout* TConfigDialog::BuildButtons(const DialogTable& t) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -559,10 +587,9 @@ void TConfigDialog::Build() {
     cancel->setObjectName(Q(t.cancelName));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    top->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &TConfigDialog::OkClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    scroll_->setWidget(body_);
+    return buttons;
 }
 
 bool TConfigDialog::GroupHasContent(size_t g) const {
@@ -592,38 +619,58 @@ void TConfigDialog::Sync() {
             w->setVisible(false);
             continue;
         }
-        const ControlState& c = model_.Control(name);
-        w->setVisible(c.visible);
-        w->setEnabled(c.enabled);
-        if (auto* combo = dynamic_cast<ListBox*>(w)) {
-            const QSignalBlocker block(combo);
-            QStringList items;
-            for (const Item& i : c.field->items)
-                items << Q(i.text);
-            bool same = combo->count() == items.size();
-            for (int k = 0; same && k < items.size(); ++k)
-                same = combo->itemText(k) == items[k];
-            if (!same) {
-                combo->clear();
-                combo->addItems(items);
-            }
-            combo->setCurrentIndex(c.itemIndex);
-            combo->UpdateTip();
-        } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
-            const QSignalBlocker block(sp);
-            sp->setRange(c.spinMin, c.spinMax);
-            sp->setValue(c.spinValue);
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const QSignalBlocker block(e);
-            if (e->text().toStdString() != c.text) e->setText(QString::fromStdString(c.text));
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            const auto radios = RadioItems(g);
-            for (int k = 0; k < radios.size(); ++k) {
-                const QSignalBlocker block(radios[k]);
-                radios[k]->setChecked(k == c.itemIndex);
-            }
+        SyncControl(w, model_.Control(name));
+    }
+    SyncLabels();
+    // A box none of whose rows the part has is hidden with them; the boxes around close up.
+    for (size_t i = 0; i < t.groups.size(); ++i) {
+        groups_[i]->setVisible(model_.GroupVisible(i) && GroupHasContent(i));
+        if (!t.groups[i].name.empty()) groups_[i]->setTitle(Q(model_.Caption(t.groups[i].name)));
+    }
+    for (size_t i = 0; i < t.displays.size(); ++i) {
+        if (!displays_[i]) continue;
+        const bool on = model_.DisplayVisible(i);
+        displays_[i]->setText(Q(model_.Caption(t.displays[i].control)));
+        displays_[i]->setVisible(on);
+        displayLabels_[i]->setVisible(on);
+    }
+    syncing_ = false;
+}
+
+void TConfigDialog::SyncControl(QWidget* w, const ControlState& c) {
+    w->setVisible(c.visible);
+    w->setEnabled(c.enabled);
+    if (auto* combo = dynamic_cast<ListBox*>(w)) {
+        const QSignalBlocker block(combo);
+        QStringList items;
+        for (const Item& i : c.field->items)
+            items << Q(i.text);
+        bool same = combo->count() == items.size();
+        for (int k = 0; same && k < items.size(); ++k)
+            same = combo->itemText(k) == items[k];
+        if (!same) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        combo->setCurrentIndex(c.itemIndex);
+        combo->UpdateTip();
+    } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
+        const QSignalBlocker block(sp);
+        sp->setRange(c.spinMin, c.spinMax);
+        sp->setValue(c.spinValue);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const QSignalBlocker block(e);
+        if (e->text().toStdString() != c.text) e->setText(QString::fromStdString(c.text));
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        const auto radios = RadioItems(g);
+        for (int k = 0; k < radios.size(); ++k) {
+            const QSignalBlocker block(radios[k]);
+            radios[k]->setChecked(k == c.itemIndex);
         }
     }
+}
+
+void TConfigDialog::SyncLabels() {
     // A shared label shows while any of its controls shows, with that control's text.
     for (auto& [key, row] : rows_) {
         if (!row.label) continue;
@@ -638,22 +685,6 @@ void TConfigDialog::Sync() {
         row.label->setVisible(shown);
         row.label->setText(QString::fromStdString(text));
     }
-    // A box none of whose rows the part has is hidden with them; the boxes around close up.
-    for (size_t i = 0; i < t.groups.size(); ++i) {
-        groups_[i]->setVisible(model_.GroupVisible(i) && GroupHasContent(i));
-        if (!t.groups[i].name.empty()) groups_[i]->setTitle(Q(model_.Caption(t.groups[i].name)));
-    }
-    for (size_t i = 0; i < t.displays.size(); ++i) {
-        const Display& d = t.displays[i];
-        QWidget* target = displays_[i];
-        const bool on = model_.DisplayVisible(i);
-        if (displays_[i]) {
-            displays_[i]->setText(Q(model_.Caption(d.control)));
-            target->setVisible(on);
-            displayLabels_[i]->setVisible(on);
-        }
-    }
-    syncing_ = false;
 }
 
 void TConfigDialog::Arrange(Sheet& sheet, const std::vector<size_t>& starts) {
@@ -725,9 +756,17 @@ void TConfigDialog::FitToScreen() {
     Remeasure();
     sheets_[0].host->setVisible(!sheets_[0].groups.empty());
 
+    std::vector<size_t> sheetOf;  // per fitted sheet, its sheet
+    const BodyFit body = MeasureBody(sheetOf);
+    const Room room = MeasureRoom(avail, frame);
+    const Choice best = Choose(body, room);
+    ApplyColumns(body, best, sheetOf);
+    PlaceWindow(avail, frame, room, best);
+}
+
+BodyFit TConfigDialog::MeasureBody(std::vector<size_t>& sheetOf) const {
     BodyFit body;
     std::vector<QTabWidget*> blocks;
-    std::vector<size_t> sheetOf;  // per fitted sheet, its sheet
     for (size_t si = 0; si < sheets_.size(); ++si) {
         const Sheet& sh = sheets_[si];
         if (sh.nested || (sh.pages && !sh.pages->isTabVisible(sh.pages->indexOf(sh.host))))
@@ -764,8 +803,11 @@ void TConfigDialog::FitToScreen() {
             Natural(tw) - QSize(std::max(pages.width(), body.tabsWidth[b]), pages.height());
     }
     body.blockGap = std::max(body_->layout()->spacing(), 0);
+    return body;
+}
 
-    auto* top = static_cast<QBoxLayout*>(layout());
+Room TConfigDialog::MeasureRoom(const QRect& avail, const QMargins& frame) const {
+    const auto* top = static_cast<const QBoxLayout*>(layout());
     Room room;
     room.width = avail.width() - frame.left() - frame.right();
     room.height = avail.height() - frame.top() - frame.bottom();
@@ -774,8 +816,11 @@ void TConfigDialog::FitToScreen() {
     room.scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int fewestChars = 28;
     room.narrowest = fontMetrics().averageCharWidth() * fewestChars;
-    const Choice best = Choose(body, room);
+    return room;
+}
 
+void TConfigDialog::ApplyColumns(const BodyFit& body, const Choice& best,
+                                 const std::vector<size_t>& sheetOf) {
     // The chosen columns, the labels of each lined up.
     for (size_t i = 0; i < body.sheets.size(); ++i) {
         Sheet& sh = sheets_[sheetOf[i]];
@@ -798,7 +843,12 @@ void TConfigDialog::FitToScreen() {
             if (auto* list = dynamic_cast<ListBox*>(w); list && Natural(list).width() > best.cap)
                 list->setMinimumWidth(best.cap);
     Remeasure();
+}
 
+void TConfigDialog::PlaceWindow(const QRect& avail, const QMargins& frame, const Room& room,
+                                const Choice& best) {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    auto* top = static_cast<QBoxLayout*>(layout());
     // Narrowed lists still ask for their whole width: the body is as wide as the cap made it.
     const QSize natural = Natural(body_);
     const int bodyW = best.cap == kNoCap ? natural.width()

@@ -16,7 +16,9 @@
 
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -24,6 +26,13 @@ class QSpinBox;
 class QTabWidget;
 
 namespace kalmen::cfgdlg {
+
+// What fitting the dialog to the screen measures and chooses (ConfigDialog.cpp).
+namespace fit {
+struct BodyFit;
+struct Room;
+struct Choice;
+}  // namespace fit
 
 class TConfigDialog final : public QDialog {
     Q_OBJECT
@@ -55,7 +64,17 @@ class TConfigDialog final : public QDialog {
         std::vector<size_t> starts;   // where each column begins, counting shown boxes
     };
     void Build();
+    void BuildGroups(const DialogTable& t);
+    // The tab widgets, each on the form or inside its group box, and a sheet per tab.
+    void BuildPageControls(const DialogTable& t, QBoxLayout* bodyLayout);
+    // Each group box onto its sheet.
+    void PlaceGroups(const DialogTable& t);
+    void AddField(const Field& f);
+    QGridLayout* BuildDisplays(const DialogTable& t);
+    QHBoxLayout* BuildButtons(const DialogTable& t);
     QWidget* MakeControl(const Field& f, QWidget* parent);
+    void SyncControl(QWidget* w, const ControlState& c);
+    void SyncLabels();
     // Whether group box g has something to show: a shown row, or a tab of its page control.
     bool GroupHasContent(size_t g) const;
     // Puts a sheet's group boxes into columns; column k begins with its starts[k]-th shown box.
@@ -65,6 +84,14 @@ class TConfigDialog final : public QDialog {
     // The frame the window manager puts around the dialog.
     QMargins WindowFrame(const QWidget* owner) const;
     void FitToScreen();
+    // The shown sheets' boxes as they stand in one column; `sheetOf` gets each one's sheet.
+    fit::BodyFit MeasureBody(std::vector<size_t>& sheetOf) const;
+    fit::Room MeasureRoom(const QRect& avail, const QMargins& frame) const;
+    // The chosen columns and list widths onto the sheets.
+    void ApplyColumns(const fit::BodyFit& body, const fit::Choice& best,
+                      const std::vector<size_t>& sheetOf);
+    void PlaceWindow(const QRect& avail, const QMargins& frame, const fit::Room& room,
+                     const fit::Choice& best);
 
     ConfigModel& model_;
     IMessageBox& box_;

@@ -10,17 +10,11 @@
 
 #include "fwupgrade/forms/ProgFwUpPic.h"
 #include "fwupgrade/forms/QtTimer.h"
+#include "platform/qt/QtText.h"
 
 namespace kalmen::fwup {
 
 namespace {
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QString Q(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 QToolButton* SpeedButton(QWidget* parent, const char* name, const char* text, const char* hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);

@@ -15,13 +15,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "platform/qt/QtText.h"
+
 namespace kalmen {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The tab widget whose page `w` is, and the page's index there.
 QTabWidget* TabOf(QObject* o, int& index) {

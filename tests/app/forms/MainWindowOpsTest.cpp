@@ -4,6 +4,7 @@
 // the window (tests/app/OpCommandsTest.cpp).
 #include "MainWindowFixture.h"
 #include "channels/KalmenComm.h"
+#include "core/ChipFamilies.h"
 
 namespace kalmen::test {
 namespace {
@@ -199,9 +200,10 @@ TEST_F(OpsTest, OptionCollection) {
     EXPECT_EQ(S().CountLimitOn, 15);
     Widget<QSpinBox>("SpinEditNum")->setValue(1234);
     Main().CollectSettings();
-    EXPECT_EQ(S().OpOptions, 0x04 | 0x01 | 0x08);
-    EXPECT_EQ(S().ChipOptions2 & 0x0C, 0x08);
-    EXPECT_EQ(S().ChipOptions & 0x01, 0);
+    EXPECT_EQ(S().OpOptions, opopt::KeepVdd | opopt::StopIfNotBlank | opopt::MatchChipId);
+    EXPECT_EQ(S().ChipOptions2 & (chipopt2::SlowClock | chipopt2::SnBigEndian),
+              chipopt2::SlowClock);
+    EXPECT_EQ(S().ChipOptions & chipopt::Volt5, 0);
     EXPECT_EQ(S().AutoDetect, 15);
     EXPECT_EQ(S().ChipInTime, 17);
     EXPECT_EQ(S().PowerUpTime, 25);

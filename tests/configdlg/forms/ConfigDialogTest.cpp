@@ -3,55 +3,18 @@
 // the hexadecimal key filter, pasted texts, and the window title.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "configdlg/forms/ConfigDialog.h"
-#include "kit/DialogTestApp.h"
-#include "kit/TestKit.h"
+#include "OpenDialog.h"
 
 namespace kalmen::cfgdlg {
 namespace {
-
-struct Open {
-    State s;
-    ScriptedMessageBox box;
-    std::unique_ptr<ConfigModel> model;
-    std::unique_ptr<TConfigDialog> dialog;
-
-    explicit Open(const char* part, const std::function<void(State&)>& before = {}) {
-        kit::ChooseChip(s, part);
-        if (before) before(s);
-        const DispatchRow* row = FindDispatchRow(s);
-        model = std::make_unique<ConfigModel>(*row->table, s);
-        model->Load();
-        dialog = std::make_unique<TConfigDialog>(*model, box);
-    }
-    // A control of the dialog by its name; a name it does not have fails the test.
-    template <class W>
-    W* Get(const char* name) {
-        auto* w = dialog->findChild<W*>(QString::fromLatin1(name));
-        if (!w) ADD_FAILURE() << "no " << name << " in " << model->Table().formClass;
-        return w;
-    }
-    void Type(const char* edit, char16_t key) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
-        QApplication::sendEvent(Get<QLineEdit>(edit), &press);
-    }
-    // Ctrl+V with `text` on the clipboard.
-    void Paste(const char* edit, const char* text) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QApplication::sendEvent(Get<QLineEdit>(edit), &press);
-    }
-};
 
 TEST(ConfigDialog, FiveWordDialogShowsAndEditsByName) {
     Open o("PIC16F18076", [](State& s) { s.CfgWords.fill(0x3FFF); });

@@ -4,43 +4,19 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "configdlg/forms/ConfigDialog.h"
-#include "kit/DialogTestApp.h"
-#include "kit/TestKit.h"
+#include "OpenDialog.h"
 
 namespace kalmen::cfgdlg {
 namespace {
 
-struct Form {
-    State s;
-    ScriptedMessageBox box;
-    std::unique_ptr<ConfigModel> model;
-    std::unique_ptr<TConfigDialog> dialog;
-
-    explicit Form(const char* part, const std::function<void(State&)>& before = {}) {
-        kit::ChooseChip(s, part);
-        if (before) before(s);
-        model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
-        model->Load();
-        dialog = std::make_unique<TConfigDialog>(*model, box);
-    }
-    template <class W>
-    W* Get(const char* name) {
-        auto* w = dialog->findChild<W*>(QString::fromLatin1(name));
-        if (!w) ADD_FAILURE() << "no " << name << " in " << model->Table().formClass;
-        return w;
-    }
-};
-
 TEST(Pic18Forms, K80PackageButtonsUnlockTheClockMultiplexers) {
-    Form f("PIC18F66K80", [](State& s) {
+    Open f("PIC18F66K80", [](State& s) {
         s.CfgWords[2] = 0xFFFF;
         s.CfgMask[2] = 0x8900;
     });
@@ -73,7 +49,7 @@ TEST(Pic18Forms, QSeriesKindsShowTheirTabsAndGroups) {
                          Case{"PIC18F47Q43", false, "Config 8", false},
                          Case{"PIC18F16Q40", false, "Config 8/9", true}}) {
         SCOPED_TRACE(c.part);
-        Form f(c.part);
+        Open f(c.part);
         auto* pages = f.Get<QTabWidget>("PageControl1");
         ASSERT_TRUE(pages);
         ASSERT_EQ(pages->count(), 4);
@@ -86,7 +62,7 @@ TEST(Pic18Forms, QSeriesKindsShowTheirTabsAndGroups) {
 }
 
 TEST(Pic18Forms, ABadCrcTextKeepsTheDialogOpen) {
-    Form f("PIC18F47Q84");
+    Open f("PIC18F47Q84");
     const auto area = f.s.CfgArea;
     auto* edit = f.Get<QLineEdit>("EditCrcSed");
     ASSERT_TRUE(edit);
@@ -105,14 +81,14 @@ TEST(Pic18Forms, ABadCrcTextKeepsTheDialogOpen) {
 }
 
 TEST(Pic18Forms, PartRowsShowTheirOwnLabels) {
-    Form usb("PIC18F2455");
+    Open usb("PIC18F2455");
     EXPECT_FALSE(usb.Get<QLabel>("LabelBit5")->isHidden());
     EXPECT_EQ(usb.Get<QLabel>("LabelBit5")->text(), "ICPRT:");
     EXPECT_EQ(usb.Get<QComboBox>("ComBoxCfgB5")->itemText(0), "0 = ICPORT is Disabled");
     EXPECT_TRUE(usb.Get<QLabel>("LabelBit4")->isHidden());
     EXPECT_TRUE(usb.Get<QComboBox>("ComBoxCfgB4")->isHidden());
 
-    Form large("PIC18F2685");
+    Open large("PIC18F2685");
     EXPECT_EQ(large.Get<QLabel>("LabelBit4")->text(), "BBSIZ:");
     EXPECT_EQ(large.Get<QComboBox>("ComBoxCfgB4")->count(), 4);
     EXPECT_TRUE(large.Get<QLabel>("LabelBit5")->isHidden());
@@ -120,7 +96,7 @@ TEST(Pic18Forms, PartRowsShowTheirOwnLabels) {
 }
 
 TEST(Pic18Forms, ByteEditsTakeFourHexadecimalCharacters) {
-    Form f("PIC18F452", [](State& s) {
+    Open f("PIC18F452", [](State& s) {
         s.ChipFamily = 0x8E;
         s.CfgWords[1] = 0x1234;
     });
@@ -130,10 +106,7 @@ TEST(Pic18Forms, ByteEditsTakeFourHexadecimalCharacters) {
     EXPECT_EQ(f.Get<QLineEdit>("EditCfg2H")->text(), "0x12");
     low->clear();
     for (const char16_t k : u"$0G x7 fe")
-        if (k) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(k)));
-            QApplication::sendEvent(low, &press);
-        }
+        if (k) f.Type("EditCfg2L", k);
     EXPECT_EQ(low->text(), "0x7f");
     f.Get<QPushButton>("BitBtnOK")->click();
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);

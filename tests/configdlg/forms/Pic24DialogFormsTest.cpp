@@ -3,55 +3,17 @@
 // that follows its neighbours, and a refused OK that leaves the dialog open.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "configdlg/ShowConfigDialog.h"
-#include "configdlg/forms/ConfigDialog.h"
-#include "kit/DialogTestApp.h"
-#include "kit/TestKit.h"
+#include "OpenDialog.h"
 
 namespace kalmen::cfgdlg {
 namespace {
-
-struct Open {
-    State s;
-    ScriptedMessageBox box;
-    std::unique_ptr<ConfigModel> model;
-    std::unique_ptr<TConfigDialog> dialog;
-
-    explicit Open(const char* part, const std::function<void(State&)>& before = {}) {
-        kit::ChooseChip(s, part);
-        if (before) before(s);
-        model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
-        model->Load();
-        dialog = std::make_unique<TConfigDialog>(*model, box);
-    }
-    template <class W>
-    W* Get(const char* name) {
-        auto* w = dialog->findChild<W*>(QString::fromLatin1(name));
-        if (!w) ADD_FAILURE() << "no " << name << " in " << model->Table().formClass;
-        return w;
-    }
-    // Not hidden itself (a control on a tab sheet behind another is still shown there).
-    bool Shown(const char* name) { return !Get<QWidget>(name)->isHidden(); }
-    // Whether the tab sheet `name` is one of its page control's visible tabs.
-    bool TabShown(const char* name) {
-        auto* pages = Get<QTabWidget>("PageControl1");
-        const int i = pages->indexOf(Get<QWidget>(name));
-        return i >= 0 && pages->isTabVisible(i);
-    }
-    QString TabText(const char* name) {
-        auto* pages = Get<QTabWidget>("PageControl1");
-        return pages->tabText(pages->indexOf(Get<QWidget>(name)));
-    }
-};
 
 TEST(Pic24DialogForms, GcLayoutShowsItsOwnSecondSheet) {
     Open o("PIC24FJ64GC010", [](State& s) {
@@ -134,9 +96,7 @@ TEST(Pic24DialogForms, LimitWiderThanItsBitsIsRefused) {
         auto* limit = o.Get<QLineEdit>("EditFBSLIM");
         ASSERT_TRUE(limit);
         limit->selectAll();
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
-        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QApplication::sendEvent(limit, &paste);
+        o.Paste("EditFBSLIM", text);
         EXPECT_EQ(limit->text(), text);
         o.Get<QPushButton>("BitBtnOK")->click();
         ASSERT_EQ(o.box.shown.size(), 1u);
