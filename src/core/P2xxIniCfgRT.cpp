@@ -10,73 +10,32 @@
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/P16xIniCfgRow.h"
+#include "core/P2xxIniCfgRow.h"
 
 namespace kalmen {
 
 namespace {
 
 using namespace famrow;
+using namespace famrow::pic24;
 
-// Count, class (`ChipOptions3`) and calibration mode, with the rest of a row; every row starts
-// with the family class of the PIC24F/H and dsPIC30F/33F parts (Row) or of the PIC24E ones (RowE).
-constexpr DefaultRow RowOfClass(uint8_t familyClass, int32_t count, uint8_t cls, int32_t cal,
-                                Entries masks, Entries words, OptionList more) {
-    return DefaultRow{}.Count(count).Masks(masks).Words(words).Cal(cal).Options(
-        OptionList{Set(Opt::FamilyClass, familyClass), Set(Opt::ChipOptions3, cls)} + more);
-}
-constexpr DefaultRow Row(int32_t count, uint8_t cls, int32_t cal, Entries masks, Entries words,
-                         OptionList more = {}) {
-    return RowOfClass(0x10, count, cls, cal, masks, words, more);
-}
-constexpr DefaultRow RowE(int32_t count, uint8_t cls, int32_t cal, Entries masks, Entries words,
-                          OptionList more = {}) {
-    return RowOfClass(0x40, count, cls, cal, masks, words, more);
-}
-
-constexpr OptionList kInFlash{Or(Opt::ChipOptions, chipopt::CfgInFlash)};
-constexpr OptionList kNotInFlash{Clear(Opt::ChipOptions, chipopt::CfgInFlash)};
-constexpr Entries kAllFFFF = E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-
-// CW2 is erased with FCKSM at 10 (clock switching and monitor disabled); its bit 6 is FCKSM's
-// low bit, which 01 sets, so the mask keeps it.
-constexpr Entries kA0 = E(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0);
-constexpr FamilyRow kRowA0{Row(2, 1, 2, E(0xFFFF, 0x7FFF, 0, 0, 0, 0, 0, 0), kA0, kInFlash)};
 constexpr Entries kA1 = E(0xFFFF, 0x00FF, 0x37FF, 0x00FF, 0, 0, 0, 0);
 constexpr FamilyRow kRowA1{Row(4, 1, 2, kA1, kA1, kInFlash)};
-constexpr Entries kA3 = E(0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0, 0);
-constexpr FamilyRow kRowA3{Row(3, 9, 2, kA3, kA3, kInFlash)};
-constexpr Entries kA4 = E(0xFFFF, 0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0);
-constexpr FamilyRow kRowA4{
-    Row(4, 9, 2, kA4, kA4, kInFlash + OptionList{Set(Opt::ChipOptions4, 0)})};
-constexpr FamilyRow kRowA5{Row(4, 9, 2, kA4, kA4, kInFlash)};
 constexpr FamilyRow kRowA6{
     Row(9, 0x19, 2, E(kKeep, 0, 0x7010, 0xE000, 0xFFFF, 0xFF00, 0xFF00, 0x9400), kAllFFFF,
         kInFlash),
     {kKeep, 0xFFF0, kKeep, kKeep},
     {0xFFFF, kKeep, kKeep, kKeep}};
-constexpr Entries kA7 = E(0xFFFF, 0xFFFF, 0x7FFF, 0xFCFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-constexpr FamilyRow kRowA7{Row(9, 0x19, 2, kA7, kA7, kInFlash),
-                           {kKeep, 0xFFFF, kKeep, kKeep},
-                           {0xFFFF, kKeep, kKeep, kKeep}};
 constexpr FamilyRow kRowA8{
     Row(9, 2, 3, E(0xFF0F, 0xFF03, 0xFFE7, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFC3, 0xFFDF),
         E(0xFF0F, 0xFF03, 0xFFE7, 0xFFFF, 0xFFDF, 0xFFFB, 0xFFC3, 0xFFDF),
         kNotInFlash + OptionList{Set(Opt::ChipParamB, 0), Set(Opt::ChipParamA, 0xFE)})};
-constexpr FamilyRow kRowAC{
-    Row(14, 0x19, 2, E(0xFFFF, 0xFFFF, 0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF),
-        E(0x8FEF, 0x1FFF, 0, 0x00FF, 0x00FF, 0x65FF, 0x000F, 0x0023), kInFlash),
-    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
-    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
-    {0xFFFF, 0x0FFF, kKeep, kKeep},
-    {0x0001, 0x041E, kKeep, kKeep}};
 // Family 0xB0: entry 0 of masks and words by `Cfg30Features` bit 4.
 constexpr Entries kB0 = E(kKeep, 0x803F, 0x87B3, 0x310F, 0x330F, 0x0007, 0xC003, 0);
 constexpr FamilyRow kRowB0{Row(7, 4, 0, kB0, kB0, kNotInFlash)};
 // Families 0xC0 and 0xD0 start from these, then change entries by part name.
 constexpr Entries kC0D0 = E(0x00CF, 0x00CF, 0x0007, 0x0087, 0x00C7, 0x00DF, 0x00E7, 0x00E3);
 constexpr FamilyRow kRowC0D0{Row(8, 0, 0, kC0D0, kC0D0)};
-constexpr Entries kE0 = E(0xFFEF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-constexpr FamilyRow kRowE0{RowE(6, 0, 2, kE0, kE0, kInFlash)};
 // The GS parts below code 0x20 (family 0xE4); their words are then ORed with their masks.
 constexpr Entries kE4LowMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0xFFDC);
 // Family 0xE1, whose words are then ORed with their masks; FPOR bit 0 is BOREN, erased 1.
@@ -88,8 +47,6 @@ constexpr FamilyRow kRowE1{
     {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
     {0xFFFE, 0xFFF6, 0xFF88, 0xFFFF},
     {0x0001, 0x0009, 0x0077, 0}};
-constexpr FamilyRow kRowE2{RowE(
-    6, 0, 2, kE0, E(0xFFAB, 0xFFF8, 0xFFFF, 0xFFE7, 0xFFC7, 0xFF03, 0xFF00, 0xFF00), kInFlash)};
 // Family 0xE4 by variant code (the count comes from the part name); words then ORed with masks.
 constexpr Entries kE4UpperMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0x7FDC);
 constexpr FamilyRow kRowE4Low{
@@ -298,16 +255,7 @@ constexpr int64_t kA1Cw2FromEnd = 8;
 
 }  // namespace
 
-// --- Defaults: one row, or a routine ---
-
-constexpr FamilyRow DefaultCfgFamA0 = kRowA0;
-constexpr FamilyRow DefaultCfgFamA3 = kRowA3;
-constexpr FamilyRow DefaultCfgFamA4 = kRowA4;
-constexpr FamilyRow DefaultCfgFamA5 = kRowA5;
-constexpr FamilyRow DefaultCfgFamA7 = kRowA7;
-constexpr FamilyRow DefaultCfgFamAC = kRowAC;
-constexpr FamilyRow DefaultCfgFamE0 = kRowE0;
-constexpr FamilyRow DefaultCfgFamE2 = kRowE2;
+// --- Defaults of the families that need a routine ---
 
 void DefaultCfgFamA1(State& s) {
     ApplyFamilyRow(s, kRowA1);
