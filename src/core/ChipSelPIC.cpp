@@ -94,7 +94,7 @@ void SelectPic18J(State& s, Rule rule, uint8_t index, uint16_t flashK) {
     s.FlashSizeK = flashK;
     s.ChipID = 0;
     s.ChipType = index;
-    s.ChipFamily = 138;
+    s.ChipFamily = 0x8A;
     s.ChipName = CaptionAt(rule, index);
 }
 
@@ -202,7 +202,7 @@ void SelectPic18Fxxxx(State& s, const std::string& name) {
     s.EepDataSize = Pic18EepFromName(name);
     s.ChipID = 0x2100;
     s.ChipType = 0;
-    s.ChipFamily = 134;
+    s.ChipFamily = 0x86;
     s.ChipName = name;
 }
 
@@ -214,7 +214,7 @@ void SelectPic18K40(State& s, const std::string& name, uint8_t variant) {
     s.ChipID = 0x9600;
     ExtendedMap(s, 0x310000);
     s.ChipType = variant;
-    s.ChipFamily = 139;
+    s.ChipFamily = 0x8B;
     s.ChipName = name;
 }
 
@@ -225,7 +225,7 @@ void SelectPic18K83(State& s, const std::string& name, uint8_t variant) {
     ExtendedMap(s, 0x310000);
     s.FlashSizeK = K40FlashK(SizeDigitBeforeK(name));
     s.ChipType = variant;
-    s.ChipFamily = 140;
+    s.ChipFamily = 0x8C;
     s.ChipName = name;
 }
 
@@ -237,30 +237,30 @@ void SelectPic18K42(State& s, uint8_t index, uint16_t flashK) {
     s.EepDataSize = flashK < 32 ? 256 : 1024;
     s.FlashSizeK = flashK;
     s.ChipType = index;
-    s.ChipFamily = 141;
+    s.ChipFamily = 0x8D;
     // The LF parts stand after the ten F parts and a separator.
     s.ChipName = CaptionAt(Rule::Pic18K42, index < 16 ? index : index - 5);
 }
 
 void SelectPic16F153(State& s, const std::string& name, uint8_t variant) {
-    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 14), 16), 0x3000, 0, 0, 28);
+    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 14), 16), 0x3000, 0, 0, 0x1C);
 }
 
 void SelectPic16F152(State& s, const std::string& name, uint8_t variant) {
     SelectPic16Newer(s, name, static_cast<uint8_t>(variant + 128), Pic16FlashK(At1(name, 11), 16),
-                     0x30E3, 0, 0, 28);
+                     0x30E3, 0, 0, 0x1C);
 }
 
 void SelectPic16F188(State& s, const std::string& name, uint8_t variant) {
-    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 14), 32), 0x3060, 256, 0xF000, 52);
+    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 14), 32), 0x3060, 256, 0xF000, 0x34);
 }
 
 void SelectPic16F184(State& s, const std::string& name, uint8_t variant) {
-    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 14), 32), 0x30C0, 256, 0xF000, 52);
+    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 14), 32), 0x30C0, 256, 0xF000, 0x34);
 }
 
 void SelectPic16F180(State& s, const std::string& name, uint8_t variant) {
-    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 11), 32), 0x30F1, 256, 0xF000, 29);
+    SelectPic16Newer(s, name, variant, Pic16FlashK(At1(name, 11), 32), 0x30F1, 256, 0xF000, 0x1D);
     s.ChipOptions = chipopt::Volt5 | chipopt::ExtCfgMap | chipopt::Family4;
 }
 
@@ -288,7 +288,7 @@ void SelectPic24FJGx6(State& s, uint8_t index) {
     s.EepDataSize = 0;
     s.FlashSizeK = Pic24FlashFromName(caption);
     s.ChipID = static_cast<uint16_t>(0x6000 + index);
-    s.ChipFamily = 166;
+    s.ChipFamily = 0xA6;
     s.ChipType = index;
     s.ChipName = caption;
 }
