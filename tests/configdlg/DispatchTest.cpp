@@ -107,7 +107,7 @@ struct Host {
 
 TEST(Dispatch, Pic16BoxesFollowTheWordCount) {
     Host h;
-    h.s.ChipFamily = 48;  // the default form, not built here: the refresh still runs
+    h.s.ChipFamily = 0x30;  // the default form, not built here: the refresh still runs
     h.s.CfgWords = {0x1111, 0x2222, 0x3333, 0x4444, 0, 0, 0, 0};
     h.s.CfgWordCount = 1;
     h.Press();

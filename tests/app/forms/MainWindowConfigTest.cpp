@@ -49,7 +49,7 @@ TEST_F(MainWindowConfigTest, OkStoresTheChoiceAndTheBoxesShowIt) {
     MakeUnits(1);
     Start();
     ChooseChip("PIC16F18076");
-    ASSERT_EQ(S().ChipFamily, 29);
+    ASSERT_EQ(S().ChipFamily, 0x1D);
     Configure([&](QDialog& d) {
         EXPECT_EQ(d.objectName(), "Cfg16F180XForm");
         In<QComboBox>(d, "ComBoxCP")->setCurrentIndex(0);

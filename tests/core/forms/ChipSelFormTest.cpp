@@ -142,7 +142,7 @@ TEST_F(ChipSelFormTest, EightSeriesSubmenuThenEntry) {
     EXPECT_EQ(s.ChipName, "PIC18F83J11");
     EXPECT_EQ(s.JPartFlags, 8);
     EXPECT_EQ(s.JSeries, 0);
-    EXPECT_EQ(s.ChipFamily, 138);
+    EXPECT_EQ(s.ChipFamily, 0x8A);
 }
 
 }  // namespace
