@@ -40,7 +40,7 @@ std::string PadDigits(std::string s, int precision) {
 }
 
 // One specifier, "%[n:][-][width][.precision]type".
-struct Spec {
+struct Directive {
     bool left = false;
     int width = 0;
     int precision = -1;
@@ -59,7 +59,7 @@ bool ReadNumber(std::string_view fmt, size_t& at, int& value) {
 
 // The specifier after the '%' at `i`, or none where the text ends inside it. An argument index
 // "n:" sets the next argument.
-std::optional<Spec> ReadSpec(std::string_view fmt, size_t i, size_t& next) {
+std::optional<Directive> ReadDirective(std::string_view fmt, size_t i, size_t& next) {
     size_t j = i + 1;
     int idx = 0;
     if (ReadNumber(fmt, j, idx) && j < fmt.size() && fmt[j] == ':') {
@@ -68,37 +68,37 @@ std::optional<Spec> ReadSpec(std::string_view fmt, size_t i, size_t& next) {
     } else {
         j = i + 1;
     }
-    Spec spec;
+    Directive d;
     if (j < fmt.size() && fmt[j] == '-') {
-        spec.left = true;
+        d.left = true;
         ++j;
     }
-    ReadNumber(fmt, j, spec.width);
+    ReadNumber(fmt, j, d.width);
     if (j < fmt.size() && fmt[j] == '.') {
         ++j;
-        ReadNumber(fmt, j, spec.precision);
+        ReadNumber(fmt, j, d.precision);
     }
     if (j >= fmt.size()) return std::nullopt;
-    spec.type = fmt[j];
-    spec.end = j;
-    return spec;
+    d.type = fmt[j];
+    d.end = j;
+    return d;
 }
 
 // The field a specifier prints for its argument, before its width; nothing for a missing
 // argument or one of the wrong kind. False for an unknown type, which takes no argument.
-bool Field(const Spec& spec, const FmtArg* a, std::string& field) {
-    switch (spec.type) {
+bool Field(const Directive& d, const FmtArg* a, std::string& field) {
+    switch (d.type) {
         case 'd':
         case 'u':
         case 'x':
         case 'X':
-            if (a && a->isInt()) field = PadDigits(Digits(*a, spec.type), spec.precision);
+            if (a && a->isInt()) field = PadDigits(Digits(*a, d.type), d.precision);
             return true;
         case 's':
             if (a && !a->isInt()) {
                 field = a->str();
-                if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < field.size())
-                    field.resize(static_cast<size_t>(spec.precision));
+                if (d.precision >= 0 && static_cast<size_t>(d.precision) < field.size())
+                    field.resize(static_cast<size_t>(d.precision));
             }
             return true;
         default:
@@ -106,10 +106,10 @@ bool Field(const Spec& spec, const FmtArg* a, std::string& field) {
     }
 }
 
-void PadToWidth(std::string& field, const Spec& spec) {
-    if (static_cast<int>(field.size()) >= spec.width) return;
-    const std::string pad(static_cast<size_t>(spec.width) - field.size(), ' ');
-    if (spec.left)
+void PadToWidth(std::string& field, const Directive& d) {
+    if (static_cast<int>(field.size()) >= d.width) return;
+    const std::string pad(static_cast<size_t>(d.width) - field.size(), ' ');
+    if (d.left)
         field += pad;
     else
         field.insert(0, pad);
@@ -138,20 +138,20 @@ std::string FormatArgs(std::string_view fmt, std::initializer_list<FmtArg> args)
             ++i;
             continue;
         }
-        const std::optional<Spec> spec = ReadSpec(fmt, i, next);
-        if (!spec) {  // dangling specifier: keep it as text
+        const std::optional<Directive> d = ReadDirective(fmt, i, next);
+        if (!d) {  // dangling specifier: keep it as text
             out.append(fmt.substr(i));
             break;
         }
         std::string field;
         const FmtArg* a = next < list.size() ? list[next] : nullptr;
-        if (Field(*spec, a, field))
+        if (Field(*d, a, field))
             ++next;
         else  // unknown type: copy the specifier through
-            field.assign(fmt.substr(i, spec->end - i + 1));
-        PadToWidth(field, *spec);
+            field.assign(fmt.substr(i, d->end - i + 1));
+        PadToWidth(field, *d);
         out += field;
-        i = spec->end;
+        i = d->end;
     }
     return out;
 }
