@@ -93,17 +93,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"TP16F15xConfigForm", Fault::NotImplemented, "ComBoxF151xDBE", "PIC16F1459"},
 };
 
-// The families whose parts the dispatcher and the assembler both know.
-std::vector<uint8_t> CheckedFamilies() {
-    const std::set<std::string> known = KnownProcessors();
-    std::vector<uint8_t> families;
-    for (const auto& [family, list] : Pic8Parts())
-        if (std::any_of(list.begin(), list.end(),
-                        [&](const CatalogPart& cp) { return ProcessorOf(cp.name, known); }))
-            families.push_back(family);
-    return families;
-}
-
 class DialogBitsTest : public ::testing::TestWithParam<uint8_t> {};
 
 TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {

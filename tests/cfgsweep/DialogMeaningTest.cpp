@@ -80,17 +80,6 @@ constexpr KnownFinding kKnownFindings[] = {
      "PIC18F25K80 PIC18LF25K80 PIC18F65K80 PIC18LF65K80", "0"},
 };
 
-// The families whose parts the dispatcher and the assembler both know.
-std::vector<uint8_t> CheckedFamilies() {
-    const std::set<std::string> known = KnownProcessors();
-    std::vector<uint8_t> families;
-    for (const auto& [family, list] : Pic8Parts())
-        if (std::any_of(list.begin(), list.end(),
-                        [&](const CatalogPart& cp) { return ProcessorOf(cp.name, known); }))
-            families.push_back(family);
-    return families;
-}
-
 class DialogMeaningTest : public ::testing::TestWithParam<uint8_t> {};
 
 TEST_P(DialogMeaningTest, EveryItemSaysWhatItsValueMeans) {

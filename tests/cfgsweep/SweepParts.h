@@ -2,6 +2,7 @@
 // listing sits among the product's configuration words.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,17 @@ inline const std::map<uint8_t, std::vector<CatalogPart>>& Pic8Parts() {
         return byFamily;
     }();
     return parts;
+}
+
+// The families whose parts the dispatcher and the assembler both know.
+inline std::vector<uint8_t> CheckedFamilies() {
+    const std::set<std::string> known = KnownProcessors();
+    std::vector<uint8_t> families;
+    for (const auto& [family, list] : Pic8Parts())
+        if (std::any_of(list.begin(), list.end(),
+                        [&](const CatalogPart& cp) { return ProcessorOf(cp.name, known); }))
+            families.push_back(family);
+    return families;
 }
 
 struct WordSlot {

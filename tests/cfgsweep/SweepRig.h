@@ -13,35 +13,9 @@
 #include "app/KlxParsFilePIC.h"
 #include "core/ChipFamilies.h"
 #include "core/HdlPIC32xxChipS.h"
+#include "kit/TestKit.h"
 
 namespace kalmen::sweep {
-
-// The main window as the Load command sees it: the configuration display takes the words out of
-// the images; the rest shows nothing.
-class SweepView final : public IAppView {
-  public:
-    explicit SweepView(State& s) : s_(s) {}
-    void AddInfoLine(const std::string&) override {}
-    void AddMemoLine(const std::string&) override {}
-    ImageViewControls& Controls() override { return controls_; }
-    ChipPanelView& Panel() override { return panel_; }
-    void ShowConfigWords() override { kalmen::ShowConfigWords(s_, form_); }
-    void ShowCfgAfterLoad() override {}
-    void ShowCfgPic18() override {}
-    void ShowCfgPic18Area() override {}
-    void ShowUserIdArea() override {}
-    bool ShowChipName(const std::string&) override { return false; }
-    void CollectSettings() override {}
-    void ApplySettingsToUI() override {}
-    bool SnDecimalDisplay() const override { return false; }
-    void ReportBatchError(const std::string&) override {}
-
-  private:
-    State& s_;
-    ImageViewControls controls_;
-    ChipPanelView panel_;
-    MemoryFormControls form_ = kit::MainWindowControls();
-};
 
 inline std::string ReadText(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -59,7 +33,7 @@ enum class WriteBy {
 // Loads the file into the state as the Load command does. Empty when the reader took it, else
 // what it said.
 inline std::string LoadFile(State& s, const std::string& hexPath) {
-    SweepView view(s);
+    kit::LoadView view(s);
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{3};
@@ -76,7 +50,7 @@ inline std::string LoadFile(State& s, const std::string& hexPath) {
 inline std::string LoadAndWrite(chantest::SimRig& rig, const std::string& hexPath, WriteBy by,
                                 bool edited = false) {
     State& s = rig.s;
-    SweepView view(s);
+    kit::LoadView view(s);
     if (std::string complaint = LoadFile(s, hexPath); !complaint.empty()) return complaint;
     if (IsPic32(s.ChipFamily)) Pic32CfgToWords(s);
     if (edited) s.CfgUpdated = 1;

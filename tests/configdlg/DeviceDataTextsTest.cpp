@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ItemText.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/ShowConfigDialog.h"
 #include "kit/TestKit.h"
@@ -24,12 +25,6 @@ struct Opened {
         if (!row || !row->table) throw std::runtime_error("no dialog for " + part);
         m = std::make_unique<ConfigModel>(*row->table, s);
         m->Load();
-    }
-    // The text of the item that stores `value`, or "" when the control has none.
-    std::string Text(const char* control, int32_t value) const {
-        for (const Item& it : m->Control(control).field->items)
-            if (it.value == value) return std::string(it.text);
-        return {};
     }
 };
 
@@ -79,7 +74,7 @@ TEST(DeviceDataTexts, ItemsSayWhatTheValueGivesThePart) {
         const Opened d(c.part);
         ASSERT_TRUE(d.m->HasControl(c.control));
         EXPECT_TRUE(d.m->Control(c.control).visible);
-        EXPECT_EQ(d.Text(c.control, c.value), c.text);
+        EXPECT_EQ(ItemText(*d.m, c.control, c.value), c.text);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "cfgsweep/DialogProbe.h"
 #include "core/ChipCatalog.h"
 #include "core/ChipFamilies.h"
+#include "kit/TestKit.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Random.h"
@@ -285,33 +286,6 @@ std::vector<CfgRegister> Registers(const Section& sec) {
 
 // ---- Where the state keeps a register ----
 
-// The Load command's view of the main window: the configuration display takes the words out of
-// the images; the rest shows nothing.
-class LoadView final : public IAppView {
-  public:
-    explicit LoadView(State& s) : s_(s) {}
-    void AddInfoLine(const std::string&) override {}
-    void AddMemoLine(const std::string&) override {}
-    ImageViewControls& Controls() override { return controls_; }
-    ChipPanelView& Panel() override { return panel_; }
-    void ShowConfigWords() override { kalmen::ShowConfigWords(s_, form_); }
-    void ShowCfgAfterLoad() override {}
-    void ShowCfgPic18() override {}
-    void ShowCfgPic18Area() override {}
-    void ShowUserIdArea() override {}
-    bool ShowChipName(const std::string&) override { return false; }
-    void CollectSettings() override {}
-    void ApplySettingsToUI() override {}
-    bool SnDecimalDisplay() const override { return false; }
-    void ReportBatchError(const std::string&) override {}
-
-  private:
-    State& s_;
-    ImageViewControls controls_;
-    ChipPanelView panel_;
-    MemoryFormControls form_ = kit::MainWindowControls();
-};
-
 // An Intel HEX text of the given bytes.
 std::string HexText(const std::map<uint32_t, uint8_t>& bytes) {
     std::string out;
@@ -416,7 +390,7 @@ uint32_t Fold(const std::vector<uint8_t>& snap) {
 std::string LoadBytes(State& s, const std::map<uint32_t, uint8_t>& bytes, const fs::path& dir) {
     const fs::path path = dir / "marked.hex";
     std::ofstream(path, std::ios::binary) << HexText(bytes);
-    LoadView view(s);
+    kit::LoadView view(s);
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{3};

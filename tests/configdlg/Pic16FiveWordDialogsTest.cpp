@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ItemText.h"
 #include "Pic16DialogFixture.h"
 #include "platform/Format.h"
 
@@ -149,13 +150,6 @@ TEST(Pic16FiveWord, ThePic16F153xxFcmenTexts) {
     EXPECT_EQ(m.Caption("GroupBoxCFG1"), " CONFIG1 = 0x2000 ");
 }
 
-// The text of the item that stores `value`, or "" when the control offers none.
-std::string TextOf(const ConfigModel& m, std::string_view control, int32_t value) {
-    for (const Item& i : m.Control(control).field->items)
-        if (i.value == value) return std::string(i.text);
-    return {};
-}
-
 // What the chip gets for a value the operator picks, part by part, as the device data gives it:
 // the protected ranges and boot block sizes of the part's own memory, its reset and watchdog
 // clocks.
@@ -216,7 +210,8 @@ TEST(Pic16FiveWord, ItemsNameWhatThePartGets) {
         Pic16Dialog d(c.part);
         const ConfigModel& m = d.Open();
         ASSERT_TRUE(m.HasControl(c.control));
-        EXPECT_EQ(TextOf(m, c.control, c.value).substr(0, std::string_view(c.text).size()), c.text)
+        EXPECT_EQ(ItemText(m, c.control, c.value).substr(0, std::string_view(c.text).size()),
+                  c.text)
             << "value " << c.value;
     }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "ItemText.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/ShowConfigDialog.h"
 #include "configdlg/Tables18.h"
@@ -271,13 +272,6 @@ TEST(Pic18K40K83Q10, Q10BlocksAreNamedFromZero) {
     }
 }
 
-// The text of the item that stores `value`, or "" when the control offers none.
-std::string TextOf(const Dialog& d, const char* control, int32_t value) {
-    for (const Item& i : d.m->Control(control).field->items)
-        if (i.value == value) return std::string(i.text);
-    return {};
-}
-
 // What the chip gets for a value, part by part, as the device data gives it: the external
 // oscillator's frequency bands, the brown-out levels, the watchdog clock, the boot block sizes.
 TEST(Pic18K40K83Q10, ItemsNameWhatThePartGets) {
@@ -328,7 +322,7 @@ TEST(Pic18K40K83Q10, ItemsNameWhatThePartGets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " " + c.control);
         Dialog d(c.part);
-        EXPECT_EQ(TextOf(d, c.control, c.value), c.text) << "value " << c.value;
+        EXPECT_EQ(ItemText(*d.m, c.control, c.value), c.text) << "value " << c.value;
     }
 }
 

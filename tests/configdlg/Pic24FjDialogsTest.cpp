@@ -3,17 +3,11 @@
 // dialog used to store the wrong bits or texts.
 #include <gtest/gtest.h>
 
+#include "ItemText.h"
 #include "Pic24DialogKit.h"
 
 namespace kalmen::cfgdlg::pic24test {
 namespace {
-
-// The text of the item of `control` that stores `value`, or "" when the list has none.
-std::string ItemFor(Opened& o, std::string_view control, int32_t value) {
-    for (const Item& i : o->Control(control).field->items)
-        if (i.value == value) return std::string(i.text);
-    return {};
-}
 
 // Picks the item of `control` that stores `value`.
 bool PickValue(Opened& o, std::string_view control, int32_t value) {
@@ -44,7 +38,7 @@ void ExpectSays(const SaysCase& c) {
     SCOPED_TRACE(std::string(c.part) + " " + c.control);
     Opened o(c.part);
     ASSERT_TRUE(o->HasControl(c.control));
-    EXPECT_EQ(ItemFor(o, c.control, c.value), c.says);
+    EXPECT_EQ(ItemText(*o, c.control, c.value), c.says);
 }
 
 // --- TFormCfg24FJxGx0 -----------------------------------------------------------------------

@@ -25,13 +25,6 @@ ProjectContent ReadProjectFile(const fs::path& path) {
     return p;
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 // A log line against a pattern in which "~T" stands for a time of day "HH:mm:ss".
 bool LineMatches(const std::string& line, const std::string& pattern) {
     size_t i = 0, j = 0;

@@ -18,17 +18,6 @@ class ChipWordsRunTest : public ProgramTest {
                part + "\" is selectd.\nfile " + (fs::path(KALMEN_FIXTURES) / file).string() +
                "\ntrigger SpdBtnOpen\nwait 1 Load object file of\n";
     }
-    std::string Chip(int u, size_t at, size_t n) const {
-        const std::string chip =
-            ReadAll(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / "program.bin");
-        return chip.size() >= at + n ? chip.substr(at, n) : std::string();
-    }
-    static size_t Count(const std::string& text, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    }
 };
 
 // No PIC18 part keeps a calibration word: a table whose last RETLW sits in the last program

@@ -138,6 +138,22 @@ class ProgramTest : public ::testing::Test {
     }
     bool LogHas(const std::string& text) const { return log.find(text) != std::string::npos; }
 
+    // What unit `u`'s chip holds of its program flash, whole or `n` bytes from byte `at` ("" where
+    // it holds fewer).
+    std::string ChipFlash(int u) const {
+        return ReadAll(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / "program.bin");
+    }
+    std::string Chip(int u, size_t at, size_t n) const {
+        const std::string chip = ChipFlash(u);
+        return chip.size() >= at + n ? chip.substr(at, n) : std::string();
+    }
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+
     fs::path dir;
     fs::path program;
     std::unique_ptr<Process> units;

@@ -237,8 +237,7 @@ TEST_F(FaultRunTest, APortThatCannotBeOpenedIsSaidAndTheSearchGoesOn) {
         EXPECT_TRUE(LogHas(line)) << line << "\n" << log;
     EXPECT_FALSE(LogHas("Device 2 : 开始芯片编程")) << log;
     for (int u = 1; u <= 3; ++u) {
-        const std::string chip =
-            ReadAll(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / "program.bin");
+        const std::string chip = ChipFlash(u);
         ASSERT_GE(chip.size(), 6u) << u;
         EXPECT_EQ(chip.substr(0, 6), std::string("\x8A\x01\xFF\x3F\x12\x34", 6)) << u;
     }

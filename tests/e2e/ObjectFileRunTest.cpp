@@ -64,20 +64,6 @@ class ObjectFileRunTest : public ProgramTest {
     // Runs the program through the script to its close; the exit code. The exit log and the
     // program's output (with the boxes the driver answered) are kept.
     int Run(const std::string& script) { return ProgramTest::Run({}, script); }
-
-    // What unit `u`'s chip holds of its program flash, from byte `at`.
-    std::string Chip(int u, size_t at, size_t n) const {
-        const std::string chip =
-            ReadAll(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / "program.bin");
-        return chip.size() >= at + n ? chip.substr(at, n) : std::string();
-    }
-
-    static size_t Count(const std::string& text, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    }
 };
 
 // Abort on a bad line is a failed load: the file loaded before is what the units program.

@@ -93,8 +93,7 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
     // Both units hold the words; the read-back saved them again.
     for (int k = 1; k <= kUnits; ++k) {
         SCOPED_TRACE(k);
-        const std::string chip =
-            ReadAll(dir / "rec" / ("unit" + std::to_string(k)) / "chip" / "program.bin");
+        const std::string chip = ChipFlash(k);
         ASSERT_GE(chip.size(), 0x404u);
         EXPECT_EQ(chip.substr(0, code.size()), std::string(code.begin(), code.end()));
         EXPECT_EQ(chip.substr(0x400, 4), std::string("\x34\x12\x78\x16", 4));

@@ -552,40 +552,23 @@ std::string KindName(char kind) {
 }
 
 std::string Show(const Quantity& q) {
+    struct Unit {
+        char kind;
+        const char* before;
+        const char* after;
+    };
+    static constexpr Unit kUnits[] = {{'V', "", "V"},  {'F', "", "Hz"},     {'T', "", "s"},
+                                      {'P', "", "%"},  {'W', "", " words"}, {'B', "", " bytes"},
+                                      {'R', "1:", ""}, {'K', "block ", ""}};
     char buf[48];
-    switch (q.kind) {
-        case 'A':
-            std::snprintf(buf, sizeof buf, "%llXh", static_cast<unsigned long long>(q.value));
-            break;
-        case 'V':
-            std::snprintf(buf, sizeof buf, "%gV", q.value);
-            break;
-        case 'F':
-            std::snprintf(buf, sizeof buf, "%gHz", q.value);
-            break;
-        case 'T':
-            std::snprintf(buf, sizeof buf, "%gs", q.value);
-            break;
-        case 'P':
-            std::snprintf(buf, sizeof buf, "%g%%", q.value);
-            break;
-        case 'W':
-            std::snprintf(buf, sizeof buf, "%g words", q.value);
-            break;
-        case 'B':
-            std::snprintf(buf, sizeof buf, "%g bytes", q.value);
-            break;
-        case 'R':
-            std::snprintf(buf, sizeof buf, "1:%g", q.value);
-            break;
-        case 'K':
-            std::snprintf(buf, sizeof buf, "block %g", q.value);
-            break;
-        default:
-            std::snprintf(buf, sizeof buf, "%gx", q.value);
-            break;
+    if (q.kind == 'A') {
+        std::snprintf(buf, sizeof buf, "%llXh", static_cast<unsigned long long>(q.value));
+        return buf;
     }
-    return buf;
+    std::snprintf(buf, sizeof buf, "%g", q.value);
+    for (const Unit& u : kUnits)
+        if (u.kind == q.kind) return u.before + std::string(buf) + u.after;
+    return std::string(buf) + "x";
 }
 
 // The data's words for a value; some descriptions begin with the value's bits ("101X External RC

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/AppView.h"
+#include "app/HdlCurCfgDP.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/FormControls.h"
 
@@ -41,7 +42,7 @@ std::span<const FormDefault> MainWindowDefaults();
 MemoryFormControls MainWindowAsBuilt();
 
 // A view of the main window that keeps what it is given and shows nothing.
-class NullAppView final : public IAppView {
+class NullAppView : public IAppView {
   public:
     void AddInfoLine(const std::string&) override {}
     void AddMemoLine(const std::string&) override {}
@@ -61,6 +62,18 @@ class NullAppView final : public IAppView {
   private:
     ImageViewControls controls_;
     ChipPanelView panel_;
+};
+
+// The main window as the Load command sees it: the configuration display takes the words out of
+// the images; the rest shows nothing.
+class LoadView final : public NullAppView {
+  public:
+    explicit LoadView(State& s) : s_(s) {}
+    void ShowConfigWords() override { kalmen::ShowConfigWords(s_, form_); }
+
+  private:
+    State& s_;
+    MemoryFormControls form_ = MainWindowControls();
 };
 
 }  // namespace kalmen::kit
