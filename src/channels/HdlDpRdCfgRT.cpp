@@ -154,8 +154,8 @@ void ShowRdCfgP32(State& s, int n, ChannelHost& host) {
     for (size_t k = 0; k < kEntry.size(); ++k)
         w[static_cast<size_t>(kEntry[k])] = W(s, n, b + 2 * k);
     for (size_t k = 0; k < 4; ++k)
-        host.AddMemoLine(Format("> Config Word %d = 0x%0.4x%0.4x", static_cast<int>(k),
-                                w[2 * k + 1], w[2 * k]));
+        host.AddMemoLine(
+            Format("> Config Word %d = 0x%0.4x%0.4x", static_cast<int>(k), w[2 * k + 1], w[2 * k]));
     host.AddMemoLine("> The Chip Device ID is : " + HexBytes(s, n, "0x%0.2x ", 8, 11));
     if (!Takes(n)) return;
     s.CfgWords = w;

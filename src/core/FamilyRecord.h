@@ -155,7 +155,7 @@ struct FamilyRecord {
     // Image bytes at the end of program flash that the configuration words take (their reader
     // and writer stay inside them); 0 for a family that keeps its words elsewhere.
     uint16_t cfgTailBytes = 0;
-    bool keepsBootCfgPage = false;          // PIC32: the configuration page stays in BootImage
+    bool keepsBootCfgPage = false;  // PIC32: the configuration page stays in BootImage
 
     // Display and dialogs.
     CfgDisplay display = CfgDisplay::None;      // after a load

@@ -82,7 +82,8 @@ void ReadIdFromImage(State& s, uint32_t a) {
             s.UserId[i] &= static_cast<uint8_t>(s.IdMask);
             // A 14-bit ID keeps its high bits too.
             if (s.IdMask > 0xFF)
-                s.UserIdHi[i] = static_cast<uint8_t>(s.MainImage.get(a + 2 * i + 1) & (s.IdMask >> 8));
+                s.UserIdHi[i] =
+                    static_cast<uint8_t>(s.MainImage.get(a + 2 * i + 1) & (s.IdMask >> 8));
         }
     }
 }

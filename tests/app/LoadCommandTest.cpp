@@ -285,18 +285,22 @@ TEST_F(LoadFixture, IdsTheChipDoesNotGetAsFiledAreTold) {
         std::string warning;
     } cases[] = {
         // 64 ID bytes on the chip; the units are sent the first 32.
-        {"PIC18F47Q43", {{0x200000, qIds}},
+        {"PIC18F47Q43",
+         {{0x200000, qIds}},
          "32 data bytes at file address 0x00200020-0x0020003F are ID bytes the programmer cannot "
          "pass on to the chip and were not loaded!"},
-        {"PIC18F57Q84", {{0x200000, qIds}},
+        {"PIC18F57Q84",
+         {{0x200000, qIds}},
          "32 data bytes at file address 0x00200020-0x0020003F are ID bytes the programmer cannot "
          "pass on to the chip and were not loaded!"},
         {"PIC18F47Q43", {{0x200000, std::vector<uint8_t>(qIds.begin(), qIds.begin() + 32)}}, ""},
         // Seven ID bits go out, the others as 1.
-        {"PIC16F1718", {{0x10000, {0x34, 0x12, 0xB4, 0x3F}}},
+        {"PIC16F1718",
+         {{0x10000, {0x34, 0x12, 0xB4, 0x3F}}},
          "1 user-ID words at file address 0x00010000-0x00010001 hold bits the chip does not "
          "keep: 0x1234 is programmed as 0x3FB4!"},
-        {"PIC16F877A", {{0x4000, {0x01, 0x00, 0x02, 0x00, 0x8F, 0x3F}}},
+        {"PIC16F877A",
+         {{0x4000, {0x01, 0x00, 0x02, 0x00, 0x8F, 0x3F}}},
          "2 user-ID words at file address 0x00004000-0x00004003 hold bits the chip does not keep: "
          "0x0001 is programmed as 0x3F81!"},
         // A 14-bit ID is kept whole.

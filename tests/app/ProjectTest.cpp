@@ -9,13 +9,13 @@
 #include <filesystem>
 
 #include "AppTestSupport.h"
-#include "core/FamilyRecord.h"
-#include "core/P2xxIniCfgRT.h"
 #include "app/HdlImageRT.h"
 #include "app/KlxParsFilePIC.h"
 #include "channels/SettingsBlock.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/HdlPIC32xxChipS.h"
+#include "core/P2xxIniCfgRT.h"
 
 namespace kalmen {
 namespace {

@@ -37,7 +37,8 @@ struct Decode {
         return lines;
     }
     int Shown() const {
-        return static_cast<int>(std::count(host.calls.begin(), host.calls.end(), "ShowCfgAfterRead"));
+        return static_cast<int>(
+            std::count(host.calls.begin(), host.calls.end(), "ShowCfgAfterRead"));
     }
 };
 
