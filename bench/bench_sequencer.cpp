@@ -183,9 +183,7 @@ class QuietHost final : public ChannelHost {
     void ShowEEPView() override {}
     void ShowBootFlashChecksums() override {}
     void ShowBootFlashView() override {}
-    void SetConfigBox(std::string_view, const std::string&) override {}
-    void ShowCfgPic24E() override {}
-    void ShowCfgPic24EP81x() override {}
+    void ShowCfgAfterRead() override {}
     bool SerialNumbersOn() const override { return false; }
     void IncrementSN(int) override {}
     void ReportBatchError(const std::string&) override {}

@@ -207,6 +207,9 @@ void ShowCfgPic24FKA(const State& s, IFormControls& ui) {
 
 void ShowCfgDsPic30(const State& s, IFormControls& ui) {
     ShowBoxes(s, ui, kHex4, {W(0), W(1), W(2), W(3), W(4), W(5), W(6), W(7)}, 8);
+    // A word beyond the part's count is never written: no box shows it.
+    for (int k = s.CfgWordCount + 1; k <= 8; ++k)
+        ShowPair(ui, k, false);
 }
 
 void ShowCfgPic24HJ(const State& s, IFormControls& ui) {
@@ -318,6 +321,7 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
 void ShowConfigWords(State& s, IFormControls& ui) {
     const FamilyRecord& family = FamilyOf(s);
     family.loadCfg(s);
+    KeepFlashCfgAsShown(s);
     // Only the Q-series display writes memo lines, and their files load through the ID area
     // instead of here.
     MemoryInfoMemo unused;

@@ -9,6 +9,7 @@
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/HdlChipSetRT.h"
+#include "core/P2xxIniCfgRT.h"
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
@@ -558,6 +559,12 @@ int LoadProjectBytes(AppCtx& c, const FileBytes& data, bool reset) {
     if (!c.view.ShowChipName(s.ChipName)) ShowMemoryInfo(s, c.view.Panel());
     c.view.Controls().StatusBarX[2] = s.DataFileName;
     UnpackSettingsBlock(s);
+    // Words kept in flash: the chip gets what the project's image holds, so the boxes show that.
+    if (s.ChipOptions & chipopt::CfgInFlash) {
+        s.DataLoaded = 1;
+        FamilyOf(s).loadCfg(s);
+        KeepFlashCfgAsShown(s);
+    }
     c.view.ShowCfgAfterLoad();
     c.view.ShowUserIdArea();
     c.view.ApplySettingsToUI();

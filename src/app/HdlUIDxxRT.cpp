@@ -87,6 +87,11 @@ void ShowUserIdArea(State& s, IFormControls& ui, IInfoMemo& memo) {
         }
     } else if (s.UidMode) {
         ShowIdBytePairs14(s, ui);
+    } else if (s.IdMask > 0xFF) {
+        // 14-bit IDs: the whole word, which the boxes read back as typed.
+        for (int n = 0; n < 4; ++n)
+            ui.SetText(kUidEdits[n],
+                       Format("0x%0.4x", (s.UserId[n] | s.UserIdHi[n] << 8) & s.IdMask));
     } else {
         for (uint8_t& id : s.UserId)
             id &= static_cast<uint8_t>(s.IdMask);

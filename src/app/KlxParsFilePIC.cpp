@@ -176,7 +176,7 @@ class Pic18ExtMap final : public OneBaseMap {
                 continue;
             }
             (img == Img::Eep ? s_.EEPImage : s_.MainImage).set(index, b);
-            if (!InChip(img, index)) Outside(a, b);
+            if (!InChip(img, index)) Tally(img, index, a, b);
         }
     }
 };
@@ -305,6 +305,24 @@ ReadTally ReadImageFile(State& s, IMessageBox& box, ObjFormat format, const File
     return ReadRelativeText(s, box, records, Text(data), target, 0);
 }
 
+void NoteIdWordsCut(const State& s, ReadTally& t) {
+    if (!IsPic1x(s.ChipFamily) || s.UidMode) return;
+    const uint16_t width = FamilyOf(s).core12 ? 0x0FFF : 0x3FFF;
+    for (uint32_t i = 0; i < 4; ++i) {
+        const uint32_t a = s.IdImageAddr + 2 * i;
+        const uint16_t filed = s.MainImage.get16(a);
+        if (filed == 0xFFFF) continue;  // not in the file
+        const auto sent = static_cast<uint16_t>(Pic1xIdWordSent(s, filed) & width);
+        if (sent == (filed & width)) continue;
+        if (t.idCutCount++ == 0) {
+            t.idCutFiled = filed;
+            t.idCutSent = sent;
+        }
+        t.idCutFirst = std::min(t.idCutFirst, a);
+        t.idCutLast = std::max(t.idCutLast, a + 1);
+    }
+}
+
 void WarnAfterLoad(AppCtx& c, const ReadTally& t) {
     const Edition ed = c.s.AppEdition;
     std::vector<std::string> warnings;
@@ -313,6 +331,12 @@ void WarnAfterLoad(AppCtx& c, const ReadTally& t) {
     if (t.outCount)
         warnings.push_back(
             Format(EditionText(TextId::DataOutsideChip, ed), t.outCount, t.outFirst, t.outLast));
+    if (t.unsentCount)
+        warnings.push_back(Format(EditionText(TextId::DataNotSent, ed), t.unsentCount,
+                                  t.unsentFirst, t.unsentLast));
+    if (t.idCutCount)
+        warnings.push_back(Format(EditionText(TextId::IdBitsCut, ed), t.idCutCount, t.idCutFirst,
+                                  t.idCutLast, t.idCutFiled, t.idCutSent));
     for (const std::string& w : warnings) {
         c.view.AddInfoLine(w);
         c.box.MessageDlg(w, MsgType::Warning, MsgButtons::Ok);
@@ -445,7 +469,9 @@ void LoadObjectPath(AppCtx& c, const std::string& path) {
     if (IsPic18Classic(fam)) ShowPIC18Checksum(s, c.view);
     c.view.ShowCfgAfterLoad();
     c.view.ShowUserIdArea();
-    WarnAfterLoad(c, t);
+    ReadTally found = t;
+    NoteIdWordsCut(s, found);
+    WarnAfterLoad(c, found);
 }
 
 ReadTally LoadObjectFile(AppCtx& c, ObjFormat format, const FileBytes& data) {

@@ -37,9 +37,12 @@ ReadTally ReadBinFile(State& s, const FileBytes& data, ImageBuf& target);
 // and S-records at their addresses.
 ReadTally ReadImageFile(State& s, IMessageBox& box, ObjFormat format, const FileBytes& data,
                         ImageBuf& target);
-// After a load: one warning box and one memo line each for a file without end record and for
-// data that reach no memory of the chip.
+// After a load: one warning box and one memo line each for a file without end record, for data
+// that reach no memory of the chip, for data the units are never sent, and for user IDs the chip
+// gets otherwise than filed.
 void WarnAfterLoad(AppCtx& c, const ReadTally& t);
+// Counts the PIC10/12/16 user-ID words of the loaded image that the chip would get otherwise.
+void NoteIdWordsCut(const State& s, ReadTally& t);
 
 // High character value x 16 + low character value; letters count from 10, nothing is validated.
 uint8_t HexPairToByte(char hi, char lo);

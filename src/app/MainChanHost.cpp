@@ -63,16 +63,8 @@ void MainChanHost::ShowBootFlashView() {
     Changed();
 }
 
-void MainChanHost::SetConfigBox(std::string_view editName, const std::string& text) {
-    ui_.SetText(editName, text);
-}
-
-void MainChanHost::ShowCfgPic24E() {
-    kalmen::ShowCfgPic24E(s_, ui_);
-}
-
-void MainChanHost::ShowCfgPic24EP81x() {
-    kalmen::ShowCfgPic24EP81x(s_, ui_);
+void MainChanHost::ShowCfgAfterRead() {
+    ShowCfgAfterLoad(s_, ui_, memo_);
 }
 
 bool MainChanHost::SerialNumbersOn() const {

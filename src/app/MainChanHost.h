@@ -42,9 +42,7 @@ class MainChanHost final : public ChannelHost {
     void ShowEEPView() override;
     void ShowBootFlashChecksums() override;
     void ShowBootFlashView() override;
-    void SetConfigBox(std::string_view editName, const std::string& text) override;
-    void ShowCfgPic24E() override;
-    void ShowCfgPic24EP81x() override;
+    void ShowCfgAfterRead() override;
     bool SerialNumbersOn() const override;
     void IncrementSN(int device) override;
     void ReportBatchError(const std::string& text) override;

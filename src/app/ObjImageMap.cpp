@@ -28,7 +28,10 @@ ObjImageMap::ObjImageMap(State& s) : s_(s) {
         AddRegion(Img::Main, 0x30000, 0x30010);
         if (s.EepDataSize) AddRegion(Img::Main, eepRow, eepRow + s.EepDataSize);
     } else if (IsPic18(fam)) {
-        AddRegion(Img::Main, 0x200000, 0x200040);
+        // The Q-series parts have 64 ID bytes; the packets carry the first 32.
+        const uint64_t sentIds = FamilyOf(s).wideIdArea ? 0x20 : 0x40;
+        AddRegion(Img::Main, 0x200000, 0x200000 + sentIds);
+        AddRegion(Img::Main, 0x200000 + sentIds, 0x200040, false);
         AddRegion(Img::Main, 0x210000, 0x210100);
     } else if (IsPic24(fam)) {
         AddRegion(Img::Main, 0xF0000, 0xF0100);
@@ -65,33 +68,67 @@ ObjImageMap::Img ObjImageMap::ImgOf(const ImageBuf& buf) const {
     return Img::None;
 }
 
-void ObjImageMap::AddRegion(Img img, uint64_t lo, uint64_t hi) {
+void ObjImageMap::AddRegion(Img img, uint64_t lo, uint64_t hi, bool sent) {
     const ImageBuf& buf = img == Img::Main  ? s_.MainImage
                           : img == Img::Eep ? s_.EEPImage
                                             : s_.BootImage;
     hi = std::min<uint64_t>(hi, buf.size());
-    if (lo < hi && regionCount_ < std::size(regions_)) regions_[regionCount_++] = {img, lo, hi};
+    if (lo < hi && regionCount_ < std::size(regions_))
+        regions_[regionCount_++] = {img, lo, hi, sent};
 }
 
-bool ObjImageMap::InChip(Img img, uint64_t index) {
+void ObjImageMap::BootFlashOnly() {
+    uint64_t boot = 0;
+    for (uint32_t len : s_.Pic32BootLen)
+        boot += len;
+    size_t kept = 0;
+    for (size_t i = 0; i < regionCount_; ++i)
+        if (regions_[i].img != Img::Boot) regions_[kept++] = regions_[i];
+    regionCount_ = kept;
+    lastRegion_ = 0;
+    AddRegion(Img::Boot, 0, boot);
+}
+
+const ObjImageMap::Region* ObjImageMap::RegionOf(Img img, uint64_t index) {
     const Region& last = regions_[lastRegion_];
-    if (last.img == img && index >= last.lo && index < last.hi) return true;
+    if (last.img == img && index >= last.lo && index < last.hi) return &last;
     for (size_t i = 0; i < regionCount_; ++i) {
         const Region& r = regions_[i];
         if (r.img == img && index >= r.lo && index < r.hi) {
             lastRegion_ = i;
-            return true;
+            return &r;
         }
     }
-    return false;
+    return nullptr;
 }
+
+bool ObjImageMap::InChip(Img img, uint64_t index) {
+    const Region* r = RegionOf(img, index);
+    return r && r->sent;
+}
+
+namespace {
+
+void Count(uint64_t raw, uint32_t& count, uint32_t& first, uint32_t& last) {
+    const uint32_t a = static_cast<uint32_t>(std::min<uint64_t>(raw, 0xFFFFFFFF));
+    ++count;
+    first = std::min(first, a);
+    last = std::max(last, a);
+}
+
+}  // namespace
 
 void ObjImageMap::Outside(uint64_t raw, uint8_t b) {
     if (b == 0xFF) return;  // erased filler carries nothing
-    const uint32_t a = static_cast<uint32_t>(std::min<uint64_t>(raw, 0xFFFFFFFF));
-    ++tally.outCount;
-    tally.outFirst = std::min(tally.outFirst, a);
-    tally.outLast = std::max(tally.outLast, a);
+    Count(raw, tally.outCount, tally.outFirst, tally.outLast);
+}
+
+void ObjImageMap::Tally(Img img, uint64_t index, uint64_t raw, uint8_t b) {
+    const Region* r = RegionOf(img, index);
+    if (!r)
+        Outside(raw, b);
+    else if (!r->sent && b != 0xFF)
+        Count(raw, tally.unsentCount, tally.unsentFirst, tally.unsentLast);
 }
 
 void ObjImageMap::Placed(Img img, uint64_t index, uint64_t raw, const uint8_t* data, size_t n) {
@@ -99,7 +136,7 @@ void ObjImageMap::Placed(Img img, uint64_t index, uint64_t raw, const uint8_t* d
         (InChip(img, index) && InChip(img, index + n - 1) && regions_[lastRegion_].lo <= index))
         return;
     for (size_t i = 0; i < n; ++i)
-        if (!InChip(img, index + i)) Outside(raw + i, data[i]);
+        if (!InChip(img, index + i)) Tally(img, index + i, raw + i, data[i]);
 }
 
 void ObjImageMap::Lost(uint64_t raw, const uint8_t* data, size_t n) {
@@ -135,7 +172,9 @@ bool OneBaseMap::Take(const ObjRecord& r) {
 }
 
 RelativeMap::RelativeMap(State& s, ImageBuf& target, uint32_t base, uint64_t window)
-    : ObjImageMap(s), target_(target), targetImg_(ImgOf(target)), base_(base), window_(window) {}
+    : ObjImageMap(s), target_(target), targetImg_(ImgOf(target)), base_(base), window_(window) {
+    if (targetImg_ == Img::Boot && IsPic32(s.ChipFamily)) BootFlashOnly();
+}
 
 bool RelativeMap::Take(const ObjRecord& r) {
     if (r.kind == ObjRecord::Kind::Segment) {

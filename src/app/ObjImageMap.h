@@ -30,6 +30,18 @@ struct ReadTally {
     uint32_t outCount = 0;
     uint32_t outFirst = 0xFFFFFFFF;
     uint32_t outLast = 0;
+    // Data bytes on memory of the chip that the programmer units are never sent (ID bytes
+    // beyond what the packets carry), at file addresses unsentFirst..unsentLast.
+    uint32_t unsentCount = 0;
+    uint32_t unsentFirst = 0xFFFFFFFF;
+    uint32_t unsentLast = 0;
+    // PIC10/12/16 user-ID words whose bits the chip does not all keep, at file addresses
+    // idCutFirst..idCutLast; the first of them as filed and as programmed.
+    uint32_t idCutCount = 0;
+    uint32_t idCutFirst = 0xFFFFFFFF;
+    uint32_t idCutLast = 0;
+    uint16_t idCutFiled = 0;
+    uint16_t idCutSent = 0;
 };
 
 // A reader's address map: what it does with each record of the walk. The base keeps the tally
@@ -61,9 +73,16 @@ class ObjImageMap : public IRecordSink {
     void Range(uint64_t first, uint32_t n);
     static uint32_t Sum(const ObjRecord& rec);
     Img ImgOf(const ImageBuf& buf) const;
+    // Whether the image byte is memory of the chip that the units are sent.
     bool InChip(Img img, uint64_t index);
     // A byte that reaches no memory of the chip.
     void Outside(uint64_t raw, uint8_t b);
+    // A byte at image byte `index` of `img` that InChip refused: outside the chip's memory, or on
+    // memory the units are never sent.
+    void Tally(Img img, uint64_t index, uint64_t raw, uint8_t b);
+    // A boot-flash load takes the boot flash alone; the configuration page comes with the object
+    // file.
+    void BootFlashOnly();
 
     State& s_;
 
@@ -71,8 +90,11 @@ class ObjImageMap : public IRecordSink {
     struct Region {
         Img img;
         uint64_t lo, hi;  // image indices, hi excluded
+        bool sent = true;
     };
-    void AddRegion(Img img, uint64_t lo, uint64_t hi);
+    void AddRegion(Img img, uint64_t lo, uint64_t hi, bool sent = true);
+    // The region that holds the byte; nullptr for none.
+    const Region* RegionOf(Img img, uint64_t index);
 
     RecordFormat format_ = RecordFormat::IntelHex;
     Region regions_[10] = {};

@@ -65,10 +65,10 @@ class Pic32Map final : public OneBaseMap {
             tally.sum += b;
             if (p.dest == P32Dest::Main) {
                 s_.MainImage.set(p.offset, b);
-                if (!InChip(Img::Main, p.offset)) Outside(a0 + i, b);
+                if (!InChip(Img::Main, p.offset)) Tally(Img::Main, p.offset, a0 + i, b);
             } else {
                 s_.BootImage.set(p.offset, b);
-                if (!InChip(Img::Boot, p.offset)) Outside(a0 + i, b);
+                if (!InChip(Img::Boot, p.offset)) Tally(Img::Boot, p.offset, a0 + i, b);
                 tally.bootSum += b;
             }
         }

@@ -51,11 +51,9 @@ class ChannelHost {
     virtual void ShowBootFlashChecksums() = 0;
     virtual void ShowBootFlashView() = 0;
 
-    // Configuration display: the text of a configuration box ("P2xEditCFG1" .. "P2xEditCFGE")
-    // and the two display routines the PIC24E decoders call.
-    virtual void SetConfigBox(std::string_view editName, const std::string& text) = 0;
-    virtual void ShowCfgPic24E() = 0;
-    virtual void ShowCfgPic24EP81x() = 0;
+    // Configuration display: the boxes of the chip's family show the words in the state, after a
+    // read put the chip's words there.
+    virtual void ShowCfgAfterRead() = 0;
 
     // Serial numbers: whether `CheckBoxSN` is ticked, and the step after device n programmed a
     // chip.

@@ -6,6 +6,8 @@
 
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
+#include "core/P2xxIniCfgRT.h"
+#include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -21,15 +23,24 @@ uint16_t W(const State& s, int n, size_t at) {
     return static_cast<uint16_t>(r[at] | (r[at + 1] << 8));
 }
 
-// "P2xEditCFG1" .. "P2xEditCFG9", then "P2xEditCFGA" .. "P2xEditCFGE" for boxes 10 to 14.
-std::string BoxName(int k) {
-    std::string name = "P2xEditCFG";
-    name += k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10));
-    return name;
+// Device 1's read replaces the words that will be written (its chip is the one read for the
+// gang, as with every read-back): the boxes show them, words kept in flash go back into the
+// image before the next send, and the memo says where the configuration now comes from.
+bool Takes(int n) {
+    return n == 1;
 }
 
-void SetBox(ChannelHost& host, int k, uint16_t v) {
-    host.SetConfigBox(BoxName(k), Format("0x%0.4x", v));
+void TookChipWords(State& s, int n, ChannelHost& host, bool erased) {
+    s.CfgUpdated = 1;
+    SettleFlashCfg(s);
+    host.ShowCfgAfterRead();
+    host.AddInfoLine(Format(EditionText(TextId::CfgFromChip, s.AppEdition), n));
+    if (erased) host.AddInfoLine(Format(EditionText(TextId::CfgReadErased, s.AppEdition), n));
+}
+
+// A word as an erased chip reads it: every bit set (byte registers: the low byte).
+bool ErasedWord(uint16_t w) {
+    return w == 0xFFFF || w == 0x00FF;
 }
 
 // "> Config Word k = 0x%0.4x." with the word at `at`; returns the word.
@@ -139,12 +150,21 @@ size_t ReadConfigReplyNeed(const State& s) {
 void ShowRdCfgP32(State& s, int n, ChannelHost& host) {
     const size_t b = P32Base(s);
     constexpr std::array<int, 8> kEntry = {6, 7, 4, 5, 2, 3, 0, 1};
+    std::array<uint16_t, 8> w{};
     for (size_t k = 0; k < kEntry.size(); ++k)
-        s.CfgWords[static_cast<size_t>(kEntry[k])] = W(s, n, b + 2 * k);
+        w[static_cast<size_t>(kEntry[k])] = W(s, n, b + 2 * k);
     for (size_t k = 0; k < 4; ++k)
-        host.AddMemoLine(Format("> Config Word %d = 0x%0.4x%0.4x", static_cast<int>(k),
-                                s.CfgWords[2 * k + 1], s.CfgWords[2 * k]));
+        host.AddMemoLine(
+            Format("> Config Word %d = 0x%0.4x%0.4x", static_cast<int>(k), w[2 * k + 1], w[2 * k]));
     host.AddMemoLine("> The Chip Device ID is : " + HexBytes(s, n, "0x%0.2x ", 8, 11));
+    if (!Takes(n)) return;
+    s.CfgWords = w;
+    // The words live in the configuration area, from which the boxes and the packets take them.
+    const std::vector<uint8_t>& r = Reply(s, n);
+    const size_t area = s.CfgBaseAddr & 0xFF;
+    for (size_t i = 0; i < 16 && area + i < s.CfgArea.size(); ++i)
+        s.CfgArea[area + i] = r[b + i];
+    TookChipWords(s, n, host, std::all_of(w.begin(), w.end(), ErasedWord));
 }
 
 void ShowRdCfgFdmt(State& s, int n, ChannelHost& host) {
@@ -177,102 +197,126 @@ void ShowRdCfgFdevopt(State& s, int n, ChannelHost& host) {
 }
 
 void ShowRdCfg4Words(State& s, int n, ChannelHost& host) {
+    std::array<uint16_t, 4> w{};
+    bool erased = true;
     for (int k = 1; k <= 4; ++k) {
         const auto entry = static_cast<size_t>(4 - k);
-        const uint16_t v = ConfigLine(s, n, host, k, 12 + 2 * entry);
-        if (n != 1) continue;
-        s.CfgWords[entry] = v;
-        SetBox(host, k, v);
+        w[entry] = ConfigLine(s, n, host, k, 12 + 2 * entry);
+        erased = erased && ErasedWord(w[entry]);
     }
+    if (!Takes(n)) return;
+    for (size_t k = 0; k < 4; ++k)
+        s.CfgWords[k] = w[k];
+    TookChipWords(s, n, host, erased);
 }
 
-void ShowRdCfgFboot(State& s, int n, ChannelHost& host) {
+namespace {
+
+// Words 1 to 9 of the configuration page; true when all read erased.
+bool FbootWords(State& s, int n, ChannelHost& host) {
     std::array<uint16_t, 9> w{};
     w[0] = ConfigLine(s, n, host, 1, 12);
     for (size_t k = 1; k < 9; ++k)
         w[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 28 + 4 * (k - 1));
     host.AddMemoLine(Format("> C%d: Config FBOOT = 0x%0.4x.", n, W(s, n, 264)));
-    if (n != 1) return;
-    for (size_t k = 0; k < 8; ++k)
-        s.CfgWords[k] = w[k];
-    s.CfgWordsExt[0] = w[8];
-    for (size_t k = 0; k < 9; ++k)
-        SetBox(host, static_cast<int>(k) + 1, w[k]);
+    if (Takes(n)) {
+        for (size_t k = 0; k < 8; ++k)
+            s.CfgWords[k] = w[k];
+        s.CfgWordsExt[0] = w[8];
+    }
+    return std::all_of(w.begin(), w.end(), ErasedWord);
+}
+
+}  // namespace
+
+void ShowRdCfgFboot(State& s, int n, ChannelHost& host) {
+    const bool erased = FbootWords(s, n, host);
+    if (Takes(n)) TookChipWords(s, n, host, erased);
 }
 
 void ShowRdCfgWords10To14(State& s, int n, ChannelHost& host) {
-    ShowRdCfgFboot(s, n, host);
+    bool erased = FbootWords(s, n, host);
     for (int k = 10; k <= 14; ++k) {
         const uint16_t v = ConfigLine(s, n, host, k, 60 + 4 * static_cast<size_t>(k - 10));
-        if (n != 1) continue;
+        erased = erased && ErasedWord(v);
+        if (!Takes(n)) continue;
         if (k <= 12)
             s.CfgWordsExt[static_cast<size_t>(k - 9)] = v;
         else
             s.CfgWordsExt2[static_cast<size_t>(k - 13)] = v;
-        SetBox(host, k, v);
     }
+    if (Takes(n)) TookChipWords(s, n, host, erased);
 }
 
 void ShowRdCfgBytes(State& s, int n, ChannelHost& host) {
+    std::array<uint16_t, 8> w{};
     for (size_t k = 0; k < 8; ++k) {
-        s.CfgWords[k] = W(s, n, 12 + 2 * k);
-        host.AddMemoLine(
-            Format("> Config Word %d = 0x%0.2x.", static_cast<int>(k) + 1, s.CfgWords[k]));
+        w[k] = W(s, n, 12 + 2 * k);
+        host.AddMemoLine(Format("> Config Word %d = 0x%0.2x.", static_cast<int>(k) + 1, w[k]));
     }
-    if (FamilyOf(s).readBack == ReadBack::BytesPic24E)
-        host.ShowCfgPic24E();
-    else
-        host.ShowCfgPic24EP81x();
+    if (Takes(n)) {
+        s.CfgWords = w;
+        TookChipWords(s, n, host, std::all_of(w.begin(), w.end(), ErasedWord));
+    }
     DeviceIdLine(s, n, host, 8);
 }
 
 void ShowRdCfgWords(State& s, int n, ChannelHost& host) {
-    auto& cw = s.CfgWords;
-    const uint8_t count = s.CfgWordCount;
+    // What the decoder reads: reply offset and word entry, in the order of the memo lines.
+    struct Read {
+        size_t at;
+        size_t entry;
+        uint16_t fixed = 0;  // bits the chip reads as 1 where the reply may not show them
+    };
+    std::array<Read, 8> reads{};
+    size_t count = 0;
+    const uint8_t words = s.CfgWordCount;
+    const auto add = [&](size_t at, size_t entry, uint16_t fixed = 0) {
+        reads[count++] = {at, entry, fixed};
+    };
     switch (FamilyOf(s).readBack) {
         case ReadBack::WordsCw1Cw2:
-            cw[1] = ConfigLine(s, n, host, 1, 14);
-            cw[0] = ConfigLine(s, n, host, 2, 12);
-            SetBox(host, 1, cw[1]);
-            SetBox(host, 2, cw[0]);
+            add(14, 1);
+            add(12, 0);
             break;
         case ReadBack::WordsCw3:
-            // The memo shows the words as read; the stored words keep bits the chip reads as 1.
-            cw[2] = ConfigLine(s, n, host, 1, 16) | 0x0420;
-            cw[1] = ConfigLine(s, n, host, 2, 14) | (s.ChipType < 0x20 ? 0x7808 : 0x0004);
-            cw[0] = ConfigLine(s, n, host, 3, 12) | 0x1F00;
-            for (int k = 1; k <= 3; ++k)
-                SetBox(host, k, cw[static_cast<size_t>(3 - k)]);
+            add(16, 2, 0x0420);
+            add(14, 1, s.ChipType < 0x20 ? 0x7808 : 0x0004);
+            add(12, 0, 0x1F00);
             break;
         case ReadBack::WordsCw4:
-            for (int k = 1; k <= 4; ++k)
-                cw[static_cast<size_t>(4 - k)] =
-                    ConfigLine(s, n, host, k, 12 + 2 * static_cast<size_t>(4 - k));
-            for (int k = 1; k <= 4; ++k)
-                SetBox(host, k, cw[static_cast<size_t>(4 - k)]);
+            for (size_t k = 0; k < 4; ++k)
+                add(18 - 2 * k, 3 - k);
             break;
         case ReadBack::WordsKA:
-            cw[0] = ConfigLine(s, n, host, 1, 12);
+            add(12, 0);
             for (size_t k = 1; k < 8; ++k)
-                cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 16 + 2 * (k - 1));
+                add(16 + 2 * (k - 1), k);
             break;
         case ReadBack::WordsDsPic30:
             for (size_t k = 0; k < 5; ++k)
-                cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
-            if (count > 5) cw[5] = ConfigLine(s, n, host, 6, 22);
-            if (count > 6) cw[6] = ConfigLine(s, n, host, 7, 24);
-            if (count > 7) cw[7] = ConfigLine(s, n, host, 8, 28);
+                add(12 + 2 * k, k);
+            if (words > 5) add(22, 5);
+            if (words > 6) add(24, 6);
+            if (words > 7) add(28, 7);
             break;
         case ReadBack::WordsAll8:
             for (size_t k = 0; k < 8; ++k)
-                cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
+                add(12 + 2 * k, k);
             break;
         default:
             for (size_t k = 0; k < 8; ++k)
-                if (k < 4 || count > k)
-                    cw[k] = ConfigLine(s, n, host, static_cast<int>(k) + 1, 12 + 2 * k);
+                if (k < 4 || words > k) add(12 + 2 * k, k);
             break;
     }
+    // The memo shows the words as read; the stored words keep the bits the chip reads as 1.
+    bool erased = true;
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t v = ConfigLine(s, n, host, static_cast<int>(i) + 1, reads[i].at);
+        erased = erased && ErasedWord(v);
+        if (Takes(n)) s.CfgWords[reads[i].entry] = v | reads[i].fixed;
+    }
+    if (Takes(n)) TookChipWords(s, n, host, erased);
     DeviceIdLine(s, n, host, 8);
 }
 

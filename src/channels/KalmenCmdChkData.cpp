@@ -68,7 +68,7 @@ void KalmenCmdChk::OnVerifyBlock() {
     // Rows beyond R hold the configuration words of chips that keep them in the last page.
     const int64_t lastRow =
         static_cast<int64_t>((s.Pic24CfgPageAddr & 0x7FFFFF) >> 3) - FamilyOf(s).cfgRowsAtEnd;
-    const bool calibration = IsPic1x(s.ChipFamily) && (s.CalWordMode == 1 || s.CalWordMode == 4);
+    const bool calibration = HasCalibrationWord(s);
     const size_t tolerated =
         calibration && limit >= 2 ? static_cast<size_t>(limit - 2) : kNoTolerance;
     bool failed = false;

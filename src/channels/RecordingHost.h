@@ -20,7 +20,6 @@ class RecordingHost final : public ChannelHost {
     std::vector<std::string> memo;
     std::array<GaugeState, kDeviceCount> gauges{};
     std::string infoPanel;
-    std::map<std::string, std::string, std::less<>> configBoxes;
     // View and checksum refreshes and display routines, in call order ("UpdateHexView", ...).
     std::vector<std::string> calls;
     bool snOn = false;
@@ -57,11 +56,7 @@ class RecordingHost final : public ChannelHost {
     void ShowEEPView() override { calls.emplace_back("ShowEEPView"); }
     void ShowBootFlashChecksums() override { calls.emplace_back("ShowBootFlashChecksums"); }
     void ShowBootFlashView() override { calls.emplace_back("ShowBootFlashView"); }
-    void SetConfigBox(std::string_view editName, const std::string& text) override {
-        configBoxes[std::string(editName)] = text;
-    }
-    void ShowCfgPic24E() override { calls.emplace_back("ShowCfgPic24E"); }
-    void ShowCfgPic24EP81x() override { calls.emplace_back("ShowCfgPic24EP81x"); }
+    void ShowCfgAfterRead() override { calls.emplace_back("ShowCfgAfterRead"); }
     bool SerialNumbersOn() const override { return snOn; }
     void IncrementSN(int device) override {
         ++snIncrements;

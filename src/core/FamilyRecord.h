@@ -152,7 +152,10 @@ struct FamilyRecord {
     FamilyRoutine loadCfg = nullptr;  // after a load: configuration, IDs and EEP data
     ImageWords imageWords = ImageWords::Own;
     FamilyRoutine writeFlashCfg = nullptr;  // the words back into flash before sending or saving
-    bool keepsBootCfgPage = false;          // PIC32: the configuration page stays in BootImage
+    // Image bytes at the end of program flash that the configuration words take (their reader
+    // and writer stay inside them); 0 for a family that keeps its words elsewhere.
+    uint16_t cfgTailBytes = 0;
+    bool keepsBootCfgPage = false;  // PIC32: the configuration page stays in BootImage
 
     // Display and dialogs.
     CfgDisplay display = CfgDisplay::None;      // after a load
@@ -210,6 +213,9 @@ struct FamilyRecord {
     constexpr FamilyRecord Read(ImageWords v) const { return With(&FamilyRecord::imageWords, v); }
     constexpr FamilyRecord Write(FamilyRoutine v) const {
         return With(&FamilyRecord::writeFlashCfg, v);
+    }
+    constexpr FamilyRecord CfgTail(uint16_t v) const {
+        return With(&FamilyRecord::cfgTailBytes, v);
     }
     constexpr FamilyRecord KeepsBootCfgPage() const {
         return With(&FamilyRecord::keepsBootCfgPage, true);

@@ -150,11 +150,12 @@ constexpr FamilyRecord kFamilies[] = {
     kPic18.Code(0x85).Defaults(DefaultCfgFam85),
     kPic18.Code(0x86).Defaults(DefaultCfgFam86),
     kPic18.Code(0x87).Defaults(DefaultCfgFam87).Volt(LowVolt::Always)
-        .Read(ImageWords::Pic18FlashEnd).Write(WriteFlashCfgFam87),
+        .Read(ImageWords::Pic18FlashEnd).Write(WriteFlashCfgFam87).CfgTail(8),
     kPic18.Code(0x88).Defaults(DefaultCfgFam88).Read(ImageWords::Pic18MaskedByType),
     kPic18.Code(0x89).Defaults(DefaultCfgFam89).Volt(LowVolt::Always),
     kPic18.Code(0x8A).Defaults(DefaultCfgFam8A).Volt(LowVolt::JSeries)
-        .Read(ImageWords::Pic18FlashEndJ).Write(WriteFlashCfgFam87).CfgRowsAtEnd(0),
+        .Read(ImageWords::Pic18FlashEndJ).Write(WriteFlashCfgFam87).CfgTail(8)
+        .CfgRowsAtEnd(0),
     kPic18.Code(0x8B).Defaults(DefaultCfgFam8B).Read(ImageWords::Pic18Plain),
     kPic18.Code(0x8C).Defaults(DefaultCfgFam8C),
     kPic18.Code(0x8D).Defaults(DefaultCfgFam8D),
@@ -162,23 +163,23 @@ constexpr FamilyRecord kFamilies[] = {
 
     // PIC24F.
     kPic24.Code(0xA0).Defaults(DefaultCfgFamA0).Load(ReadFlashCfgFamA0).Write(WriteFlashCfgFamA0)
-        .Shows(D::Pic24).Decoder(R::WordsCw1Cw2),
+        .CfgTail(8).Shows(D::Pic24).Decoder(R::WordsCw1Cw2),
     kPic24.Code(0xA1).Defaults(DefaultCfgFamA1).Load(ReadFlashCfgFamA1).Write(WriteFlashCfgFamA1)
-        .Shows(D::Pic24FJGx2, D::Pic24),
+        .CfgTail(8).Shows(D::Pic24FJGx2, D::Pic24),
     kPic24.Code(0xA3).Defaults(DefaultCfgFamA3).Load(ReadFlashCfgFamA3).Write(WriteFlashCfgFamA3)
-        .Shows(D::Pic24FJGx1).Decoder(R::WordsCw3),
+        .CfgTail(12).Shows(D::Pic24FJGx1).Decoder(R::WordsCw3),
     kPic24.Code(0xA4).Defaults(DefaultCfgFamA4).Load(ReadFlashCfgFamA4).Write(WriteFlashCfgFamA4)
-        .Shows(D::Pic24FJGx2Four).Decoder(R::FourWords),
+        .CfgTail(16).Shows(D::Pic24FJGx2Four).Decoder(R::FourWords),
     kPic24.Code(0xA5).Defaults(DefaultCfgFamA5).Load(ReadFlashCfgFamA5).Write(WriteFlashCfgFamA5)
-        .Shows(D::Pic24FJGx2).Decoder(R::WordsCw4),
-    kPic24.Code(0xA6).Defaults(DefaultCfgFamA6).Load(ReadFlashCfgFamA6).Write(NoFlashCfg)
-        .Shows(D::Pic24FJ66).Decoder(R::Fboot),
-    kPic24.Code(0xA7).Defaults(DefaultCfgFamA7).Load(ReadFlashCfgFamA7).Write(NoFlashCfg)
-        .Shows(D::Pic24FJ66).Decoder(R::Fboot),
+        .CfgTail(16).Shows(D::Pic24FJGx2).Decoder(R::WordsCw4),
+    kPic24.Code(0xA6).Defaults(DefaultCfgFamA6).Load(ReadFlashCfgFamA6).Write(WriteFlashCfgFamA6)
+        .CfgTail(512).Shows(D::Pic24FJ66).Decoder(R::Fboot),
+    kPic24.Code(0xA7).Defaults(DefaultCfgFamA7).Load(ReadFlashCfgFamA7).Write(WriteFlashCfgFamA6)
+        .CfgTail(512).Shows(D::Pic24FJ66).Decoder(R::Fboot),
     kPic24.Code(0xA8).Defaults(DefaultCfgFamA8).Load(LoadCfgFamA8).Shows(D::Pic24FKA)
         .Decoder(R::WordsKA),
     kPic24.Code(0xAC).Defaults(DefaultCfgFamAC).Load(ReadFlashCfgFamAC).Write(WriteFlashCfgFamAC)
-        .Shows(D::Pic24FJGPU).Decoder(R::Words10To14),
+        .CfgTail(512).Shows(D::Pic24FJGPU).Decoder(R::Words10To14),
 
     // dsPIC30F, PIC24H, dsPIC33F.
     kPic24.Code(0xB0).Defaults(DefaultCfgFamB0).Map(ImageMap::Pic24EepAtTop).UidPanel()
@@ -189,12 +190,12 @@ constexpr FamilyRecord kFamilies[] = {
 
     // PIC24E, dsPIC33E, dsPIC33EV.
     kPic24E.Code(0xE0).Defaults(DefaultCfgFamE0).Load(ReadFlashCfgFamE0).Write(WriteFlashCfgFamE0)
-        .Shows(D::Pic24E).Merge(WriteCfgRowFamE0).Decoder(R::BytesPic24E),
+        .CfgTail(32).Shows(D::Pic24E).Merge(WriteCfgRowFamE0).Decoder(R::BytesPic24E),
     kPic24E.Code(0xE1).Defaults(DefaultCfgFamE1).Load(ReadFlashCfgFamE1).Write(WriteFlashCfgFamE1)
-        .Shows(D::DsPic33EV).Decoder(R::Fdmt),
+        .CfgTail(256).Shows(D::DsPic33EV).Decoder(R::Fdmt),
     kPic24E.Code(0xE2).Defaults(DefaultCfgFamE2).Load(ReadFlashCfgFamE2).Write(WriteFlashCfgFamE2)
-        .Shows(D::Pic24E),
-    kPic24E.Code(0xE4).Defaults(DefaultCfgFamE4).Load(LoadCfgFamE4).Shows(D::DsPic33EPGS)
+        .CfgTail(32).Shows(D::Pic24E),
+    kPic24E.Code(0xE4).Defaults(DefaultCfgFamE4).Load(LoadCfgFamE4).CfgTail(0x100).Shows(D::DsPic33EPGS)
         .Decoder(R::Fdevopt).Ids(IdField::ExtendedWords).Options4Variant(5).CfgNotInFlash(),
     kPic24E.Code(0xE8).Defaults(DefaultCfgFamE8).Load(ReadFlashCfgFamE8).Shows(D::Pic24EP81x)
         .AuxAsBoot().Options4Variant(0x10).CfgNotInFlash(),
@@ -243,8 +244,8 @@ constexpr Variant kVariants[] = {
     // The parts from variant code 32 show CW1 too.
     {0xA1, 0x20, 0xFF, Base(0xA1).Shows(D::Pic24FJGx2Four, D::Pic24)},
     {0xA5, 0x20, 0xFF, Base(0xA5).Shows(D::Pic24FJGx2Four)},
-    // The GS parts of variant code 0.
-    {0xE4, 0x00, 0x00, Base(0xE4).Options4Variant(7)},
+    // The GS parts of variant code 0, whose words take fewer bytes at the end of flash.
+    {0xE4, 0x00, 0x00, Base(0xE4).Options4Variant(7).CfgTail(0xE8)},
 };
 
 constexpr auto kByCode = [] {

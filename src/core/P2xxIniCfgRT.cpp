@@ -209,10 +209,12 @@ void ClearPageBitsAfterRead(State& s, int64_t base) {
     ClearBits(s, base + PageSlotOffset(3) + 1, 0x03);
 }
 
+// The words as the image keeps them once the two bit clears are made, so that the words shown
+// are the words the chip gets.
 void ReadFlashCfgPageA6A7(State& s, bool masked) {
     const int64_t b = LastPageBase(s);
-    ReadPageSlots(s, b, 9, masked);
     ClearPageBitsAfterRead(s, b);
+    ReadPageSlots(s, b, 9, masked);
 }
 
 // FICD, the first word of the row, holds only ICS<1:0> and JTAGEN on the PIC24EP and dsPIC33EP
@@ -344,6 +346,8 @@ void ReadFlashCfgFamA1(State& s) {
     // Their upper bytes are kept as erased, as the words' upper entries are.
     SetByte(s, f - kA1Cw1FromEnd + 2, 0xFF);
     SetByte(s, f - kA1Cw2FromEnd + 2, 0xFF);
+    s.CfgWords[1] = 0x00FF;
+    s.CfgWords[3] = 0x00FF;
 }
 
 void ReadFlashCfgFamA3(State& s) {
@@ -492,7 +496,22 @@ void WriteFlashCfgFamE2(State& s) {
     }
 }
 
-void NoFlashCfg(State&) {}
+void WriteFlashCfgFamA6(State& s) {
+    const int64_t b = LastPageBase(s);
+    WritePageSlots(s, b, 9);
+    ClearPageBitsAfterRead(s, b);
+}
+
+void KeepFlashCfgAsShown(State& s) {
+    if (s.ChipOptions & chipopt::CfgInFlash) WriteFlashCfg(s);
+}
+
+void SettleFlashCfg(State& s) {
+    if (!(s.ChipOptions & chipopt::CfgInFlash)) return;
+    WriteFlashCfg(s);
+    FamilyOf(s).loadCfg(s);
+    WriteFlashCfg(s);
+}
 
 void WriteFlashCfgFam87(State& s) {
     WriteWordsBeforeEnd(s, 4, 2);
@@ -518,6 +537,13 @@ void WriteFlashCfgFamA5(State& s) {
 
 void WriteFlashCfg(State& s) {
     if (const FamilyRoutine write = FamilyOf(s).writeFlashCfg) write(s);
+}
+
+std::optional<uint64_t> FlashCfgFirstByte(const State& s) {
+    const uint16_t tail = FamilyOf(s).cfgTailBytes;
+    const int64_t first = FlashEnd(s) - tail;
+    if (tail == 0 || first < 0) return std::nullopt;
+    return static_cast<uint64_t>(first);
 }
 
 void WriteCfgRowFamE0(State& s) {

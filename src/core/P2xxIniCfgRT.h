@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/CfgWordRef.h"
 #include "core/DefDIVo4In1.h"
@@ -53,10 +54,19 @@ void WriteFlashCfgFamA0(State& s);
 void WriteFlashCfgFamA1(State& s);
 void WriteFlashCfgFamA3(State& s);
 void WriteFlashCfgFamA5(State& s);
-// Families 0xA6 and 0xA7 write nothing back.
-void NoFlashCfg(State& s);
+// Families 0xA6 and 0xA7: the nine words of the last page, as their reader leaves them.
+void WriteFlashCfgFamA6(State& s);
+// For a family that keeps its words in flash, what the chip gets are the words shown: once the
+// family's reader took them out of the image, they go back in as its writer puts them.
+void KeepFlashCfgAsShown(State& s);
+// Words put into the state from elsewhere (a chip's read): into the image, and back as the
+// family's reader takes them, so that the words shown are those the image now carries.
+void SettleFlashCfg(State& s);
 // The writer of the chip's family; nothing for a family without one.
 void WriteFlashCfg(State& s);
+// The first image byte of the configuration words a family keeps at the end of program flash (the
+// words run to the end of flash); nothing for a family that keeps them elsewhere.
+std::optional<uint64_t> FlashCfgFirstByte(const State& s);
 // Family 0xE0 after its dialog: the low bytes of the eight words into the configuration row.
 void WriteCfgRowFamE0(State& s);
 

@@ -80,8 +80,25 @@ void ReadIdFromImage(State& s, uint32_t a) {
             s.UserIdHi[i] = hi;
         } else {
             s.UserId[i] &= static_cast<uint8_t>(s.IdMask);
+            // A 14-bit ID keeps its high bits too.
+            if (s.IdMask > 0xFF)
+                s.UserIdHi[i] =
+                    static_cast<uint8_t>(s.MainImage.get(a + 2 * i + 1) & (s.IdMask >> 8));
         }
     }
+}
+
+uint16_t Pic1xIdWordSent(const State& s, uint16_t v) {
+    const FamilyRecord& f = FamilyOf(s);
+    const uint32_t w = (uint32_t{v} & s.IdMask) | s.IdMaskHi;
+    auto lo = static_cast<uint8_t>(w);
+    auto hi = static_cast<uint8_t>(w >> 8);
+    if (f.idField == IdField::UserIds7Bit) {
+        lo |= 0x80;
+        hi = 0x3F;
+    }
+    if (f.idHighNibble) hi = 0x0F;
+    return static_cast<uint16_t>(lo | hi << 8);
 }
 
 void ReadConfigFromImage(State& s, uint32_t a) {

@@ -13,6 +13,9 @@ void SetPic18ImageMap(State& s);
 
 void ExtractIdAndConfig(State& s, uint32_t idAddr, uint32_t cfgAddr);
 void ReadIdFromImage(State& s, uint32_t idAddr);
+// The ID word a PIC10/12/16 chip outside UID mode gets for the ID word `v` of a file: the bits
+// its ID mask keeps, the others as the family fills them in the parameter block.
+uint16_t Pic1xIdWordSent(const State& s, uint16_t v);
 void ReadConfigFromImage(State& s, uint32_t cfgAddr);
 void ReadPic18CfgFromImage(State& s);
 void ReadPic24CfgFromImage(State& s);

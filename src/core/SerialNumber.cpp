@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/ChipFamilies.h"
+#include "core/P2xxIniCfgRT.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -37,7 +38,18 @@ ChipImageRange ChipMemoryRange(const State& s, bool eep) {
     }
     r.lo = s.ImageStart - s.ImageBase;
     r.hi = std::min<uint64_t>(s.ImageEnd - s.ImageBase, 0xFFFFF);
+    if (const auto cfg = FlashCfgFirstByte(s)) {
+        r.ownFirst = std::max<uint64_t>(*cfg, r.lo);
+        r.ownWhat = TextId::CfgWordsWhat;
+    } else if (HasCalibrationWord(s) && r.hi >= r.lo + 1) {
+        r.ownFirst = r.hi - 1;
+        r.ownWhat = TextId::CalWordWhat;
+    }
     return r;
+}
+
+bool HasCalibrationWord(const State& s) {
+    return IsPic1x(s.ChipFamily) && (s.CalWordMode == 1 || s.CalWordMode == 4);
 }
 
 std::string OutsideChipText(Edition ed, TextId what, uint64_t first, uint64_t last,
@@ -46,8 +58,11 @@ std::string OutsideChipText(Edition ed, TextId what, uint64_t first, uint64_t la
     if (r.lo > r.hi)
         return Format(EditionText(TextId::NoChipMemory, ed), EditionText(what, ed), first, last,
                       memory);
+    if (r.HasOwnWords() && first >= r.lo && last <= r.hi)
+        return Format(EditionText(TextId::OnChipOwnWords, ed), EditionText(what, ed), first, last,
+                      EditionText(r.ownWhat, ed), r.ownFirst, r.hi, memory, r.lo, r.DataHi());
     return Format(EditionText(TextId::OutsideChipMemory, ed), EditionText(what, ed), first, last,
-                  memory, r.lo, r.hi);
+                  memory, r.lo, r.DataHi());
 }
 
 std::optional<std::string> SerialNumberOutsideChip(const State& s, Edition ed) {

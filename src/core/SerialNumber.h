@@ -15,13 +15,22 @@ namespace kalmen {
 
 // The image bytes of the chip's memory that a serial number or fixed data goes to: the main
 // flash as shown (within the first MB, which is all these writers address), or the data EEPROM
-// at the start of the EEP image. Empty (lo > hi) when the chip has no such memory.
+// at the start of the EEP image. Empty (lo > hi) when the chip has no such memory. The flash may
+// end in words of the chip's own, which data must leave alone: the configuration words of the
+// families that keep them there, or the factory calibration word.
 struct ChipImageRange {
     bool eep = false;
     uint64_t lo = 0, hi = 0;
-    bool Holds(uint64_t first, uint64_t last) const { return lo <= first && last <= hi; }
+    uint64_t ownFirst = UINT64_MAX;  // the first byte of those words; none when above hi
+    TextId ownWhat = TextId::CfgWordsWhat;
+    bool HasOwnWords() const { return ownFirst <= hi; }
+    // The last byte data may take.
+    uint64_t DataHi() const { return HasOwnWords() ? ownFirst - 1 : hi; }
+    bool Holds(uint64_t first, uint64_t last) const { return lo <= first && last <= DataHi(); }
 };
 ChipImageRange ChipMemoryRange(const State& s, bool eep);
+// The part keeps a factory calibration word in its last program word, which the units leave alone.
+bool HasCalibrationWord(const State& s);
 
 // The image byte that the `i`-th of a run of program bytes written from image byte `first` takes:
 // PIC24/dsPIC pass over the phantom fourth byte of each instruction word, which a chip does not

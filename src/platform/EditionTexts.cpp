@@ -204,6 +204,12 @@ constexpr EditionRow kTable[] = {
      "%s地址0x%0.6x-0x%0.6x：芯片没有%s！"},
     {TextId::OutsideChipMemory, "%s at 0x%0.6x-0x%0.6x lies outside the chip's %s 0x%0.6x-0x%0.6x!",
      "%s地址0x%0.6x-0x%0.6x超出芯片%s范围0x%0.6x-0x%0.6x！"},
+    {TextId::OnChipOwnWords,
+     "%s at 0x%0.6x-0x%0.6x lies on the chip's %s 0x%0.6x-0x%0.6x, outside its %s for data "
+     "0x%0.6x-0x%0.6x!",
+     "%s地址0x%0.6x-0x%0.6x落在芯片的%s 0x%0.6x-0x%0.6x上，超出数据可用的%s范围0x%0.6x-0x%0.6x！"},
+    {TextId::CfgWordsWhat, "configuration words", "配置字"},
+    {TextId::CalWordWhat, "calibration word", "校准字"},
     {TextId::BadFixedData, "'%s' is not a hexadecimal byte!", "'%s'不是十六进制字节！"},
     Same(TextId::SnMainChecksum, "主 Flash CheckSum  = 0x%0.8x"),
     Same(TextId::SnChipChecksum, "芯片校验和：0x%0.8x"),
@@ -233,6 +239,22 @@ constexpr EditionRow kTable[] = {
      "%u data bytes at file address 0x%0.8x-0x%0.8x lie outside the chip's memory and were not "
      "loaded!",
      "%u个数据字节（文件地址0x%0.8x-0x%0.8x）超出芯片的存储器，没有加载！"},
+    {TextId::DataNotSent,
+     "%u data bytes at file address 0x%0.8x-0x%0.8x are ID bytes the programmer cannot pass on "
+     "to the chip and were not loaded!",
+     "%u个数据字节（文件地址0x%0.8x-0x%0.8x）是编程器无法写入芯片的ID字节，未被加载！"},
+    {TextId::IdBitsCut,
+     "%u user-ID words at file address 0x%0.8x-0x%0.8x hold bits the chip does not keep: 0x%0.4x "
+     "is programmed as 0x%0.4x!",
+     "%u个用户ID字（文件地址0x%0.8x-0x%0.8x）含有芯片不保存的位：0x%0.4x将写为0x%0.4x！"},
+    {TextId::CfgFromChip,
+     "The configuration words to be written now come from the chip of Device %d, as the boxes "
+     "show them.",
+     "待写入的配置字现在取自设备%d的芯片，与配置框显示的相同。"},
+    {TextId::CfgReadErased,
+     "The chip of Device %d returned only erased configuration words: they are what will be "
+     "written now!",
+     "设备%d的芯片只读到已擦除的配置字：现在将写入的就是它们！"},
     {TextId::FlashStartAddr, "Flash Start Address = 0x%0.4x.", "目标Flash首地址 = 0x%0.4x."},
     {TextId::FlashEndAddr, "Flash End Address   = 0x%0.4x.", "目标Flash尾地址 = 0x%0.4x."},
     {TextId::FileStartAddr, "File Start Address = 0x%0.4x.", "目标文件首地址 = 0x%0.4x."},

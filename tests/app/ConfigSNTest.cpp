@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 
 #include "AppTestSupport.h"
 #include "app/ConfigSN.h"
 #include "app/HdlImageRT.h"
 #include "app/OperatorNumber.h"
 #include "channels/link/SlipLink.h"
+#include "core/ChipCatalog.h"
+#include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/SerialNumber.h"
 #include "kit/TestKit.h"
 #include "platform/Format.h"
@@ -437,15 +441,30 @@ TEST(SerialNumberOutsideChip, TheNumberInsideTheChipsFlashOrEep) {
         {"PIC18F45K22", "0x000000FC", true, ""},
         {"PIC18F45K22", "0x000000FD", true,
          "S/N at 0x0000FD-0x000100 lies outside the chip's EEP Data 0x000000-0x0000FF!"},
+        // CW2 and CW1 take the last two program words: data ends before them.
         {"PIC24FJ64GA002", "0x0000FFF0", false,
-         "S/N at 0x01FFE0-0x01FFE4 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
+         "S/N at 0x01FFE0-0x01FFE4 lies outside the chip's Main Flash 0x000000-0x0157F7!"},
         {"PIC24FJ64GA002", "0x00000100", false, ""},
-        // The last program word holds three bytes: the fourth byte of the number is beyond it.
-        {"PIC24FJ64GA002", "0x0000ABFC", false, ""},
+        // The word before CW2 holds three bytes: the fourth byte of the number is beyond it.
+        {"PIC24FJ64GA002", "0x0000ABF8", false, ""},
+        {"PIC24FJ64GA002", "0x0000ABFA", false,
+         "S/N at 0x0157F4-0x0157F8 lies on the chip's configuration words 0x0157F8-0x0157FF, "
+         "outside its Main Flash for data 0x000000-0x0157F7!"},
+        {"PIC24FJ64GA002", "0x0000ABFC", false,
+         "S/N at 0x0157F8-0x0157FC lies on the chip's configuration words 0x0157F8-0x0157FF, "
+         "outside its Main Flash for data 0x000000-0x0157F7!"},
         {"PIC24FJ64GA002", "0x0000ABFE", false,
-         "S/N at 0x0157FC-0x015800 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
-        {"PIC24FJ64GA002", "0x0000ABFF", false,
-         "S/N at 0x0157FE-0x015802 lies outside the chip's Main Flash 0x000000-0x0157FF!"},
+         "S/N at 0x0157FC-0x015800 lies outside the chip's Main Flash 0x000000-0x0157F7!"},
+        // CONFIG1L to CONFIG4H of the J parts: the last eight bytes of flash.
+        {"PIC18(L)F46J50", "0x00007FFC", false,
+         "S/N at 0x00FFF8-0x00FFFE lies on the chip's configuration words 0x00FFF8-0x00FFFF, "
+         "outside its Main Flash for data 0x000000-0x00FFF7!"},
+        {"PIC18(L)F46J50", "0x00007FF8", false, ""},
+        // The oscillator calibration word in the last program word.
+        {"PIC12F675", "0x000003FC", false,
+         "S/N at 0x0007F8-0x0007FE lies on the chip's calibration word 0x0007FE-0x0007FF, "
+         "outside its Main Flash for data 0x000000-0x0007FD!"},
+        {"PIC12F675", "0x000003FB", false, ""},
         {"PIC16F877A", "0x00000100", false, ""},
         {"PIC16F57", "0x00000010", true, "S/N at 0x000010-0x000013: the chip has no EEP Data!"},
         {"PIC32MX795F512L", "0x0000FFF0", false, ""},
@@ -549,13 +568,17 @@ TEST(FixedDataOutsideChip, EveryByteInsideTheChosenMemory) {
     EXPECT_EQ(FixedDataOutsideChip(f.s, true, 0x1FF, 1, Edition::Chinese).value_or(""),
               "填充数据地址0x0001FF-0x0001FF超出芯片EEP Data范围0x000000-0x0000FF！");
 
-    // PIC24/dsPIC: the bytes a chip stores; the phantom bytes do not count.
+    // PIC24/dsPIC: the bytes a chip stores; the phantom bytes do not count. The configuration
+    // words at the end of flash are no place for data.
     Fixture p;
-    test::ChooseChip(p.s, p.view, "PIC24FJ64GA002");  // flash to image byte 0x157FF
-    EXPECT_FALSE(FixedDataOutsideChip(p.s, false, 0xABFC, 6, Edition::English));
-    EXPECT_EQ(FixedDataOutsideChip(p.s, false, 0xABFC, 7, Edition::English).value_or(""),
-              "Fixed data at 0x0157F8-0x015800 lies outside the chip's Main Flash "
-              "0x000000-0x0157FF!");
+    test::ChooseChip(p.s, p.view, "PIC24FJ64GA002");  // data to image byte 0x157F7
+    EXPECT_FALSE(FixedDataOutsideChip(p.s, false, 0xABF8, 6, Edition::English));
+    EXPECT_EQ(FixedDataOutsideChip(p.s, false, 0xABF8, 7, Edition::English).value_or(""),
+              "Fixed data at 0x0157F0-0x0157F8 lies on the chip's configuration words "
+              "0x0157F8-0x0157FF, outside its Main Flash for data 0x000000-0x0157F7!");
+    EXPECT_EQ(FixedDataOutsideChip(p.s, false, 0xABFC, 2, Edition::Chinese).value_or(""),
+              "填充数据地址0x0157F8-0x0157F9落在芯片的配置字 0x0157F8-0x0157FF上，"
+              "超出数据可用的Main Flash范围0x000000-0x0157F7！");
 
     // PIC10/12/16: one byte in the low byte of each word.
     Fixture g;
@@ -564,6 +587,40 @@ TEST(FixedDataOutsideChip, EveryByteInsideTheChosenMemory) {
     EXPECT_EQ(FixedDataOutsideChip(g.s, false, 0x1FFE, 3, Edition::English).value_or(""),
               "Fixed data at 0x003FFC-0x004000 lies outside the chip's Main Flash "
               "0x000000-0x003FFF!");
+}
+
+// On every family that keeps words of the chip's own at the end of flash (configuration words,
+// the calibration word), a number or fixed data on them is refused and data just before them fits.
+TEST(SerialNumberOutsideChip, NeverOnTheChipsOwnWordsInFlash) {
+    std::set<const FamilyRecord*> seen;
+    MemoryFormControls ui = kit::MainWindowControls();
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        State s;
+        kit::ChooseEntry(s, i, ui);
+        const FamilyRecord& family = FamilyOf(s);
+        const bool own = family.cfgTailBytes != 0 || HasCalibrationWord(s);
+        if (!own || !seen.insert(&family).second) continue;
+        SCOPED_TRACE(s.ChipName);
+        const ChipImageRange r = ChipMemoryRange(s, false);
+        ASSERT_TRUE(r.HasOwnWords());
+        // The words run to the end of the flash as shown.
+        EXPECT_EQ(r.hi, uint64_t{s.ImageEnd} - s.ImageBase);
+        s.SnMode = 15;
+        // The number's last byte on the first byte of those words.
+        s.SnAddr = static_cast<uint32_t>(r.ownFirst - (Is8Bit(s.ChipFamily) ? 6 : 0));
+        const std::string refused = SerialNumberOutsideChip(s, Edition::English).value_or("");
+        EXPECT_NE(refused.find(family.cfgTailBytes ? "configuration words" : "calibration word"),
+                  std::string::npos)
+            << refused;
+        s.SnAddr = static_cast<uint32_t>(r.ownFirst - 8);
+        EXPECT_FALSE(SerialNumberOutsideChip(s, Edition::English));
+        const int64_t word = static_cast<int64_t>(r.ownFirst / 2);
+        EXPECT_TRUE(FixedDataOutsideChip(s, false, word, 1, Edition::English));
+        EXPECT_FALSE(FixedDataOutsideChip(s, false, word - 2, 1, Edition::English));
+    }
+    // Families 0x87 and 0x8A, the PIC24F families with words in flash, the PIC24E/dsPIC33E ones,
+    // and the baseline and mid-range parts with a calibration word.
+    EXPECT_GE(seen.size(), 15u);
 }
 
 TEST(StoreFixedData, FlashByFamilyAndEepFromA16BitAddress) {

@@ -95,6 +95,7 @@ TEST(ShowCfgAfterLoad, Pic24FamiliesShowTheirWordsInTheirBoxes) {
         SCOPED_TRACE(testing::Message() << "family 0x" << std::hex << int{c.family} << " type "
                                         << std::dec << int{c.type});
         Fixture f(c.family, c.type);
+        f.s.CfgWordCount = 8;
         ShowCfgAfterLoad(f.s, f.ui, f.memo);
         Boxes want = c.boxes;
         want.resize(16, "?");  // boxes a routine leaves alone
@@ -304,6 +305,7 @@ TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
 
     // dsPIC30F: words and IDs from the high configuration area, EEP data copied after.
     Fixture d(0xB0);
+    d.s.CfgWordCount = 7;
     d.s.DataLoaded = 1;
     d.s.CfgMask.fill(0xFFFF);
     d.s.MainImage.fillAll(0xFF);
@@ -314,6 +316,9 @@ TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
     d.s.MainImage.set(2 * d.s.EepBaseAddr - 0xF10000, 0x77);
     ShowConfigWords(d.s, d.ui);
     EXPECT_EQ(d.Box(1), "0xC0DE");
+    // The eighth word is not the part's: no box shows it.
+    EXPECT_FALSE(d.ui.Visible(CfgBoxEdit(8)));
+    EXPECT_TRUE(d.ui.Visible(CfgBoxEdit(7)));
     EXPECT_EQ(d.ui.Text("EditUID2"), "0x42");
     EXPECT_EQ(d.s.EEPImage.get(0), 0x77);
 }

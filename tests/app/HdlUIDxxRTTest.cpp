@@ -66,6 +66,18 @@ TEST(ShowUserIdArea, BoxesAndPanelPerFamily) {
         EXPECT_EQ(f.ui.Text("EditUID1"), "0x3F34");
     }
     {
+        Fixture f(0x34);  // mask 0x3FFF: 14-bit IDs shown whole, read back as shown
+        f.s.UserId = {0x34, 0xFF, 0, 0};
+        f.s.UserIdHi = {0x12, 0xFF, 0, 0};
+        ShowUserIdArea(f.s, f.ui, f.memo);
+        EXPECT_EQ(f.ui.Text("EditUID1"), "0x1234");
+        EXPECT_EQ(f.ui.Text("EditUID2"), "0x3FFF");
+        ReadUserIdEdits(f.s, f.ui);
+        EXPECT_EQ(f.s.UserId[0], 0x34);
+        EXPECT_EQ(f.s.UserIdHi[0], 0x12);
+        EXPECT_EQ(f.s.UserIdHi[1], 0x3F);
+    }
+    {
         Fixture f(0x84);  // PIC18: little-endian byte pairs
         f.s.IdBytes[2] = 0x34;
         f.s.IdBytes[3] = 0x12;

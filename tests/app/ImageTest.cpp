@@ -397,6 +397,24 @@ TEST_F(ImageFixture, EepAndBootLoadsWarnAsTheObjectFileLoad) {
     EXPECT_EQ(s.BootImage.get(0x101), 0xBB);
 }
 
+// The configuration words at the end of a PIC32MX1/2 boot flash are not boot flash: a boot-flash
+// file that reaches them is told, as data beyond the chip.
+TEST_F(ImageFixture, BootLoadTellsTheConfigurationWordsItCannotPlace) {
+    test::TempDir dir;
+    ChooseChip(s, v, "PIC32MX270F256D");
+    ASSERT_EQ(s.BootFlashSize, 3056u);
+    test::WriteText(dir / "boot.bin", std::string(3072, '\x11'));
+    LoadBootFlashPath(c, dir / "boot.bin");
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text,
+              "16 data bytes at file address 0x00000BF0-0x00000BFF lie outside the chip's memory "
+              "and were not loaded!");
+    box.shown.clear();
+    test::WriteText(dir / "fits.bin", std::string(3056, '\x11') + std::string(16, '\xFF'));
+    LoadBootFlashPath(c, dir / "fits.bin");
+    EXPECT_TRUE(box.shown.empty());
+}
+
 // Abort on a bad line of an EEP or boot HEX file leaves that image and its sum as they were.
 TEST_F(ImageFixture, AbortedEepAndBootLoadsChangeNothing) {
     test::TempDir dir;

@@ -179,6 +179,7 @@ TEST_F(LoadFixture, WarningsOnlyForDataBeyondTheChip) {
         std::string file;
         const char* chip;
         std::string warning;
+        std::string ids{};  // a second warning, on the user IDs
     } cases[] = {
         {demo + "pic16f877a_blink.hex", "PIC16F877A", ""},
         {demo + "pic18f45k22_blink.hex", "PIC18F45K22", ""},
@@ -187,9 +188,12 @@ TEST_F(LoadFixture, WarningsOnlyForDataBeyondTheChip) {
         {Fixture("objfile/pic24.hex"), "PIC24EP512GU810", ""},
         {Fixture("objfile/pic32mz.hex"), "PIC32MZ2048EFH144", ""},
         {Fixture("objfile/pic32mk.hex"), "PIC32MK1024GPD064", ""},
-        // At or beyond 0x400000 from the base: dropped by the PIC16 map.
+        // At or beyond 0x400000 from the base: dropped by the PIC16 map. Its user IDs hold
+        // one digit each: the chip gets the other bits set.
         {Fixture("objfile/pic16.hex"), "PIC16F877A",
-         "4 data bytes at file address 0x00400000-0x00400003" + beyond},
+         "4 data bytes at file address 0x00400000-0x00400003" + beyond,
+         "4 user-ID words at file address 0x00004000-0x00004007 hold bits the chip does not keep: "
+         "0x0001 is programmed as 0x3F81!"},
         // Beyond the main image, and 0x1000000 above the base.
         {Fixture("objfile/pic16.s19"), "PIC16F877A",
          "3 data bytes at file address 0x00400E00-0x01000000" + beyond},
@@ -218,8 +222,11 @@ TEST_F(LoadFixture, WarningsOnlyForDataBeyondTheChip) {
             for (const auto& shown : b.shown)
                 ADD_FAILURE() << shown.text;
         } else {
-            ASSERT_EQ(b.shown.size(), 1u);
+            ASSERT_EQ(b.shown.size(), k.ids.empty() ? 1u : 2u);
             EXPECT_EQ(b.shown[0].text, k.warning);
+            if (!k.ids.empty()) {
+                EXPECT_EQ(b.shown[1].text, k.ids);
+            }
         }
     }
 }
@@ -263,6 +270,61 @@ TEST_F(LoadFixture, MissingEndRecordAndDataBeyondTheChipAreToldAfterTheLoad) {
               "文件没有结束记录，可能不完整：读取5个数据字节，地址0x00000010-0x00000011。");
     EXPECT_EQ(bcn.shown[1].text,
               "3个数据字节（文件地址0x00400000-0x00400002）超出芯片的存储器，没有加载！");
+}
+
+// What the chip would not get as filed is told after the load like data beyond the chip: ID bytes
+// the packets cannot carry, and user-ID bits the part does not keep. IDs a part keeps whole load
+// whole (no word).
+TEST_F(LoadFixture, IdsTheChipDoesNotGetAsFiledAreTold) {
+    std::vector<uint8_t> qIds(0x40);
+    for (size_t i = 0; i < qIds.size(); ++i)
+        qIds[i] = static_cast<uint8_t>(i);
+    const struct {
+        const char* chip;
+        std::vector<HexBlock> blocks;
+        std::string warning;
+    } cases[] = {
+        // 64 ID bytes on the chip; the units are sent the first 32.
+        {"PIC18F47Q43",
+         {{0x200000, qIds}},
+         "32 data bytes at file address 0x00200020-0x0020003F are ID bytes the programmer cannot "
+         "pass on to the chip and were not loaded!"},
+        {"PIC18F57Q84",
+         {{0x200000, qIds}},
+         "32 data bytes at file address 0x00200020-0x0020003F are ID bytes the programmer cannot "
+         "pass on to the chip and were not loaded!"},
+        {"PIC18F47Q43", {{0x200000, std::vector<uint8_t>(qIds.begin(), qIds.begin() + 32)}}, ""},
+        // Seven ID bits go out, the others as 1.
+        {"PIC16F1718",
+         {{0x10000, {0x34, 0x12, 0xB4, 0x3F}}},
+         "1 user-ID words at file address 0x00010000-0x00010001 hold bits the chip does not "
+         "keep: 0x1234 is programmed as 0x3FB4!"},
+        {"PIC16F877A",
+         {{0x4000, {0x01, 0x00, 0x02, 0x00, 0x8F, 0x3F}}},
+         "2 user-ID words at file address 0x00004000-0x00004003 hold bits the chip does not keep: "
+         "0x0001 is programmed as 0x3F81!"},
+        // A 14-bit ID is kept whole.
+        {"PIC16(L)F18446", {{0x10000, {0x34, 0x12}}}, ""},
+    };
+    test::TempDir dir;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.chip);
+        State st;
+        RecordingView vw(st);
+        ScriptedMessageBox b;
+        AppCtx cx{st, vw, b, files, rng};
+        ChooseChip(st, vw, k.chip);
+        test::WriteText(dir / "ids.hex", IntelHexText(k.blocks));
+        LoadObjectPath(cx, dir / "ids.hex");
+        if (k.warning.empty()) {
+            for (const auto& shown : b.shown)
+                ADD_FAILURE() << shown.text;
+        } else {
+            ASSERT_EQ(b.shown.size(), 1u);
+            EXPECT_EQ(b.shown[0].text, k.warning);
+            EXPECT_TRUE(vw.HasLine("> " + k.warning));
+        }
+    }
 }
 
 // A binary file larger than the chip: the bytes beyond it, and beyond what a binary load takes,

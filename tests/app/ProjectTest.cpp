@@ -13,7 +13,9 @@
 #include "app/KlxParsFilePIC.h"
 #include "channels/SettingsBlock.h"
 #include "core/ChipFamilies.h"
+#include "core/FamilyRecord.h"
 #include "core/HdlPIC32xxChipS.h"
+#include "core/P2xxIniCfgRT.h"
 
 namespace kalmen {
 namespace {
@@ -74,6 +76,11 @@ struct Session {
         s.PowerUpTime = 10;
         s.ChipOffTime = 20;
         s.CfgWords[0] ^= 0x0001;
+        // Words kept in flash are what the image holds, as a load leaves them.
+        if (s.ChipOptions & chipopt::CfgInFlash) {
+            FamilyOf(s).loadCfg(s);
+            KeepFlashCfgAsShown(s);
+        }
         if (s.ChipFamily == 0xE4) s.CfgWordsExt = {0x0059, 0x7777, 0xFFFE, 0x0003};
         if (s.ChipFamily >= 0xF0) {
             ShowBootFlashView(s, v);

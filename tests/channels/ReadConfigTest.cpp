@@ -2,6 +2,7 @@
 // the reply bytes each decoder reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "SimRig.h"
@@ -26,10 +27,18 @@ struct Decode {
         s.Device(n).TxPkt[at + 1] = static_cast<uint8_t>(v >> 8);
     }
     void Put8(int n, size_t at, uint8_t v) { s.Device(n).TxPkt[at] = v; }
+    // The decoder's own lines (time-stamped program lines aside).
     std::vector<std::string> Run(int n) {
         host.memo.clear();
         ShowReadConfig(s, n, host);
-        return host.memo;
+        std::vector<std::string> lines;
+        for (const auto& l : host.memo)
+            if (!l.starts_with("> 10:15:30 ")) lines.push_back(l);
+        return lines;
+    }
+    int Shown() const {
+        return static_cast<int>(
+            std::count(host.calls.begin(), host.calls.end(), "ShowCfgAfterRead"));
     }
 };
 
@@ -49,6 +58,10 @@ TEST(ReadConfig, Pic32WordsComeFromTheConfigurationPage) {
                             "> The Chip Device ID is : 0x12 0x34 0x00 0x00 "}));
     EXPECT_EQ(d.s.CfgWords, (std::array<uint16_t, 8>{0xFF00, 0xDDEE, 0xBBCC, 0x99AA, 0x7788, 0x5566,
                                                      0x3344, 0x1122}));
+    // The boxes and the packets take the words from the configuration area.
+    EXPECT_EQ(d.s.CfgArea[0xF0], 0x44);
+    EXPECT_EQ(d.s.CfgArea[0xFF], 0xDD);
+    EXPECT_EQ(d.Shown(), 1);
 }
 
 TEST(ReadConfig, DsPic33LinesOnly) {
@@ -90,8 +103,7 @@ TEST(ReadConfig, Pic24FjGa1ShowsWordsAsReadAndStoresFixedBits) {
         EXPECT_EQ(d.s.CfgWords[2], 0x0421);
         EXPECT_EQ(d.s.CfgWords[1], w1);
         EXPECT_EQ(d.s.CfgWords[0], 0x1F03);
-        EXPECT_EQ(d.host.configBoxes["P2xEditCFG1"], "0x0421");
-        EXPECT_EQ(d.host.configBoxes["P2xEditCFG3"], "0x1F03");
+        EXPECT_EQ(d.Shown(), 1);
     }
 }
 
@@ -113,8 +125,7 @@ TEST(ReadConfig, FbootFamilyStoresFromDeviceOneOnly) {
     EXPECT_EQ(d.s.CfgWords, (std::array<uint16_t, 8>{0x1001, 0x1002, 0x1003, 0x1004, 0x1005, 0x1006,
                                                      0x1007, 0x1008}));
     EXPECT_EQ(d.s.CfgWordsExt[0], 0x1009);
-    EXPECT_EQ(d.host.configBoxes["P2xEditCFG9"], "0x1009");
-    EXPECT_EQ(d.host.configBoxes.size(), 9u);
+    EXPECT_EQ(d.Shown(), 1);
 }
 
 TEST(ReadConfig, GpFamilyReadsOneLayoutOnEveryChannelAndStoresFromDeviceOne) {
@@ -130,7 +141,7 @@ TEST(ReadConfig, GpFamilyReadsOneLayoutOnEveryChannelAndStoresFromDeviceOne) {
     EXPECT_EQ(stored[1], 0x0101);
     EXPECT_EQ(ext[1], 0x0109);
     EXPECT_EQ(ext2[1], 0x010D);
-    EXPECT_EQ(d.host.configBoxes["P2xEditCFGE"], "0x010D");
+    EXPECT_EQ(d.Shown(), 1);
     ASSERT_EQ(one.size(), 15u);
     EXPECT_EQ(one[14], "> Config Word 14 = 0x010D.");
 
@@ -193,17 +204,21 @@ TEST(ReadConfig, Pic16And18WordsUserIdsAndDeviceId) {
 TEST(ReadConfig, Pic24EBytesCallTheFamilysDisplay) {
     for (uint8_t fam : std::initializer_list<uint8_t>{0xE0, 0xE2}) {
         Decode d(fam);
-        d.Put16(2, 12, 0x00CF);
-        d.Put16(2, 26, 0x1234);
-        d.Put16(2, 8, 0x1842);
+        for (int n : {1, 2}) {
+            d.Put16(n, 12, static_cast<uint16_t>(0x00C0 + n));
+            d.Put16(n, 26, 0x1234);
+            d.Put16(n, 8, 0x1842);
+        }
         const auto lines = d.Run(2);
         ASSERT_EQ(lines.size(), 9u);
-        EXPECT_EQ(lines[0], "> Config Word 1 = 0xCF.");
+        EXPECT_EQ(lines[0], "> Config Word 1 = 0xC2.");
         EXPECT_EQ(lines[7], "> Config Word 8 = 0x1234.");
         EXPECT_EQ(lines[8], "> Chip 2 Device ID=0x1842");
-        EXPECT_EQ(d.s.CfgWords[0], 0x00CF);
-        EXPECT_EQ(d.host.calls,
-                  std::vector<std::string>{fam == 0xE0 ? "ShowCfgPic24E" : "ShowCfgPic24EP81x"});
+        EXPECT_EQ(d.s.CfgWords[0], 0);  // device 2 reports only
+        EXPECT_EQ(d.Shown(), 0);
+        d.Run(1);
+        EXPECT_EQ(d.s.CfgWords[0], 0x00C1);
+        EXPECT_EQ(d.Shown(), 1);
     }
 }
 
@@ -232,9 +247,47 @@ TEST(ReadConfig, WordFamiliesByCount) {
     for (size_t at = 12; at < 20; at += 2)
         a5.Put16(1, at, static_cast<uint16_t>(at));
     a5.Run(1);
-    EXPECT_EQ(a5.host.configBoxes["P2xEditCFG1"], "0x0012");
-    EXPECT_EQ(a5.host.configBoxes["P2xEditCFG4"], "0x000C");
     EXPECT_EQ(a5.s.CfgWords[3], 0x12);
+    EXPECT_EQ(a5.s.CfgWords[0], 0x0C);
+    EXPECT_EQ(a5.Shown(), 1);
+}
+
+// Device 1's read replaces the words that will be written, whatever the family keeps them in:
+// the memo says so, and says when the chip returned only erased words; the other devices report.
+TEST(ReadConfig, DeviceOnesReadReplacesTheWordsAndSaysSo) {
+    const std::string from =
+        "> 10:15:30 The configuration words to be written now come from the chip of Device 1, "
+        "as the boxes show them.";
+    const std::string erased =
+        "> 10:15:30 The chip of Device 1 returned only erased configuration words: they are what "
+        "will be written now!";
+    for (const uint8_t fam : {uint8_t{0xA8}, uint8_t{0xB0}, uint8_t{0xC0}, uint8_t{0xD0},
+                              uint8_t{0xA0}, uint8_t{0xE0}, uint8_t{0xF2}}) {
+        SCOPED_TRACE(int{fam});
+        Decode d(fam);
+        d.s.CfgWordCount = 8;
+        d.s.CfgWords.fill(0x1234);
+        for (size_t at = 0; at < 300; at += 2) {
+            d.Put16(1, at, 0xFFFF);
+            d.Put16(2, at, 0x00A5);
+        }
+        d.Run(2);
+        EXPECT_EQ(d.s.CfgWords[0], 0x1234);
+        EXPECT_EQ(d.Shown(), 0);
+        d.Run(1);
+        EXPECT_EQ(d.s.CfgWords[0], 0xFFFF);
+        EXPECT_EQ(d.s.CfgUpdated, 1);
+        EXPECT_EQ(d.Shown(), 1);
+        EXPECT_EQ(d.host.Lines(from).size(), 1u);
+        EXPECT_EQ(d.host.Lines(erased).size(), 1u);
+
+        for (size_t at = 0; at < 300; at += 2)
+            d.Put16(1, at, 0x00A5);
+        d.Run(1);
+        EXPECT_EQ(d.s.CfgWords[0] & 0xFF, 0xA5);
+        EXPECT_EQ(d.host.Lines(from).size(), 1u);
+        EXPECT_TRUE(d.host.Lines(erased).empty());
+    }
 }
 
 // Whatever lies beyond the bytes a decoder needs changes nothing it shows or stores.
@@ -272,7 +325,7 @@ TEST(ReadConfig, DecodersReadNothingBeyondTheirNeed) {
                     p[k] = k < need ? static_cast<uint8_t>(k * 37 + 5) : beyond;
                 d.Run(n);
                 return std::make_tuple(d.host.memo, d.s.CfgWords, d.s.CfgWordsExt, d.s.CfgWordsExt2,
-                                       d.host.configBoxes);
+                                       d.s.CfgArea, d.host.calls);
             };
             EXPECT_EQ(run(0x00), run(0xFF));
         }
@@ -303,7 +356,7 @@ TEST(ReadConfig, GpFamilyOnFourDevicesKeepsDeviceOnesWords) {
     ASSERT_TRUE(rig.RunUntilIdle());
     EXPECT_EQ(s.CfgWords[0], 0x1111);
     EXPECT_EQ(s.CfgWords[1], 0x2222);
-    EXPECT_EQ(rig.host.configBoxes["P2xEditCFG2"], "0x2222");
+    EXPECT_EQ(rig.host.Lines("come from the chip of Device 1").size(), 1u);
     EXPECT_EQ(rig.host.Lines("> Config Word 2 = 0x4444.").size(), 3u);
     EXPECT_EQ(rig.host.Lines("> C4: Config FBOOT = 0xFFFF.").size(), 1u);
 }

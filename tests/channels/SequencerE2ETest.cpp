@@ -71,7 +71,7 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     }
     s.EepDataCount = s.EepDataSize;
     s.DataLoaded = 1;
-    const Images want = Capture(s);
+    Images want = Capture(s);
 
     rig.Connect();
     EXPECT_EQ(s.FoundDevCount, 4);
@@ -189,6 +189,8 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
         }
     }
     s.CfgWords = written;
+    // Words kept in flash: the read put device 1's words into the image the chips now get.
+    if (s.ChipOptions & chipopt::CfgInFlash) want.main = Capture(s).main;
 
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartAutoProgram(); }, "Chip Programming Success!");

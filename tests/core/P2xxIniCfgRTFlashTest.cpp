@@ -176,13 +176,9 @@ TEST(P2xxFlashConfig, FamiliesA6A7ReadTheLastPage) {
         s.CfgMaskExt[0] = 0x00FF;  // not the mask of extension word 0
         (family == 0xA6 ? ReadFlashCfgFamA6 : ReadFlashCfgFamA7)(s);
 
-        if (family == 0xA6) {
-            EXPECT_EQ(s.CfgWords,
-                      (Words8{0x0A0A, 0x1B1B, 0x8123, 0x0323, 0x4444, 0x5555, 0x6666, 0x7777}));
-        } else {
-            EXPECT_EQ(s.CfgWords,
-                      (Words8{0x0A0A, 0x1B1B, 0x0123, 0x0023, 0x4444, 0x5555, 0x6666, 0x7777}));
-        }
+        // The words as the chip gets them: read after the two bit clears.
+        EXPECT_EQ(s.CfgWords,
+                  (Words8{0x0A0A, 0x1B1B, 0x0123, 0x0023, 0x4444, 0x5555, 0x6666, 0x7777}));
         EXPECT_EQ(s.CfgWordsExt[0], 0xABCD);
         EXPECT_EQ(s.MainImage.get(b + 41), 0x01);  // bit 7 cleared
         EXPECT_EQ(s.MainImage.get(b + 49), 0x00);  // bits 0 and 1 cleared
@@ -505,6 +501,41 @@ TEST(P2xxFlashConfig, FamilyE1ReaderErasesThePageAndMarksTheWordsForWriteBack) {
     EXPECT_EQ(s.MainImage.get16(b + 32), 0xE123);
     EXPECT_EQ(s.MainImage.get16(b + 136), 0xFF8C);
     EXPECT_EQ(s.MainImage.get(b + 34), 0xFF);
+}
+
+// A family that keeps its words in flash names the bytes they take at the end of flash; its
+// load routine and writer touch nothing before them, so data there (a serial number) is refused
+// exactly where the words lie.
+TEST(P2xxFlashConfig, ConfigurationTailHoldsWhatTheReaderAndWriterTouch) {
+    int families = 0;
+    for (const FamilyRecord& f : FamilyRecords()) {
+        const bool inFlash = f.writeFlashCfg != nullptr || f.code == 0xE4;
+        EXPECT_EQ(f.cfgTailBytes != 0, inFlash) << int{f.code};
+        if (!inFlash) continue;
+        for (const uint8_t type : {uint8_t{0x00}, uint8_t{0x30}}) {
+            SCOPED_TRACE(Format("family 0x%0.2x type 0x%0.2x", f.code, type));
+            State s;
+            Prepare(s, f.code, type, 64, "PIC24FJ256GB406");
+            s.FlashSize256 = 0;
+            RunDefaults(s);
+            s.Pic24CfgPageAddr = uint32_t{s.FlashSizeK} * 1024 - 1;
+            s.DataLoaded = 1;
+            s.MainImage.fillAll(0x5A);
+            const ImageBuf before = s.MainImage;
+            const auto first = FlashCfgFirstByte(s);
+            ASSERT_TRUE(first.has_value());
+            EXPECT_EQ(int64_t(*first), FlashEnd(s) - FamilyOf(s).cfgTailBytes);
+            FamilyOf(s).loadCfg(s);
+            s.CfgWords.fill(0);
+            s.CfgWordsExt.fill(0);
+            s.CfgWordsExt2.fill(0);
+            WriteFlashCfg(s);
+            EXPECT_TRUE(UnchangedOutside(before, s.MainImage, int64_t(*first), FlashEnd(s)));
+            EXPECT_FALSE(SameImage(before, s.MainImage));
+        }
+        ++families;
+    }
+    EXPECT_EQ(families, 14);
 }
 
 // Addresses derived from the flash size may lie before or beyond the image: such bytes read as

@@ -193,7 +193,12 @@ TEST_P(DemoProjectTest, DownloadsToFourUnitsOfFiveListedPorts) {
     SCOPED_TRACE(log);
     EXPECT_EQ(Result(), "Download Success\r\n");
     EXPECT_EQ(Count(log, "Data Download Success!"), 4u);
-    const ProjectContent p = ReadProjectFile(project);
+    ProjectContent p = ReadProjectFile(project);
+    // The PIC24FJ GA0 words in flash go out as the family reads them: CW2's FCKSM 11 as 10.
+    if (std::string(GetParam()) == "pic24fj64ga002_blink.TBP") {
+        ASSERT_EQ(p.main.at(0x157F8), 0xFD);
+        p.main[0x157F8] = 0xBD;
+    }
     for (int u = 1; u <= 4; ++u)
         ExpectDownloaded(u, p);
 }
