@@ -3,6 +3,7 @@
 // the hexadecimal key filter, pasted texts, and the window title.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -118,13 +119,16 @@ TEST(ConfigDialog, APastedTextIsKeptWholeAndRefusedWhole) {
     }
 }
 
-// A caption that is only the form's resource name gets the chip's name beside it in the title.
+// A caption that does not name the chip gets the chip's name beside it in the title; one that is
+// only a form's resource name gives way to words.
 TEST(ConfigDialog, TitleNamesTheChipWhereTheCaptionDoesNot) {
     const std::pair<const char*, const char*> cases[] = {
-        {"PIC16F505", "Cfg16F505 - PIC16F505"},
+        {"PIC16F505", "Configuration Setting for PIC16F505"},
         {"PIC16F57", "Configuration Word - PIC16F57"},
-        {"PIC12F1840", "Config12F18xForm - PIC12F1840"},
-        {"dsPIC33EV32GM0xx", "Configuration Byte for dsPIC33EVxx"},
+        {"PIC12F1840", "Configuration Setting for PIC12F1840"},
+        {"PIC16F1574", "Configuration Setting for PIC16F1574"},
+        {"dsPIC33EV32GM0xx", "Configuration Byte for dsPIC33EVxx - dsPIC33EV32GM0xx"},
+        {"dsPIC33EP512MU810", "Configuration Byte for dsPIC33Exx/PIC24Exxx - dsPIC33EP512MU810"},
         {"PIC18F4523", "Configuration for PIC18F4523"},
     };
     for (const auto& [part, title] : cases) {
@@ -175,6 +179,62 @@ TEST(ConfigDialog, TabsInsideAGroupBox) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->currentIndex(), 1);
     EXPECT_TRUE(pgc->widget(1)->isAncestorOf(b));
+}
+
+// A list whose loaded value is none of its items shows that value as an item of its own; picking
+// another item and then that one puts the loaded bits back.
+constexpr Item kThree[] = {{0, "00 = a"}, {1, "01 = b"}, {2, "10 = c"}};
+constexpr Field kThreeOfFour[] = {Combo("ComBoxTwoBits", 0, 4, 2, kThree).In(0).Label("AB:")};
+constexpr Group kOneBox[] = {{"GroupBoxA", "A"}};
+constexpr DialogTable kUnlisted{.formClass = "TUnlisted",
+                                .objectName = "Unlisted",
+                                .caption = "Configuration Word",
+                                .words = kWords,
+                                .fields = kThreeOfFour,
+                                .groups = kOneBox};
+
+TEST(ConfigDialog, AnUnlistedValueShowsAsItStandsAndCanBeChosenAgain) {
+    State s;
+    s.CfgWords[0] = 0x0035;
+    ScriptedMessageBox box;
+    ConfigModel m(kUnlisted, s);
+    m.Load();
+    TConfigDialog d(m, box);
+    auto* list = d.findChild<QComboBox*>("ComBoxTwoBits");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_EQ(list->currentText(), "0x3: not a listed code, kept as loaded");
+    list->setCurrentIndex(1);
+    EXPECT_EQ(m.WorkWord(0), 0x0015u);
+    list->setCurrentIndex(3);
+    EXPECT_EQ(m.WorkWord(0), 0x0035u);
+    EXPECT_FALSE(m.Pick("ComBoxTwoBits", 4));
+    d.findChild<QPushButton*>("BitBtn1")->click();
+    EXPECT_EQ(s.CfgWords[0], 0x0035);
+
+    // A listed value offers no such item.
+    s.CfgWords[0] = 0x0025;
+    ConfigModel listed(kUnlisted, s);
+    listed.Load();
+    TConfigDialog again(listed, box);
+    EXPECT_EQ(again.findChild<QComboBox*>("ComBoxTwoBits")->count(), 3);
+    EXPECT_FALSE(listed.Pick("ComBoxTwoBits", 3));
+}
+
+// The lists measure their items without building the views they open: a dialog of the largest
+// table has no list view until a list is opened.
+TEST(ConfigDialog, ListsBuildTheirPopupsOnlyWhenOpened) {
+    Open o("PIC18F87K22");
+    o.dialog->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(o.dialog->findChildren<QAbstractItemView*>().isEmpty());
+    auto* list = o.Get<QComboBox>("ComBoxFOSC");
+    ASSERT_TRUE(list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    EXPECT_GT(list->sizeHint().width(), widest);
 }
 
 }  // namespace
