@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -515,6 +516,11 @@ TConfigDialog::TConfigDialog(ConfigModel& model, IMessageBox& box, QWidget* pare
     Sync();
     FitToScreen();
     OrderTabs();
+}
+
+TConfigDialog::~TConfigDialog() {
+    // What the rest of the program shows is painted and cached again when next needed.
+    QPixmapCache::clear();
 }
 
 QWidget* TConfigDialog::MakeControl(const Field& f, QWidget* parent) {

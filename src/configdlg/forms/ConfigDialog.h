@@ -44,6 +44,11 @@ class TConfigDialog final : public QDialog {
     // as many columns as the width allows, and the fields scroll above OK and Cancel where they
     // still do not fit.
     TConfigDialog(ConfigModel& model, IMessageBox& box, QWidget* parent = nullptr);
+    // Drops the pixmaps the style cached to paint the dialog's lists and boxes: one per size and
+    // state, megabytes over many dialogs, kept to the end of the run otherwise.
+    ~TConfigDialog() override;
+    TConfigDialog(const TConfigDialog&) = delete;
+    TConfigDialog& operator=(const TConfigDialog&) = delete;
 
     // Shows the engine's state on the widgets, without firing their change handlers.
     void Sync();

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
@@ -197,6 +198,8 @@ struct Opened {
         model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
         model->Load();
         dialog = std::make_unique<TConfigDialog>(*model, box);
+        // The pointer above the dialog's title bar: no field is drawn hovered.
+        QCursor::setPos(dialog->screen()->availableGeometry().topLeft());
         dialog->show();
         Settle();
     }
