@@ -164,12 +164,8 @@ constexpr DialogTable kNested{.formClass = "TNested",
                               .tabs = kTabs};
 
 TEST(ConfigDialog, TabsInsideAGroupBox) {
-    State s;
-    s.CfgWords[0] = 0x0002;
-    ScriptedMessageBox box;
-    ConfigModel m(kNested, s);
-    m.Load();
-    TConfigDialog d(m, box);
+    Open o(kNested, [](State& s) { s.CfgWords[0] = 0x0002; });
+    QDialog& d = *o.dialog;
     auto* pgc = d.findChild<QTabWidget*>("pgc1");
     ASSERT_TRUE(pgc);
     EXPECT_EQ(pgc->parentWidget()->objectName(), "GroupBoxOuter");
@@ -194,32 +190,24 @@ constexpr DialogTable kUnlisted{.formClass = "TUnlisted",
                                 .groups = kOneBox};
 
 TEST(ConfigDialog, AnUnlistedValueShowsAsItStandsAndCanBeChosenAgain) {
-    State s;
-    s.CfgWords[0] = 0x0035;
-    ScriptedMessageBox box;
-    ConfigModel m(kUnlisted, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    auto* list = d.findChild<QComboBox*>("ComBoxTwoBits");
+    Open o(kUnlisted, [](State& s) { s.CfgWords[0] = 0x0035; });
+    auto* list = o.Get<QComboBox>("ComBoxTwoBits");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->currentIndex(), 3);
     EXPECT_EQ(list->currentText(), "0x3: not a listed code, kept as loaded");
     list->setCurrentIndex(1);
-    EXPECT_EQ(m.WorkWord(0), 0x0015u);
+    EXPECT_EQ(o.model->WorkWord(0), 0x0015u);
     list->setCurrentIndex(3);
-    EXPECT_EQ(m.WorkWord(0), 0x0035u);
-    EXPECT_FALSE(m.Pick("ComBoxTwoBits", 4));
-    d.findChild<QPushButton*>("BitBtn1")->click();
-    EXPECT_EQ(s.CfgWords[0], 0x0035);
+    EXPECT_EQ(o.model->WorkWord(0), 0x0035u);
+    EXPECT_FALSE(o.model->Pick("ComBoxTwoBits", 4));
+    o.Get<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(o.s.CfgWords[0], 0x0035);
 
     // A listed value offers no such item.
-    s.CfgWords[0] = 0x0025;
-    ConfigModel listed(kUnlisted, s);
-    listed.Load();
-    TConfigDialog again(listed, box);
-    EXPECT_EQ(again.findChild<QComboBox*>("ComBoxTwoBits")->count(), 3);
-    EXPECT_FALSE(listed.Pick("ComBoxTwoBits", 3));
+    Open listed(kUnlisted, [](State& s) { s.CfgWords[0] = 0x0025; });
+    EXPECT_EQ(listed.Get<QComboBox>("ComBoxTwoBits")->count(), 3);
+    EXPECT_FALSE(listed.model->Pick("ComBoxTwoBits", 3));
 }
 
 // The lists measure their items without building the views they open: a dialog of the largest

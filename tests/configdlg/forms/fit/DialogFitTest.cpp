@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -186,6 +187,8 @@ const QLabel* LabelOf(const QWidget* w) {
     return label && !label->isHidden() ? label : nullptr;
 }
 
+// A dialog shown: a catalogue part's, or one of a table of this file for a part named PICTALL
+// whose words are all 0 unless `before` sets them.
 struct Opened {
     State s;
     ScriptedMessageBox box;
@@ -195,7 +198,18 @@ struct Opened {
     explicit Opened(size_t entry) {
         MemoryFormControls ui = kit::MainWindowControls();
         kit::ChooseEntry(s, entry, ui);
-        model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
+        Show(*FindDispatchRow(s)->table);
+    }
+    explicit Opened(const DialogTable& t, const std::function<void(State&)>& before = {}) {
+        s.ChipName = "PICTALL";
+        s.CfgWords.fill(0);
+        if (before) before(s);
+        Show(t);
+    }
+
+  private:
+    void Show(const DialogTable& t) {
+        model = std::make_unique<ConfigModel>(t, s);
         model->Load();
         dialog = std::make_unique<TConfigDialog>(*model, box);
         // The pointer above the dialog's title bar: no field is drawn hovered.
@@ -516,17 +530,18 @@ constexpr DialogTable kTall{.formClass = "TTall",
                             .words = kSixWords,
                             .fields = kManyFields,
                             .groups = kManyGroups};
+// The tall form with other fields over other words.
+constexpr DialogTable TallWith(std::span<const Field> fields,
+                               std::span<const Word> words = kSixWords) {
+    DialogTable t = kTall;
+    t.fields = fields;
+    t.words = words;
+    return t;
+}
 
 TEST(KALMEN_FIT_SUITE, FieldsThatDoNotFitScrollAboveTheButtons) {
-    State s;
-    s.ChipName = "PICTALL";
-    s.CfgWords.fill(0);
-    ScriptedMessageBox box;
-    ConfigModel m(kTall, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+    Opened o(kTall);
+    QDialog& d = *o.dialog;
     EXPECT_EQ(d.windowTitle(), "Configuration Word - PICTALL");
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     auto* scroll = d.findChild<QScrollArea*>();
@@ -550,18 +565,12 @@ TEST(KALMEN_FIT_SUITE, FieldsThatDoNotFitScrollAboveTheButtons) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(last, &enter);
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(s.CfgWords[5], 0x8000);
+    EXPECT_EQ(o.s.CfgWords[5], 0x8000);
 }
 
 TEST(KALMEN_FIT_SUITE, EscapePressesCancel) {
-    State s;
-    s.CfgWords.fill(0);
-    ScriptedMessageBox box;
-    ConfigModel m(kTall, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+    Opened o(kTall);
+    QDialog& d = *o.dialog;
     auto* first = d.findChild<QComboBox*>("ComBox0");
     ASSERT_TRUE(first);
     first->setCurrentIndex(1);
@@ -570,38 +579,26 @@ TEST(KALMEN_FIT_SUITE, EscapePressesCancel) {
     QApplication::sendEvent(first, &esc);
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(s.CfgWords[0], 0);
+    EXPECT_EQ(o.s.CfgWords[0], 0);
 }
 
 // The last two boxes of the tall form hold protection settings.
 constexpr auto kGuardedLast = MakeLists(2);
-constexpr DialogTable kTallGuarded{.formClass = "TTallGuarded",
-                                   .objectName = "TallGuarded",
-                                   .caption = "Configuration Word",
-                                   .words = kSixWords,
-                                   .fields = kGuardedLast,
-                                   .groups = kManyGroups};
+constexpr DialogTable kTallGuarded = TallWith(kGuardedLast);
 
 // Protection settings that come last in a form that must scroll stand first, in sight, and Tab
 // still goes down the columns as they stand.
 TEST(KALMEN_FIT_SUITE, ProtectionThatComesLastStandsFirstWhereTheFormScrolls) {
-    State s;
-    s.ChipName = "PICTALL";
-    s.CfgWords.fill(0);
-    ScriptedMessageBox box;
-    ConfigModel m(kTallGuarded, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+    Opened o(kTallGuarded);
+    QDialog& d = *o.dialog;
     ASSERT_GT(d.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
     auto* first = d.findChild<QGroupBox*>("GroupBox0");
     auto* guard = d.findChild<QGroupBox*>("GroupBox10");
     ASSERT_TRUE(first && guard);
     EXPECT_LT(guard->mapTo(&d, QPoint(0, 0)).y(), first->mapTo(&d, QPoint(0, 0)).y());
-    for (const std::string& f : KeyboardFaults(d, m))
+    for (const std::string& f : KeyboardFaults(d, *o.model))
         ADD_FAILURE() << f;
-    for (const std::string& f : ProtectionFaults(d, m))
+    for (const std::string& f : ProtectionFaults(d, *o.model))
         ADD_FAILURE() << f;
 }
 
@@ -621,12 +618,7 @@ constexpr Word kEightWords[] = {WordAt(CfgWord(0), "W0"), WordAt(CfgWord(1), "W1
                                 WordAt(CfgWord(2), "W2"), WordAt(CfgWord(3), "W3"),
                                 WordAt(CfgWord(4), "W4"), WordAt(CfgWord(5), "W5"),
                                 WordAt(CfgWord(6), "W6"), WordAt(CfgWord(7), "W7")};
-constexpr DialogTable kWheelTable{.formClass = "TWheel",
-                                  .objectName = "Wheel",
-                                  .caption = "Configuration Word",
-                                  .words = kEightWords,
-                                  .fields = kWheelFields,
-                                  .groups = kManyGroups};
+constexpr DialogTable kWheelTable = TallWith(kWheelFields, kEightWords);
 
 // One notch of the wheel turned down over the middle of w, delivered to w as the window system's
 // wheel event reaches the widget under the pointer.
@@ -642,14 +634,9 @@ void WheelDown(QWidget* w) {
 // keyboard focus scrolls the form and leaves the setting as it was; once the control is clicked
 // or tabbed into, the wheel changes its setting and the form stays.
 TEST(KALMEN_FIT_SUITE, TheWheelScrollsTheFormUnlessAControlHasTheFocus) {
-    State s;
-    s.CfgWords.fill(0);
-    s.CfgWords[6] = 20;
-    ScriptedMessageBox box;
-    ConfigModel m(kWheelTable, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
+    Opened o(kWheelTable, [](State& s) { s.CfgWords[6] = 20; });
+    QDialog& d = *o.dialog;
+    const ConfigModel& m = *o.model;
     d.activateWindow();
     Settle();
     auto* bar = d.findChild<QScrollArea*>()->verticalScrollBar();
@@ -709,14 +696,8 @@ constexpr DialogTable kBoxTable{.formClass = "TBoxes",
 TEST(KALMEN_FIT_SUITE, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
     for (const int type : {1, 7}) {
         SCOPED_TRACE(type);
-        State s;
-        s.ChipType = static_cast<uint8_t>(type);
-        ScriptedMessageBox box;
-        ConfigModel m(kBoxTable, s);
-        m.Load();
-        TConfigDialog d(m, box);
-        d.show();
-        Settle();
+        Opened o(kBoxTable, [&](State& s) { s.ChipType = static_cast<uint8_t>(type); });
+        QDialog& d = *o.dialog;
         auto* a = d.findChild<QGroupBox*>("GroupBoxA");
         auto* b = d.findChild<QGroupBox*>("GroupBoxB");
         auto* c = d.findChild<QGroupBox*>("GroupBoxC");
@@ -737,13 +718,8 @@ TEST(KALMEN_FIT_SUITE, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
 // A list narrowed to let its column fit beside the others still opens wide enough for every item
 // whole.
 TEST(KALMEN_FIT_SUITE, ANarrowedListOpensWideEnoughForItsItems) {
-    State s;
-    ScriptedMessageBox box;
-    ConfigModel m(kTall, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+    Opened o(kTall);
+    QDialog& d = *o.dialog;
     auto* list = d.findChild<QComboBox*>("ComBox95");
     ASSERT_TRUE(list);
     int widest = 0;
