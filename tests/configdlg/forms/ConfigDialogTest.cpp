@@ -210,6 +210,30 @@ TEST(ConfigDialog, AnUnlistedValueShowsAsItStandsAndCanBeChosenAgain) {
     EXPECT_FALSE(listed.model->Pick("ComBoxTwoBits", 3));
 }
 
+// What counts as a protection setting (kept in sight when the form scrolls): code, write,
+// table-read, boot-segment and data-memory protection, not what merely mentions protection.
+TEST(ConfigDialog, ProtectionSettingsAreKnownByTheirTexts) {
+    struct Case {
+        const char* part;
+        const char* control;
+        bool protection;
+    };
+    const Case cases[] = {
+        {"PIC18F87K22", "ComBoxCP0", true},      {"PIC18F87K22", "ComBoxCPD", true},
+        {"PIC18F87K22", "ComBoxWRTB", true},     {"PIC18F87K22", "ComBoxEBTR7", true},
+        {"PIC18F87K22", "ComBoxBBSIZ", false},   {"PIC18F87K22", "ComBoxWDTPS", false},
+        {"dsPIC33EP16GS202", "ComBoxBSS", true}, {"dsPIC33EP16GS202", "ComBoxBTMOD", false},
+        {"PIC32MX110F016B", "ComBoxBWP", true},  {"PIC24FJ32GU202", "ComBoxDNVPEN", false},
+        {"PIC24F08KA101", "ComBoxBORV", false},  {"PIC16F877", "ComBox87xCPx8K", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control);
+        Open o(c.part);
+        ASSERT_TRUE(o.model->HasControl(c.control));
+        EXPECT_EQ(IsProtection(*o.model->Control(c.control).field), c.protection);
+    }
+}
+
 // The lists measure their items without building the views they open: a dialog of the largest
 // table has no list view until a list is opened.
 TEST(ConfigDialog, ListsBuildTheirPopupsOnlyWhenOpened) {
