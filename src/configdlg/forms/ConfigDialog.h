@@ -42,7 +42,8 @@ class TConfigDialog final : public QDialog {
     // `box` shows what OK refuses. The dialog is laid out for the screen it opens on: it lies
     // inside the screen's available area with room for its title bar, its group boxes flow into
     // as many columns as the width allows, and the fields scroll above OK and Cancel where they
-    // still do not fit.
+    // still do not fit, the boxes with protection settings first then. It opens with its first
+    // setting in hand.
     TConfigDialog(ConfigModel& model, IMessageBox& box, QWidget* parent = nullptr);
     // Drops the pixmaps the style cached to paint the dialog's lists and boxes: one per size and
     // state, megabytes over many dialogs, kept to the end of the run otherwise.
