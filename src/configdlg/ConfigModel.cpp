@@ -1,6 +1,8 @@
 // The configuration dialog engine.
 #include "configdlg/ConfigModel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "app/OperatorNumber.h"
@@ -31,6 +33,21 @@ std::optional<int64_t> EditValue(const std::string& text) {
 }
 
 }  // namespace
+
+bool IsProtection(const Field& f) {
+    auto guards = [](std::string_view text) {
+        std::string t(text);
+        for (char& c : t)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto has = [&](const char* word) { return t.find(word) != std::string::npos; };
+        // Brown-out "downside protection" and the protected dual boot mode guard no memory.
+        if (has("protect")) return !has("downside") && !has("dual boot");
+        return has("security") || has("writable");
+    };
+    if (guards(f.label)) return true;
+    return std::any_of(f.items.begin(), f.items.end(),
+                       [&](const Item& i) { return guards(i.text); });
+}
 
 ConfigModel::ConfigModel(const DialogTable& table, State& s) : table_(table), s_(s) {}
 
@@ -176,6 +193,7 @@ void ConfigModel::ShowField(ControlState& c) {
                     c.itemIndex = static_cast<int>(k);
                     break;
                 }
+            if (c.itemIndex < 0) c.kept = v;
             return;
         case Kind::Spin:
             c.spinValue = static_cast<int>(v);
@@ -254,16 +272,23 @@ std::vector<std::string> ConfigModel::Items(std::string_view name) const {
     return out;
 }
 
+std::optional<std::string> ConfigModel::KeptItem(std::string_view name) const {
+    const ControlState& c = Control(name);
+    if (!c.kept) return std::nullopt;
+    return Format("0x%x: not a listed code, kept as loaded", *c.kept);
+}
+
 std::string ConfigModel::FormCaption() const {
     if (table_.captionFmt.empty()) return std::string(table_.caption);
     return Format(table_.captionFmt, s_.ChipName);
 }
 
 std::string ConfigModel::WindowTitle() const {
-    std::string title = FormCaption();
-    if (table_.captionFmt.empty() && title.find("PIC") == std::string::npos && !s_.ChipName.empty())
-        title += " - " + s_.ChipName;
-    return title;
+    std::string caption = FormCaption();
+    if (s_.ChipName.empty() || caption.find(s_.ChipName) != std::string::npos) return caption;
+    // A resource name is one word; a caption meant for the operator has several.
+    if (caption.find(' ') == std::string::npos) return "Configuration Setting for " + s_.ChipName;
+    return caption + " - " + s_.ChipName;
 }
 
 std::string ConfigModel::Caption(std::string_view name) const {
@@ -290,10 +315,13 @@ bool ConfigModel::Pick(std::string_view name, int index) {
     if (it == controls_.end()) return false;
     ControlState& c = it->second;
     if (!c.enabled || (c.kind != Kind::Combo && c.kind != Kind::Radio)) return false;
-    if (index < 0 || static_cast<size_t>(index) >= c.field->items.size()) return false;
-    c.itemIndex = index;
+    const size_t listed = c.field->items.size();
+    const bool keep = c.kept && static_cast<size_t>(index) == listed;
+    if (index < 0 || (static_cast<size_t>(index) >= listed && !keep)) return false;
+    c.itemIndex = keep ? -1 : index;
     c.touched = true;
-    const int32_t v = c.field->items[static_cast<size_t>(index)].value;
+    const int32_t v =
+        keep ? static_cast<int32_t>(*c.kept) : c.field->items[static_cast<size_t>(index)].value;
     std::vector<uint32_t> before = words_;
     if (v != kNoValue) InsertValue(*c.field, static_cast<uint32_t>(v));
     std::vector<uint32_t> touched(words_.size());

@@ -20,12 +20,19 @@ struct ControlState {
     bool visible = true;
     bool enabled = true;
     int itemIndex = -1;
+    // A value no item lists, as the field last showed it: offered as an item of its own, which
+    // puts those bits back.
+    std::optional<uint32_t> kept;
     int spinValue = 0;
     int spinMin = 0;
     int spinMax = 0;
     std::string text;      // a hex edit's text
     bool touched = false;  // the operator changed it since the dialog was shown
 };
+
+// Whether a field sets code, write, table-read, boot or data-memory protection: what the
+// operator must never miss. Judged by its label and item texts.
+bool IsProtection(const Field& f);
 
 class ConfigModel {
   public:
@@ -40,8 +47,9 @@ class ConfigModel {
 
     // What the form shows.
     std::string FormCaption() const;
-    // The window's title: the form's caption, followed by the chip's name when the caption names
-    // no chip (a bare resource name such as "Configuration Word").
+    // The window's title: the form's caption, followed by the chip's name when the caption does
+    // not name the chip itself; a caption that is only a form's resource name gives way to
+    // "Configuration Setting for" and the chip's name.
     std::string WindowTitle() const;
     // The controls present for this chip, in table order.
     const std::vector<std::string>& Controls() const { return order_; }
@@ -49,6 +57,9 @@ class ConfigModel {
     // Throws std::out_of_range for a name the dialog does not have.
     const ControlState& Control(std::string_view name) const;
     std::vector<std::string> Items(std::string_view name) const;
+    // The item that stands for a list's kept value ("0x3: not a listed code, kept as loaded"), or
+    // nothing when it has none. Pick takes it as the index after the listed items.
+    std::optional<std::string> KeptItem(std::string_view name) const;
     // Caption of a group, a tab or a display edit.
     std::string Caption(std::string_view name) const;
     bool GroupVisible(size_t group) const;
@@ -56,7 +67,8 @@ class ConfigModel {
     bool DisplayVisible(size_t display) const;
 
     // The operator's actions. Pick and SetSpin return false when the control takes no such
-    // choice (unknown, disabled, outside its list or range).
+    // choice (unknown, disabled, outside its list or range); Pick takes the kept value's item at
+    // the index after the listed items.
     bool Pick(std::string_view name, int index);
     bool SetSpin(std::string_view name, int value);
     bool SetText(std::string_view name, std::string text);

@@ -2,12 +2,14 @@
 #include "configdlg/forms/ConfigDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -16,10 +18,13 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
 
@@ -57,31 +62,97 @@ class HexKeyFilter final : public QObject {
     int maxLen_;
 };
 
-// A selection list. Where the form narrows it below its longest item, it carries its chosen text
-// whole as its tooltip whenever that does not show whole (its open list still widens to its
-// longest item).
+// A selection list that sizes itself from its item texts, without building its popup. Where the
+// form narrows it below its longest item, its chosen text ends in an ellipsis and is its tooltip
+// whole (its open list still widens to its longest item).
 class ListBox final : public QComboBox {
   public:
     using QComboBox::QComboBox;
 
+    void SetItems(const QStringList& items) {
+        clear();
+        addItems(items);
+        hint_ = QSize();
+        updateGeometry();
+    }
     bool ShowsWholeText() const {
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
-        const QRect field =
-            style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-        // The style draws the text one pixel inside the field on either side.
-        return fontMetrics().horizontalAdvance(currentText()) <= field.width() - 2;
+        return fontMetrics().horizontalAdvance(currentText()) <= TextRoom(opt);
     }
     void UpdateTip() {
         const QString tip = ShowsWholeText() ? QString() : currentText();
         if (toolTip() != tip) setToolTip(tip);
     }
+    QSize sizeHint() const override {
+        if (!hint_.isValid()) hint_ = Measure();
+        return hint_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, TextRoom(opt));
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
     void resizeEvent(QResizeEvent* e) override {
         QComboBox::resizeEvent(e);
         UpdateTip();
     }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) hint_ = QSize();
+        QComboBox::changeEvent(e);
+    }
+
+  private:
+    // The style draws the text one pixel inside its field on either side.
+    int TextRoom(const QStyleOptionComboBox& opt) const {
+        return style()
+                   ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+                   .width() -
+               2;
+    }
+    QSize Measure() const {
+        const QFontMetrics fm = fontMetrics();
+        int widest = count() ? 0 : 7 * fm.horizontalAdvance(QLatin1Char('x'));
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        const QSize text(widest, std::max(fm.height(), 14) + 2);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, this);
+    }
+
+    mutable QSize hint_;
+};
+
+// Lists and number boxes take the wheel only while they have the keyboard focus: a wheel turn
+// meant to scroll the form must not change the setting that happens to lie under the pointer.
+class WheelToForm final : public QObject {
+  public:
+    explicit WheelToForm(QAbstractScrollArea* form) : QObject(form), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->hasFocus()) return false;
+        const auto* e = static_cast<QWheelEvent*>(event);
+        QWidget* view = form_->viewport();
+        QWheelEvent moved(w->mapTo(view, e->position()), e->globalPosition(), e->pixelDelta(),
+                          e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(),
+                          e->source());
+        QCoreApplication::sendEvent(view, &moved);
+        return true;
+    }
+
+  private:
+    QAbstractScrollArea* form_;
 };
 
 // The radio buttons of a radio group, in order.
@@ -109,35 +180,44 @@ QSize Natural(const QWidget* w) {
 
 // --- Fitting the form to the screen ------------------------------------------------------------
 // A group box is measured once; its width then follows from the width of the label column it
-// shares with the boxes above and below it, and from the widest a list may be.
+// shares with the boxes above and below it, and from the widest a list may be. The arrangement
+// chosen hides least: first no protection setting out of sight, then as little of the form
+// scrolled away as the screen's width allows, and only then the least cut off the lists' texts.
 
 namespace fit {
 
 constexpr int kNoCap = std::numeric_limits<int>::max();
+constexpr size_t kMostColumns = 4;
 
 struct BoxFit {
     int height = 0;
     int label = -1;  // its widest shown label; -1: no labels
     int other = 0;   // its widest control that is not a list
     std::vector<int> lists;
-    int spare = 0;  // margins, and the gap between the label and the control column
-    int fixed = 0;  // a width its title or a page control inside it needs whatever the lists
+    int spare = 0;        // margins, and the gap between the label and the control column
+    int fixed = 0;        // a width its title or a page control inside it needs whatever the lists
+    bool guards = false;  // it shows a protection setting
+    size_t shown = 0;     // its place among the sheet's shown boxes in table order
 };
 
 struct SheetFit {
-    std::vector<BoxFit> boxes;  // its shown group boxes, in order
-    int padW = 0, padH = 0;     // its margins
+    std::vector<BoxFit> boxes;           // its shown group boxes, in the order they are placed
+    int padW = 0, padH = 0, padTop = 0;  // its margins
     int columnGap = 0, rowGap = 0;
     int defaultColumns = 1;
     int block = 0;  // the page control it belongs to, or the form (each a block of the body)
 };
 
+using Starts = std::vector<size_t>;  // where each column begins, counting placed boxes
+
 // The fields stack down the scroll area in blocks, each page control on the form and then the
 // form's own boxes; the sheets of one block are its tabs, on top of one another.
 struct BodyFit {
-    std::vector<SheetFit> sheets;
-    std::vector<QSize> blockPad;  // what each block adds around its sheets (none for the form)
-    std::vector<int> tabsWidth;   // the width of each block's tabs
+    std::vector<SheetFit> sheets;      // boxes in table order
+    std::vector<SheetFit> guardFirst;  // the same with the boxes that show protection first
+    std::vector<bool> canLead;         // guardFirst differs from sheets
+    std::vector<QSize> blockPad;       // what each block adds around its sheets (none: the form)
+    std::vector<int> tabsWidth;        // the width of each block's tabs
     int blockGap = 0;
 };
 
@@ -152,11 +232,14 @@ struct Room {
 
 struct Choice {
     std::vector<size_t> columns;  // per sheet
+    std::vector<bool> lead;       // per sheet: its protection boxes placed first
     int bodyH = 0;
     bool scrolls = false;
-    int cap = kNoCap;  // the widest any list may be
-    int bodyW = 0;     // with the lists narrowed to the cap
-    int hidden = 0;    // what the operator must scroll to, and what the cap cuts off the lists
+    int cap = kNoCap;     // the widest any list may be
+    int bodyW = 0;        // with the lists narrowed to the cap
+    int guardHidden = 0;  // how much of the protection boxes lies below the fold at open
+    int scrolled = 0;     // how much of the fields lies below the fold
+    int cut = 0;          // what the cap cuts off the lists
 };
 
 }  // namespace fit
@@ -207,6 +290,10 @@ BoxFit MeasureBox(const QGroupBox* box) {
     return b;
 }
 
+size_t ColumnEnd(const SheetFit& s, const Starts& starts, size_t c) {
+    return c + 1 < starts.size() ? starts[c + 1] : s.boxes.size();
+}
+
 int ColumnHeight(const SheetFit& s, size_t from, size_t to) {
     int h = 0;
     for (size_t i = from; i < to; ++i)
@@ -215,7 +302,7 @@ int ColumnHeight(const SheetFit& s, size_t from, size_t to) {
 }
 
 // Where each of n columns begins so that the tallest column is as short as it can be.
-std::vector<size_t> Partition(const SheetFit& s, size_t n) {
+Starts Partition(const SheetFit& s, size_t n) {
     const size_t k = s.boxes.size();
     n = std::min(n, k);
     if (n <= 1) return {0};
@@ -233,7 +320,7 @@ std::vector<size_t> Partition(const SheetFit& s, size_t n) {
                     cut[j][i] = c;
                 }
             }
-    std::vector<size_t> starts(n);
+    Starts starts(n);
     size_t i = k;
     for (size_t j = n; j >= 2; --j) {
         starts[j - 1] = cut[j][i];
@@ -243,72 +330,117 @@ std::vector<size_t> Partition(const SheetFit& s, size_t n) {
     return starts;
 }
 
-int SheetHeight(const SheetFit& s, const std::vector<size_t>& starts) {
+int SheetHeight(const SheetFit& s, const Starts& starts) {
     int h = 0;
-    for (size_t c = 0; c < starts.size(); ++c) {
-        const size_t end = c + 1 < starts.size() ? starts[c + 1] : s.boxes.size();
-        h = std::max(h, ColumnHeight(s, starts[c], end));
-    }
+    for (size_t c = 0; c < starts.size(); ++c)
+        h = std::max(h, ColumnHeight(s, starts[c], ColumnEnd(s, starts, c)));
     return s.padH + h;
 }
 
 // The label column of each column: the widest shown label in it.
-std::vector<int> LabelColumns(const SheetFit& s, const std::vector<size_t>& starts) {
+std::vector<int> LabelColumns(const SheetFit& s, const Starts& starts) {
     std::vector<int> out;
     for (size_t c = 0; c < starts.size(); ++c) {
-        const size_t end = c + 1 < starts.size() ? starts[c + 1] : s.boxes.size();
         int l = 0;
-        for (size_t i = starts[c]; i < end; ++i)
+        for (size_t i = starts[c]; i < ColumnEnd(s, starts, c); ++i)
             l = std::max(l, s.boxes[i].label);
         out.push_back(l);
     }
     return out;
 }
 
-int SheetWidth(const SheetFit& s, const std::vector<size_t>& starts, int cap) {
+int SheetWidth(const SheetFit& s, const Starts& starts, int cap) {
     const std::vector<int> labels = LabelColumns(s, starts);
     int w = s.padW + s.columnGap * static_cast<int>(starts.size() - 1);
     for (size_t c = 0; c < starts.size(); ++c) {
-        const size_t end = c + 1 < starts.size() ? starts[c + 1] : s.boxes.size();
         int cw = 0;
-        for (size_t i = starts[c]; i < end; ++i)
+        for (size_t i = starts[c]; i < ColumnEnd(s, starts, c); ++i)
             cw = std::max(cw, BoxWidth(s.boxes[i], labels[c], cap));
         w += cw;
     }
     return w;
 }
 
-Choice Evaluate(const BodyFit& body, const Room& room, const std::vector<size_t>& columns) {
-    Choice c{columns, 0, false, kNoCap, 0, 0};
+// Every sheet's columns for each number of columns, in table order and protection first.
+class Partitions {
+  public:
+    explicit Partitions(const BodyFit& body) : body_(body), of_(body.sheets.size()) {
+        for (size_t i = 0; i < body.sheets.size(); ++i)
+            for (size_t n = 1; n <= kMostColumns; ++n) {
+                of_[i][0][n] = Partition(body.sheets[i], n);
+                if (body.canLead[i]) of_[i][1][n] = Partition(body.guardFirst[i], n);
+            }
+    }
+    const SheetFit& Sheet(const Choice& c, size_t i) const {
+        return c.lead[i] ? body_.guardFirst[i] : body_.sheets[i];
+    }
+    const Starts& Of(const Choice& c, size_t i) const {
+        return of_[i][c.lead[i] ? 1 : 0][c.columns[i]];
+    }
+
+  private:
+    const BodyFit& body_;
+    std::vector<std::array<std::array<Starts, kMostColumns + 1>, 2>> of_;
+};
+
+// How far the protection boxes reach below the fields' view when the dialog opens.
+int GuardHidden(const BodyFit& body, const Room& room, const Partitions& parts, const Choice& c,
+                const std::vector<int>& blockH) {
+    const int view = room.height - room.chromeH;
+    int hidden = 0, top = 0;
+    for (size_t b = 0; b < blockH.size(); ++b) {
+        for (size_t i = 0; i < body.sheets.size(); ++i) {
+            if (static_cast<size_t>(body.sheets[i].block) != b) continue;
+            const SheetFit& s = parts.Sheet(c, i);
+            const Starts& starts = parts.Of(c, i);
+            for (size_t col = 0; col < starts.size(); ++col) {
+                // The tabs above a sheet are counted whole, as if all of its pad lay above.
+                int y = top + body.blockPad[b].height() + s.padTop;
+                for (size_t k = starts[col]; k < ColumnEnd(s, starts, col); ++k) {
+                    const BoxFit& box = s.boxes[k];
+                    y += box.height;
+                    if (box.guards) hidden += std::clamp(y - view, 0, box.height);
+                    y += s.rowGap;
+                }
+            }
+        }
+        top += blockH[b] + body.blockPad[b].height() + body.blockGap;
+    }
+    return hidden;
+}
+
+Choice Evaluate(const BodyFit& body, const Room& room, const Partitions& parts,
+                const std::vector<size_t>& columns, const std::vector<bool>& lead) {
+    Choice c{columns, lead, 0, false, kNoCap, 0, 0, 0, 0};
     const size_t blocks = body.blockPad.size();
-    std::vector<std::vector<size_t>> starts(body.sheets.size());
     std::vector<int> blockH(blocks, 0);
     for (size_t i = 0; i < body.sheets.size(); ++i) {
-        starts[i] = Partition(body.sheets[i], columns[i]);
         const auto b = static_cast<size_t>(body.sheets[i].block);
-        blockH[b] = std::max(blockH[b], SheetHeight(body.sheets[i], starts[i]));
+        blockH[b] = std::max(blockH[b], SheetHeight(parts.Sheet(c, i), parts.Of(c, i)));
     }
     for (size_t b = 0; b < blocks; ++b)
         c.bodyH += blockH[b] + body.blockPad[b].height() + (b ? body.blockGap : 0);
-    c.scrolls = room.chromeH + c.bodyH > room.height;
+    c.scrolled = std::max(0, room.chromeH + c.bodyH - room.height);
+    c.scrolls = c.scrolled > 0;
+    if (c.scrolls) c.guardHidden = GuardHidden(body, room, parts, c, blockH);
     auto width = [&](int cap) {
         std::vector<int> blockW(blocks, 0);
         for (size_t i = 0; i < body.sheets.size(); ++i) {
             const auto b = static_cast<size_t>(body.sheets[i].block);
-            blockW[b] = std::max(blockW[b], SheetWidth(body.sheets[i], starts[i], cap));
+            blockW[b] = std::max(blockW[b], SheetWidth(parts.Sheet(c, i), parts.Of(c, i), cap));
         }
         int w = 0;
         for (size_t b = 0; b < blocks; ++b)
             w = std::max(w, std::max(blockW[b], body.tabsWidth[b]) + body.blockPad[b].width());
         return w;
     };
+    int widest = 0;
+    for (const SheetFit& s : body.sheets)
+        for (const BoxFit& b : s.boxes)
+            for (const int w : b.lists)
+                widest = std::max(widest, w);
     const int across = room.width - room.marginsW - (c.scrolls ? room.scrollBar : 0);
     if (width(kNoCap) > across) {
-        int widest = 0;
-        for (const SheetFit& s : body.sheets)
-            for (const BoxFit& b : s.boxes)
-                for (const int w : b.lists)
-                    widest = std::max(widest, w);
         int lo = 0, hi = widest;  // the widest cap that fits lies in [lo, hi)
         while (hi - lo > 1) {
             const int mid = (lo + hi) / 2;
@@ -317,21 +449,23 @@ Choice Evaluate(const BodyFit& body, const Room& room, const std::vector<size_t>
         c.cap = lo;
     }
     c.bodyW = width(c.cap);
-    c.hidden = std::max(0, room.chromeH + c.bodyH - room.height);
     for (const SheetFit& s : body.sheets)
         for (const BoxFit& b : s.boxes)
             for (const int w : b.lists)
-                c.hidden += std::max(0, w - c.cap);
+                c.cut += std::max(0, w - c.cap);
     return c;
 }
 
-// Better: lists not too narrow; then what hides least, counting the height of the fields the
-// operator must scroll to and the widths cut off the lists' longest items alike; then the fewest
-// columns beyond the usual; then the widest lists.
+// Better: lists not too narrow; then no protection setting out of sight; then as little of the
+// fields out of sight as the screen's width allows (a row scrolled away hides a setting, a cut
+// text keeps its tooltip); then the least cut off the lists; then the fewest columns beyond the
+// usual; then the table's own order; then the widest lists.
 bool Better(const BodyFit& body, const Room& room, const Choice& a, const Choice& b) {
     const bool aNarrow = a.cap < room.narrowest, bNarrow = b.cap < room.narrowest;
     if (aNarrow != bNarrow) return !aNarrow;
-    if (a.hidden != b.hidden) return a.hidden < b.hidden;
+    if (a.guardHidden != b.guardHidden) return a.guardHidden < b.guardHidden;
+    if (a.scrolled != b.scrolled) return a.scrolled < b.scrolled;
+    if (a.cut != b.cut) return a.cut < b.cut;
     auto extra = [&](const Choice& c) {
         int n = 0;
         for (size_t i = 0; i < body.sheets.size(); ++i)
@@ -339,25 +473,37 @@ bool Better(const BodyFit& body, const Room& room, const Choice& a, const Choice
         return n;
     };
     if (extra(a) != extra(b)) return extra(a) < extra(b);
+    const auto aLead = std::count(a.lead.begin(), a.lead.end(), true);
+    const auto bLead = std::count(b.lead.begin(), b.lead.end(), true);
+    if (aLead != bLead) return aLead < bLead;
     return a.cap > b.cap;
 }
 
-// Tries every number of columns, one to four, on every sheet.
+// Tries every number of columns, one to four, on every sheet, with the boxes in table order;
+// where that leaves protection out of sight, again with the protection boxes first.
 Choice Choose(const BodyFit& body, const Room& room) {
-    constexpr size_t kMostColumns = 4;
-    std::vector<size_t> columns(body.sheets.size(), 1);
-    Choice best = Evaluate(body, room, columns);
-    for (;;) {
-        size_t i = 0;
-        while (i < columns.size() &&
-               ++columns[i] > std::min(kMostColumns, body.sheets[i].boxes.size())) {
-            columns[i] = 1;
-            ++i;
+    const Partitions parts(body);
+    const size_t n = body.sheets.size();
+    std::vector<bool> lead(n, false);
+    Choice best = Evaluate(body, room, parts, std::vector<size_t>(n, 1), lead);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            if (best.guardHidden == 0) break;
+            lead = body.canLead;
         }
-        if (i == columns.size()) return best;
-        Choice c = Evaluate(body, room, columns);
-        if (Better(body, room, c, best)) best = std::move(c);
+        std::vector<size_t> columns(n, 1);
+        for (;;) {
+            Choice c = Evaluate(body, room, parts, columns, lead);
+            if (Better(body, room, c, best)) best = std::move(c);
+            size_t i = 0;
+            while (i < n && ++columns[i] > std::min(kMostColumns, body.sheets[i].boxes.size())) {
+                columns[i] = 1;
+                ++i;
+            }
+            if (i == n) break;
+        }
     }
+    return best;
 }
 
 }  // namespace
@@ -369,6 +515,12 @@ TConfigDialog::TConfigDialog(ConfigModel& model, IMessageBox& box, QWidget* pare
     Build();
     Sync();
     FitToScreen();
+    OrderTabs();
+}
+
+TConfigDialog::~TConfigDialog() {
+    // What the rest of the program shows is painted and cached again when next needed.
+    QPixmapCache::clear();
 }
 
 QWidget* TConfigDialog::MakeControl(const Field& f, QWidget* parent) {
@@ -377,7 +529,7 @@ QWidget* TConfigDialog::MakeControl(const Field& f, QWidget* parent) {
         case Kind::Combo: {
             auto* c = new ListBox(parent);
             c->setObjectName(name);
-            c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            TakeWheelOnlyWithFocus(c);
             connect(c, &QComboBox::currentIndexChanged, this,
                     [this, n = std::string(f.name)](int i) {
                         if (syncing_) return;
@@ -389,6 +541,7 @@ QWidget* TConfigDialog::MakeControl(const Field& f, QWidget* parent) {
         case Kind::Spin: {
             auto* sp = new QSpinBox(parent);
             sp->setObjectName(name);
+            TakeWheelOnlyWithFocus(sp);
             connect(sp, &QSpinBox::valueChanged, this, [this, n = std::string(f.name)](int v) {
                 if (syncing_) return;
                 model_.SetSpin(n, v);
@@ -400,6 +553,7 @@ QWidget* TConfigDialog::MakeControl(const Field& f, QWidget* parent) {
             auto* e = new QLineEdit(parent);
             e->setObjectName(name);
             e->installEventFilter(new HexKeyFilter(e, f.maxLen));
+            TakeWheelOnlyWithFocus(e);
             connect(e, &QLineEdit::textChanged, this,
                     [this, n = std::string(f.name)](const QString& t) {
                         if (syncing_) return;
@@ -437,6 +591,7 @@ void TConfigDialog::Build() {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
+    wheel_ = new WheelToForm(scroll_);
     body_ = new QWidget;
     auto* bodyLayout = new QVBoxLayout(body_);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -445,7 +600,7 @@ void TConfigDialog::Build() {
     BuildGroups(t);
     // The form's own group boxes follow its page controls.
     auto* form = new QWidget(body_);
-    sheets_.push_back(Sheet{form, nullptr, -1, false, {}, {}});
+    sheets_.push_back(Sheet{form, nullptr, -1, false, {}, {}, {}});
     BuildPageControls(t, bodyLayout);
     bodyLayout->addWidget(form);
     bodyLayout->addStretch(1);
@@ -497,7 +652,7 @@ void TConfigDialog::BuildPageControls(const DialogTable& t, QBoxLayout* bodyLayo
         if (tab.opens) tw->setCurrentIndex(index);
         tabPages_.push_back(page);
         tabWidgets_.emplace_back(tw, index);
-        sheets_.push_back(Sheet{page, tw, static_cast<int>(i), nested, {}, {}});
+        sheets_.push_back(Sheet{page, tw, static_cast<int>(i), nested, {}, {}, {}});
     }
 }
 
@@ -568,6 +723,8 @@ QGridLayout* TConfigDialog::BuildDisplays(const DialogTable& t) {
         auto* e = new QLineEdit(this);
         e->setObjectName(n);
         e->setReadOnly(true);
+        // Its text can still be selected and copied; Tab passes it by.
+        e->setFocusPolicy(Qt::ClickFocus);
         const int row = disp->rowCount();
         disp->addWidget(label, row, 0);
         disp->addWidget(e, row, 1);
@@ -587,6 +744,8 @@ QHBoxLayout* TConfigDialog::BuildButtons(const DialogTable& t) {
     cancel->setObjectName(Q(t.cancelName));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
+    ok_ = ok;
+    cancel_ = cancel;
     connect(ok, &QPushButton::clicked, this, &TConfigDialog::OkClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     return buttons;
@@ -619,7 +778,7 @@ void TConfigDialog::Sync() {
             w->setVisible(false);
             continue;
         }
-        SyncControl(w, model_.Control(name));
+        SyncControl(name, w, model_.Control(name));
     }
     SyncLabels();
     // A box none of whose rows the part has is hidden with them; the boxes around close up.
@@ -637,7 +796,7 @@ void TConfigDialog::Sync() {
     syncing_ = false;
 }
 
-void TConfigDialog::SyncControl(QWidget* w, const ControlState& c) {
+void TConfigDialog::SyncControl(const std::string& name, QWidget* w, const ControlState& c) {
     w->setVisible(c.visible);
     w->setEnabled(c.enabled);
     if (auto* combo = dynamic_cast<ListBox*>(w)) {
@@ -645,14 +804,15 @@ void TConfigDialog::SyncControl(QWidget* w, const ControlState& c) {
         QStringList items;
         for (const Item& i : c.field->items)
             items << Q(i.text);
+        const qsizetype listed = items.size();
+        // A value no item lists shows as it stands, as an item of its own.
+        if (const auto kept = model_.KeptItem(name)) items << Q(*kept);
         bool same = combo->count() == items.size();
         for (int k = 0; same && k < items.size(); ++k)
             same = combo->itemText(k) == items[k];
-        if (!same) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(c.itemIndex);
+        if (!same) combo->SetItems(items);
+        const bool showsKept = c.itemIndex < 0 && items.size() > listed;
+        combo->setCurrentIndex(showsKept ? static_cast<int>(listed) : c.itemIndex);
         combo->UpdateTip();
     } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
         const QSignalBlocker block(sp);
@@ -699,7 +859,7 @@ void TConfigDialog::Arrange(Sheet& sheet, const std::vector<size_t>& starts) {
     }
     // A hidden box keeps its place after the shown box before it, should the part show it later.
     size_t column = 0, shown = 0;
-    for (const size_t g : sheet.groups) {
+    for (const size_t g : sheet.placed) {
         if (!groups_[g]->isHidden()) {
             while (column + 1 < starts.size() && shown >= starts[column + 1])
                 ++column;
@@ -750,11 +910,14 @@ void TConfigDialog::FitToScreen() {
     const QMargins frame = WindowFrame(owner);
 
     ensurePolished();
-    // Every sheet in one column while it is measured.
-    for (Sheet& sh : sheets_)
+    // Every sheet in one column, in table order, while it is measured.
+    for (Sheet& sh : sheets_) {
+        sh.placed = sh.groups;
         Arrange(sh, {0});
+    }
     Remeasure();
     sheets_[0].host->setVisible(!sheets_[0].groups.empty());
+    guards_ = GroupGuards();
 
     std::vector<size_t> sheetOf;  // per fitted sheet, its sheet
     const BodyFit body = MeasureBody(sheetOf);
@@ -767,18 +930,29 @@ void TConfigDialog::FitToScreen() {
 BodyFit TConfigDialog::MeasureBody(std::vector<size_t>& sheetOf) const {
     BodyFit body;
     std::vector<QTabWidget*> blocks;
-    for (size_t si = 0; si < sheets_.size(); ++si) {
+    // The page controls' sheets first and the form's own last, as they stand down the body.
+    std::vector<size_t> visit;
+    for (size_t si = 1; si < sheets_.size(); ++si)
+        visit.push_back(si);
+    visit.push_back(0);
+    for (const size_t si : visit) {
         const Sheet& sh = sheets_[si];
         if (sh.nested || (sh.pages && !sh.pages->isTabVisible(sh.pages->indexOf(sh.host))))
             continue;
         SheetFit f;
-        for (const size_t g : sh.groups)
-            if (!groups_[g]->isHidden()) f.boxes.push_back(MeasureBox(groups_[g]));
+        for (const size_t g : sh.groups) {
+            if (groups_[g]->isHidden()) continue;
+            BoxFit b = MeasureBox(groups_[g]);
+            b.guards = guards_[g];
+            b.shown = f.boxes.size();
+            f.boxes.push_back(std::move(b));
+        }
         if (f.boxes.empty()) continue;
         const auto* row = static_cast<QBoxLayout*>(sh.host->layout());
         const QMargins pm = row->contentsMargins();
         f.padW = pm.left() + pm.right();
         f.padH = pm.top() + pm.bottom();
+        f.padTop = pm.top();
         f.columnGap = std::max(row->spacing(), 0);
         f.rowGap = std::max(static_cast<QBoxLayout*>(row->itemAt(0)->layout())->spacing(), 0);
         // The form's boxes stand two abreast, a tab's one below the other, unless that does
@@ -789,6 +963,16 @@ BodyFit TConfigDialog::MeasureBody(std::vector<size_t>& sheetOf) const {
         if (at == blocks.end()) blocks.push_back(sh.pages);
         body.sheets.push_back(std::move(f));
         sheetOf.push_back(si);
+    }
+    for (const SheetFit& f : body.sheets) {
+        SheetFit lead = f;
+        std::stable_partition(lead.boxes.begin(), lead.boxes.end(),
+                              [](const BoxFit& b) { return b.guards; });
+        bool moved = false;
+        for (size_t k = 0; k < lead.boxes.size(); ++k)
+            moved = moved || lead.boxes[k].shown != k;
+        body.canLead.push_back(moved);
+        body.guardFirst.push_back(std::move(lead));
     }
     body.blockPad.assign(blocks.size(), QSize(0, 0));
     body.tabsWidth.assign(blocks.size(), 0);
@@ -804,6 +988,17 @@ BodyFit TConfigDialog::MeasureBody(std::vector<size_t>& sheetOf) const {
     }
     body.blockGap = std::max(body_->layout()->spacing(), 0);
     return body;
+}
+
+std::vector<bool> TConfigDialog::GroupGuards() const {
+    std::vector<bool> out(groups_.size(), false);
+    for (size_t g = 0; g < groups_.size(); ++g)
+        for (const Row* r : groupRows_[g])
+            for (const std::string& name : r->controls)
+                if (model_.HasControl(name) && !controls_.at(name)->isHidden() &&
+                    IsProtection(*model_.Control(name).field))
+                    out[g] = true;
+    return out;
 }
 
 Room TConfigDialog::MeasureRoom(const QRect& avail, const QMargins& frame) const {
@@ -824,11 +1019,19 @@ void TConfigDialog::ApplyColumns(const BodyFit& body, const Choice& best,
     // The chosen columns, the labels of each lined up.
     for (size_t i = 0; i < body.sheets.size(); ++i) {
         Sheet& sh = sheets_[sheetOf[i]];
-        const std::vector<size_t> starts = Partition(body.sheets[i], best.columns[i]);
-        if (starts != sh.starts) Arrange(sh, starts);
-        const std::vector<int> labels = LabelColumns(body.sheets[i], starts);
+        const SheetFit& fit = best.lead[i] ? body.guardFirst[i] : body.sheets[i];
+        const Starts starts = Partition(fit, best.columns[i]);
+        std::vector<size_t> placed = sh.groups;
+        if (best.lead[i])
+            std::stable_partition(placed.begin(), placed.end(),
+                                  [&](size_t g) { return guards_[g]; });
+        if (starts != sh.starts || placed != sh.placed) {
+            sh.placed = std::move(placed);
+            Arrange(sh, starts);
+        }
+        const std::vector<int> labels = LabelColumns(fit, starts);
         size_t shown = 0, column = 0;
-        for (const size_t g : sh.groups) {
+        for (const size_t g : sh.placed) {
             if (groups_[g]->isHidden()) continue;
             while (column + 1 < starts.size() && shown >= starts[column + 1])
                 ++column;
@@ -869,6 +1072,84 @@ void TConfigDialog::PlaceWindow(const QRect& avail, const QMargins& frame, const
     const int y = std::clamp(centre.y() - h / 2, top0,
                              std::max(top0, avail.bottom() + 1 - frame.bottom() - h));
     setGeometry(x, y, w, h);
+}
+
+void TConfigDialog::TakeWheelOnlyWithFocus(QWidget* w) {
+    // Strong, not wheel, focus: a wheel turn over the control does not give it the focus.
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(wheel_);
+}
+
+namespace {
+
+void SheetTabStops(const QWidget* sheet, std::vector<QWidget*>& order);
+
+// A box's rows top to bottom: each row's control or controls, a radio group's buttons, a page
+// control's tabs and then its sheets.
+void BoxTabStops(const QGroupBox* box, std::vector<QWidget*>& order) {
+    const auto* grid = static_cast<const QGridLayout*>(box->layout());
+    std::vector<std::pair<int, QWidget*>> rows;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &row, &col, &rs, &cs);
+        QWidget* w = grid->itemAt(i)->widget();
+        if (w && (col > 0 || cs > 1)) rows.emplace_back(row, w);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [row, w] : rows) {
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) {
+            order.push_back(pages);
+            for (int i = 0; i < pages->count(); ++i)
+                SheetTabStops(pages->widget(i), order);
+        } else if (const auto radios = RadioItems(w); !radios.isEmpty()) {
+            order.insert(order.end(), radios.begin(), radios.end());
+        } else {
+            order.push_back(w);
+        }
+    }
+}
+
+// A sheet's boxes column by column.
+void SheetTabStops(const QWidget* sheet, std::vector<QWidget*>& order) {
+    const QLayout* columns = sheet->layout();
+    for (int c = 0; columns && c < columns->count(); ++c) {
+        const QLayout* column = columns->itemAt(c)->layout();
+        for (int i = 0; column && i < column->count(); ++i)
+            if (const auto* box = qobject_cast<const QGroupBox*>(column->itemAt(i)->widget()))
+                BoxTabStops(box, order);
+    }
+}
+
+}  // namespace
+
+void TConfigDialog::OrderTabs() {
+    // Down each column and on to the next, a page control's tabs before its sheets, the blocks
+    // of the body top to bottom, then OK and Cancel.
+    std::vector<QWidget*> order;
+    const QLayout* blocks = body_->layout();
+    for (int i = 0; i < blocks->count(); ++i) {
+        QWidget* w = blocks->itemAt(i)->widget();
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) {
+            order.push_back(pages);
+            for (int k = 0; k < pages->count(); ++k)
+                SheetTabStops(pages->widget(k), order);
+        } else if (w) {
+            SheetTabStops(w, order);
+        }
+    }
+    order.push_back(ok_);
+    order.push_back(cancel_);
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The dialog opens with the first setting the operator sees in hand.
+    for (QWidget* w : order)
+        if (!qobject_cast<QTabWidget*>(w) && w != ok_ && w != cancel_ && w->isVisibleTo(this) &&
+            w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    ok_->setFocus(Qt::TabFocusReason);
 }
 
 void TConfigDialog::OkClick() {

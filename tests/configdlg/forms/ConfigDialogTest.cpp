@@ -3,6 +3,7 @@
 // the hexadecimal key filter, pasted texts, and the window title.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -118,13 +119,16 @@ TEST(ConfigDialog, APastedTextIsKeptWholeAndRefusedWhole) {
     }
 }
 
-// A caption that is only the form's resource name gets the chip's name beside it in the title.
+// A caption that does not name the chip gets the chip's name beside it in the title; one that is
+// only a form's resource name gives way to words.
 TEST(ConfigDialog, TitleNamesTheChipWhereTheCaptionDoesNot) {
     const std::pair<const char*, const char*> cases[] = {
-        {"PIC16F505", "Cfg16F505 - PIC16F505"},
+        {"PIC16F505", "Configuration Setting for PIC16F505"},
         {"PIC16F57", "Configuration Word - PIC16F57"},
-        {"PIC12F1840", "Config12F18xForm - PIC12F1840"},
-        {"dsPIC33EV32GM0xx", "Configuration Byte for dsPIC33EVxx"},
+        {"PIC12F1840", "Configuration Setting for PIC12F1840"},
+        {"PIC16F1574", "Configuration Setting for PIC16F1574"},
+        {"dsPIC33EV32GM0xx", "Configuration Byte for dsPIC33EVxx - dsPIC33EV32GM0xx"},
+        {"dsPIC33EP512MU810", "Configuration Byte for dsPIC33Exx/PIC24Exxx - dsPIC33EP512MU810"},
         {"PIC18F4523", "Configuration for PIC18F4523"},
     };
     for (const auto& [part, title] : cases) {
@@ -160,12 +164,8 @@ constexpr DialogTable kNested{.formClass = "TNested",
                               .tabs = kTabs};
 
 TEST(ConfigDialog, TabsInsideAGroupBox) {
-    State s;
-    s.CfgWords[0] = 0x0002;
-    ScriptedMessageBox box;
-    ConfigModel m(kNested, s);
-    m.Load();
-    TConfigDialog d(m, box);
+    Open o(kNested, [](State& s) { s.CfgWords[0] = 0x0002; });
+    QDialog& d = *o.dialog;
     auto* pgc = d.findChild<QTabWidget*>("pgc1");
     ASSERT_TRUE(pgc);
     EXPECT_EQ(pgc->parentWidget()->objectName(), "GroupBoxOuter");
@@ -175,6 +175,78 @@ TEST(ConfigDialog, TabsInsideAGroupBox) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->currentIndex(), 1);
     EXPECT_TRUE(pgc->widget(1)->isAncestorOf(b));
+}
+
+// A list whose loaded value is none of its items shows that value as an item of its own; picking
+// another item and then that one puts the loaded bits back.
+constexpr Item kThree[] = {{0, "00 = a"}, {1, "01 = b"}, {2, "10 = c"}};
+constexpr Field kThreeOfFour[] = {Combo("ComBoxTwoBits", 0, 4, 2, kThree).In(0).Label("AB:")};
+constexpr Group kOneBox[] = {{"GroupBoxA", "A"}};
+constexpr DialogTable kUnlisted{.formClass = "TUnlisted",
+                                .objectName = "Unlisted",
+                                .caption = "Configuration Word",
+                                .words = kWords,
+                                .fields = kThreeOfFour,
+                                .groups = kOneBox};
+
+TEST(ConfigDialog, AnUnlistedValueShowsAsItStandsAndCanBeChosenAgain) {
+    Open o(kUnlisted, [](State& s) { s.CfgWords[0] = 0x0035; });
+    auto* list = o.Get<QComboBox>("ComBoxTwoBits");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_EQ(list->currentText(), "0x3: not a listed code, kept as loaded");
+    list->setCurrentIndex(1);
+    EXPECT_EQ(o.model->WorkWord(0), 0x0015u);
+    list->setCurrentIndex(3);
+    EXPECT_EQ(o.model->WorkWord(0), 0x0035u);
+    EXPECT_FALSE(o.model->Pick("ComBoxTwoBits", 4));
+    o.Get<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(o.s.CfgWords[0], 0x0035);
+
+    // A listed value offers no such item.
+    Open listed(kUnlisted, [](State& s) { s.CfgWords[0] = 0x0025; });
+    EXPECT_EQ(listed.Get<QComboBox>("ComBoxTwoBits")->count(), 3);
+    EXPECT_FALSE(listed.model->Pick("ComBoxTwoBits", 3));
+}
+
+// What counts as a protection setting (kept in sight when the form scrolls): code, write,
+// table-read, boot-segment and data-memory protection, not what merely mentions protection.
+TEST(ConfigDialog, ProtectionSettingsAreKnownByTheirTexts) {
+    struct Case {
+        const char* part;
+        const char* control;
+        bool protection;
+    };
+    const Case cases[] = {
+        {"PIC18F87K22", "ComBoxCP0", true},      {"PIC18F87K22", "ComBoxCPD", true},
+        {"PIC18F87K22", "ComBoxWRTB", true},     {"PIC18F87K22", "ComBoxEBTR7", true},
+        {"PIC18F87K22", "ComBoxBBSIZ", false},   {"PIC18F87K22", "ComBoxWDTPS", false},
+        {"dsPIC33EP16GS202", "ComBoxBSS", true}, {"dsPIC33EP16GS202", "ComBoxBTMOD", false},
+        {"PIC32MX110F016B", "ComBoxBWP", true},  {"PIC24FJ32GU202", "ComBoxDNVPEN", false},
+        {"PIC24F08KA101", "ComBoxBORV", false},  {"PIC16F877", "ComBox87xCPx8K", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.control);
+        Open o(c.part);
+        ASSERT_TRUE(o.model->HasControl(c.control));
+        EXPECT_EQ(IsProtection(*o.model->Control(c.control).field), c.protection);
+    }
+}
+
+// The lists measure their items without building the views they open: a dialog of the largest
+// table has no list view until a list is opened.
+TEST(ConfigDialog, ListsBuildTheirPopupsOnlyWhenOpened) {
+    Open o("PIC18F87K22");
+    o.dialog->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(o.dialog->findChildren<QAbstractItemView*>().isEmpty());
+    auto* list = o.Get<QComboBox>("ComBoxFOSC");
+    ASSERT_TRUE(list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    EXPECT_GT(list->sizeHint().width(), widest);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A part's configuration dialog open in the Qt form, offscreen: the part chosen through the chip
-// button's routines, its table's engine loaded, and the dialog's controls found by their names.
+// button's routines (or a test's own table), its table's engine loaded, and the dialog's controls
+// found by their names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +29,15 @@ struct Open {
     explicit Open(const char* part, const std::function<void(State&)>& before = {}) {
         kit::ChooseChip(s, part);
         if (before) before(s);
-        model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
+        Load(*FindDispatchRow(s)->table);
+    }
+    // A table of a test's own, its words as `before` sets them.
+    Open(const DialogTable& table, const std::function<void(State&)>& before) {
+        before(s);
+        Load(table);
+    }
+    void Load(const DialogTable& table) {
+        model = std::make_unique<ConfigModel>(table, s);
         model->Load();
         dialog = std::make_unique<TConfigDialog>(*model, box);
     }

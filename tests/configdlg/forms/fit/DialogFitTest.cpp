@@ -1,20 +1,26 @@
-// Configuration dialogs on a 1366x768 screen (the offscreen platform, told that size before the
-// application starts): every visibly different layout of every table lies inside the available
-// area with room for a title bar, keeps OK and Cancel in sight, lets every shown field be reached,
-// shows no empty box, and shows each list's chosen text whole or as its tooltip; fields that do
-// not fit scroll above the buttons, which Enter and Esc still press.
+// Configuration dialogs on a laptop screen (1366x768 or 1024x768: the offscreen platform, told
+// that size before the application starts; or an X server of that size when QT_QPA_PLATFORM is
+// xcb): every visibly different layout of every table lies inside the available area with room
+// for a title bar, keeps OK and Cancel in sight, lets every shown field be reached, shows no empty
+// box, names the chip in its title, opens with its first setting in hand, shows no protection
+// setting below the fold, no blank list, and each list's chosen text whole or cut with an
+// ellipsis and whole as its tooltip; fields that do not fit scroll above the buttons, which Enter
+// and Esc still press, and the wheel scrolls them unless a control has the keyboard focus.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,8 +28,11 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -40,9 +49,11 @@ namespace kalmen::cfgdlg {
 namespace {
 
 const bool kLaptopScreen = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KALMEN_SCREEN_CONFIG);
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KALMEN_SCREEN_CONFIG);
     return true;
 }();
+const QRect kScreen(0, 0, KALMEN_SCREEN_WIDTH, KALMEN_SCREEN_HEIGHT);
 
 // What a window manager's title bar takes at least above the window.
 constexpr int kTitleBar = 30;
@@ -70,21 +81,45 @@ std::string LayoutOf(const ConfigModel& m) {
     return sig;
 }
 
-// One catalogue part of each layout, in catalogue order.
-std::vector<size_t> OnePartPerLayout() {
-    std::set<std::string> seen;
-    std::vector<size_t> entries;
-    for (size_t e = 0; e < catalog::EntryCount(); ++e) {
-        State s;
-        MemoryFormControls ui = kit::MainWindowControls();
-        kit::ChooseEntry(s, e, ui);
-        const DispatchRow* row = FindDispatchRow(s);
-        if (!row || !row->table) continue;
-        ConfigModel m(*row->table, s);
-        m.Load();
-        if (seen.insert(LayoutOf(m)).second) entries.push_back(e);
-    }
-    return entries;
+// A title that shows a form's resource name ("Config16F157xForm", "Cfg16F505") rather than words.
+bool ShowsAFormName(const std::string& title) {
+    static const QRegularExpression kFormName(QStringLiteral("\\b(Cfg|Config|Form|Frm)\\w*\\d"));
+    return kFormName.match(QString::fromStdString(title)).hasMatch();
+}
+
+// What is wrong with a title for a part; empty when nothing is.
+std::string TitleFault(const std::string& title, const std::string& chip) {
+    if (title.find(chip) == std::string::npos) return "title \"" + title + "\" does not name it";
+    if (ShowsAFormName(title)) return "title \"" + title + "\" shows a form's name";
+    return {};
+}
+
+// Every catalogue part that has a dialog: one part of each layout, in catalogue order, and what
+// is wrong with any part's title.
+struct Sweep {
+    std::vector<size_t> layouts;
+    std::vector<std::string> titleFaults;
+};
+
+const Sweep& EveryPart() {
+    static const Sweep sweep = [] {
+        Sweep out;
+        std::set<std::string> seen;
+        for (size_t e = 0; e < catalog::EntryCount(); ++e) {
+            State s;
+            MemoryFormControls ui = kit::MainWindowControls();
+            kit::ChooseEntry(s, e, ui);
+            const DispatchRow* row = FindDispatchRow(s);
+            if (!row || !row->table) continue;
+            ConfigModel m(*row->table, s);
+            m.Load();
+            if (seen.insert(LayoutOf(m)).second) out.layouts.push_back(e);
+            if (const std::string f = TitleFault(m.WindowTitle(), s.ChipName); !f.empty())
+                out.titleFaults.push_back(s.ChipName + ": " + f);
+        }
+        return out;
+    }();
+    return sweep;
 }
 
 // Lets the layouts finish: each pass may post the next one's work.
@@ -152,6 +187,8 @@ const QLabel* LabelOf(const QWidget* w) {
     return label && !label->isHidden() ? label : nullptr;
 }
 
+// A dialog shown: a catalogue part's, or one of a table of this file for a part named PICTALL
+// whose words are all 0 unless `before` sets them.
 struct Opened {
     State s;
     ScriptedMessageBox box;
@@ -161,20 +198,133 @@ struct Opened {
     explicit Opened(size_t entry) {
         MemoryFormControls ui = kit::MainWindowControls();
         kit::ChooseEntry(s, entry, ui);
-        model = std::make_unique<ConfigModel>(*FindDispatchRow(s)->table, s);
+        Show(*FindDispatchRow(s)->table);
+    }
+    explicit Opened(const DialogTable& t, const std::function<void(State&)>& before = {}) {
+        s.ChipName = "PICTALL";
+        s.CfgWords.fill(0);
+        if (before) before(s);
+        Show(t);
+    }
+
+  private:
+    void Show(const DialogTable& t) {
+        model = std::make_unique<ConfigModel>(t, s);
         model->Load();
         dialog = std::make_unique<TConfigDialog>(*model, box);
+        // The pointer above the dialog's title bar: no field is drawn hovered.
+        QCursor::setPos(dialog->screen()->availableGeometry().topLeft());
         dialog->show();
         Settle();
     }
 };
 
-// What is wrong with how one dialog fits the screen; empty when nothing is.
-std::vector<std::string> Faults(Opened& o) {
+// Whether a list draws its chosen text as a plain list draws that text shortened with an
+// ellipsis to the room the style gives it.
+bool DrawsTextElided(QComboBox* c) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.currentText = c->currentText();
+    opt.subControls = QStyle::SC_All;
+    const QRect field =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QString shown =
+        c->fontMetrics().elidedText(c->currentText(), Qt::ElideRight, field.width() - 2);
+    if (!shown.endsWith(QChar(0x2026))) return false;
+    QComboBox plain(c->parentWidget());  // never shown: drawn only, as the list would be
+    plain.setEnabled(c->isEnabled());
+    plain.addItem(shown);
+    plain.resize(c->size());
+    auto draw = [&](QWidget* w) {
+        QImage image(c->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w->render(&image);
+        return image.copy(field.adjusted(1, 1, -1, -1));
+    };
+    return draw(c) == draw(&plain);
+}
+
+// The setting that a widget the keyboard reaches belongs to: a control itself, the spin box
+// around its edit, the radio group around its button; none for tabs and buttons.
+QWidget* SettingOf(QWidget* w, const std::set<std::string>& controls, const QWidget* dialog) {
+    for (QWidget* p = w; p && p != dialog; p = p->parentWidget())
+        if (controls.count(p->objectName().toStdString())) return p;
+    return nullptr;
+}
+
+// The widgets Tab stops at, in order, from the start of the dialog's chain.
+std::vector<QWidget*> TabStops(QDialog& d) {
+    std::vector<QWidget*> out;
+    for (QWidget* w = d.nextInFocusChain(); w && w != &d; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy())
+            out.push_back(w);
+    return out;
+}
+
+std::string NameOf(const QWidget* w) {
+    return w ? w->objectName().toStdString() : std::string("nothing");
+}
+
+// The dialog opens with its first setting in hand; Tab reaches no read-only box and goes down
+// each column of boxes before the next.
+std::vector<std::string> KeyboardFaults(QDialog& d, const ConfigModel& m) {
+    std::vector<std::string> out;
+    const std::set<std::string> controls(m.Controls().begin(), m.Controls().end());
+    const std::vector<QWidget*> stops = TabStops(d);
+    std::vector<QWidget*> settings;
+    for (QWidget* w : stops) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly())
+            out.push_back("the read-only box " + NameOf(e) + " is a Tab stop");
+        QWidget* s = SettingOf(w, controls, &d);
+        if (s && (settings.empty() || settings.back() != s)) settings.push_back(s);
+    }
+    if (settings.empty()) return out;
+    QWidget* focus = d.focusWidget();
+    if (!focus || SettingOf(focus, controls, &d) != settings.front())
+        out.push_back("opens with the focus on " + NameOf(focus) + ", not on " +
+                      NameOf(settings.front()));
+    for (size_t i = 1; i < settings.size(); ++i) {
+        const QWidget* a = settings[i - 1]->parentWidget();
+        const QWidget* b = settings[i]->parentWidget();
+        const QWidget* sheet = a->parentWidget();
+        if (sheet != b->parentWidget()) continue;
+        const int ya = settings[i - 1]->mapTo(sheet, QPoint(0, 0)).y();
+        const int yb = settings[i]->mapTo(sheet, QPoint(0, 0)).y();
+        if (b->x() < a->x() || (b->x() == a->x() && yb <= ya))
+            out.push_back("Tab goes from " + NameOf(settings[i - 1]) + " back to " +
+                          NameOf(settings[i]));
+    }
+    return out;
+}
+
+// No protection setting lies below the fold when the dialog opens (each on its own tab).
+std::vector<std::string> ProtectionFaults(QDialog& d, const ConfigModel& m) {
+    std::vector<std::string> out;
+    auto* scroll = d.findChild<QScrollArea*>();
+    if (!scroll) return out;
+    if (scroll->verticalScrollBar()->value() != 0) out.emplace_back("opens scrolled");
+    for (const std::string& name : m.Controls()) {
+        if (!IsProtection(*m.Control(name).field)) continue;
+        auto* w = d.findChild<QWidget*>(QString::fromStdString(name));
+        if (!w || !Shown(w, &d)) continue;
+        BringForward(w);
+        Settle();
+        const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        if (!scroll->viewport()->rect().contains(r)) out.push_back(name + " is out of sight");
+    }
+    return out;
+}
+
+// The window inside the screen, OK and Cancel in sight below the fields, and the scroll bars
+// reaching the whole of the fields.
+std::vector<std::string> WindowFaults(Opened& o) {
     std::vector<std::string> out;
     auto fault = [&](const std::string& what) { out.push_back(what); };
     QDialog& d = *o.dialog;
     const DialogTable& t = o.model->Table();
+    if (const std::string f = TitleFault(d.windowTitle().toStdString(), o.s.ChipName); !f.empty())
+        fault(f);
 
     const QRect avail = d.screen()->availableGeometry();
     const QRect frame = d.frameGeometry();
@@ -197,16 +347,35 @@ std::vector<std::string> Faults(Opened& o) {
         if (!d.rect().contains(r) || d.childAt(r.center()) != b || r.intersects(scrollRect))
             fault(std::string(name) + " not in sight");
     }
-
-    // The scroll bars reach the whole of the fields.
     QWidget* content = scroll->widget();
     const QSize view = scroll->viewport()->size();
     if (scroll->verticalScrollBar()->maximum() < content->height() - view.height())
         fault("the fields are taller than the scroll bar reaches");
     if (scroll->horizontalScrollBar()->maximum() < content->width() - view.width())
         fault("the fields are wider than the scroll bar reaches");
+    return out;
+}
 
-    // Each shown field in its place inside every widget around it, on its tab sheet.
+// A list shows its chosen text: whole, or cut with an ellipsis and whole as its tooltip; an
+// enabled list is never blank.
+void ListFaults(QComboBox* list, const std::string& name, std::vector<std::string>& out) {
+    if (list->isEnabled() && list->currentText().isEmpty()) out.push_back(name + " is blank");
+    if (ShowsWhole(list)) return;
+    if (list->toolTip() != list->currentText())
+        out.push_back(name + " shows \"" + list->currentText().toStdString() +
+                      "\" cut, no tooltip");
+    if (!DrawsTextElided(list)) out.push_back(name + " is cut without an ellipsis");
+}
+
+// Each shown field in its place inside every widget around it, on its tab sheet; the fields of
+// one column lined up; no box without a field.
+std::vector<std::string> FieldFaults(Opened& o) {
+    std::vector<std::string> out;
+    auto fault = [&](const std::string& what) { out.push_back(what); };
+    QDialog& d = *o.dialog;
+    auto* scroll = d.findChild<QScrollArea*>();
+    if (!scroll) return out;
+    QWidget* content = scroll->widget();
     std::map<std::pair<const QWidget*, int>, std::set<int>> columnStarts;
     bool wide = false;
     for (const std::string& name : o.model->Controls()) {
@@ -234,9 +403,7 @@ std::vector<std::string> Faults(Opened& o) {
                       " " + p->parentWidget()->metaObject()->className());
                 break;
             }
-        if (auto* list = qobject_cast<QComboBox*>(w);
-            list && !ShowsWhole(list) && list->toolTip() != list->currentText())
-            fault(name + " shows \"" + list->currentText().toStdString() + "\" cut, no tooltip");
+        if (auto* list = qobject_cast<QComboBox*>(w)) ListFaults(list, name, out);
         // Down one column of boxes the fields that have labels begin at one place.
         if (const QLabel* label = LabelOf(w); label && !IsRadioGroup(w)) {
             const QWidget* box = w->parentWidget();
@@ -267,15 +434,33 @@ std::vector<std::string> Faults(Opened& o) {
     return out;
 }
 
-TEST(DialogFit, EveryLayoutFitsALaptopScreen) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
-    const std::vector<size_t> parts = OnePartPerLayout();
+// What is wrong with one dialog as it opens; empty when nothing is. The keyboard and the fold are
+// judged first, before anything is brought forward.
+std::vector<std::string> Faults(Opened& o) {
+    std::vector<std::string> out = KeyboardFaults(*o.dialog, *o.model);
+    const std::vector<std::string> fold = ProtectionFaults(*o.dialog, *o.model);
+    out.insert(out.end(), fold.begin(), fold.end());
+    for (auto* check : {&WindowFaults, &FieldFaults}) {
+        const std::vector<std::string> more = check(o);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+TEST(KALMEN_FIT_SUITE, EveryLayoutFitsALaptopScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), kScreen);
+    const std::vector<size_t>& parts = EveryPart().layouts;
     ASSERT_FALSE(parts.empty());
     for (const size_t e : parts) {
         Opened o(e);
         for (const std::string& f : Faults(o))
             ADD_FAILURE() << o.s.ChipName << " (" << o.model->Table().formClass << "): " << f;
     }
+}
+
+TEST(KALMEN_FIT_SUITE, EveryTitleNamesItsChip) {
+    for (const std::string& f : EveryPart().titleFaults)
+        ADD_FAILURE() << f;
 }
 
 // --- A dialog too tall for any screen -----------------------------------------------------------
@@ -313,13 +498,19 @@ constexpr Names MakeNames(char first) {
 constexpr Names kListNames = MakeNames('C');
 constexpr Names kBoxNames = MakeNames('G');
 
-constexpr std::array<Field, kBits> MakeLists() {
+constexpr Item kGuard[] = {{0, "0 = Block code-protected"}, {1, "1 = Block not code-protected"}};
+// `guardedBoxes`: how many of the last boxes hold protection settings.
+constexpr std::array<Field, kBits> MakeLists(size_t guardedBoxes = 0) {
     std::array<Field, kBits> f{};
-    for (size_t i = 0; i < kBits; ++i)
+    for (size_t i = 0; i < kBits; ++i) {
+        std::span<const Item> items = kOnOff;
+        if (i == 0 || i + 1 == kBits) items = kLong;
+        if (i / kBoxRows + guardedBoxes >= kBits / kBoxRows) items = kGuard;
         f[i] = Combo(kListNames.text[i], static_cast<uint8_t>(i / 16), static_cast<uint8_t>(i % 16),
-                     1, i == 0 || i + 1 == kBits ? std::span<const Item>(kLong) : kOnOff)
+                     1, items)
                    .In(static_cast<uint8_t>(i / kBoxRows))
                    .Label("BIT:");
+    }
     return f;
 }
 constexpr std::array<Group, kBits / kBoxRows> MakeBoxes() {
@@ -339,17 +530,18 @@ constexpr DialogTable kTall{.formClass = "TTall",
                             .words = kSixWords,
                             .fields = kManyFields,
                             .groups = kManyGroups};
+// The tall form with other fields over other words.
+constexpr DialogTable TallWith(std::span<const Field> fields,
+                               std::span<const Word> words = kSixWords) {
+    DialogTable t = kTall;
+    t.fields = fields;
+    t.words = words;
+    return t;
+}
 
-TEST(DialogFit, FieldsThatDoNotFitScrollAboveTheButtons) {
-    State s;
-    s.ChipName = "PICTALL";
-    s.CfgWords.fill(0);
-    ScriptedMessageBox box;
-    ConfigModel m(kTall, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+TEST(KALMEN_FIT_SUITE, FieldsThatDoNotFitScrollAboveTheButtons) {
+    Opened o(kTall);
+    QDialog& d = *o.dialog;
     EXPECT_EQ(d.windowTitle(), "Configuration Word - PICTALL");
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     auto* scroll = d.findChild<QScrollArea*>();
@@ -373,18 +565,12 @@ TEST(DialogFit, FieldsThatDoNotFitScrollAboveTheButtons) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(last, &enter);
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(s.CfgWords[5], 0x8000);
+    EXPECT_EQ(o.s.CfgWords[5], 0x8000);
 }
 
-TEST(DialogFit, EscapePressesCancel) {
-    State s;
-    s.CfgWords.fill(0);
-    ScriptedMessageBox box;
-    ConfigModel m(kTall, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+TEST(KALMEN_FIT_SUITE, EscapePressesCancel) {
+    Opened o(kTall);
+    QDialog& d = *o.dialog;
     auto* first = d.findChild<QComboBox*>("ComBox0");
     ASSERT_TRUE(first);
     first->setCurrentIndex(1);
@@ -393,7 +579,94 @@ TEST(DialogFit, EscapePressesCancel) {
     QApplication::sendEvent(first, &esc);
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(s.CfgWords[0], 0);
+    EXPECT_EQ(o.s.CfgWords[0], 0);
+}
+
+// The last two boxes of the tall form hold protection settings.
+constexpr auto kGuardedLast = MakeLists(2);
+constexpr DialogTable kTallGuarded = TallWith(kGuardedLast);
+
+// Protection settings that come last in a form that must scroll stand first, in sight, and Tab
+// still goes down the columns as they stand.
+TEST(KALMEN_FIT_SUITE, ProtectionThatComesLastStandsFirstWhereTheFormScrolls) {
+    Opened o(kTallGuarded);
+    QDialog& d = *o.dialog;
+    ASSERT_GT(d.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+    auto* first = d.findChild<QGroupBox*>("GroupBox0");
+    auto* guard = d.findChild<QGroupBox*>("GroupBox10");
+    ASSERT_TRUE(first && guard);
+    EXPECT_LT(guard->mapTo(&d, QPoint(0, 0)).y(), first->mapTo(&d, QPoint(0, 0)).y());
+    for (const std::string& f : KeyboardFaults(d, *o.model))
+        ADD_FAILURE() << f;
+    for (const std::string& f : ProtectionFaults(d, *o.model))
+        ADD_FAILURE() << f;
+}
+
+// --- The wheel over a form that scrolls ----------------------------------------------------------
+
+// The tall form with a number box and a hexadecimal edit among its lists.
+constexpr std::array<Field, kBits + 2> MakeWheelFields() {
+    std::array<Field, kBits + 2> f{};
+    for (size_t i = 0; i < kBits; ++i)
+        f[i] = kManyFields[i];
+    f[kBits] = Spin("SpinEditWheel", 6, 0, 5, 0, 31).In(3).Label("WDTCPS:");
+    f[kBits + 1] = HexEdit("EditWheel", 7, 0, 16, "0x%0.4x", 6).In(5).Label("ID:");
+    return f;
+}
+constexpr auto kWheelFields = MakeWheelFields();
+constexpr Word kEightWords[] = {WordAt(CfgWord(0), "W0"), WordAt(CfgWord(1), "W1"),
+                                WordAt(CfgWord(2), "W2"), WordAt(CfgWord(3), "W3"),
+                                WordAt(CfgWord(4), "W4"), WordAt(CfgWord(5), "W5"),
+                                WordAt(CfgWord(6), "W6"), WordAt(CfgWord(7), "W7")};
+constexpr DialogTable kWheelTable = TallWith(kWheelFields, kEightWords);
+
+// One notch of the wheel turned down over the middle of w, delivered to w as the window system's
+// wheel event reaches the widget under the pointer.
+void WheelDown(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+    Settle();
+}
+
+// On a form scrolled half-way, a wheel turn over a list or a number box that does not have the
+// keyboard focus scrolls the form and leaves the setting as it was; once the control is clicked
+// or tabbed into, the wheel changes its setting and the form stays.
+TEST(KALMEN_FIT_SUITE, TheWheelScrollsTheFormUnlessAControlHasTheFocus) {
+    Opened o(kWheelTable, [](State& s) { s.CfgWords[6] = 20; });
+    QDialog& d = *o.dialog;
+    const ConfigModel& m = *o.model;
+    d.activateWindow();
+    Settle();
+    auto* bar = d.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    struct Case {
+        const char* control;
+        size_t word;
+        uint32_t changed;  // the word after one notch down with the focus
+    };
+    for (const Case& c : {Case{"ComBox40", 2, 0x0100}, Case{"SpinEditWheel", 6, 19}}) {
+        SCOPED_TRACE(c.control);
+        auto* w = d.findChild<QWidget*>(c.control);
+        ASSERT_TRUE(w);
+        bar->setValue(bar->maximum() / 2);
+        d.findChild<QPushButton*>("BitBtn1")->setFocus();
+        Settle();
+        const uint32_t word = m.WorkWord(c.word);
+        const int at = bar->value();
+        WheelDown(w);
+        EXPECT_EQ(m.WorkWord(c.word), word);
+        EXPECT_GT(bar->value(), at);
+
+        w->setFocus(Qt::MouseFocusReason);
+        Settle();
+        ASSERT_TRUE(w->hasFocus());
+        const int still = bar->value();
+        WheelDown(w);
+        EXPECT_EQ(m.WorkWord(c.word), c.changed);
+        EXPECT_EQ(bar->value(), still);
+    }
 }
 
 // --- Boxes a part has nothing for ----------------------------------------------------------------
@@ -420,17 +693,11 @@ constexpr DialogTable kBoxTable{.formClass = "TBoxes",
                                 .groups = kBoxes,
                                 .tabs = kSheet};
 
-TEST(DialogFit, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
+TEST(KALMEN_FIT_SUITE, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
     for (const int type : {1, 7}) {
         SCOPED_TRACE(type);
-        State s;
-        s.ChipType = static_cast<uint8_t>(type);
-        ScriptedMessageBox box;
-        ConfigModel m(kBoxTable, s);
-        m.Load();
-        TConfigDialog d(m, box);
-        d.show();
-        Settle();
+        Opened o(kBoxTable, [&](State& s) { s.ChipType = static_cast<uint8_t>(type); });
+        QDialog& d = *o.dialog;
         auto* a = d.findChild<QGroupBox*>("GroupBoxA");
         auto* b = d.findChild<QGroupBox*>("GroupBoxB");
         auto* c = d.findChild<QGroupBox*>("GroupBoxC");
@@ -450,14 +717,9 @@ TEST(DialogFit, ABoxWithoutShownRowsIsHiddenAndTheOthersCloseUp) {
 
 // A list narrowed to let its column fit beside the others still opens wide enough for every item
 // whole.
-TEST(DialogFit, ANarrowedListOpensWideEnoughForItsItems) {
-    State s;
-    ScriptedMessageBox box;
-    ConfigModel m(kTall, s);
-    m.Load();
-    TConfigDialog d(m, box);
-    d.show();
-    Settle();
+TEST(KALMEN_FIT_SUITE, ANarrowedListOpensWideEnoughForItsItems) {
+    Opened o(kTall);
+    QDialog& d = *o.dialog;
     auto* list = d.findChild<QComboBox*>("ComBox95");
     ASSERT_TRUE(list);
     int widest = 0;
