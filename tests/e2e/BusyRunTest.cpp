@@ -24,9 +24,30 @@ std::vector<uint8_t> Code(int seed) {
 
 class BusyRunTest : public ProgramTest {
   protected:
+    // Two paced units, each 4 KB block taking its time, so a whole script runs inside one run;
+    // the program installed beside them; files A and B.
+    void SetUp() override {
+        StartUnits(2, {}, {"--pace", "--block-ms", "500"});
+        Install(KALMEN_EXE);
+        fileA = WriteHex("a.hex", {{0, a}});
+        fileB = WriteHex("b.hex", {{0, Code(11)}});
+    }
+
     fs::path WriteHex(const std::string& name, const std::vector<HexBlock>& blocks) {
         std::ofstream(dir / name) << IntelHexText(blocks);
         return dir / name;
+    }
+    // The lines that connect both units, choose the part and load file A.
+    std::string LoadedA() const {
+        return "wait 2 Found Device\n"
+               "trigger DevButton\n"
+               "trigger PIC18F45K221\n"
+               "wait 1 Chip \"PIC18F45K22\" is selectd.\n"
+               "file " +
+               fileA.string() +
+               "\n"
+               "trigger SpdBtnOpen\n"
+               "wait 1 Load object file of\n";
     }
     // The lines that press `control` with `file` queued for its dialog, and wait for its
     // refusal.
@@ -36,28 +57,17 @@ class BusyRunTest : public ProgramTest {
         return lines + "trigger " + control + "\nwait 1 " + command +
                " is refused while a run goes on (busy: Device 1, Device 2).\n";
     }
+
+    const std::vector<uint8_t> a = Code(7);
+    const fs::path project = fs::path(KALMEN_DEMO_DIR) / "pic18f45k22_blink.TBP";
+    fs::path fileA, fileB;
 };
 
 TEST_F(BusyRunTest, CommandsDuringAProgramRunAreRefusedAndTheChipsGetTheFileWhole) {
-    // Each 4 KB block takes its time, so the whole script runs inside the one run.
-    StartUnits(2, {}, {"--pace", "--block-ms", "500"});
-    Install(KALMEN_EXE);
-    const std::vector<uint8_t> a = Code(7);
-    const fs::path fileA = WriteHex("a.hex", {{0, a}});
-    const fs::path fileB = WriteHex("b.hex", {{0, Code(11)}});
     const fs::path eep = WriteHex("b.eep.hex", {{0, std::vector<uint8_t>(16, 0x5A)}});
-    const fs::path project = fs::path(KALMEN_DEMO_DIR) / "pic18f45k22_blink.TBP";
     const fs::path saved = dir / "saved.TBP";
     const std::string script =
-        "wait 2 Found Device\n"
-        "trigger DevButton\n"
-        "trigger PIC18F45K221\n"
-        "wait 1 Chip \"PIC18F45K22\" is selectd.\n"
-        "file " +
-        fileA.string() +
-        "\n"
-        "trigger SpdBtnOpen\n"
-        "wait 1 Load object file of\n"
+        LoadedA() +
         "trigger SpdBtnProg\n"
         "wait 2 开始芯片编程\n" +
         Refused("SpdBtnOpen", "Load File", fileB) +
@@ -99,28 +109,13 @@ TEST_F(BusyRunTest, CommandsDuringAProgramRunAreRefusedAndTheChipsGetTheFileWhol
 // A download stores what the units run stand-alone later: a load or a project pressed while it
 // goes on is refused, and every unit stores the file it began with, whole.
 TEST_F(BusyRunTest, ALoadDuringADownloadIsRefusedAndTheUnitsStoreTheFileWhole) {
-    StartUnits(2, {}, {"--pace", "--block-ms", "500"});
-    Install(KALMEN_EXE);
-    const std::vector<uint8_t> a = Code(7);
-    const fs::path fileA = WriteHex("a.hex", {{0, a}});
-    const fs::path fileB = WriteHex("b.hex", {{0, Code(11)}});
-    const fs::path project = fs::path(KALMEN_DEMO_DIR) / "pic18f45k22_blink.TBP";
-    const std::string script =
-        "wait 2 Found Device\n"
-        "trigger DevButton\n"
-        "trigger PIC18F45K221\n"
-        "wait 1 Chip \"PIC18F45K22\" is selectd.\n"
-        "file " +
-        fileA.string() +
-        "\n"
-        "trigger SpdBtnOpen\n"
-        "wait 1 Load object file of\n"
-        "trigger SpdBtnDownLoad\n"
-        "wait 2 下载Main Flash数据\n" +
-        Refused("LoadFile1", "Load File", fileB) +
-        Refused("OpenTobrelPrj1", "Open Tobrel Project", project) +
-        "wait 2 Data Download Success!\n"
-        "close\n";
+    const std::string script = LoadedA() +
+                               "trigger SpdBtnDownLoad\n"
+                               "wait 2 下载Main Flash数据\n" +
+                               Refused("LoadFile1", "Load File", fileB) +
+                               Refused("OpenTobrelPrj1", "Open Tobrel Project", project) +
+                               "wait 2 Data Download Success!\n"
+                               "close\n";
     ASSERT_EQ(Run({}, script), 0) << output;
     SCOPED_TRACE(log);
     EXPECT_LT(log.rfind("is refused while a run goes on"), log.find("Data Download Success!"));

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,9 +45,9 @@ class TPicProgrammer::TSnEditFilter final : public QObject {
     }
 };
 
-// While a run goes on, refuses what would change the text of an S/N edit: a key that edits, the
-// context menu (paste, cut, delete), a drop and the middle button's paste. Reading, selecting and
-// copying go on.
+// While a run goes on, refuses what would change the text of an S/N edit: a key that edits, input
+// from an input method, the context menu (paste, cut, delete), a drop and the middle button's
+// paste. Reading, selecting and copying go on.
 class TPicProgrammer::TSnGuardFilter final : public QObject {
   public:
     TSnGuardFilter(QObject* parent, std::function<bool()> refused)
@@ -65,6 +66,10 @@ class TPicProgrammer::TSnGuardFilter final : public QObject {
             case QEvent::ContextMenu:
             case QEvent::Drop:
                 return true;
+            case QEvent::InputMethod: {
+                const auto* im = static_cast<QInputMethodEvent*>(event);
+                return !im->commitString().isEmpty() || !im->preeditString().isEmpty();
+            }
             case QEvent::MouseButtonRelease:
                 return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
             default:
