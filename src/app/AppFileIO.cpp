@@ -6,36 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
-#include "platform/Format.h"
 
 namespace kalmen {
 
 namespace {
-
-[[noreturn]] void Fail(const char* what, const std::string& path, int err) {
-    throw EFileError(Format("%s \"%s\". %s", what, path, std::strerror(err)));
-}
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        const int f = fd_;
-        fd_ = -1;
-        return f;
-    }
-
-  private:
-    int fd_;
-};
 
 // The file a path stands for: symbolic links are followed to their last target (which need not
 // exist yet), so that a save replaces that file and leaves the links as they are.
@@ -46,8 +20,9 @@ std::string LinkTarget(const std::string& path) {
         if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
         std::string target(4096, '\0');
         const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
-        if (n < 0) Fail("Cannot create file", path, errno);
-        if (static_cast<size_t>(n) >= target.size()) Fail("Cannot create file", path, ENAMETOOLONG);
+        if (n < 0) ThrowFileError("Cannot create file", path, errno);
+        if (static_cast<size_t>(n) >= target.size())
+            ThrowFileError("Cannot create file", path, ENAMETOOLONG);
         target.resize(static_cast<size_t>(n));
         const size_t slash = p.rfind('/');
         if (target.front() == '/' || slash == std::string::npos) {
@@ -57,33 +32,13 @@ std::string LinkTarget(const std::string& path) {
             p += target;
         }
     }
-    Fail("Cannot create file", path, ELOOP);
+    ThrowFileError("Cannot create file", path, ELOOP);
 }
 
 }  // namespace
 
-FileBytes ReadFileBytes(const std::string& path, size_t limit) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) Fail("Cannot open file", path, errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) Fail("Cannot read file", path, errno);
-    if (S_ISDIR(st.st_mode)) Fail("Cannot open file", path, EISDIR);
-    FileBytes out;
-    if (S_ISREG(st.st_mode))
-        out.reserve(
-            static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), limit)));
-    uint8_t buf[65536];
-    while (out.size() < limit) {
-        const size_t want = std::min(sizeof buf, limit - out.size());
-        const ssize_t n = ::read(fd.get(), buf, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read file", path, errno);
-        }
-        if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
-    }
-    return out;
+FileBytes ReadFileBytes(const std::string& path, Edition ed) {
+    return ReadRegularFile(path, kMaxLoadFileBytes, ed);
 }
 
 void WriteFileReplace(const std::string& named, const uint8_t* data, size_t size) {
@@ -93,13 +48,13 @@ void WriteFileReplace(const std::string& named, const uint8_t* data, size_t size
         slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     std::string tmpl = (slash == std::string::npos ? std::string() : dir) + "." +
                        ExtractFileName(path) + ".XXXXXX";
-    Fd fd(::mkstemp(tmpl.data()));
-    if (fd.get() < 0) Fail("Cannot create file", path, errno);
+    UniqueFd fd(::mkstemp(tmpl.data()));
+    if (fd.get() < 0) ThrowFileError("Cannot create file", path, errno);
     const std::string tmp = tmpl;
     auto abandon = [&](int err) {
         ::close(fd.release());
         ::unlink(tmp.c_str());
-        Fail("Cannot write file", path, err);
+        ThrowFileError("Cannot write file", path, err);
     };
     // Keep the permissions of a file being replaced; a new file gets the usual ones.
     struct stat st {};
@@ -125,12 +80,12 @@ void WriteFileReplace(const std::string& named, const uint8_t* data, size_t size
     if (::close(fd.release()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        Fail("Cannot write file", path, err);
+        ThrowFileError("Cannot write file", path, err);
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        Fail("Cannot create file", path, err);
+        ThrowFileError("Cannot create file", path, err);
     }
 }
 

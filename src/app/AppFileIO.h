@@ -3,23 +3,27 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace kalmen {
+#include "core/DefDIVo4In1.h"
+#include "platform/FileRead.h"
 
-// A file could not be opened, read or written. The command boundary shows its text in the
-// application's default error box.
-class EFileError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace kalmen {
 
 using FileBytes = std::vector<uint8_t>;
 
-// The first `limit` bytes of the file (all of it by default). Throws EFileError.
-FileBytes ReadFileBytes(const std::string& path, size_t limit = SIZE_MAX);
+// The largest file a load reads (object, EEP, boot-flash and project files). The largest image
+// of any part is MainImage: as Intel HEX with 16 data bytes a record its text is about 2.8 times
+// its bytes, as S-records 3 times, with records of 4 data bytes about 6 times. Eight times
+// leaves room for such files and their comment lines, and refuses at once a file too large
+// to be meant for any chip, before it fills the memory.
+constexpr uint64_t kMaxLoadFileBytes = 8 * uint64_t{kMainImageSize};
+
+// A file a load reads: a regular file of at most kMaxLoadFileBytes, read whole. Throws
+// EFileRefused (its text in edition `ed`) for anything else, EFileError when it cannot be
+// opened or read.
+FileBytes ReadFileBytes(const std::string& path, Edition ed = Edition::English);
 
 // Creates or replaces `path` with `data`. The bytes go to a temporary file in the same folder
 // that is renamed over the target once complete, so a failed write leaves the old file as it

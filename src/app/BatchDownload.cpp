@@ -70,7 +70,8 @@ void BatchDownload::Timer2Timer() {
         code = w_.LoadProject(path);
     } catch (const EFileError& e) {
         if (!s_.BatchAutoClose) throw;
-        w_.AddInfoLine(e.what());
+        // A file refused unread has had its line from the load.
+        if (dynamic_cast<const EFileRefused*>(&e) == nullptr) w_.AddInfoLine(e.what());
         ReportBatchError(kBatchOpenError);
         return;
     }

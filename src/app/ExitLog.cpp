@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
@@ -18,23 +17,19 @@ namespace {
 
 constexpr const char* kAppendHeader = "Tobrel Log File!";
 
-[[noreturn]] void Fail(const char* what, const std::string& path, int err) {
-    throw EFileError(Format("%s \"%s\". %s", what, path, std::strerror(err)));
-}
-
 // Appends `text` (whole lines) to the end of `path` and has it reach the disk. A failure cuts
 // the file back to its size before, so it never ends in part of a line (a full disk takes part
 // of a write); when even that fails, `cutAt` keeps the size for the next append to cut back to
 // first. Throws EFileError.
 void AppendText(const std::string& path, const std::string& text, std::optional<off_t>& cutAt) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) Fail("Cannot open file", path, errno);
+    if (fd < 0) ThrowFileError("Cannot open file", path, errno);
     struct stat st {};
     int err = 0;
     if ((cutAt && ::ftruncate(fd, *cutAt) != 0) || ::fstat(fd, &st) != 0) err = errno;
     if (err != 0) {
         ::close(fd);
-        Fail("Cannot write file", path, err);
+        ThrowFileError("Cannot write file", path, err);
     }
     cutAt.reset();
     const off_t before = st.st_size;
@@ -55,7 +50,7 @@ void AppendText(const std::string& path, const std::string& text, std::optional<
         err = errno;
         if (S_ISREG(st.st_mode) && ::truncate(path.c_str(), before) != 0) cutAt = before;
     }
-    if (err != 0) Fail("Cannot write file", path, err);
+    if (err != 0) ThrowFileError("Cannot write file", path, err);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -107,23 +102,24 @@ ExitLogResult LiveLog::Write(const LogSettings& cfg, const MemoLines& memo,
     }
     const bool append = !cfg.autoName && cfg.mode == LogWriteMode::Append;
     const bool sameFile = !path_.empty() && path == path_ && append == append_;
-    const bool sameMemo = memo.Generation() == generation_;
-    if (sameFile && sameMemo && written_ == memo.Total()) return ExitLogResult::Written;
-    if (sameFile && (sameMemo || append)) {
-        Append(memo, sameMemo ? written_ : 0);
+    if (sameFile && written_ == memo.Total()) return ExitLogResult::Written;
+    if (sameFile) {
+        Append(memo, written_);
     } else {
-        // A file taken up anew holds what the memo holds; a failed write leaves it as it was
-        // and the next call tries it anew.
+        // A file taken up anew holds the lines the memo holds; a failed write leaves it as it
+        // was and the next call tries it anew.
+        std::vector<std::string> held;
+        for (size_t k = memo.First(); k < memo.Total(); ++k)
+            held.push_back(memo.Line(k));
         if (append)
-            AppendLinesToFile(path, memo.Lines());
+            AppendLinesToFile(path, held);
         else
-            SaveLinesToFile(path, memo.Lines());
+            SaveLinesToFile(path, held);
         path_ = path;
         append_ = append;
         cutAt_.reset();
     }
     written_ = memo.Total();
-    generation_ = memo.Generation();
     return ExitLogResult::Written;
 }
 
@@ -131,8 +127,7 @@ size_t LiveLog::Needed(const LogSettings& cfg, const MemoLines& memo) const {
     if (!cfg.enabled) return memo.Total();
     const std::string& target = cfg.autoName ? autoPath_ : cfg.fileName;
     const bool append = !cfg.autoName && cfg.mode == LogWriteMode::Append;
-    if (!path_.empty() && target == path_ && append == append_ && memo.Generation() == generation_)
-        return written_;
+    if (!path_.empty() && target == path_ && append == append_) return written_;
     return memo.First();
 }
 
@@ -172,7 +167,7 @@ ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg, const MemoLine
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,
                            const std::string& appPath, const IClock& clock, IMessageBox& box) {
     LiveLog fresh;
-    return WriteExitLog(fresh, cfg, MemoLines(lines, 0), appPath, clock, box);
+    return WriteExitLog(fresh, cfg, MemoLines(lines), appPath, clock, box);
 }
 
 }  // namespace kalmen

@@ -53,15 +53,15 @@ enum class ExitLogResult {
 // and kept for the run.
 class LiveLog {
   public:
-    // Brings the file up to date: new memo lines are added at its end; a memo that was cleared
-    // (its generation changed) is written anew, or, to the operator's file in append mode,
-    // appended from its first line on. Throws EFileError; the file then holds whole lines only
-    // and the next call goes on from what it holds.
+    // Brings the file up to date: the run's new memo lines are added at its end, also after the
+    // memo was cleared (the file keeps every line). Another file (the settings changed) is
+    // taken up anew with the lines the memo still holds. Throws EFileError; the file then holds
+    // whole lines only and the next call goes on from what it holds.
     ExitLogResult Write(const LogSettings& cfg, const MemoLines& memo, const std::string& appPath,
                         const IClock& clock);
     ExitLogResult Write(const LogSettings& cfg, const std::vector<std::string>& lines,
-                        uint64_t generation, const std::string& appPath, const IClock& clock) {
-        return Write(cfg, MemoLines(lines, generation), appPath, clock);
+                        const std::string& appPath, const IClock& clock) {
+        return Write(cfg, MemoLines(lines), appPath, clock);
     }
 
     // The number of the first memo line the log has yet to take: the lines before it may leave
@@ -78,7 +78,6 @@ class LiveLog {
     std::string path_;      // the file written last
     bool append_ = false;   // how it was written
     size_t written_ = 0;    // memo lines it holds
-    uint64_t generation_ = 0;
     // The size path_ had before an append that failed and could not be taken back.
     std::optional<off_t> cutAt_;
 };
@@ -107,10 +106,9 @@ class LogKeeper {
 ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg, const MemoLines& memo,
                            const std::string& appPath, const IClock& clock, IMessageBox& box);
 inline ExitLogResult WriteExitLog(LiveLog& live, const LogSettings& cfg,
-                                  const std::vector<std::string>& lines, uint64_t generation,
-                                  const std::string& appPath, const IClock& clock,
-                                  IMessageBox& box) {
-    return WriteExitLog(live, cfg, MemoLines(lines, generation), appPath, clock, box);
+                                  const std::vector<std::string>& lines, const std::string& appPath,
+                                  const IClock& clock, IMessageBox& box) {
+    return WriteExitLog(live, cfg, MemoLines(lines), appPath, clock, box);
 }
 // The same for a run that kept no live log.
 ExitLogResult WriteExitLog(const LogSettings& cfg, const std::vector<std::string>& lines,

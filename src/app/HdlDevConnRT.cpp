@@ -6,31 +6,19 @@
 #include "app/MainWindowTexts.h"
 #include "channels/CommDivo.h"
 #include "platform/EditionTexts.h"
+#include "platform/FileRead.h"
 #include "platform/Format.h"
 #include "platform/TComm.h"
 
 namespace kalmen {
 
-std::string BusyDevices(const State& s) {
-    std::string names;
-    for (int n = 1; n <= kDeviceCount; ++n) {
-        if (s.Device(n).ChanBusy == 0) continue;
-        if (!names.empty()) names += ", ";
-        names += Format("Device %d", n);
-    }
-    return names;
-}
-
 void BitBtnFindDevClick(ConnectCtx& c) {
     State& s = c.s;
     // Closing the ports and clearing the devices would drop a run without its end line, and a
     // half-programmed chip would look as if it had not been run.
-    if (const std::string busy = BusyDevices(s); !busy.empty()) {
-        const std::string text = Format(EditionText(TextId::FindRefusedBusy, s.AppEdition), busy);
-        AddInfoLine(c.memo, c.clock, text);
-        c.box.MessageDlg(text, MsgType::Warning, MsgButtons::Ok);
+    if (RefusedWhileBusy(s, EditionText(TextId::CaptionBitBtnFindDev, s.AppEdition), c.box, c.memo,
+                         c.clock))
         return;
-    }
     s.FoundDevCount = 0;
     c.combo.ClearItems();
     for (int n = 1; n <= kDeviceCount; ++n) {
@@ -39,7 +27,14 @@ void BitBtnFindDevClick(ConnectCtx& c) {
         if (comm && comm->PortHandle() != 0) comm->ClosePort();
     }
 
-    FillComPortList(s, c.combo, c.scanner);
+    try {
+        FillComPortList(s, c.combo, c.scanner);
+    } catch (const EFileError& e) {
+        // The search stops here with nothing listed; the log says why.
+        AddInfoLine(c.memo, c.clock, e.what());
+        c.box.MessageDlg(e.what(), MsgType::Error, MsgButtons::Ok);
+        return;
+    }
     // Nothing to search: say where the port list belongs.
     if (c.combo.ItemCount() == 0)
         AddInfoLine(

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/RunGuard.h"
 #include "channels/KalmenCmdChk.h"
 #include "channels/PortDiscovery.h"
 #include "core/DefDIVo4In1.h"
@@ -32,11 +33,11 @@ struct ConnectCtx {
 
 // Closes every port, lists the ports again and opens the first four, each with its line and the
 // identity query. A port that cannot be opened gets its line naming the device and the port, and
-// the search goes on with the next. While any device is busy nothing of this happens: a box and
-// a memo line name the busy devices, whose runs end by themselves (success, failure or time-out).
+// the search goes on with the next; a port list that cannot be read (or is refused unread) gets
+// a line and a box, and nothing is searched. While any device is busy nothing of this happens:
+// the command is refused (RefusedWhileBusy), and the runs end by themselves (success, failure
+// or time-out).
 void BitBtnFindDevClick(ConnectCtx& c);
-// The busy devices as the refusal names them ("Device 1, Device 3"); empty when none is busy.
-std::string BusyDevices(const State& s);
 // Device n's port went away: closed, the device no longer connected, its entry out of the port
 // box; the memo says so when it was the last connected unit.
 void CommRequestHangup(ConnectCtx& c, int device);

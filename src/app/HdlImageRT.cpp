@@ -6,6 +6,7 @@
 #include "app/AppFileIO.h"
 #include "app/KlxParsFilePIC.h"
 #include "app/ObjImageMap.h"
+#include "app/RunGuard.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
@@ -305,6 +306,7 @@ void FileSaveBtnClick(AppCtx& c) {
 }
 
 void LoadEEPData1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load EEP Data from File")) return;
     const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
     if (!path) return;
     LoadEEPDataPath(c, *path);
@@ -312,7 +314,7 @@ void LoadEEPData1Click(AppCtx& c) {
 
 void LoadEEPDataPath(AppCtx& c, const std::string& path) {
     State& s = c.s;
-    const FileBytes data = ReadFileBytes(path);
+    const FileBytes data = ReadLoadFile(c, path);
     const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
     // An aborted read is a failed load: the EEP image stays as it was. It is not erased first.
     const ImageBuf before(s.EEPImage);
@@ -334,6 +336,7 @@ void SaveEEDatatoFile1Click(AppCtx& c) {
 }
 
 void LoadBootFlashFromFile1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load Boot Flash From File")) return;
     const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
     if (!path) return;
     LoadBootFlashPath(c, *path);
@@ -341,7 +344,7 @@ void LoadBootFlashFromFile1Click(AppCtx& c) {
 
 void LoadBootFlashPath(AppCtx& c, const std::string& path) {
     State& s = c.s;
-    const FileBytes data = ReadFileBytes(path);
+    const FileBytes data = ReadLoadFile(c, path);
     const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
     // An aborted read is a failed load: the boot image stays as it was.
     const ImageBuf before(s.BootImage);

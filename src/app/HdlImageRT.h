@@ -42,13 +42,14 @@ void ApplyConfigToImage(State& s, IAppView& v);
 // Creates or replaces the file with bytes first..last of `buf` (an empty file when last < first).
 void SaveBinFile(const std::string& path, const ImageBuf& buf, int64_t first, int64_t last);
 
-// The image file commands.
+// The image file commands. The loads are refused while any device runs (RefusedWhileBusy).
 void FileSaveBtnClick(AppCtx& c);
 void LoadEEPData1Click(AppCtx& c);
 void SaveEEDatatoFile1Click(AppCtx& c);
 void LoadBootFlashFromFile1Click(AppCtx& c);
 void SaveBootFlashtoFile1Click(AppCtx& c);
-// The EEP and boot loads after the file was chosen.
+// The EEP and boot loads after the file was chosen; a file that is no regular file of at most
+// kMaxLoadFileBytes is refused unread (ReadLoadFile).
 void LoadEEPDataPath(AppCtx& c, const std::string& path);
 void LoadBootFlashPath(AppCtx& c, const std::string& path);
 // The last main-image byte that the main-image save writes.

@@ -12,6 +12,7 @@
 #include "app/HdlImageRT.h"
 #include "app/HdlUIDxxRT.h"
 #include "app/MainWindowTexts.h"
+#include "app/RunGuard.h"
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/HdlPIC32xxChipS.h"
@@ -47,6 +48,12 @@ void AddLine(OpCtx& c, const std::string& line) {
 
 void AddInfo(OpCtx& c, const std::string& text) {
     AddInfoLine(c.memo, c.clock, text);
+}
+
+// An operation started while another runs would change the options, images and serial numbers
+// the running one reads, and a read-back would write into the images it sends.
+bool Refused(OpCtx& c, const char* command) {
+    return RefusedWhileBusy(c.s, command, c.box, c.memo, c.clock);
 }
 
 bool ChipGuard(OpCtx& c) {
@@ -137,14 +144,6 @@ std::string SerialStartLine(const OpCtx& c, TextId startLine, int n, bool downlo
                    SerialNumberText(DeviceSerialNumber(s, n), c.ui.Checked("ChkBoxSNDP")));
     if (download) line += Format(mainwin::kDeviceSnStep, DeviceSerialStep(s, n).value_or(s.SnStep));
     return line;
-}
-
-// The read-backs run on device 1 alone. A busy device 1 is left to its running operation: its
-// replies would otherwise be taken as read data.
-bool ReadBackDeviceFree(OpCtx& c) {
-    if (c.s.Dev[0].ChanBusy == 0) return true;
-    AddLine(c, Tx(c, TextId::PleaseConnect));
-    return false;
 }
 
 }  // namespace
@@ -321,7 +320,7 @@ void StartDownload(OpCtx& c, int device) {
 }
 
 void SpdBtnDownLoadClick(OpCtx& c) {
-    if (!ChipGuard(c) || !DataGuard(c)) return;
+    if (Refused(c, "Download") || !ChipGuard(c) || !DataGuard(c)) return;
     CollectSettings(c);
     if (!SerialNumberFits(c)) return;
     ApplyConfigIfKept(c);
@@ -333,7 +332,7 @@ void SpdBtnDownLoadClick(OpCtx& c) {
 }
 
 void AutoSpdBtnClick(OpCtx& c) {
-    if (!ChipGuard(c) || !DataGuard(c)) return;
+    if (Refused(c, "Auto Program") || !ChipGuard(c) || !DataGuard(c)) return;
     CollectSettings(c);
     if (!SerialNumberFits(c)) return;
     ApplyConfigIfKept(c);
@@ -346,19 +345,19 @@ void AutoSpdBtnClick(OpCtx& c) {
 }
 
 void SpdBtnBlankChkClick(OpCtx& c) {
-    if (!ChipGuard(c)) return;
+    if (Refused(c, "Blank Check") || !ChipGuard(c)) return;
     CollectSettings(c);
     NoDeviceLine(c, StartOnDevices(c, TextId::StartBlank, &KalmenCmdChk::StartBlankCheck));
 }
 
 void SpdBtnEraseClick(OpCtx& c) {
-    if (!ChipGuard(c)) return;
+    if (Refused(c, "Erase Chip") || !ChipGuard(c)) return;
     CollectSettings(c);
     NoDeviceLine(c, StartOnDevices(c, TextId::StartErase, &KalmenCmdChk::StartErase));
 }
 
 void SpdBtnProgClick(OpCtx& c) {
-    if (!ChipGuard(c) || !DataGuard(c)) return;
+    if (Refused(c, "Programming") || !ChipGuard(c) || !DataGuard(c)) return;
     CollectSettings(c);
     if (!SerialNumberFits(c)) return;
     if (c.ui.Checked("CheckBoxSN")) InsertSNIntoImage(c.s, c.ui, c.view);
@@ -371,19 +370,19 @@ void SpdBtnProgClick(OpCtx& c) {
 }
 
 void SpdBtnVerifyClick(OpCtx& c) {
-    if (!ChipGuard(c) || !DataGuard(c)) return;
+    if (Refused(c, "Verification") || !ChipGuard(c) || !DataGuard(c)) return;
     CollectSettings(c);
     NoDeviceLine(c, StartOnDevices(c, TextId::StartVerify, &KalmenCmdChk::StartVerify));
 }
 
 void SpdBtnWrtCfgByteClick(OpCtx& c) {
-    if (!ChipGuard(c)) return;
+    if (Refused(c, "Write Config Byte") || !ChipGuard(c)) return;
     CollectSettings(c);
     NoDeviceLine(c, StartOnDevices(c, TextId::StartWriteConfig, &KalmenCmdChk::StartWriteConfig));
 }
 
 void WriteEEPData1Click(OpCtx& c) {
-    if (!ChipGuard(c) || !DataGuard(c)) return;
+    if (Refused(c, "Write EEP Data") || !ChipGuard(c) || !DataGuard(c)) return;
     CollectSettings(c);
     c.s.EepDataCount = c.s.EepDataSize;
     const bool aux = IsPic24E(c.s.ChipFamily);
@@ -392,7 +391,7 @@ void WriteEEPData1Click(OpCtx& c) {
 }
 
 void ReadConfigByte1Click(OpCtx& c) {
-    if (!ChipGuard(c)) return;
+    if (Refused(c, "Read Config Byte") || !ChipGuard(c)) return;
     CollectSettings(c);
     const int started = StartOnDevices(
         c,
@@ -408,7 +407,7 @@ void ReadConfigByte1Click(OpCtx& c) {
 }
 
 void ReadEEPData1Click(OpCtx& c) {
-    if (!ChipGuard(c) || c.s.EepDataSize == 0 || !ReadBackDeviceFree(c)) return;
+    if (Refused(c, "Read EEP Data") || !ChipGuard(c) || c.s.EepDataSize == 0) return;
     CollectSettings(c);
     c.s.EepDataCount = c.s.EepDataSize;
     const bool aux = IsPic24E(c.s.ChipFamily);
@@ -418,7 +417,7 @@ void ReadEEPData1Click(OpCtx& c) {
 }
 
 void ReadProgramMemory1Click(OpCtx& c) {
-    if (!ChipGuard(c) || !ReadBackDeviceFree(c)) return;
+    if (Refused(c, "Read Program Memory") || !ChipGuard(c)) return;
     CollectSettings(c);
     AddInfo(c, Tx(c, TextId::ReadMain));
     c.chans.Chan(1).StartReadProgram();
@@ -426,7 +425,7 @@ void ReadProgramMemory1Click(OpCtx& c) {
 }
 
 void ReadBootFlash1Click(OpCtx& c) {
-    if (!ChipGuard(c) || !ReadBackDeviceFree(c)) return;
+    if (Refused(c, "Read Boot Flash") || !ChipGuard(c)) return;
     CollectSettings(c);
     AddInfo(c, Tx(c, TextId::ReadBoot));
     // Nothing is sent for a chip without boot flash.

@@ -66,7 +66,8 @@ void CheckBoxCtrlClick(State& s, IFormControls& ui);
 // The chip-in and chip-off times follow `ChkBoxAuto`.
 void ChkBoxAutoClick(IFormControls& ui);
 
-// The commands, each run by its button and its menu item.
+// The commands, each run by its button and its menu item. While any device runs, each is
+// refused as a whole (RefusedWhileBusy): nothing of the running operations' state changes.
 void SpdBtnDownLoadClick(OpCtx& c);
 void AutoSpdBtnClick(OpCtx& c);
 void SpdBtnBlankChkClick(OpCtx& c);

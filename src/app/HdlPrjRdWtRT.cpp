@@ -5,6 +5,7 @@
 
 #include "app/HdlImageRT.h"
 #include "app/KlxParsFilePIC.h"
+#include "app/RunGuard.h"
 #include "channels/SettingsBlock.h"
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
@@ -533,13 +534,13 @@ void RestoreChipLayout(State& s) {
 
 int LoadProjectPath(AppCtx& c, const std::string& path, bool reset) {
     c.view.AddInfoLine(Format("Load Tobrel Project file of \"%s\" at ", path));
-    return LoadProjectBytes(c, ReadFileBytes(path), reset);
+    return LoadProjectBytes(c, ReadLoadFile(c, path), reset);
 }
 
 }  // namespace
 
 int ReadProject(AppCtx& c, const std::string& path, ProjectContent& out) {
-    return ReadProjectBytes(c, ReadFileBytes(path), out);
+    return ReadProjectBytes(c, ReadLoadFile(c, path), out);
 }
 
 int LoadProjectBytes(AppCtx& c, const FileBytes& data, bool reset) {
@@ -586,6 +587,7 @@ int LoadProject(AppCtx& c, const std::string& path) {
 }
 
 void OpenTobrelPrj1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, EditionText(TextId::CaptionOpenTobrelPrj1, c.s.AppEdition))) return;
     const auto path = c.files.OpenFile({}, DialogFilter(kOpenFilter));
     if (!path) return;
     LoadProjectPath(c, *path, true);
@@ -595,6 +597,9 @@ void OpenTobrelPrj1Click(AppCtx& c) {
 
 void SaveTobrelPrj1Click(AppCtx& c) {
     State& s = c.s;
+    // The save collects the options and writes the configuration into the image, both of which
+    // a running operation reads.
+    if (RefusedWhileBusy(c, EditionText(TextId::CaptionSaveTobrelPrj1, s.AppEdition))) return;
     if (!s.ChipSelected) {
         c.box.MessageDlg(EditionText(TextId::SelectChip, s.AppEdition), MsgType::Information,
                          MsgButtons::Ok);

@@ -63,7 +63,8 @@ void UnpackSettingsBlock(State& s);
 // Writes the project and reports "Created Project File : " with the path.
 void WriteProject(AppCtx& c, const std::string& path, uint8_t productCode);
 // Reads a project file: shows the result's message (memo in batch mode, else a box) and returns
-// the code; `out` holds what was read. A file that cannot be opened raises EFileError.
+// the code; `out` holds what was read. A file that cannot be opened raises EFileError, one that
+// is refused unread (ReadLoadFile) EFileRefused.
 int ReadProject(AppCtx& c, const std::string& path, ProjectContent& out);
 // Reads a project and, only when it is intact, makes it the current chip, options and images and
 // brings the window up to date; otherwise everything stays as it was. Returns the result code.
@@ -72,6 +73,8 @@ int LoadProject(AppCtx& c, const std::string& path);
 // before the project's are taken (the Project menu's open does, the batch load does not).
 int LoadProjectBytes(AppCtx& c, const FileBytes& data, bool reset);
 
+// The Project menu's open and save, each refused while any device runs (RefusedWhileBusy): the
+// open would replace what the units are given, the save collects the options into the state.
 void OpenTobrelPrj1Click(AppCtx& c);
 void SaveTobrelPrj1Click(AppCtx& c);
 

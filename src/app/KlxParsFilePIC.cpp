@@ -6,6 +6,7 @@
 
 #include "app/HdlImageRT.h"
 #include "app/P32xLdFileRT.h"
+#include "app/RunGuard.h"
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/PicComRout.h"
@@ -406,7 +407,17 @@ ReadTally LoadS19File18Ext(State& s, IMessageBox& box, std::string_view text) {
 
 // ---- the Load command ----
 
+FileBytes ReadLoadFile(AppCtx& c, const std::string& path) {
+    try {
+        return ReadFileBytes(path, c.s.AppEdition);
+    } catch (const EFileRefused& e) {
+        c.view.AddInfoLine(e.what());
+        throw;
+    }
+}
+
 void FileOpenBtnClick(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load File")) return;
     if (!c.s.ChipSelected) {
         c.box.ShowMessage(EditionText(TextId::SelectChipLoadFirst, c.s.AppEdition));
         return;
@@ -420,7 +431,7 @@ void LoadObjectPath(AppCtx& c, const std::string& path) {
     State& s = c.s;
     // Read before anything changes: a file that cannot be read leaves the loaded data as it was.
     // A binary file is read whole too, so that what lies beyond the chip is known.
-    const FileBytes data = ReadFileBytes(path);
+    const FileBytes data = ReadLoadFile(c, path);
     const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
     const bool alt = UsesAltReader(s);
     const LoadUndo undo(s);

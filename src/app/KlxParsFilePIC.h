@@ -66,7 +66,12 @@ ReadTally LoadS19File18(State& s, IMessageBox& box, std::string_view text);
 ReadTally LoadS19File24(State& s, IMessageBox& box, std::string_view text);
 ReadTally LoadS19File18Ext(State& s, IMessageBox& box, std::string_view text);
 
-// The Load command (button `SpdBtnOpen`, menu "&Load File").
+// The bytes of a file a load reads (ReadFileBytes): a file refused unread gets its memo line, and
+// its EFileRefused goes on to the error box.
+FileBytes ReadLoadFile(AppCtx& c, const std::string& path);
+
+// The Load command (button `SpdBtnOpen`, menu "&Load File"), refused while any device runs
+// (RefusedWhileBusy).
 void FileOpenBtnClick(AppCtx& c);
 // The Load command after the file was chosen: reads the file first (a failure raises EFileError
 // and leaves everything as it was), then erases the images, runs the reader and refreshes. A

@@ -67,6 +67,9 @@ inline constexpr const char* kNoDevicePanel = "Device = ??????";
 inline constexpr const char* kDeviceSn = " SN = %s";
 inline constexpr const char* kDeviceSnStep = ", Step = %d";
 
+// The S/N page's settings as a refusal while a run goes on names them: the page's caption.
+inline constexpr const char* kSnSettingCommand = "S/N Setting";
+
 inline constexpr const char* kDashLine = "---------------------------------------------";
 
 }  // namespace kalmen::mainwin

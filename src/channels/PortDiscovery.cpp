@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+
+#include "platform/FileRead.h"
 
 namespace kalmen {
 
@@ -24,11 +23,33 @@ bool StartsWith(const std::string& t, const char* prefix) {
     return t.rfind(prefix, 0) == 0;
 }
 
-// A line as a text-file reader gives it: without the CR of a CR LF ending.
-bool ReadLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+// The text's lines as a text-file reader gives them: split at LF, without the CR of a CR LF
+// ending, the last one also without an ending.
+std::vector<std::string> TextLines(const std::vector<uint8_t>& bytes) {
+    std::vector<std::string> lines;
+    const std::string text(bytes.begin(), bytes.end());
+    for (size_t from = 0; from < text.size();) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return lines;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string TrimBlanks(std::string t) {
+    while (!t.empty() && IsBlank(t.back()))
+        t.pop_back();
+    size_t lead = 0;
+    while (lead < t.size() && IsBlank(t[lead]))
+        ++lead;
+    return t.substr(lead);
 }
 
 bool ListFull(const IPortCombo& combo) {
@@ -42,36 +63,34 @@ bool IniPortFromLine(const std::string& line, std::string& port) {
     if (StartsWith(up, "TOTDEV") || !StartsWith(up, "DEV")) return false;
     // A Linux device path is taken as written: upper-casing would destroy it.
     const size_t eq = line.find('=');
-    if (eq != std::string::npos && eq + 1 < line.size() && line[eq + 1] == '/') {
-        port = line.substr(eq + 1);
-        return true;
+    if (eq != std::string::npos) {
+        std::string value = TrimBlanks(line.substr(eq + 1));
+        if (!value.empty() && value.front() == '/') {
+            port = std::move(value);
+            return true;
+        }
     }
-    const size_t c = up.find('C');
-    port = c == std::string::npos ? std::string() : up.substr(c);
+    const std::string name = TrimBlanks(up);
+    const size_t c = name.find('C');
+    port = c == std::string::npos ? std::string() : name.substr(c);
     return true;
 }
 
 void ReadIniPorts(State& s, const std::string& fileName, IPortCombo& combo) {
     combo.ClearItems();
     combo.SetSorted(false);
-    std::ifstream in(fileName);
-    if (!in) throw std::system_error(errno, std::generic_category(), fileName);
-    std::string line;
-    bool inSection = false;
-    // The first line is passed over unexamined.
-    if (ReadLine(in, line)) {
-        while (ReadLine(in, line)) {
-            if (line == kSection) {
-                inSection = true;
-                break;
-            }
+    s.ComPortCount = 0;
+    const std::vector<std::string> lines =
+        TextLines(ReadRegularFile(fileName, kMaxPortListBytes, s.AppEdition));
+    // The first line is passed over unexamined; the section runs to the end of the file.
+    const auto section =
+        lines.empty() ? lines.end() : std::find(lines.begin() + 1, lines.end(), kSection);
+    if (section != lines.end()) {
+        for (auto line = section + 1; line != lines.end() && !ListFull(combo); ++line) {
+            std::string port;
+            if (IniPortFromLine(*line, port)) combo.AddItem(port);
         }
     }
-    while (inSection && ReadLine(in, line)) {
-        std::string port;
-        if (IniPortFromLine(line, port) && !ListFull(combo)) combo.AddItem(port);
-    }
-    if (in.bad()) throw std::system_error(EIO, std::generic_category(), fileName);
     const size_t count = combo.ItemCount();
     combo.SetText(count > 0 ? combo.Item(count - 1) : kNoDeviceText);
     s.ComPortCount = static_cast<uint8_t>(count);
@@ -90,7 +109,9 @@ void ScanVcpPorts(State& s, IPortCombo& combo, IPortScanner& scanner) {
 void FillComPortList(State& s, IPortCombo& combo, IPortScanner& scanner) {
     const std::string ini = s.AppPath + kPortListFile;
     std::error_code ec;
-    if (std::filesystem::exists(ini, ec) && !std::filesystem::is_directory(ini, ec))
+    // Whatever stands under the name is the port list: a folder or a FIFO there is refused, not
+    // passed over for the machine's ports.
+    if (std::filesystem::exists(ini, ec))
         ReadIniPorts(s, ini, combo);
     else
         ScanVcpPorts(s, combo, scanner);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 namespace kalmen {
 
 constexpr const char* kPortListFile = "ConfigKlg.ini";
+// The largest port list read: it names a few ports, and 64 KB leaves room for any comments while
+// a file that is no port list is refused before it fills the memory.
+constexpr uint64_t kMaxPortListBytes = 64 * 1024;
 constexpr const char* kNoDeviceText = "No Device";
 constexpr const char* kConnectDeviceText = "Please Connect Device.......";
 
@@ -47,15 +51,18 @@ class PortCombo final : public IPortCombo {
 };
 
 // Lists the ports of `fileName`'s "[Connection]" section (file order, first four), sets the
-// combo's text and ComPortCount. Throws std::system_error when the file cannot be read.
+// combo's text and ComPortCount. Throws EFileRefused, with the list left empty, for a file that
+// is not a regular file of at most kMaxPortListBytes, and EFileError when it cannot be read.
 void ReadIniPorts(State& s, const std::string& fileName, IPortCombo& combo);
 // Adds the openable FTDI ports (name order, up to four listed in all), sets the combo's text and
 // ComPortCount. Does not clear the combo.
 void ScanVcpPorts(State& s, IPortCombo& combo, IPortScanner& scanner);
-// ReadIniPorts when AppPath + ConfigKlg.ini exists (even if it lists nothing), else ScanVcpPorts.
+// ReadIniPorts when AppPath + ConfigKlg.ini exists (even if it lists nothing, or is no regular
+// file), else ScanVcpPorts.
 void FillComPortList(State& s, IPortCombo& combo, IPortScanner& scanner);
 
-// The port name of one line of the section, or nothing when the line lists no port.
+// The port name of one line of the section, or nothing when the line lists no port. Blanks
+// around the '=' and at the line's end are not part of the name.
 bool IniPortFromLine(const std::string& line, std::string& port);
 
 }  // namespace kalmen

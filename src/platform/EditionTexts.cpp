@@ -110,10 +110,10 @@ constexpr EditionRow kTable[] = {
      "or attach the units, then press \"Find and Connect\".",
      "未找到编程器端口：请在 %s 中列出端口（[Connection] 段，每个端口一行 "
      "DEVn=），或连接编程器，然后按“查找并连接设备”。"},
-    {TextId::FindRefusedBusy,
-     "Find and Connect is refused while a run goes on (busy: %s). Press it again once every run "
-     "has ended.",
-     "设备正在运行（%s），不能查找并连接设备；请在所有运行结束后再按“查找并连接设备”。"},
+    {TextId::CommandRefusedBusy,
+     "%s is refused while a run goes on (busy: %s). Try it again once every run has ended.",
+     "“%s”被拒绝：设备正在运行（%s）。请在所有运行结束后再试。"},
+    {TextId::CmdChipChoice, "Chip selection (MCU)", "芯片型号选择(MCU)"},
     {TextId::PortOpenFailed, "Device %d : %s; the search goes on with the next port.",
      "Device %d : %s，继续查找下一个端口。"},
     {TextId::LogWriteFailed,
@@ -267,6 +267,18 @@ constexpr EditionRow kTable[] = {
      "主 Flash CRC CheckSum = 0x%0.4x"},
     {TextId::WriteAuxCaption, "Write Auxiliary Flash", "写Auxiliary Flash数据"},
     {TextId::WriteEepCaption, "Write EEP Data", "写EEP Data数据"},
+
+    // Files the operator names that are refused unread, and what they are.
+    {TextId::FileNotRegular, "\"%s\" is %s, not a regular file, and was not read!",
+     "“%s”是%s，不是普通文件，未读取！"},
+    {TextId::FileKindFifo, "a FIFO (named pipe)", "命名管道(FIFO)"},
+    {TextId::FileKindDevice, "a device", "设备文件"},
+    {TextId::FileKindFolder, "a folder", "文件夹"},
+    {TextId::FileKindSocket, "a socket", "套接字文件"},
+    {TextId::FileKindSpecial, "a special file", "特殊文件"},
+    {TextId::FileTooLarge,
+     "\"%s\" holds %d bytes, more than the %d bytes this file may hold, and was not read!",
+     "“%s”有%d字节，超过该文件允许的%d字节，未读取！"},
 };
 
 constexpr bool InKeyOrder() {

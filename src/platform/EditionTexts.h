@@ -80,7 +80,8 @@ enum class TextId : uint16_t {
     ConnectDevice,
     AllDevicesLost,
     NoPortFound,
-    FindRefusedBusy,
+    CommandRefusedBusy,
+    CmdChipChoice,
     PortOpenFailed,
     LogWriteFailed,
     LogWriteResumed,
@@ -194,6 +195,15 @@ enum class TextId : uint16_t {
     MainCrcChecksum,
     WriteAuxCaption,
     WriteEepCaption,
+
+    // Files the operator names that are refused unread, and what they are.
+    FileNotRegular,
+    FileKindFifo,
+    FileKindDevice,
+    FileKindFolder,
+    FileKindSocket,
+    FileKindSpecial,
+    FileTooLarge,
 };
 
 struct EditionRow {

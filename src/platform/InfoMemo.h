@@ -38,37 +38,39 @@ class MemoryInfoMemo final : public IInfoMemo {
     std::vector<std::string> lines_;
 };
 
-// The memo's lines as the log file follows them: numbered from the last clearing, so a writer
+// The memo's lines as the log file follows them: numbered from the start of the run, so a writer
 // can tell which it has written, with the oldest dropped once nobody needs them. A shift adds
-// lines without end; the window shows the latest and the log file keeps them all.
+// lines without end; the window shows the latest and the log file keeps them all. Clearing the
+// memo clears what the window shows, not the run's lines: the log file takes every one.
 class MemoLines final : public IInfoMemo {
   public:
     MemoLines() = default;
-    // A memo holding `lines`, cleared `generation` times.
-    MemoLines(std::vector<std::string> lines, uint64_t generation)
-        : kept_(lines.begin(), lines.end()), generation_(generation) {}
+    // A memo holding `lines`.
+    explicit MemoLines(std::vector<std::string> lines) : kept_(lines.begin(), lines.end()) {}
 
     void AddLine(const std::string& line) override { kept_.push_back(line); }
-    // The lines still held.
-    std::vector<std::string> Lines() const override { return {kept_.begin(), kept_.end()}; }
-    void Clear() override;
+    // The lines the window shows: those since the last clearing, as far as still held.
+    std::vector<std::string> Lines() const override;
+    // Clears the window: its lines stay held, under their numbers, until the log has them.
+    void Clear() override { shownFrom_ = Total(); }
 
-    // Lines added since the last clearing, and the number of the oldest one still held.
+    // Lines added in the run, and the number of the oldest one still held.
     size_t Total() const { return first_ + kept_.size(); }
     size_t First() const { return first_; }
+    // The number of the first line since the last clearing.
+    size_t ShownFrom() const { return shownFrom_; }
     // Line number `k` (First() <= k < Total()).
     const std::string& Line(size_t k) const { return kept_.at(k - first_); }
-    // Grows with every clearing.
-    uint64_t Generation() const { return generation_; }
 
-    // Drops the oldest lines while more than `keep` are held, but none numbered `needed` or
-    // above (lines a log file has yet to take).
+    // Drops the oldest lines while more than `keep` of those since the last clearing are held,
+    // and the lines from before it, but none numbered `needed` or above (lines a log file has
+    // yet to take).
     void Trim(size_t keep, size_t needed);
 
   private:
     std::deque<std::string> kept_;
     size_t first_ = 0;
-    uint64_t generation_ = 0;
+    size_t shownFrom_ = 0;
 };
 
 }  // namespace kalmen

@@ -3,7 +3,10 @@
 // memo say as units go away, and a search asked for while a run goes on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "OpRig.h"
@@ -133,6 +136,28 @@ TEST(FindAndConnect, OnlyTheFirstFourListedPorts) {
     EXPECT_EQ(r.Count("Find Device 5"), 0);
 }
 
+// A port list that is no regular file is refused unread, and a second search after the units
+// were connected drops them: a memo line and a box name the file, and nothing is searched.
+TEST(FindAndConnect, APortListThatIsNoFileIsSaid) {
+    OpRig r;
+    r.Connect(2);
+    ASSERT_EQ(r.s.FoundDevCount, 2);
+    const std::string ini = r.dir / "ConfigKlg.ini";
+    std::filesystem::remove(ini);
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    r.FindAndConnect();
+    const std::string text = Format(EditionText(TextId::FileNotRegular, Edition::English), ini,
+                                    EditionText(TextId::FileKindFifo, Edition::English));
+    EXPECT_EQ(r.Lines().back(), "> 09:30:15 " + text);
+    ASSERT_EQ(r.box.shown.size(), 1u);
+    EXPECT_EQ(r.box.shown[0].text, text);
+    EXPECT_EQ(r.box.shown[0].type, MsgType::Error);
+    EXPECT_EQ(r.s.ComPortCount, 0);
+    EXPECT_EQ(r.s.FoundDevCount, 0);
+    EXPECT_TRUE(r.combo.items.empty());
+    EXPECT_EQ(r.Port(1).PortHandle(), 0);
+}
+
 class ConnectLines : public ::testing::TestWithParam<Edition> {};
 
 // With no port list and no units the memo says where the list belongs, at every search.
@@ -244,7 +269,7 @@ TEST_P(FindWhileBusy, IsRefusedUntilEveryRunHasEnded) {
     const std::string busy = lost ? "Device 2" : "Device 1, Device 2";
     EXPECT_EQ(BusyDevices(r.s), busy);
     const std::string refused =
-        Format(EditionText(TextId::FindRefusedBusy, Edition::English), busy);
+        Format(EditionText(TextId::CommandRefusedBusy, Edition::English), "Find and Connect", busy);
 
     const size_t lines = r.Lines().size();
     BitBtnFindDevClick(r.conn);

@@ -158,42 +158,55 @@ TEST_F(ExitLogTest, WriteErrorsAreNotReportedAsSuccess) {
     EXPECT_THROW(AppendLinesToFile("/dev/full", Memo(2000)), EFileError);
 }
 
-// The log of a run kept while it runs: the automatic file appears once the memo passes six
-// lines, takes its name then and keeps it, grows with the memo, and is written anew when the memo
-// was cleared; the exit then writes that same file.
+// The log of a run kept while it runs: the automatic file appears once the run has passed six
+// lines, takes its name then and keeps it, and grows with the memo; clearing the memo clears the
+// window, not the file, before the file is named as after; the exit then writes that same file.
 TEST_F(ExitLogTest, LiveLogFollowsTheMemoUnderOneName) {
     LiveLog live;
     LogSettings cfg;
-    std::vector<std::string> memo = Memo(6);
-    EXPECT_EQ(live.Write(cfg, memo, 0, appPath, clock), ExitLogResult::TooShort);
+    MemoLines memo(Memo(4));
+    std::vector<std::string> all = Memo(4);
+    const auto add = [&](const std::string& line) {
+        memo.AddLine(line);
+        all.push_back(line);
+    };
+    memo.Clear();
+    add("> 10:00:05 fifth");
+    add("> 10:00:06 sixth");
+    EXPECT_EQ(live.Write(cfg, memo, appPath, clock), ExitLogResult::TooShort);
     EXPECT_TRUE(LogFiles().empty());
 
-    memo.emplace_back("> 10:00:07 seventh");
-    EXPECT_EQ(live.Write(cfg, memo, 0, appPath, clock), ExitLogResult::Written);
+    add("> 10:00:07 seventh");
+    EXPECT_EQ(live.Write(cfg, memo, appPath, clock), ExitLogResult::Written);
     const fs::path file = root / "Log" / "PIC_2024_03_09_14_05_07.log";
-    EXPECT_EQ(ReadAll(file), Joined(memo));
+    EXPECT_EQ(ReadAll(file), Joined(all));
 
     // Later lines are added to the same file, whatever the time.
     FixedClock later{MakeLocalTime(2024, 3, 9, 18, 0, 0)};
-    memo.emplace_back("> 18:00:00 eighth");
-    live.Write(cfg, memo, 0, appPath, later);
-    EXPECT_EQ(ReadAll(file), Joined(memo));
+    add("> 18:00:00 eighth");
+    live.Write(cfg, memo, appPath, later);
+    EXPECT_EQ(ReadAll(file), Joined(all));
     // What is already there is not written again.
     std::ofstream(file) << "untouched";
-    EXPECT_EQ(live.Write(cfg, memo, 0, appPath, later), ExitLogResult::Written);
+    EXPECT_EQ(live.Write(cfg, memo, appPath, later), ExitLogResult::Written);
     EXPECT_EQ(ReadAll(file), "untouched");
-    std::ofstream(file, std::ios::binary) << Joined(memo);
+    std::ofstream(file, std::ios::binary) << Joined(all);
 
-    // A cleared memo: the file holds what the memo holds.
-    memo = {"> 18:00:01 after clearing"};
-    live.Write(cfg, memo, 1, appPath, later);
-    EXPECT_EQ(ReadAll(file), Joined(memo));
+    // A cleared memo: the window starts again, the file keeps every line and takes the new ones.
+    memo.Clear();
+    EXPECT_TRUE(memo.Lines().empty());
+    EXPECT_EQ(live.Write(cfg, memo, appPath, later), ExitLogResult::Written);
+    EXPECT_EQ(ReadAll(file), Joined(all));
+    add("> 18:00:01 after clearing");
+    live.Write(cfg, memo, appPath, later);
+    EXPECT_EQ(ReadAll(file), Joined(all));
+    EXPECT_EQ(memo.Lines(), std::vector<std::string>{"> 18:00:01 after clearing"});
 
     // The exit writes the same file, not one named at the exit time.
-    memo.emplace_back("> 18:00:02 last");
-    EXPECT_EQ(WriteExitLog(live, cfg, memo, 1, appPath, later, box), ExitLogResult::Written);
+    add("> 18:00:02 last");
+    EXPECT_EQ(WriteExitLog(live, cfg, memo, appPath, later, box), ExitLogResult::Written);
     ASSERT_EQ(LogFiles().size(), 1u);
-    EXPECT_EQ(ReadAll(file), Joined(memo));
+    EXPECT_EQ(ReadAll(file), Joined(all));
 }
 
 TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
@@ -203,13 +216,17 @@ TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
     cfg.mode = LogWriteMode::Append;
     cfg.fileName = (root / "shift.txt").string();
     std::ofstream(cfg.fileName, std::ios::binary) << "yesterday\r\n";
+    MemoLines shift(Memo(2));
+    live.Write(cfg, shift, appPath, clock);
+    shift.AddLine("> 10:00:03 third");
+    live.Write(cfg, shift, appPath, clock);
     std::vector<std::string> memo = Memo(2);
-    live.Write(cfg, memo, 0, appPath, clock);
     memo.emplace_back("> 10:00:03 third");
-    live.Write(cfg, memo, 0, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), "yesterday\r\n" + Joined(memo));
     // Appending goes on after a cleared memo with its new lines.
-    live.Write(cfg, {"> 11:00:00 new"}, 1, appPath, clock);
+    shift.Clear();
+    shift.AddLine("> 11:00:00 new");
+    live.Write(cfg, shift, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), "yesterday\r\n" + Joined(memo) + "> 11:00:00 new\r\n");
 
     // Switched to a file that is replaced: it holds the memo, and then grows with it.
@@ -217,23 +234,23 @@ TEST_F(ExitLogTest, LiveLogToTheOperatorsFile) {
     cfg.fileName = (root / "own.log").string();
     std::ofstream(cfg.fileName) << "old";
     memo = Memo(3);
-    live.Write(cfg, memo, 2, appPath, clock);
+    live.Write(cfg, memo, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
     memo.emplace_back("> 10:00:04 more");
-    live.Write(cfg, memo, 2, appPath, clock);
+    live.Write(cfg, memo, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
 
     // A file that cannot be written raises; once it can, it is written in full.
     cfg.fileName = (root / "later" / "own.log").string();
-    EXPECT_THROW(live.Write(cfg, memo, 2, appPath, clock), EFileError);
+    EXPECT_THROW(live.Write(cfg, memo, appPath, clock), EFileError);
     fs::create_directories(root / "later");
-    live.Write(cfg, memo, 2, appPath, clock);
+    live.Write(cfg, memo, appPath, clock);
     EXPECT_EQ(ReadAll(cfg.fileName), Joined(memo));
     EXPECT_TRUE(LogFiles().empty());
 }
 
 // The memo's numbered lines: the oldest go once more than `keep` are held, but never one a log
-// file has yet to take; clearing starts the numbers again.
+// file has yet to take.
 TEST(MemoLines, TrimKeepsTheLatestAndWhatTheLogNeeds) {
     MemoLines m;
     const std::vector<std::string> ten = Memo(10);
@@ -248,11 +265,21 @@ TEST(MemoLines, TrimKeepsTheLatestAndWhatTheLogNeeds) {
     EXPECT_EQ(m.Lines(), std::vector<std::string>(ten.begin() + 6, ten.end()));
     m.Trim(4, 100);
     EXPECT_EQ(m.First(), 6u);
+    // Clearing empties the window; the lines before it stay, under their numbers, until the log
+    // has them, and then go whatever `keep` allows.
     m.Clear();
-    EXPECT_EQ(m.Total(), 0u);
-    EXPECT_EQ(m.First(), 0u);
-    EXPECT_EQ(m.Generation(), 1u);
+    EXPECT_EQ(m.Total(), 10u);
+    EXPECT_EQ(m.ShownFrom(), 10u);
     EXPECT_TRUE(m.Lines().empty());
+    m.Trim(4, 8);
+    EXPECT_EQ(m.First(), 8u);
+    EXPECT_EQ(m.Line(9), ten[9]);
+    m.AddLine("> 11:00:00 new");
+    EXPECT_EQ(m.Lines(), std::vector<std::string>{"> 11:00:00 new"});
+    m.Trim(4, 100);
+    EXPECT_EQ(m.First(), 10u);
+    EXPECT_EQ(m.Total(), 11u);
+    EXPECT_EQ(m.Lines(), std::vector<std::string>{"> 11:00:00 new"});
 }
 
 // The memo lets go of lines once the file holds them; the file still gets every line.
@@ -291,7 +318,7 @@ TEST_F(ExitLogTest, AShortWriteLeavesNoCutLine) {
     LiveLog live;
     LogSettings cfg;
     std::vector<std::string> memo = Memo(7);
-    live.Write(cfg, memo, 0, appPath, clock);
+    live.Write(cfg, memo, appPath, clock);
     const fs::path file = LogFiles().at(0);
     const std::string before = ReadAll(file);
 
@@ -306,13 +333,13 @@ TEST_F(ExitLogTest, AShortWriteLeavesNoCutLine) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     for (int i = 0; i < 3; ++i)
         memo.push_back("> 11:00:0" + std::to_string(i) + " a line longer than the room left");
-    EXPECT_THROW(live.Write(cfg, memo, 0, appPath, clock), EFileError);
+    EXPECT_THROW(live.Write(cfg, memo, appPath, clock), EFileError);
     const std::string cut = ReadAll(file);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &old, nullptr);
     EXPECT_EQ(cut, before);
 
-    live.Write(cfg, memo, 0, appPath, clock);
+    live.Write(cfg, memo, appPath, clock);
     EXPECT_EQ(ReadAll(file), Joined(memo));
 }
 

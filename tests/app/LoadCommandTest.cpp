@@ -2,9 +2,16 @@
 // extension and family.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "AppTestSupport.h"
+#include "app/HdlImageRT.h"
+#include "app/HdlPrjRdWtRT.h"
 #include "app/IntelHexText.h"
 #include "app/KlxParsFilePIC.h"
 
@@ -66,6 +73,59 @@ TEST_F(LoadFixture, UnreadableFileLeavesTheLoadedData) {
     ChooseChip(fresh, v2, "PIC16F877A");
     EXPECT_THROW(LoadObjectPath(c2, Fixture("objfile")), EFileError);  // a folder
     EXPECT_EQ(fresh.DataLoaded, 0);
+}
+
+// Every load reads regular files of at most kMaxLoadFileBytes only: a FIFO (which would hold up
+// the window for ever), /dev/zero (which would fill the memory) or a larger file is refused
+// unread with its memo line, and what was loaded stays.
+TEST_F(LoadFixture, FilesThatNeverEndAreRefusedUnread) {
+    ChooseChip(s, v, "PIC16F877A");
+    LoadObjectPath(c, Fixture("objfile/pic16.hex"));
+    ASSERT_EQ(s.DataLoaded, 1);
+    const uint32_t sum = s.FileChecksum;
+    const uint8_t eep = s.EEPImage.get(0), boot = s.BootImage.get(0);
+    char tmpl[] = "/tmp/kalmen_refused_XXXXXX";
+    const std::filesystem::path dir = mkdtemp(tmpl);
+    const std::string fifo = (dir / "pipe.hex").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = (dir / "zero.hex").string();
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string large = (dir / "large.hex").string();
+    std::ofstream(large) << ":00000001FF\n";
+    std::filesystem::resize_file(large, kMaxLoadFileBytes + 1);
+
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> loads = {
+        {"object file", [this](const std::string& p) { LoadObjectPath(c, p); }},
+        {"EEP data", [this](const std::string& p) { LoadEEPDataPath(c, p); }},
+        {"boot flash", [this](const std::string& p) { LoadBootFlashPath(c, p); }},
+        {"project", [this](const std::string& p) { LoadProject(c, p); }},
+    };
+    const auto refused = [&](const std::function<void(const std::string&)>& load,
+                             const std::string& path) {
+        try {
+            load(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const EFileRefused& e) {
+            EXPECT_EQ(v.memo.back(), std::string("> ") + e.what());
+            EXPECT_NE(v.memo.back().find(path), std::string::npos) << v.memo.back();
+        }
+    };
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        refused(load, fifo);
+    }
+    refused(loads[0].second, zero);
+    refused(loads[0].second, large);
+    EXPECT_NE(v.memo.back().find("holds 17825793 bytes, more than the 17825792 bytes"),
+              std::string::npos)
+        << v.memo.back();
+    EXPECT_EQ(s.DataLoaded, 1);
+    EXPECT_EQ(s.FileChecksum, sum);
+    EXPECT_EQ(s.DataFileName, "pic16.hex");
+    EXPECT_EQ(s.MainImage.get(0), 0x8A);
+    EXPECT_EQ(s.EEPImage.get(0), eep);
+    EXPECT_EQ(s.BootImage.get(0), boot);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LoadFixture, Pic16FileWithRefresh) {

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "OpRig.h"
+#include "app/HdlImageRT.h"
+#include "app/HdlPrjRdWtRT.h"
 #include "app/MainWindowNames.h"
 #include "channels/KalmenComm.h"
 #include "core/ChipFamilies.h"
@@ -268,25 +272,94 @@ TEST(OpCommands, WithNoUnits) {
     EXPECT_EQ(r.host.Gauge(1).ForeColor, GaugeColor::Red);
 }
 
-TEST(OpCommands, BusyDevicesAreSkipped) {
+// While any device runs, every command that would change what the units are given is refused
+// as a whole with one memo line and one box naming it and the busy devices: no other device
+// starts, no file dialog opens, and the images and options the running operation reads stay as
+// they are. Once the run has ended each command runs again.
+TEST(OpCommands, RefusedWhileAnyDeviceRuns) {
     OpRig r;
     r.Ready(2);
     r.Unit(1).Config().faults.noReply.push_back({cmd::ChipOp, -1});
     r.Run("EraseChip1");
     r.Pump();
     ASSERT_EQ(r.s.Dev[0].ChanBusy, 1);
-    r.Run("Programming1");
-    EXPECT_EQ(r.Count("Device 1 : 开始芯片编程......"), 0);
-    EXPECT_EQ(r.Count("Device 2 : 开始芯片编程......"), 1);
+    ASSERT_EQ(r.s.Dev[1].ChanBusy, 0);
 
-    // A read-back would take device 1's replies as read data: it waits.
-    r.Pump();
-    const size_t lines = r.Lines().size();
-    r.Run("ReadProgramMemory1");
+    struct Command {
+        std::string name;  // as the refusal names it
+        std::function<void()> run;
+    };
+    std::vector<Command> commands;
+    const std::map<std::string, std::string> menuNames = {
+        {"Download1", "Download"},
+        {"AutoProgram1", "Auto Program"},
+        {"BlankCheck1", "Blank Check"},
+        {"EraseChip1", "Erase Chip"},
+        {"Programming1", "Programming"},
+        {"Verification1", "Verification"},
+        {"WriteConfigByte1", "Write Config Byte"},
+        {"WriteEEPData1", "Write EEP Data"},
+        {"ReadEEPData1", "Read EEP Data"},
+        {"ReadProgramMemory1", "Read Program Memory"},
+        {"ReadBootFlash1", "Read Boot Flash"},
+        {"ReadConfigByte1", "Read Config Byte"},
+    };
+    // Every button and menu item of an operation: the tool buttons run the menu items' commands.
+    for (const OpCommand& c : OpCommands()) {
+        if (std::string_view(c.control) == "ResetProgrammer1") continue;
+        const OpCommand* item = nullptr;
+        for (const OpCommand& m : OpCommands())
+            if (m.run == c.run && menuNames.count(m.control)) item = &m;
+        ASSERT_NE(item, nullptr) << c.control;
+        commands.push_back({menuNames.at(item->control), [&r, run = c.run] { run(r.ops); }});
+    }
+    commands.push_back({"Load File", [&r] { FileOpenBtnClick(r.app); }});
+    commands.push_back({"Load EEP Data from File", [&r] { LoadEEPData1Click(r.app); }});
+    commands.push_back({"Load Boot Flash From File", [&r] { LoadBootFlashFromFile1Click(r.app); }});
+    commands.push_back({"Open Tobrel Project", [&r] { OpenTobrelPrj1Click(r.app); }});
+    commands.push_back({"Save as Tobrel Project", [&r] { SaveTobrelPrj1Click(r.app); }});
+    commands.push_back({"Find and Connect", [&r] { BitBtnFindDevClick(r.conn); }});
+
+    r.ui.SetChecked("EnWrtEep", false);
+    r.ui.SetChecked("ChkBoxBLK", true);
+    const ImageBuf main(r.s.MainImage), eep(r.s.EEPImage);
+    const uint8_t opOptions = r.s.OpOptions;
+    const uint16_t eepCount = r.s.EepDataCount;
+    const size_t frames2 = r.Frames(2);
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        r.box.shown.clear();
+        const size_t lines = r.Lines().size();
+        c.run();
+        r.Pump();
+        const std::string refused =
+            c.name +
+            " is refused while a run goes on (busy: Device 1). Try it again once every "
+            "run has ended.";
+        ASSERT_EQ(r.Lines().size(), lines + 1);
+        EXPECT_EQ(r.Lines().back(), "> 09:30:15 " + refused);
+        ASSERT_EQ(r.box.shown.size(), 1u);
+        EXPECT_EQ(r.box.shown[0].text, refused);
+        EXPECT_EQ(r.box.shown[0].type, MsgType::Warning);
+    }
+    EXPECT_TRUE(r.files.asked.empty());
+    EXPECT_EQ(r.Frames(2), frames2);
     EXPECT_EQ(r.s.Dev[0].ChanState, op::Erase);
-    EXPECT_EQ(r.Sent(1, cmd::ReadMain), 0);
-    ASSERT_EQ(r.Lines().size(), lines + 1);
-    EXPECT_EQ(r.Lines().back(), "> Please connect device!");
+    EXPECT_EQ(r.s.Dev[1].ChanBusy, 0);
+    EXPECT_TRUE(std::equal(main.data(), main.data() + main.size(), r.s.MainImage.data()));
+    EXPECT_TRUE(std::equal(eep.data(), eep.data() + eep.size(), r.s.EEPImage.data()));
+    EXPECT_EQ(r.s.OpOptions, opOptions);
+    EXPECT_EQ(r.s.EepDataCount, eepCount);
+    EXPECT_EQ(r.s.FoundDevCount, 2);
+
+    // The run ends (here by its time-out); then the commands run again.
+    r.Tick(1000);
+    ASSERT_EQ(r.s.Dev[0].ChanBusy, 0);
+    r.box.shown.clear();
+    r.Run("Programming1");
+    EXPECT_EQ(r.Count("Device 1 : 开始芯片编程......"), 1);
+    EXPECT_EQ(r.Count("Device 2 : 开始芯片编程......"), 1);
+    EXPECT_TRUE(r.box.shown.empty());
 }
 
 TEST(OpCommands, ResetProgrammerOnConnectedDevicesOnly) {

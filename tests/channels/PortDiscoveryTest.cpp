@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
-#include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/FileRead.h"
 
 namespace kalmen {
 namespace {
@@ -90,6 +93,15 @@ TEST(ReadIniPorts, Cases) {
          "dev2=/tmp/Units/unit2\n",
          {"/dev/serial/by-id/usb-FTDI_FT230X_Basic_UART_DK0bcd-if00-port0", "/tmp/Units/unit2"},
          "/tmp/Units/unit2"},
+        {"blanks around the = and at the line's end",
+         "x\n[Connection]\nDEV1 = /dev/x\nDEV2=/dev/y \ndev3\t=\t/tmp/Units/unit3\t \n"
+         "DEV4 =COM4  \n",
+         {"/dev/x", "/dev/y", "/tmp/Units/unit3", "COM4"},
+         "COM4"},
+        {"blanks within a path kept",
+         "x\r\n[Connection]\r\nDEV1 =  /tmp/my units/unit1  \r\n",
+         {"/tmp/my units/unit1"},
+         "/tmp/my units/unit1"},
         {"only four devices",
          "x\n[Connection]\nDEV1=COM1\nDEV2=COM2\nDEV3=COM3\nDEV4=COM4\nDEV5=COM5\n",
          {"COM1", "COM2", "COM3", "COM4"},
@@ -114,7 +126,38 @@ TEST(ReadIniPorts, Cases) {
 TEST(ReadIniPorts, UnreadableFileRaises) {
     State s;
     PortCombo combo;
-    EXPECT_THROW(ReadIniPorts(s, "/nonexistent/ConfigKlg.ini", combo), std::system_error);
+    EXPECT_THROW(ReadIniPorts(s, "/nonexistent/ConfigKlg.ini", combo), EFileError);
+}
+
+// A port list that is a FIFO, a device, a folder or too large a file is refused unread: the list
+// is empty and nothing waits on the FIFO's writer or reads the device for ever.
+TEST(FillComPortList, RefusesWhatIsNoPortList) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"too large",
+         [](const fs::path& p) {
+             std::ofstream(p) << "x\n[Connection]\nDEV1=/dev/x\n";
+             fs::resize_file(p, kMaxPortListBytes + 1);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        make(fs::path(dir.Folder()) / kPortListFile);
+        FakeScanner scan;
+        scan.ports = {"/dev/ttyUSB0"};
+        State s;
+        s.AppPath = dir.Folder();
+        s.ComPortCount = 3;
+        PortCombo combo;
+        combo.items = {"stale"};
+        EXPECT_THROW(FillComPortList(s, combo, scan), EFileRefused);
+        EXPECT_TRUE(combo.items.empty());
+        EXPECT_EQ(s.ComPortCount, 0);
+        EXPECT_TRUE(scan.opened.empty());
+    }
 }
 
 TEST(ScanVcpPorts, OpenablePortsUpToFour) {

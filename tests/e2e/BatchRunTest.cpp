@@ -154,7 +154,7 @@ TEST_F(BatchRunTest, UnreadableProjectWithOff) {
     } const cases[] = {
         {"garbage.TBP", "Not Valid Tobrel Project File!"},
         {"damaged.TBP", "Project File Data Has Been Corrupted!"},
-        {"folder.TBP", "Cannot open file"},
+        {"folder.TBP", "folder.TBP\" is a folder, not a regular file, and was not read!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

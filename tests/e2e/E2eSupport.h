@@ -60,8 +60,10 @@ class ProgramTest : public ::testing::Test {
         fs::remove_all(dir, ec);
     }
 
-    // `count` simulated units, each recording what it was sent; `faults` as unitsim takes them.
-    void StartUnits(int count, const std::vector<std::string>& faults = {}) {
+    // `count` simulated units, each recording what it was sent; `faults` as unitsim takes them,
+    // `options` further unitsim options ("--pace").
+    void StartUnits(int count, const std::vector<std::string>& faults = {},
+                    const std::vector<std::string>& options = {}) {
         std::vector<std::string> args = {UNITSIM_EXE,
                                          "--units",
                                          std::to_string(count),
@@ -73,6 +75,7 @@ class ProgramTest : public ::testing::Test {
             args.emplace_back("--fault");
             args.push_back(f);
         }
+        args.insert(args.end(), options.begin(), options.end());
         units = std::make_unique<Process>(args, std::vector<std::string>{}, dir / "unitsim.out");
         ASSERT_TRUE(units->Running());
         ASSERT_TRUE(WaitForFile(dir / "units" / "ConfigKlg.ini"));

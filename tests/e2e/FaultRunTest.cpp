@@ -1,8 +1,10 @@
 // The real program against units that fail it, offscreen and driven by a script: a unit lost in
 // the middle of a run, every unit lost while idle, no port list, a program killed outright after
-// a shift's work, Find and Connect pressed during a run, a listed port that is gone, and a log
-// file that cannot be written.
+// a shift's work, Find and Connect pressed during a run, a listed port that is gone, a log file
+// that cannot be written and one the memo's clearing must leave whole, a port list spelled with
+// blanks, and files that never end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -316,6 +318,105 @@ TEST_F(FaultRunTest, AFullDiskLeavesNoCutLine) {
     EXPECT_LE(raw.size(), 4096u);
     EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n");
     EXPECT_EQ(std::count(raw.begin(), raw.end(), '\n'), std::count(raw.begin(), raw.end(), '\r'));
+}
+
+// "Clear Information" clears the memo window only: the log file keeps the lines of the run
+// before it and goes on taking the new ones, in the one file of the run.
+TEST_F(FaultRunTest, ClearInformationLeavesTheLogFileWhole) {
+    StartUnits(2);
+    Install(KALMEN_EXE);
+    const std::string script = ChipAndFileScript(2) +
+                               "trigger SpdBtnProg\n"
+                               "wait 2 Main Flash Program Success!\n"
+                               "pause 500\n"
+                               "trigger ClearInformation1\n"
+                               "trigger SpdBtnVerify\n"
+                               "wait 2 Main Flash Verify Success!\n"
+                               "pause 500\n"
+                               "mark verified\n"
+                               "pause 600000\n";
+    const auto app = Launch({}, script);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ReadAll(dir / "app.out").find("mark: verified") != std::string::npos; },
+        kPatience))
+        << ReadAll(dir / "app.out");
+    // What the file holds while the program runs, and after its exit.
+    const std::vector<std::string> lines = {
+        "...Hello Kalmen200PIC User!------",      "Load object file of",
+        "Device 1 : Main Flash Program Success!", "Device 2 : Main Flash Program Success!",
+        "Device 1 : Main Flash Verify Success!",  "Device 2 : Main Flash Verify Success!"};
+    const auto holdsTheRun = [&] {
+        ASSERT_EQ(LogFiles().size(), 1u);
+        ReadLog();
+        for (const std::string& line : lines)
+            EXPECT_TRUE(LogHas(line)) << line << "\n" << log;
+        EXPECT_LT(log.find("Program Success!"), log.find("Verify Success!")) << log;
+    };
+    holdsTheRun();
+    app->Stop(SIGTERM);
+    holdsTheRun();
+}
+
+// A port list with blanks around the '=' and at the lines' ends lists the ports as written
+// without them: both units connect.
+TEST_F(FaultRunTest, APortListWithBlanksConnectsItsUnits) {
+    StartUnits(2);
+    Install(KALMEN_EXE);
+    std::ofstream(dir / "app" / "ConfigKlg.ini")
+        << "; ports\r\n[Connection]\r\nDEV1 = " << UnitPath(1) << "  \r\nDEV2=" << UnitPath(2)
+        << " \t\r\n";
+    std::string script;
+    for (int u = 1; u <= 2; ++u)
+        script +=
+            "wait 1 > Find Device " + std::to_string(u) + " : " + UnitPath(u) + "............\n";
+    ASSERT_EQ(Run({}, script + "wait 2 Found Device\nclose\n"), 0) << output;
+    EXPECT_EQ(Count(output, "box: "), 0u) << output;
+}
+
+// Files that never end, or are far too large for any chip, are refused unread with a box and a
+// memo line naming them; the window goes on and loads and programs a proper file after them. A
+// port list that is a FIFO is refused the same way at the search.
+TEST_F(FaultRunTest, FilesThatNeverEndAreRefusedUnread) {
+    StartUnits(2);
+    Install(KALMEN_EXE);
+    const fs::path fifo = dir / "pipe.hex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zero = dir / "zero.hex";
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path large = dir / "large.hex";
+    std::ofstream(large) << ":00000001FF\n";
+    fs::resize_file(large, 512u << 20);
+    const fs::path projectFifo = dir / "pipe.TBP";
+    ASSERT_EQ(::mkfifo(projectFifo.c_str(), 0600), 0);
+    const auto refusedLoad = [](const char* control, const fs::path& file, const char* why) {
+        return "file " + file.string() + "\ntrigger " + control + "\nwait 1 " + file.string() +
+               why + "\n";
+    };
+    const std::string script =
+        ChipAndFileScript(2) +
+        refusedLoad("SpdBtnOpen", fifo, "\" is a FIFO (named pipe), not a regular file") +
+        refusedLoad("LoadEEPData1", zero, "\" is a device, not a regular file") +
+        refusedLoad("SpdBtnOpen", large, "\" holds 536870912 bytes, more than the 17825792") +
+        refusedLoad("OpenTobrelPrj1", projectFifo, "\" is a FIFO (named pipe)") +
+        "trigger SpdBtnProg\n"
+        "wait 2 Main Flash Program Success!\n"
+        "close\n";
+    ASSERT_EQ(Run({}, script), 0) << output;
+    EXPECT_EQ(Count(output, "box: "), 4u) << output;
+    EXPECT_EQ(Count(log, "not a regular file, and was not read!"), 3u) << log;
+    EXPECT_EQ(Count(log, "Load object file of"), 1u) << log;
+    for (int u = 1; u <= 2; ++u)
+        EXPECT_EQ(Chip(u, 0, 6), std::string("\x8A\x01\xFF\x3F\x12\x34", 6)) << u;
+
+    // The port list itself a FIFO: the search says so and the program stays responsive.
+    fs::remove(dir / "app" / "ConfigKlg.ini");
+    ASSERT_EQ(::mkfifo((dir / "app" / "ConfigKlg.ini").c_str(), 0600), 0);
+    ASSERT_EQ(Run({},
+                  "wait 1 ConfigKlg.ini\" is a FIFO (named pipe), not a regular file\n"
+                  "close\n"),
+              0)
+        << output;
+    EXPECT_EQ(Count(output, "box: "), 1u) << output;
 }
 
 }  // namespace

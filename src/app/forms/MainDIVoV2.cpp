@@ -372,7 +372,7 @@ QWidget* TPicProgrammer::BuildSettingPages() {
     pages->setFixedWidth(340);
     pages->addTab(BuildChipSetPage(), QStringLiteral("Chip Setting"));
     pages->addTab(BuildOptionPage(), QStringLiteral("Programming Option"));
-    pages->addTab(BuildSnPage(), QStringLiteral("S/N Setting"));
+    pages->addTab(BuildSnPage(), Q(mainwin::kSnSettingCommand));
     return pages;
 }
 

@@ -190,6 +190,10 @@ class TPicProgrammer : public QMainWindow {
   private:
     class PortComboAdapter;
     class TSnEditFilter;
+    class TSnGuardFilter;
+
+    // While any device runs: the box and memo line refusing `command`, and true.
+    bool RefusedWhileRunning(const std::string& command);
 
     void BuildMenus();
     void BuildToolButtons(QWidget* bar);

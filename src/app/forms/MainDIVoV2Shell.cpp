@@ -68,7 +68,13 @@ void TPicProgrammer::FormShow() {
     findChild<QTabWidget*>(QStringLiteral("PageControl1"))
         ->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetSig")));
 
-    FillComPortList(s_, *portCombo_, *svc_.scanner);
+    try {
+        FillComPortList(s_, *portCombo_, *svc_.scanner);
+    } catch (const EFileError&) {
+        // The start-up goes on without ports; the search after the first paint reads the list
+        // again and says what is wrong with it.
+        s_.ComPortCount = 0;
+    }
     LayoutGauges(s_.ComPortCount);
 
     findChild<QTabWidget*>(QStringLiteral("ViewPageCtrl"))

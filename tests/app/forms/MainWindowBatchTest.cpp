@@ -83,7 +83,8 @@ TEST_F(MainWindowBatchTest, OnlyAnUnattendedRunKeepsBoxesClosed) {
         Click("BitBtnFindDev");
         EXPECT_EQ(msg.shown.size(), unattended ? 0u : 1u);
         const std::string refused =
-            Format(EditionText(TextId::FindRefusedBusy, Edition::English), "Device 1");
+            Format(EditionText(TextId::CommandRefusedBusy, Edition::English), "Find and Connect",
+                   "Device 1");
         int lines = 0;
         for (const std::string& l : Memo())
             if (l.find(refused) != std::string::npos) ++lines;

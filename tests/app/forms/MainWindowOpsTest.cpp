@@ -2,6 +2,10 @@
 // units: the start lines, every operation run to its end on the gauges, the hexadecimal grid of
 // a read-back, and the option controls as Qt widgets. What the commands do is tested without
 // the window (tests/app/OpCommandsTest.cpp).
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "MainWindowFixture.h"
 #include "channels/KalmenComm.h"
 #include "core/ChipFamilies.h"
@@ -160,8 +164,8 @@ TEST_F(OpsTest, AUnitLostMidRunEndsRed) {
     EXPECT_EQ(one.pixelColor(one.width() / 5, one.height() / 2), QColor(0, 0, 255));
 }
 
-// Devices that take no part in a run do not keep the end of the one before: an idle device's
-// gauge empties, a busy one goes on.
+// Devices that take no part in a run do not keep the end of the one before: their gauges empty.
+// While a device still runs, the read-back is refused and every gauge goes on as it was.
 TEST_F(OpsTest, DevicesLeftOutOfARunShowNoEarlierEnd) {
     Ready(3);
     Click("Programming1");
@@ -177,9 +181,18 @@ TEST_F(OpsTest, DevicesLeftOutOfARunShowNoEarlierEnd) {
 
     Click("ReadProgramMemory1");
     Pump();
+    EXPECT_TRUE(MemoHas("Read Program Memory is refused while a run goes on (busy: Device 3)."));
+    EXPECT_EQ(Main().Gauge(1).PercentDone(), 100);
+    EXPECT_EQ(Main().Gauge(2).PercentDone(), 100);
+    EXPECT_EQ(Main().Gauge(3).Progress(), erasing);
+
+    Tick(1000);
+    ASSERT_EQ(S().Dev[2].ChanBusy, 0);
+    Click("ReadProgramMemory1");
+    Pump();
     EXPECT_EQ(Main().Gauge(1).PercentDone(), 100);
     EXPECT_EQ(Main().Gauge(2).Progress(), 0);
-    EXPECT_EQ(Main().Gauge(3).Progress(), erasing);
+    EXPECT_EQ(Main().Gauge(3).Progress(), 0);
     EXPECT_EQ(Main().Gauge(4).Progress(), 0);
 }
 
@@ -246,6 +259,110 @@ TEST_F(OpsTest, ProgramWithSerialNumberAdvancesIt) {
     EXPECT_EQ(units[0]->Chip().Main()[0x200], 0x00);
     EXPECT_EQ(units[1]->Chip().Main()[0x200], 0x01);
     EXPECT_EQ(units[1]->Chip().Main()[0x202], 0x01);
+}
+
+// While a run goes on, the window's own commands that change what the units are given are
+// refused with a box and a memo line: the chip button, "Configuration Setting", the fixed data,
+// and every S/N setting (a click taken back, an editing key, paste or the context menu of an
+// S/N edit); reading, moving in an edit and the decimal display go on. The run counts its
+// serial numbers as it began, and the settings take changes again once it has ended.
+TEST_F(OpsTest, WindowCommandsRefusedWhileARunGoesOn) {
+    Ready(2);
+    Click("CheckBoxSN");
+    C().SetText("SNEdit", "0x00000100");
+    C().SetText("AddrEdit", "0x00000100");
+    Click("SpdBtnProg");
+    ASSERT_EQ(S().Dev[0].ChanBusy, 1);
+    ASSERT_EQ(S().Dev[1].ChanBusy, 1);
+    // A dialog that opens although refused is closed again, and the test fails.
+    const auto noDialog = [this] {
+        WhileModal([] {
+            if (QWidget* open = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a dialog opened: " << open->objectName().toStdString();
+                open->close();
+            }
+        });
+    };
+    struct Attempt {
+        std::string what;
+        std::string command;  // as the refusal names it; empty: not refused
+        std::function<void()> act;
+    };
+    const auto press = [this](const char* name, int k, Qt::KeyboardModifiers mods,
+                              const char* text) {
+        QKeyEvent e(QEvent::KeyPress, k, mods, QString::fromLatin1(text));
+        QApplication::sendEvent(Widget<QLineEdit>(name), &e);
+    };
+    const std::vector<Attempt> attempts = {
+        {"chip button", "Chip selection (MCU)",
+         [&] {
+             noDialog();
+             Click("DevButton");
+         }},
+        {"configuration", "Configuration Setting",
+         [&] {
+             noDialog();
+             Click("BitBtnCFG");
+         }},
+        {"fixed data", "Set Fixed Data",
+         [&] {
+             noDialog();
+             Click("BtnSetFixSn");
+         }},
+        {"S/N off", "S/N Setting", [&] { Click("CheckBoxSN"); }},
+        {"S/N in EEP", "S/N Setting", [&] { Click("ChkBoxSNEP"); }},
+        {"big endian", "S/N Setting", [&] { Click("ChkBoxEndian"); }},
+        {"digit", "S/N Setting", [&] { press("SNEdit", Qt::Key_5, Qt::NoModifier, "5"); }},
+        {"backspace", "S/N Setting",
+         [&] { press("GainEdit", Qt::Key_Backspace, Qt::NoModifier, "\b"); }},
+        {"paste", "S/N Setting",
+         [&] { press("AddrEdit", Qt::Key_V, Qt::ControlModifier, "\x16"); }},
+        {"context menu", "S/N Setting",
+         [&] {
+             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+             QApplication::sendEvent(Widget<QLineEdit>("SNEdit"), &e);
+         }},
+        {"cursor key", "", [&] { press("SNEdit", Qt::Key_Left, Qt::NoModifier, ""); }},
+        {"copy", "", [&] { press("SNEdit", Qt::Key_C, Qt::ControlModifier, "\x03"); }},
+        {"decimal display", "", [&] { Click("ChkBoxSNDP"); }},
+    };
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.what);
+        msg.shown.clear();
+        const size_t lines = Memo().size();
+        a.act();
+        QApplication::processEvents();
+        if (a.command.empty()) {
+            EXPECT_TRUE(msg.shown.empty());
+            continue;
+        }
+        const std::string refused =
+            a.command + " is refused while a run goes on (busy: Device 1, Device 2).";
+        ASSERT_EQ(msg.shown.size(), 1u);
+        EXPECT_EQ(msg.shown[0].text.rfind(refused, 0), 0u) << msg.shown[0].text;
+        ASSERT_EQ(Memo().size(), lines + 1);
+        EXPECT_EQ(Memo().back().rfind("> 09:30:15 " + refused, 0), 0u) << Memo().back();
+    }
+    Click("ChkBoxSNDP");
+    EXPECT_TRUE(C().Checked("CheckBoxSN"));
+    EXPECT_FALSE(C().Checked("ChkBoxSNEP"));
+    EXPECT_FALSE(C().Checked("ChkBoxEndian"));
+    EXPECT_EQ(C().Text("SNEdit"), "0x00000100");
+    EXPECT_EQ(C().Text("GainEdit"), "0x01");
+    EXPECT_EQ(C().Text("AddrEdit"), "0x00000100");
+    EXPECT_EQ(S().ChipName, "PIC16F877");
+
+    Pump();
+    ASSERT_EQ(S().Dev[0].ChanBusy + S().Dev[1].ChanBusy, 0);
+    EXPECT_EQ(C().Text("SNEdit"), "0x00000102");
+    EXPECT_EQ(units[1]->Chip().Main()[0x200], 0x01);
+    msg.shown.clear();
+    Widget<QLineEdit>("GainEdit")->setText("");
+    press("GainEdit", Qt::Key_2, Qt::NoModifier, "2");
+    Click("ChkBoxEndian");
+    EXPECT_EQ(C().Text("GainEdit"), "2");
+    EXPECT_TRUE(C().Checked("ChkBoxEndian"));
+    EXPECT_TRUE(msg.shown.empty());
 }
 
 }  // namespace

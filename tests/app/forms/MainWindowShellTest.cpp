@@ -69,8 +69,9 @@ TEST_F(ExitLogTest, AutomaticLogWithSevenLines) {
 }
 
 // The log file follows the memo while the program runs (a quarter of a second behind), so a
-// program that never reaches its exit still leaves it; the exit writes the same file. With
-// nothing new in the memo, nothing is pending.
+// program that never reaches its exit still leaves it; "Clear Information" clears the window
+// and the file keeps every line; the exit writes the same file. With nothing new in the memo,
+// nothing is pending.
 TEST_F(ExitLogTest, LogFileFollowsTheMemoWhileRunning) {
     MakeUnits(2);
     Start();
@@ -88,14 +89,16 @@ TEST_F(ExitLogTest, LogFileFollowsTheMemoWhileRunning) {
     EXPECT_TRUE(Main().LogTimer()->isActive());
     Main().LogTimerTimer();
     EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+    const std::vector<std::string> beforeClearing = Memo();
     Click("ClearInformation1");
+    EXPECT_TRUE(Memo().empty());
     Main().AddInfoLine("after clearing");
     Main().LogTimerTimer();
-    EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(beforeClearing) + Joined(Memo()));
 
     Main().AddInfoLine("at the end");
     Main().close();
-    EXPECT_EQ(ReadAll(AutoLog()), Joined(Memo()));
+    EXPECT_EQ(ReadAll(AutoLog()), Joined(beforeClearing) + Joined(Memo()));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Log"), fs::directory_iterator()), 1);
 }
 
