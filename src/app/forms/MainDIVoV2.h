@@ -184,6 +184,7 @@ class TPicProgrammer : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -199,9 +200,16 @@ class TPicProgrammer : public QMainWindow {
     QWidget* BuildOptionPage();
     QWidget* BuildSnPage();
     void BuildStatusBar();
-    // The edition's captions over the form's own, which are the Chinese edition's.
+    // The caption of a control that the editions write differently, in this window's edition:
+    // the window lays out its own edition's texts from the start, so the English edition never
+    // lays out (nor loads a font for) the Chinese ones.
+    QString Caption(const char* name, int panel = -1) const;
+    // The edition's captions once more at the first show, over what the start-up wrote since.
     void SetEditionCaptions();
-    void SetupGrids();
+    // The hexadecimal grids' header texts; each grid's column widths follow when it is first
+    // shown (SizeGridColumns).
+    void SetGridHeaders();
+    static void SizeGridColumns(QTableView* view);
     void BindAppView();
     void BindChipPanel();
     static THexGridModel* GridModel(QTableView* view);
