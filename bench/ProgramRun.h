@@ -23,6 +23,13 @@ inline std::string ProgramExe() {
     return other && *other ? other : KALMEN_EXE;
 }
 
+// An earlier build's program that a benchmark runs beside this one in the same rounds, when
+// KALMEN_BENCH_BASELINE names it; empty otherwise.
+inline std::string BaselineExe() {
+    const char* base = std::getenv("KALMEN_BENCH_BASELINE");
+    return base && *base ? base : "";
+}
+
 // A fresh folder with `units` simulated units served by `unitsim` (paced when asked) and the
 // program copied beside their port list; removed at the end.
 class ProgramRun {
@@ -42,6 +49,7 @@ class ProgramRun {
                        std::chrono::seconds(30)))
             return;
         fs::copy_file(ProgramExe(), dir_ / "app" / "Kalmen200PIC");
+        if (!BaselineExe().empty()) fs::copy_file(BaselineExe(), dir_ / "app" / kBaseline);
         fs::copy_file(dir_ / "units" / "ConfigKlg.ini", dir_ / "app" / "ConfigKlg.ini");
         ready_ = true;
     }
@@ -66,13 +74,14 @@ class ProgramRun {
             ini << "DEV" << k + 1 << "=" << ports[k] << "\n";
     }
 
-    // Starts the program with the script on the display platform `qpa` (PlatformEnv's choice
-    // when empty); its output goes to app.out.
-    bool Launch(const std::string& script, const std::string& qpa = {}) {
+    // Starts the program (or the baseline beside it) with the script on the display platform
+    // `qpa` (PlatformEnv's choice when empty); its output goes to app.out.
+    bool Launch(const std::string& script, const std::string& qpa = {}, bool baseline = false) {
         if (!ready_) return false;
         std::ofstream(dir_ / "script.txt") << script;
         app_ = std::make_unique<Child>(
-            std::vector<std::string>{(dir_ / "app" / "Kalmen200PIC").string()},
+            std::vector<std::string>{
+                (dir_ / "app" / (baseline ? kBaseline : "Kalmen200PIC")).string()},
             std::vector<std::string>{PlatformEnv(qpa),
                                      "KALMEN_TEST_DRIVER=" + (dir_ / "script.txt").string()},
             dir_ / "app.out");
@@ -113,6 +122,9 @@ class ProgramRun {
     }
 
   private:
+    // The baseline lies beside the program, so it reads the same port list.
+    static constexpr const char* kBaseline = "Kalmen200PIC.baseline";
+
     fs::path dir_;
     bool ready_ = false;
     std::unique_ptr<Child> sim_;

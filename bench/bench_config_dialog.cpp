@@ -175,7 +175,7 @@ struct Folder {
     fs::path path;
 };
 
-void BM_Opens(benchmark::State& st, bench::Platform platform, const char* part) {
+void BM_Opens(benchmark::State& st, const bench::Platform& platform, const char* part) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     for (auto _ : st) {
         Folder dir;

@@ -77,24 +77,15 @@ std::string ShiftScript(const std::vector<DialogPart>& parts, const std::string&
     int chosen = 1;
     // The catalogue is built at the chip button's first press, before the dialogs' figures.
     std::string s =
-        "wait 4 Found Device\n"
-        "trigger DevButton\n"
-        "trigger PIC16F8771\n"
-        "wait 1 is selectd.\n" +
-        kStill + "mark before dialogs\n" + OpenEveryDialog(parts, chosen) + kStill +
-        "mark after dialogs\n" + OpenEveryDialog(parts, chosen) + kStill +
-        "mark after dialogs again\n"
-        "trigger DevButton\n"
-        "trigger PIC16F8771\n"
-        "wait " +
-        std::to_string(++chosen) +
-        " is selectd.\n"
-        "file " +
-        hex +
-        "\n"
-        "trigger SpdBtnOpen\n"
-        "wait 1 Load object file of\n" +
-        kStill + "mark run 0\n";
+        "wait 4 Found Device\ntrigger DevButton\ntrigger PIC16F8771\nwait 1 is selectd.\n";
+    s += kStill + "mark before dialogs\n";
+    s += OpenEveryDialog(parts, chosen);
+    s += kStill + "mark after dialogs\n";
+    s += OpenEveryDialog(parts, chosen);
+    s += kStill + "mark after dialogs again\n";
+    s += "trigger DevButton\ntrigger PIC16F8771\nwait " + std::to_string(++chosen) +
+         " is selectd.\nfile " + hex + "\ntrigger SpdBtnOpen\nwait 1 Load object file of\n";
+    s += kStill + "mark run 0\n";
     for (int run = 1; run <= runs; ++run) {
         s += "trigger AutoSpdBtn\n";
         s += "wait " + std::to_string(run * kUnits) + " Chip Programming Success!\n";

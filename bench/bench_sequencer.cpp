@@ -315,13 +315,13 @@ void BM_Operation(benchmark::State& st, const char* part, const char* item, Op o
         st.SetIterationTime(m.elapsed);
         st.counters["limit_s"] = m.limit;
         st.counters["vs_limit"] = m.elapsed / m.limit;
+        const unsigned long long bytes = m.busiest.toUnit + m.busiest.fromUnit;
         std::printf(
             "%-18s %-8s %d unit%s: %8.3f s on the wire, the line's limit %8.3f s (%llu bytes, "
             "%d flash blocks of %d ms) = %.3fx; press to result %8.3f s [median of %d]\n",
             part, op == Op::Program ? "program" : "download", units, units == 1 ? " " : "s",
-            m.elapsed, m.limit,
-            static_cast<unsigned long long>(m.busiest.toUnit + m.busiest.fromUnit),
-            m.busiest.blocks, kBlockMs, m.elapsed / m.limit, m.pressToResult, rounds);
+            m.elapsed, m.limit, bytes, m.busiest.blocks, kBlockMs, m.elapsed / m.limit,
+            m.pressToResult, rounds);
         std::fflush(stdout);
     }
 }

@@ -2,9 +2,10 @@
 // ptys, from its launch to its window's first paint and to ready (started up: the dialogs kept
 // for the run made, the ports of the first search open, and the window answering input), each
 // beside two anchors launched the same way in the same rounds: a bare Qt window, and a window
-// with the same widgets and actions as the program's, built in code without its logic. Offscreen
-// and on a real X11 server. Also the main window built and connected in this process, its units
-// wired in memory.
+// with the same widgets and actions as the program's, built in code without its logic; and an
+// earlier build's program that KALMEN_BENCH_BASELINE names, when it names one. Offscreen and on
+// a real X11 server. Also the main window built and connected in this process, its units wired
+// in memory.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBareArg = "--bare-window";
 constexpr const char* kSameArg = "--same-widgets";
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 // The goals.
 constexpr double kReadyVsSameWidgets = 1.1;
 constexpr double kPaintVsBareOnX11 = 1.5;
@@ -131,10 +132,12 @@ Launched LaunchAnchor(const fs::path& dir, const std::vector<std::string>& args,
     return r;
 }
 
-Launched LaunchProgram(bench::ProgramRun& run, const std::string& qpa, double& connectedMs) {
+Launched LaunchProgram(bench::ProgramRun& run, const std::string& qpa, bool baseline,
+                       double& connectedMs) {
     Launched r;
     const long long t0 = bench::SteadyUs();
-    if (!run.Launch("painted\nready\nwait 4 Found Device\nmark connected\nclose\n", qpa)) return r;
+    if (!run.Launch("painted\nready\nwait 4 Found Device\nmark connected\nclose\n", qpa, baseline))
+        return r;
     if (!run.AwaitMark("connected", std::chrono::seconds(60))) return r;
     connectedMs = static_cast<double>(bench::SteadyUs() - t0) / 1000.0;
     const long long painted = run.Figure("painted");
@@ -158,14 +161,14 @@ struct Series {
 };
 
 void Report(const bench::Platform& p, const Series& bare, const Series& same, const Series& prog,
-            const std::vector<double>& connected, const bench::Census& census,
+            const Series& base, const std::vector<double>& connected, const bench::Census& census,
             const Launched& sameCounts) {
     using bench::Median;
     const double paintBare = Median(prog.painted) / Median(bare.painted);
     const double paintSame = Median(prog.painted) / Median(same.painted);
     const double readySame = Median(prog.ready) / Median(same.ready);
     const double readyBare = Median(prog.ready) / Median(bare.ready);
-    std::printf("start-up, %s, medians of %d rounds (the three windows launched in turn):\n",
+    std::printf("start-up, %s, medians of %d rounds (the windows launched in turn):\n",
                 p.name.c_str(), kRounds);
     std::printf("  %-52s %12s %10s\n", "", "first paint", "ready");
     std::printf("  %-52s %9.1f ms %7.1f ms\n", "bare Qt window", Median(bare.painted),
@@ -179,6 +182,10 @@ void Report(const bench::Platform& p, const Series& bare, const Series& same, co
                                  std::to_string(census.actions) + " actions)";
     std::printf("  %-52s %9.1f ms %7.1f ms\n", progName.c_str(), Median(prog.painted),
                 Median(prog.ready));
+    if (!base.ready.empty())
+        std::printf("  %-52s %9.1f ms %7.1f ms   (answers within %.1f ms of its first paint)\n",
+                    "the baseline program", Median(base.painted), Median(base.ready),
+                    Median(base.stall));
     std::printf("  first paint: %.2fx the bare window", paintBare);
     if (p.real)
         std::printf(" (goal under %.1fx on X11: %s)", kPaintVsBareOnX11,
@@ -198,7 +205,7 @@ void Report(const bench::Platform& p, const Series& bare, const Series& same, co
     std::fflush(stdout);
 }
 
-void BM_Startup(benchmark::State& st, bench::Platform platform) {
+void BM_Startup(benchmark::State& st, const bench::Platform& platform) {
     for (auto _ : st) {
         bench::ProgramRun run(4, false);
         if (!run.Ready()) {
@@ -214,25 +221,26 @@ void BM_Startup(benchmark::State& st, bench::Platform platform) {
         const std::string censusFile = (run.Dir() / "census.txt").string();
         bench::SaveCensus(census, censusFile);
         const std::string self = fs::read_symlink("/proc/self/exe").string();
-        Series bare, same, prog;
+        Series bare, same, prog, base;
         std::vector<double> connected;
         Launched sameCounts;
+        const int windows = bench::BaselineExe().empty() ? 3 : 4;
         for (int round = 0; round < kRounds; ++round) {
-            // Each of the three goes first in turn, so none always meets a warmer machine.
-            for (int k = 0; k < 3; ++k) {
-                const int which = (round + k) % 3;
+            // Each window goes first in turn, so none always meets a warmer machine.
+            for (int k = 0; k < windows; ++k) {
+                const int which = (round + k) % windows;
                 Launched l;
                 double connectedMs = 0;
                 if (which == 0) l = LaunchAnchor(run.Dir(), {self, kBareArg}, platform.qpa);
                 if (which == 1)
                     l = LaunchAnchor(run.Dir(), {self, kSameArg, censusFile}, platform.qpa);
-                if (which == 2) l = LaunchProgram(run, platform.qpa, connectedMs);
+                if (which >= 2) l = LaunchProgram(run, platform.qpa, which == 3, connectedMs);
                 if (!l.ok) {
                     std::fputs(run.Output().c_str(), stderr);
                     st.SkipWithError("a window did not paint and answer");
                     return;
                 }
-                (which == 0 ? bare : which == 1 ? same : prog).Add(l);
+                (which == 0 ? bare : which == 1 ? same : which == 2 ? prog : base).Add(l);
                 if (which == 1) sameCounts = l;
                 if (which == 2) connected.push_back(connectedMs);
             }
@@ -243,7 +251,7 @@ void BM_Startup(benchmark::State& st, bench::Platform platform) {
         st.counters["paint_ms"] = bench::Median(prog.painted);
         st.counters["ready_ms"] = bench::Median(prog.ready);
         st.counters["stall_ms"] = bench::Median(prog.stall);
-        Report(platform, bare, same, prog, connected, census, sameCounts);
+        Report(platform, bare, same, prog, base, connected, census, sameCounts);
     }
 }
 
