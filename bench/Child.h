@@ -25,6 +25,21 @@ namespace kalmen::bench {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 
+// A fresh folder under /tmp, removed with what it holds at the end.
+struct Folder {
+    Folder() {
+        char tmpl[] = "/tmp/kalmen_bench_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    fs::path path;
+};
+
 inline std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;

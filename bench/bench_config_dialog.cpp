@@ -163,22 +163,10 @@ Opens RunOpens(const std::vector<std::string>& args, const fs::path& out) {
     return o;
 }
 
-struct Folder {
-    Folder() {
-        char tmpl[] = "/tmp/kalmen_bench_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
 void BM_Opens(benchmark::State& st, const bench::Platform& platform, const char* part) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     for (auto _ : st) {
-        Folder dir;
+        bench::Folder dir;
         const std::string census = (dir.path / "census.txt").string();
         if (!RunChildProcess({self, "--census", part, census}, dir.path / "census.out")) {
             st.SkipWithError("the census of the dialog failed");

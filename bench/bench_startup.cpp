@@ -55,18 +55,6 @@ int RunAnchor(int argc, char** argv) {
     return 0;
 }
 
-struct Folder {
-    Folder() {
-        char tmpl[] = "/tmp/kalmen_bench_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
 // The program block in this process with four units wired in memory, started up and connected.
 struct InProcessProgram {
     explicit InProcessProgram(const fs::path& dir) {
@@ -256,7 +244,7 @@ void BM_Startup(benchmark::State& st, const bench::Platform& platform) {
 }
 
 void BM_MainWindowConnected(benchmark::State& st) {
-    Folder folder;
+    bench::Folder folder;
     int found = 0;
     for (auto _ : st) {
         InProcessProgram program(folder.path);
@@ -272,7 +260,7 @@ int WriteCensus(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietOffscreenWarnings();
-    Folder folder;
+    bench::Folder folder;
     InProcessProgram program(folder.path);
     return bench::SaveCensus(bench::TakeCensus(program.program->MainForm()), argv[2]) ? 0 : 1;
 }
