@@ -342,7 +342,9 @@ QWidget* TPicProgrammer::BuildInterfacePages() {
         v->setFont(QFont(QStringLiteral("Monospace"), 8));
         // The header keeps the window's font: its "  0" .. "  f" are mostly blanks.
         v->horizontalHeader()->setFont(QApplication::font());
-        v->setModel(new THexGridModel(v));
+        // The view takes its model when it is first shown or filled (AttachGrid).
+        gridModels_[gridViews_.size()] = new THexGridModel(v);
+        gridViews_.push_back(v);
         l->addWidget(v);
         pages->addTab(page, Q(caption));
         return v;
@@ -615,15 +617,18 @@ void TPicProgrammer::SetEditionCaptions() {
 void TPicProgrammer::SetGridHeaders() {
     const std::array<const HexGrid*, 3> grids{&viewCtl_.HexViewer, &viewCtl_.EEPDataView,
                                               &viewCtl_.BTFlashView};
-    const std::array<QTableView*, 3> views{hexViewer_, eepDataView_, btFlashView_};
-    for (size_t i = 0; i < views.size(); ++i) {
+    for (size_t i = 0; i < grids.size(); ++i) {
         QStringList header;
         for (int c = 0; c < HexGrid::kColumns; ++c)
             header << QString::fromStdString(grids[i]->Cell(0, c));
-        GridModel(views[i])->SetHeader(header);
+        gridModels_[i]->SetHeader(header);
         // Their widths need the grid's font, loaded when the grid is first shown.
-        views[i]->installEventFilter(this);
+        gridViews_[i]->installEventFilter(this);
     }
+}
+
+void TPicProgrammer::AttachGrid(size_t i) {
+    if (!gridViews_[i]->model()) gridViews_[i]->setModel(gridModels_[i]);
 }
 
 void TPicProgrammer::SizeGridColumns(QTableView* view) {
@@ -638,15 +643,13 @@ void TPicProgrammer::SizeGridColumns(QTableView* view) {
 
 bool TPicProgrammer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
-        if (auto* view = qobject_cast<QTableView*>(watched)) {
-            view->removeEventFilter(this);
-            SizeGridColumns(view);
-        }
+        for (size_t i = 0; i < gridViews_.size(); ++i)
+            if (watched == gridViews_[i]) {
+                gridViews_[i]->removeEventFilter(this);
+                AttachGrid(i);
+                SizeGridColumns(gridViews_[i]);
+            }
     return QMainWindow::eventFilter(watched, event);
-}
-
-THexGridModel* TPicProgrammer::GridModel(QTableView* view) {
-    return static_cast<THexGridModel*>(view->model());
 }
 
 void TPicProgrammer::LayoutGauges(int portCount) {

@@ -206,13 +206,14 @@ class TPicProgrammer : public QMainWindow {
     QString Caption(const char* name, int panel = -1) const;
     // The edition's captions once more at the first show, over what the start-up wrote since.
     void SetEditionCaptions();
-    // The hexadecimal grids' header texts; each grid's column widths follow when it is first
-    // shown (SizeGridColumns).
+    // The hexadecimal grids' header texts; each grid's view takes its model when it is first
+    // shown or filled, and its column widths when it is first shown: hooking a model up and
+    // measuring its font are a part of the start-up that three hidden grids need not pay.
     void SetGridHeaders();
+    void AttachGrid(size_t i);
     static void SizeGridColumns(QTableView* view);
     void BindAppView();
     void BindChipPanel();
-    static THexGridModel* GridModel(QTableView* view);
     // The end of the start-up, once the window has painted: the dialogs kept for the run, the
     // first Find and Connect, then the batch run's wait.
     void StartupSearch();
@@ -261,6 +262,9 @@ class TPicProgrammer : public QMainWindow {
     QTableView* hexViewer_ = nullptr;
     QTableView* eepDataView_ = nullptr;
     QTableView* btFlashView_ = nullptr;
+    // The three grids' views and models, in the order HexViewer, EEPDataView, BTFlashView.
+    std::vector<QTableView*> gridViews_;
+    std::array<THexGridModel*, 3> gridModels_{};
     QStatusBar* statusBarX_ = nullptr;
     std::array<QLabel*, 3> statusPanels_{};
     QTimer* timer1_ = nullptr;

@@ -102,8 +102,8 @@ TEST_F(MainWindowTest, StartUpSequence) {
     EXPECT_EQ(Main().Timer2()->interval(), 100);
 }
 
-// The start-up lays out nothing the window does not show: each grid takes its columns (and its
-// font) when its page is first shown, and keeps them.
+// The start-up lays out nothing the window does not show: each grid takes its model, its columns
+// and its font when its page is first shown, and keeps them.
 TEST_F(MainWindowTest, GridsTakeTheirColumnsWhenFirstShown) {
     Start();
     auto* pages = Widget<QTabWidget>("PageControl1");
@@ -118,6 +118,10 @@ TEST_F(MainWindowTest, GridsTakeTheirColumnsWhenFirstShown) {
         C().SetVisible(sheet, true);
         pages->setCurrentWidget(Widget<QWidget>(sheet));
         QApplication::processEvents();
+        // Empty, it shows its header's 18 columns.
+        ASSERT_NE(v->model(), nullptr);
+        EXPECT_EQ(v->model()->columnCount(), 18);
+        EXPECT_EQ(v->model()->rowCount(), 0);
         // The fixed columns; the byte columns take their whole header and bytes.
         EXPECT_EQ(v->columnWidth(0), 73);
         EXPECT_EQ(v->columnWidth(17), 130);
