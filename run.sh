@@ -123,6 +123,31 @@ demo_cleanup() {
     [ -n "${DEMO_DIR:-}" ] && rm -rf "$DEMO_DIR"
 }
 
+# An Xvfb on a display number it picks itself (-displayfd), exported as DISPLAY.
+start_xvfb() {
+    local fifo
+    fifo=$(mktemp -u /tmp/kalmen_xvfb.XXXXXX)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local num
+    read -r -t 30 num <"$fifo" || true
+    rm -f "$fifo"
+    if [ -z "$num" ]; then
+        echo "Xvfb did not start: the X11 figures are left out" >&2
+        return 0
+    fi
+    export DISPLAY=":$num"
+    echo "Xvfb serves display $DISPLAY"
+}
+
+stop_xvfb() {
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+}
+
 # Every C++ source as .clang-format lays it out.
 check_format() {
     echo "Checking the layout of the sources (clang-format)"
@@ -183,6 +208,12 @@ test)
 bench)
     ensure_packages
     build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+    # The windows are measured on a real X11 server as well as offscreen: without a display that
+    # answers, an Xvfb of the laptop screen's size on a free display number serves the run.
+    if ! has_display; then
+        start_xvfb
+        trap 'stop_xvfb' EXIT
+    fi
     for b in "$ROOT"/build/release/bench/bench_*; do
         [ -x "$b" ] && "$b" "$@"
     done

@@ -1,156 +1,55 @@
 // The real program run against simulated units on ptys, driven by a script, as the benchmarks
 // watch it: a fresh folder with `unitsim` and the program beside its port list, the script's marks
-// read from the program's output, and the CPU time and resident memory of the process.
+// and figures read from the program's output.
 #pragma once
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "Child.h"
 
 namespace kalmen::bench {
 
-namespace fs = std::filesystem;
-using Steady = std::chrono::steady_clock;
-
-inline std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// The program the benchmarks run: this build's, or another build's that KALMEN_BENCH_PROGRAM
+// names (the figures of an earlier version, measured by the same benchmark).
+inline std::string ProgramExe() {
+    const char* other = std::getenv("KALMEN_BENCH_PROGRAM");
+    return other && *other ? other : KALMEN_EXE;
 }
 
-// CPU seconds the process has used so far, all its threads: the scheduler's nanoseconds where
-// the kernel keeps them, else the clock ticks of /proc/PID/stat.
-inline double CpuSeconds(pid_t pid) {
-    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    double ns = 0;
-    bool all = true;
-    std::error_code ec;
-    for (const auto& t : fs::directory_iterator(tasks, ec)) {
-        std::ifstream in(t.path() / "schedstat");
-        double onCpu = 0;
-        if (!(in >> onCpu)) all = false;
-        ns += onCpu;
-    }
-    if (all && !ec && ns > 0) return ns / 1e9;
-    const std::string stat = ReadAll("/proc/" + std::to_string(pid) + "/stat");
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string f;
-    unsigned long long ticks = 0;
-    for (int i = 3; i <= 15 && fields >> f; ++i)
-        if (i == 14 || i == 15) ticks += std::stoull(f);
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// Resident memory of the process in KB (VmRSS), 0 when it cannot be read.
-inline long ResidentKB(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    while (in >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            in >> kb;
-            return kb;
-        }
-        std::string rest;
-        std::getline(in, rest);
-    }
-    return 0;
-}
-
-// A child process with its output (standard output and error) in a file; stopped at the end.
-class Child {
-  public:
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& env,
-          const fs::path& out) {
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&fa, 1, 2);
-        std::vector<std::string> all = args;
-        std::vector<std::string> envs = env;
-        for (char** e = environ; *e; ++e)
-            envs.emplace_back(*e);
-        std::vector<char*> argv;
-        std::vector<char*> envp;
-        argv.reserve(all.size() + 1);
-        envp.reserve(envs.size() + 1);
-        for (auto& a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : envs)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-    }
-    ~Child() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    pid_t Pid() const { return pid_; }
-    // Waits for the end; true when it exited with 0 within `patience` (else it is killed).
-    bool Wait(std::chrono::seconds patience) {
-        const auto end = Steady::now() + patience;
-        while (Steady::now() < end) {
-            int st = 0;
-            if (waitpid(pid_, &st, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(st) && WEXITSTATUS(st) == 0;
-            }
-            poll(nullptr, 0, 2);
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return false;
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
-
-// "QT_QPA_PLATFORM=..." for a child: the one this process was given, else offscreen.
-inline std::string PlatformEnv() {
-    const char* p = std::getenv("QT_QPA_PLATFORM");
-    return std::string("QT_QPA_PLATFORM=") + (p && *p ? p : "offscreen");
+// An earlier build's program that a benchmark runs beside this one in the same rounds, when
+// KALMEN_BENCH_BASELINE names it; empty otherwise.
+inline std::string BaselineExe() {
+    const char* base = std::getenv("KALMEN_BENCH_BASELINE");
+    return base && *base ? base : "";
 }
 
 // A fresh folder with `units` simulated units served by `unitsim` (paced when asked) and the
 // program copied beside their port list; removed at the end.
 class ProgramRun {
   public:
-    ProgramRun(int units, bool paced) {
+    // `simOptions` go to `unitsim` as well.
+    ProgramRun(int units, bool paced, const std::vector<std::string>& simOptions = {}) {
         char tmpl[] = "/tmp/kalmen-bench-XXXXXX";
         if (!mkdtemp(tmpl)) return;
         dir_ = tmpl;
         std::vector<std::string> simArgs = {UNITSIM_EXE, "--units", std::to_string(units), "--dir",
                                             (dir_ / "units").string()};
         if (paced) simArgs.emplace_back("--pace");
+        simArgs.insert(simArgs.end(), simOptions.begin(), simOptions.end());
         sim_ = std::make_unique<Child>(simArgs, std::vector<std::string>{}, dir_ / "unitsim.out");
         fs::create_directories(dir_ / "app");
         if (!AwaitText(dir_ / "unitsim.out", "unit" + std::to_string(units) + " ",
                        std::chrono::seconds(30)))
             return;
-        fs::copy_file(KALMEN_EXE, dir_ / "app" / "Kalmen200PIC");
+        fs::copy_file(ProgramExe(), dir_ / "app" / "Kalmen200PIC");
+        if (!BaselineExe().empty()) fs::copy_file(BaselineExe(), dir_ / "app" / kBaseline);
         fs::copy_file(dir_ / "units" / "ConfigKlg.ini", dir_ / "app" / "ConfigKlg.ini");
         ready_ = true;
     }
@@ -165,15 +64,25 @@ class ProgramRun {
 
     bool Ready() const { return ready_; }
     const fs::path& Dir() const { return dir_; }
+    // The link to unit k's pty.
+    fs::path UnitLink(int k) const { return dir_ / "units" / ("unit" + std::to_string(k)); }
+    // The program's port list names these ports instead of the units'.
+    void ListPorts(const std::vector<std::string>& ports) const {
+        std::ofstream ini(dir_ / "app" / "ConfigKlg.ini", std::ios::trunc);
+        ini << "; ports\n[Connection]\nTOTDEV=" << ports.size() << "\n";
+        for (size_t k = 0; k < ports.size(); ++k)
+            ini << "DEV" << k + 1 << "=" << ports[k] << "\n";
+    }
 
-    // Starts the program with the script, on the display platform that PlatformEnv names; its
-    // output goes to app.out.
-    bool Launch(const std::string& script) {
+    // Starts the program (or the baseline beside it) with the script on the display platform
+    // `qpa` (PlatformEnv's choice when empty); its output goes to app.out.
+    bool Launch(const std::string& script, const std::string& qpa = {}, bool baseline = false) {
         if (!ready_) return false;
         std::ofstream(dir_ / "script.txt") << script;
         app_ = std::make_unique<Child>(
-            std::vector<std::string>{(dir_ / "app" / "Kalmen200PIC").string()},
-            std::vector<std::string>{PlatformEnv(),
+            std::vector<std::string>{
+                (dir_ / "app" / (baseline ? kBaseline : "Kalmen200PIC")).string()},
+            std::vector<std::string>{PlatformEnv(qpa),
                                      "KALMEN_TEST_DRIVER=" + (dir_ / "script.txt").string()},
             dir_ / "app.out");
         return app_->Pid() > 0;
@@ -185,17 +94,27 @@ class ProgramRun {
         app_.reset();
         return ok;
     }
-    // Waits until the script wrote "mark: TEXT".
-    bool AwaitMark(const std::string& text, std::chrono::seconds patience) const {
-        return AwaitText(dir_ / "app.out", "mark: " + text + "\n", patience);
+    // Waits until the script wrote "mark: TEXT"; `each` runs at every look meanwhile.
+    bool AwaitMark(const std::string& text, std::chrono::seconds patience,
+                   const std::function<void()>& each = {}) const {
+        return AwaitText(dir_ / "app.out", "mark: " + text + "\n", patience, each);
     }
     std::string Output() const { return ReadAll(dir_ / "app.out"); }
+    // The number the program wrote after "KEY: " in its output (the driver's `painted`,
+    // `ready`, `stall`), or -1.
+    long long Figure(const std::string& key) const {
+        const std::string out = Output();
+        const size_t at = out.find(key + ": ");
+        if (at == std::string::npos || out.find('\n', at) == std::string::npos) return -1;
+        return std::stoll(out.substr(at + key.size() + 2));
+    }
 
-    // Polls `file` until it holds `text`; false after `patience`.
+    // Polls `file` every 5 ms until it holds `text`; false after `patience`.
     static bool AwaitText(const fs::path& file, const std::string& text,
-                          std::chrono::seconds patience) {
+                          std::chrono::seconds patience, const std::function<void()>& each = {}) {
         const auto end = Steady::now() + patience;
         while (Steady::now() < end) {
+            if (each) each();
             if (ReadAll(file).find(text) != std::string::npos) return true;
             poll(nullptr, 0, 5);
         }
@@ -203,6 +122,9 @@ class ProgramRun {
     }
 
   private:
+    // The baseline lies beside the program, so it reads the same port list.
+    static constexpr const char* kBaseline = "Kalmen200PIC.baseline";
+
     fs::path dir_;
     bool ready_ = false;
     std::unique_ptr<Child> sim_;

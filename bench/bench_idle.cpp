@@ -1,21 +1,28 @@
 // What the real program costs in CPU while it waits: idle for 10 s connected to four simulated
 // units over ptys, with its window shown and with it closed (hidden, the program running on),
 // and during a paced Program run on four units. The program runs offscreen, driven by a script;
-// its CPU time (all threads) is read from /proc between the script's marks.
+// between the script's marks the CPU time of each of its threads is sampled through the whole
+// window, so a thread that started or ended in it counts as well as those alive at its end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
+#include "Figures.h"
 #include "ProgramRun.h"
 
 namespace {
 
 using namespace kalmen::bench;
 
+constexpr double kIdleGoalPercent = 0.2;
+
 struct Sample {
     double cpu = 0;
+    double processCpu = 0;  // the process's own count, reaped threads included (clock ticks)
     double wall = 0;
+    std::map<std::string, ThreadCpu::Thread> threads;
     bool ok = false;
 };
 
@@ -30,16 +37,22 @@ Sample Measure(std::string scriptBody, bool paced) {
         scriptBody.replace(at, 5, hex);
     if (!run.Launch("wait 4 Found Device\n" + scriptBody + "close\n")) return r;
     if (!run.AwaitMark("from", std::chrono::seconds(60))) return r;
-    const double c0 = CpuSeconds(run.Pid());
+    const std::string stat = "/proc/" + std::to_string(run.Pid()) + "/stat";
+    ThreadCpu threads(run.Pid());
+    threads.Start();
+    const double p0 = StatCpuSeconds(stat);
     const auto t0 = Steady::now();
-    if (!run.AwaitMark("to", std::chrono::seconds(600))) return r;
-    r.cpu = CpuSeconds(run.Pid()) - c0;
+    if (!run.AwaitMark("to", std::chrono::seconds(600), [&] { threads.Sample(); })) return r;
+    threads.Sample();
+    r.processCpu = StatCpuSeconds(stat) - p0;
     r.wall = std::chrono::duration<double>(Steady::now() - t0).count();
+    r.cpu = threads.Total();
+    r.threads = threads.Threads();
     r.ok = true;
     return r;
 }
 
-void Report(benchmark::State& st, const char* what, const Sample& s) {
+void Report(benchmark::State& st, const char* what, const Sample& s, double goal = -1) {
     if (!s.ok) {
         st.SkipWithError("the program did not reach its marks");
         return;
@@ -47,22 +60,33 @@ void Report(benchmark::State& st, const char* what, const Sample& s) {
     st.SetIterationTime(s.wall);
     st.counters["cpu_s"] = s.cpu;
     st.counters["core_%"] = 100.0 * s.cpu / s.wall;
-    std::printf("%-44s CPU %7.3f s in %7.3f s = %6.2f%% of a core\n", what, s.cpu, s.wall,
+    std::printf("%-44s CPU %7.3f s in %7.3f s = %6.3f%% of a core\n", what, s.cpu, s.wall,
                 100.0 * s.cpu / s.wall);
+    if (goal >= 0)
+        std::printf("  goal under %.1f%% of a core: %s\n", goal,
+                    Verdict(100.0 * s.cpu / s.wall < goal));
+    std::printf(
+        "  %zu threads lived in the window (the process's own count, in clock ticks: "
+        "%.3f s):\n",
+        s.threads.size(), s.processCpu);
+    for (const auto& [tid, t] : s.threads)
+        std::printf("    %-16s %8.3f ms%s%s\n", t.name.c_str(), 1000.0 * (t.last - t.first),
+                    t.first == 0 ? ", started in the window" : "", t.ended ? ", ended in it" : "");
     std::fflush(stdout);
 }
 
 // The figure of the goal: under 0.2% of a core.
 void BM_IdleWindowShown(benchmark::State& st) {
     for (auto _ : st)
-        Report(st, "idle, four units, window shown (goal: under 0.2%)",
-               Measure("mark from\npause 10000\nmark to\n", false));
+        Report(st, "idle, four units, window shown",
+               Measure("mark from\npause 10000\nmark to\n", false), kIdleGoalPercent);
 }
 
 void BM_IdleWindowClosed(benchmark::State& st) {
     for (auto _ : st)
         Report(st, "idle, four units, window closed",
-               Measure("hide\npause 500\nmark from\npause 10000\nmark to\n", false));
+               Measure("hide\npause 500\nmark from\npause 10000\nmark to\n", false),
+               kIdleGoalPercent);
 }
 
 // A 2 MB part: 512 blocks a unit at the wire's pace, long enough to read a steady rate.

@@ -1,427 +1,347 @@
-// Whole operations through the sequencer against `unitsim --pace` over ptys: a full image
-// programmed and downloaded on one and on four channels, timed beside the wire's own minimum
-// (bytes on the wire at 90,909 bytes/s) and beside a bare replay of the same frames, whose
-// difference is what the application adds.
+// Whole operations through the real program against `unitsim --pace` over ptys, every byte on the
+// wire at its time (11 us) and every flash block its write time (10 ms), each set beside the
+// line's limit: the time the bytes of the run take on the wire plus the flash-write time of its
+// blocks, on the busiest line. The program's ports are ptys of this benchmark, which passes every
+// byte on to the unit's pty and back at once and reads the frames it passes: their bytes, their
+// commands, and when the operation's first request and last reply crossed. Program and download
+// of a PIC18 part on one and on four units (four take the time of one), and a 2 MB PIC32 part on
+// four.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "channels/CommDivo.h"
-#include "channels/KalmenCmdChk.h"
-#include "core/ChipCatalog.h"
-#include "core/ChipFamilies.h"
-#include "core/ChipSelPIC.h"
-#include "core/HdlChipSetRT.h"
-#include "core/HdlPIC32xxChipS.h"
-
-extern char** environ;
+#include "Figures.h"
+#include "ProgramRun.h"
+#include "unitsim/WireDefs.h"
 
 namespace {
 
 using namespace kalmen;
-using Steady = std::chrono::steady_clock;
-namespace fs = std::filesystem;
+using namespace kalmen::bench;
+namespace wire = kalmen::unitsim;
 
-constexpr double kWireBytesPerSecond = 1'000'000.0 / 11.0;  // 8N2 at 1,000,000 baud
-constexpr int kMaxChunk = 2048;
+constexpr double kByteUs = 11;  // 8N2 at 1,000,000 baud
+constexpr int kBlockMs = 10;
+constexpr uint8_t kSlipEnd = 0xC0, kSlipEsc = 0xDB, kSlipEscEnd = 0xDC, kSlipEscEsc = 0xDD;
 
-// ---- the serial ports: ptys opened raw, read and written from one poll loop ----
+// What one line carried from the operation's first request on.
+struct LineCount {
+    uint64_t toUnit = 0;
+    uint64_t fromUnit = 0;
+    int blocks = 0;  // requests the unit answers after a flash write
+    long long firstUs = 0;
+    long long lastUs = 0;
 
-class PtyComm final : public TComm {
-  public:
-    ~PtyComm() override { ClosePort(); }
-    void OpenPort() override {
-        fd_ = ::open(CommName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (fd_ < 0) throw ECommsError("Cannot open " + CommName);
-        termios tio{};
-        tcgetattr(fd_, &tio);
-        cfmakeraw(&tio);
-        tcsetattr(fd_, TCSANOW, &tio);
+    double LimitSeconds() const {
+        return (static_cast<double>(toUnit + fromUnit) * kByteUs + blocks * kBlockMs * 1000.0) /
+               1e6;
     }
-    void ClosePort() override {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    bool WritePortData(const uint8_t* data, size_t len) override {
-        if (fd_ < 0) return false;
-        if (onWrite) onWrite(data, len);
-        out_.insert(out_.end(), data, data + len);
-        Flush();
-        return true;
-    }
-    intptr_t PortHandle() const override { return fd_ < 0 ? 0 : fd_; }
-
-    int Fd() const { return fd_; }
-    bool Pending() const { return !out_.empty(); }
-    void Flush() {
-        while (!out_.empty()) {
-            const ssize_t n = ::write(fd_, out_.data(), out_.size());
-            if (n <= 0) return;
-            out_.erase(out_.begin(), out_.begin() + n);
-            sent += static_cast<uint64_t>(n);
-        }
-    }
-    void ReadSome() {
-        uint8_t buf[kMaxChunk];
-        const ssize_t n = ::read(fd_, buf, sizeof buf);
-        if (n <= 0) return;
-        received += static_cast<uint64_t>(n);
-        const auto t0 = Steady::now();
-        if (OnReceiveData) OnReceiveData(buf, static_cast<size_t>(n));
-        handlerSeconds += std::chrono::duration<double>(Steady::now() - t0).count();
-    }
-
-    std::function<void(const uint8_t*, size_t)> onWrite;
-    uint64_t sent = 0;
-    uint64_t received = 0;
-    double handlerSeconds = 0;  // spent in the receive handler
-
-  private:
-    int fd_ = -1;
-    std::vector<uint8_t> out_;
 };
 
-// One poll loop over the ports, with the window's 10 ms timer.
-void Serve(std::vector<PtyComm*> ports, const std::function<bool()>& done,
-           const std::function<void()>& tick) {
-    auto nextTick = Steady::now() + std::chrono::milliseconds(10);
-    const auto giveUp = Steady::now() + std::chrono::minutes(5);
-    while (!done() && Steady::now() < giveUp) {
-        std::vector<pollfd> fds;
-        fds.reserve(ports.size());
-        for (PtyComm* p : ports)
-            fds.push_back({p->Fd(), static_cast<short>(POLLIN | (p->Pending() ? POLLOUT : 0)), 0});
-        const auto wait =
-            std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Steady::now());
-        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(wait.count(), 0)));
-        for (size_t i = 0; i < ports.size(); ++i) {
-            if (fds[i].revents & POLLOUT) ports[i]->Flush();
-            if (fds[i].revents & POLLIN) ports[i]->ReadSome();
-        }
-        if (Steady::now() >= nextTick) {
-            nextTick += std::chrono::milliseconds(10);
-            if (tick) tick();
-        }
+// A request that costs the unit a flash write, as the simulated unit answers it.
+bool FlashWrite(uint8_t cmd, uint16_t param) {
+    switch (cmd) {
+        case wire::cmd::ProgBlock:
+        case wire::cmd::BootBlock:
+        case wire::cmd::EepOrAux:
+        case wire::cmd::DownloadBlock:
+            return true;
+        case wire::cmd::Chip:
+            return param == wire::chipop::Erase || param == wire::chipop::WriteConfig;
+        default:
+            return false;
     }
 }
 
-// ---- the simulated units as a second process ----
-
-class Unitsim {
+// One line between the program and a unit: a pty of ours that the program opens, passed on to
+// the unit's pty and back.
+class Tap {
   public:
-    explicit Unitsim(int units) {
-        char tmpl[] = "/tmp/kalmen-bench-XXXXXX";
-        dir_ = mkdtemp(tmpl) ? tmpl : "";
-        int out[2];
-        if (dir_.empty() || pipe(out) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-        posix_spawn_file_actions_addclose(&fa, out[0]);
-        std::vector<std::string> args = {UNITSIM_EXE, "--units", std::to_string(units), "--dir",
-                                         dir_,        "--pace",  "--block-ms",          "0"};
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, UNITSIM_EXE, &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        close(out[1]);
-        // One "unitK PTY LINK" line per unit once the ptys are up.
-        FILE* f = fdopen(out[0], "r");
-        char line[512];
-        for (int k = 0; k < units && f && std::fgets(line, sizeof line, f); ++k) {
-        }
-        if (f) std::fclose(f);
-    }
-    ~Unitsim() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+    Tap(const fs::path& unitLink, const fs::path& link) {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+        const char* slave = ptsname(master_);
+        if (!slave) return;
+        // Held open so the line stays up while the program opens and closes its end; raw, so
+        // nothing is echoed before the program sets the line up.
+        slave_ = open(slave, O_RDWR | O_NOCTTY);
+        unit_ = open(unitLink.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        for (int fd : {slave_, unit_}) {
+            termios tio{};
+            tcgetattr(fd, &tio);
+            cfmakeraw(&tio);
+            tcsetattr(fd, TCSANOW, &tio);
         }
         std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
+        fs::create_symlink(slave, link, ec);
+        ok_ = slave_ >= 0 && unit_ >= 0 && !ec;
     }
-    bool Running() const { return pid_ > 0; }
-    std::string Link(int n) const { return dir_ + "/unit" + std::to_string(n); }
+    ~Tap() {
+        for (int fd : {master_, slave_, unit_})
+            if (fd >= 0) close(fd);
+    }
+    Tap(const Tap&) = delete;
+    Tap& operator=(const Tap&) = delete;
+
+    bool Ok() const { return ok_; }
+    int ProgramFd() const { return master_; }
+    int UnitFd() const { return unit_; }
+
+    // Bytes from the program, passed on to the unit.
+    void FromProgram(const uint8_t* d, size_t n, long long now) {
+        for (size_t i = 0; i < n; ++i) {
+            Frame(d[i], now);
+            if (started_) ++count_.toUnit;
+        }
+        Pass(toUnit_, d, n);
+    }
+    void FromUnit(const uint8_t* d, size_t n, long long now) {
+        if (started_) {
+            count_.fromUnit += n;
+            count_.lastUs = now;
+        }
+        Pass(toProgram_, d, n);
+    }
+    void Flush() {
+        Drain(toUnit_, unit_);
+        Drain(toProgram_, master_);
+    }
+    bool Pending(bool toUnit) const { return !(toUnit ? toUnit_ : toProgram_).empty(); }
+    const LineCount& Count() const { return count_; }
 
   private:
-    pid_t pid_ = -1;
-    std::string dir_;
+    // Reads the program's frames: the first request that is not the identity query starts the
+    // operation (its bytes count from the frame's start).
+    void Frame(uint8_t b, long long now) {
+        if (b == kSlipEnd) {
+            if (inFrame_ && frameBytes_ > 0) {
+                if (FlashWrite(head_[0], static_cast<uint16_t>(head_[1] | head_[2] << 8)) &&
+                    started_)
+                    ++count_.blocks;
+                inFrame_ = false;
+            } else {
+                inFrame_ = true;
+                frameBytes_ = 0;
+                escape_ = false;
+                frameStartUs_ = now;
+            }
+            return;
+        }
+        if (!inFrame_) return;
+        if (b == kSlipEsc) {
+            escape_ = true;
+            return;
+        }
+        if (escape_) b = b == kSlipEscEnd ? kSlipEnd : b == kSlipEscEsc ? kSlipEsc : b;
+        escape_ = false;
+        if (frameBytes_ < head_.size()) head_[frameBytes_] = b;
+        if (++frameBytes_ == 1 && b != wire::cmd::Identity && !started_) {
+            started_ = true;
+            count_.firstUs = frameStartUs_;
+            count_.toUnit = 1;  // the frame's opening end byte
+        }
+    }
+    static void Pass(std::deque<uint8_t>& q, const uint8_t* d, size_t n) {
+        q.insert(q.end(), d, d + n);
+    }
+    static void Drain(std::deque<uint8_t>& q, int fd) {
+        while (!q.empty()) {
+            uint8_t buf[4096];
+            const size_t n = std::min(q.size(), sizeof buf);
+            std::copy_n(q.begin(), n, buf);
+            const ssize_t w = write(fd, buf, n);
+            if (w <= 0) return;
+            q.erase(q.begin(), q.begin() + w);
+        }
+    }
+
+    int master_ = -1, slave_ = -1, unit_ = -1;
+    bool ok_ = false;
+    std::deque<uint8_t> toUnit_, toProgram_;
+    bool inFrame_ = false, escape_ = false, started_ = false;
+    size_t frameBytes_ = 0;
+    std::array<uint8_t, 3> head_{};
+    long long frameStartUs_ = 0;
+    LineCount count_;
 };
 
-// ---- the application side ----
-
-// Silent window: nothing to show, the boxes answer Yes.
-class QuietHost final : public ChannelHost {
+// Every line's tap, served by one thread from the program's launch to its end.
+class Taps {
   public:
-    void AddInfoLine(const std::string&) override {}
-    void AddMemoLine(const std::string&) override {}
-    void SaveMemo(const std::string&) override {}
-    void ShowGauge(int, const GaugeState&) override {}
-    void SetInfoPanelCaption(const std::string&) override {}
-    void UpdateHexView(uint32_t, uint32_t) override {}
-    void ShowImageChecksums(uint32_t, uint32_t) override {}
-    void ShowEEPChecksums() override {}
-    void ShowEEPView() override {}
-    void ShowBootFlashChecksums() override {}
-    void ShowBootFlashView() override {}
-    void ShowCfgAfterRead() override {}
-    bool SerialNumbersOn() const override { return false; }
-    void IncrementSN(int) override {}
-    void ReportBatchError(const std::string&) override {}
-    IMessageBox& MessageBox() override { return box_; }
+    Taps(const ProgramRun& run, int units) {
+        fs::create_directories(run.Dir() / "taps");
+        std::vector<std::string> ports;
+        for (int k = 1; k <= units; ++k) {
+            const fs::path link = run.Dir() / "taps" / ("unit" + std::to_string(k));
+            taps_.push_back(std::make_unique<Tap>(run.UnitLink(k), link));
+            ok_ = ok_ && taps_.back()->Ok();
+            ports.push_back(link.string());
+        }
+        run.ListPorts(ports);
+        if (ok_) thread_ = std::thread([this] { Serve(); });
+    }
+    ~Taps() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    Taps(const Taps&) = delete;
+    Taps& operator=(const Taps&) = delete;
+
+    bool Ok() const { return ok_; }
+    // Once the program has ended.
+    std::vector<LineCount> Counts() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        std::vector<LineCount> out;
+        for (const auto& t : taps_)
+            out.push_back(t->Count());
+        return out;
+    }
 
   private:
-    ScriptedMessageBox box_;
-};
-
-// The chip as the window's chip button and option collection leave it.
-void ChooseChip(State& s, const char* name) {
-    const auto index = catalog::FindEntry(name);
-    if (!index) return;
-    s.ChipOptions &= chipopt::OperatorBits;
-    ClearForCatalog(s);
-    SelectCatalogEntry(s, *index);
-    s.ChipOptions2 = s.ChipOptions4 = s.ChipOptions6 = 0;
-    if (s.ChipFamily < 0xF0) s.ChipOptions3 = 0;
-    ChipPanelView v;
-    ApplyChipSelection(s, v);
-    SelectConfigDefaults(s);
-    v.MCUNameEdit = s.ChipName;
-    s.MainFlashKB = static_cast<uint16_t>(s.ChipFamily < 0xF0 ? 2 * s.FlashSizeK : s.FlashSizeK);
-    ShowMemoryInfo(s, v);
-    const uint8_t f = s.ChipFamily;
-    s.FamilyClass = f >= 0xF0 ? 0x80 : f >= 0xE0 ? 0x40 : f >= 0xA0 ? 0x10 : f >= 0x80 ? 0x20 : 0;
-    s.PartitionOpt = f < 0xF0 ? 0x0F : 0;
-    s.BootPresent = 0;
-    if (f >= 0xF0) Pic32CfgToWords(s);
-    s.EepDataCount = 0;
-    uint32_t x = 12345;
-    const uint64_t bytes =
-        f >= 0xF0 ? uint64_t{s.FlashSizeK} * 1024 : uint64_t{s.FlashSizeK} * 2048;
-    for (uint64_t k = 0; k < bytes; ++k) {
-        x = x * 1103515245u + 12345u;
-        s.MainImage.set(k, static_cast<uint8_t>(x >> 16));
+    void Serve() {
+        std::vector<pollfd> fds;
+        uint8_t buf[4096];
+        while (!stop_) {
+            fds.clear();
+            for (const auto& t : taps_) {
+                fds.push_back({t->ProgramFd(),
+                               static_cast<short>(POLLIN | (t->Pending(false) ? POLLOUT : 0)), 0});
+                fds.push_back({t->UnitFd(),
+                               static_cast<short>(POLLIN | (t->Pending(true) ? POLLOUT : 0)), 0});
+            }
+            if (poll(fds.data(), fds.size(), 20) <= 0) continue;
+            for (size_t k = 0; k < taps_.size(); ++k) {
+                Tap& t = *taps_[k];
+                if (fds[2 * k].revents & POLLIN) {
+                    const ssize_t n = read(t.ProgramFd(), buf, sizeof buf);
+                    if (n > 0) t.FromProgram(buf, static_cast<size_t>(n), SteadyUs());
+                }
+                if (fds[2 * k + 1].revents & POLLIN) {
+                    const ssize_t n = read(t.UnitFd(), buf, sizeof buf);
+                    if (n > 0) t.FromUnit(buf, static_cast<size_t>(n), SteadyUs());
+                }
+                t.Flush();
+            }
+        }
     }
-    s.DataLoaded = 1;
-}
+
+    std::vector<std::unique_ptr<Tap>> taps_;
+    bool ok_ = true;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 enum class Op { Program, Download };
 
-struct RunResult {
-    double seconds = 0;
-    double busySeconds = 0;  // the application's own handlers, all channels
-    uint64_t maxChannelBytes = 0;
-    std::vector<std::vector<std::vector<uint8_t>>> frames;  // per channel, every frame sent
+struct RunFigures {
+    double elapsed = 0;        // the operation's first request to its last reply, on every line
+    double pressToResult = 0;  // from the press to the result in the memo (the script's marks)
+    double limit = 0;          // the busiest line's limit
+    LineCount busiest;
     bool ok = false;
 };
 
-RunResult RunApplication(const char* chip, Op op, int channels) {
-    RunResult r;
-    Unitsim sim(channels);
-    if (!sim.Running()) return r;
-    State s;
-    SeededRandom rnd(1);
-    SystemClock clock;
-    QuietHost host;
-    InitChipDefaults(s, rnd);
-    ChooseChip(s, chip);
-    KalmenChannels chans(ChanEnv{s, host, rnd, clock});
-    std::vector<std::unique_ptr<PtyComm>> ports;
-    std::vector<PtyComm*> raw;
-    r.frames.resize(static_cast<size_t>(channels));
-    for (int n = 1; n <= channels; ++n) {
-        auto p = std::make_unique<PtyComm>();
-        p->CommName = sim.Link(n);
-        p->OpenPort();
-        chans.Chan(n).AttachPort(p.get());
-        raw.push_back(p.get());
-        ports.push_back(std::move(p));
-        SendIdentQuery(s, n);
+RunFigures RunOnce(const char* item, Op op, int units) {
+    RunFigures r;
+    ProgramRun run(units, true, {"--block-ms", std::to_string(kBlockMs)});
+    if (!run.Ready()) return r;
+    Taps taps(run, units);
+    if (!taps.Ok()) return r;
+    const bool program = op == Op::Program;
+    const std::string n = std::to_string(units);
+    const std::string script =
+        "wait " + n + " Found Device\ntrigger DevButton\ntrigger " + item +
+        "\nwait 1 is selectd.\nfile " + WriteSmallHex(run.Dir()) +
+        "\ntrigger SpdBtnOpen\nwait 1 Load object file of\nmark from\n" +
+        (program ? "trigger SpdBtnProg\n" : "trigger SpdBtnDownLoad\n") + "wait " + n +
+        (program ? " Main Flash Program Success!\n" : " Data Download Success!\n") +
+        "mark to\nclose\n";
+    if (!run.Launch(script, "offscreen")) return r;
+    if (!run.AwaitMark("from", std::chrono::seconds(120))) return r;
+    const long long from = SteadyUs();
+    if (!run.AwaitMark("to", std::chrono::seconds(900))) {
+        std::fputs(run.Output().c_str(), stderr);
+        return r;
     }
-    Serve(
-        raw, [&] { return s.FoundDevCount == channels; }, [&] { chans.Timer1Timer(); });
-    if (s.FoundDevCount != channels) return r;
-    for (int n = 1; n <= channels; ++n) {
-        PtyComm* p = raw[static_cast<size_t>(n - 1)];
-        p->sent = p->received = 0;
-        auto* frames = &r.frames[static_cast<size_t>(n - 1)];
-        p->onWrite = [frames](const uint8_t* d, size_t len) { frames->emplace_back(d, d + len); };
+    r.pressToResult = static_cast<double>(SteadyUs() - from) / 1e6;
+    if (!run.AwaitExit(std::chrono::seconds(60))) return r;
+    long long first = 0, last = 0;
+    for (const LineCount& c : taps.Counts()) {
+        if (c.firstUs == 0) return r;
+        first = first == 0 ? c.firstUs : std::min(first, c.firstUs);
+        last = std::max(last, c.lastUs);
+        if (c.LimitSeconds() > r.limit) {
+            r.limit = c.LimitSeconds();
+            r.busiest = c;
+        }
     }
-
-    double tickSeconds = 0;
-    auto timer = [&] {
-        const auto t0 = Steady::now();
-        chans.Timer1Timer();
-        tickSeconds += std::chrono::duration<double>(Steady::now() - t0).count();
-    };
-    for (PtyComm* p : raw)
-        p->handlerSeconds = 0;
-    const auto start = Steady::now();
-    for (int n = 1; n <= channels; ++n) {
-        if (op == Op::Program)
-            chans.Chan(n).StartProgram();
-        else
-            chans.Chan(n).StartDownload();
-    }
-    auto busy = [&] {
-        for (int i = 0; i < channels; ++i)
-            if (s.Dev[static_cast<size_t>(i)].ChanBusy) return true;
-        return false;
-    };
-    Serve(
-        raw, [&] { return !busy(); }, timer);
-    r.seconds = std::chrono::duration<double>(Steady::now() - start).count();
-    r.busySeconds = tickSeconds;
-    for (PtyComm* p : raw)
-        r.busySeconds += p->handlerSeconds;
+    r.elapsed = static_cast<double>(last - first) / 1e6;
     r.ok = true;
-    for (int n = 1; n <= channels; ++n) {
-        const auto i = static_cast<size_t>(n - 1);
-        r.ok = r.ok && s.Dev[i].ChanState == (op == Op::Program ? op::Idle : op::Control) &&
-               chans.Chan(n).Gauge().ForeColor == GaugeColor::Blue;
-        r.maxChannelBytes = std::max(r.maxChannelBytes, raw[i]->sent + raw[i]->received);
-    }
     return r;
 }
 
-// The same frames, each sent as soon as the reply to the one before it is complete; the
-// control packet that closes a download is sent without waiting for its reply.
-double RunReplay(const RunResult& app, Op op) {
-    const int channels = static_cast<int>(app.frames.size());
-    Unitsim sim(channels);
-    if (!sim.Running()) return 0;
-    struct Line {
-        std::unique_ptr<PtyComm> port;
-        size_t next = 0;
-        bool inFrame = false;
-        size_t frameBytes = 0;
-        bool waiting = false;
-    };
-    std::vector<Line> lines(static_cast<size_t>(channels));
-    std::vector<PtyComm*> raw;
-    for (int n = 1; n <= channels; ++n) {
-        Line& l = lines[static_cast<size_t>(n - 1)];
-        l.port = std::make_unique<PtyComm>();
-        l.port->CommName = sim.Link(n);
-        l.port->OpenPort();
-        raw.push_back(l.port.get());
-    }
-    auto sendNext = [&](Line& l, const std::vector<std::vector<uint8_t>>& frames) {
-        const auto& f = frames[l.next++];
-        const bool last = l.next == frames.size();
-        l.waiting = !(last && op == Op::Download);
-        l.port->WritePortData(f.data(), f.size());
-    };
-    for (int n = 0; n < channels; ++n) {
-        Line& l = lines[static_cast<size_t>(n)];
-        const auto& frames = app.frames[static_cast<size_t>(n)];
-        l.port->OnReceiveData = [&l, &frames, &sendNext](const uint8_t* d, size_t len) {
-            for (size_t k = 0; k < len; ++k) {
-                if (d[k] != 0xC0) {
-                    if (l.inFrame) ++l.frameBytes;
-                    continue;
-                }
-                if (l.inFrame && l.frameBytes > 0) {
-                    l.inFrame = false;
-                    l.waiting = false;
-                    if (l.next < frames.size()) sendNext(l, frames);
-                } else {
-                    l.inFrame = true;
-                    l.frameBytes = 0;
-                }
-            }
-        };
-    }
-    const auto start = Steady::now();
-    for (int n = 0; n < channels; ++n)
-        sendNext(lines[static_cast<size_t>(n)], app.frames[static_cast<size_t>(n)]);
-    Serve(raw,
-          [&] {
-              for (int n = 0; n < channels; ++n) {
-                  const Line& l = lines[static_cast<size_t>(n)];
-                  if (l.waiting || l.next < app.frames[static_cast<size_t>(n)].size()) return false;
-              }
-              return true;
-          },
-          {});
-    return std::chrono::duration<double>(Steady::now() - start).count();
-}
-
-// The best of `rounds` runs of the application and of the replay (the machine's other work only
-// ever adds time).
-void BM_Operation(benchmark::State& st, const char* chip, Op op, int rounds) {
-    const int channels = static_cast<int>(st.range(0));
+// The median run of `rounds`.
+void BM_Operation(benchmark::State& st, const char* part, const char* item, Op op, int rounds) {
+    const int units = static_cast<int>(st.range(0));
     for (auto _ : st) {
-        RunResult best;
-        double replay = 0;
+        std::vector<RunFigures> all;
         for (int k = 0; k < rounds; ++k) {
-            RunResult app = RunApplication(chip, op, channels);
-            if (!app.ok) {
+            RunFigures f = RunOnce(item, op, units);
+            if (!f.ok) {
                 st.SkipWithError("the operation did not finish");
                 return;
             }
-            const double r = RunReplay(app, op);
-            if (k == 0 || app.seconds < best.seconds) best = std::move(app);
-            if (k == 0 || r < replay) replay = r;
+            all.push_back(f);
         }
-        const double wire = static_cast<double>(best.maxChannelBytes) / kWireBytesPerSecond;
-        st.SetIterationTime(best.seconds);
-        st.counters["wire_s"] = wire;
-        st.counters["vs_wire"] = best.seconds / wire;
-        st.counters["replay_s"] = replay;
-        st.counters["vs_replay"] = replay > 0 ? best.seconds / replay : 0;
-        st.counters["app_busy_%"] = 100.0 * best.busySeconds / best.seconds;
+        std::sort(all.begin(), all.end(),
+                  [](const RunFigures& a, const RunFigures& b) { return a.elapsed < b.elapsed; });
+        const RunFigures& m = all[all.size() / 2];
+        st.SetIterationTime(m.elapsed);
+        st.counters["limit_s"] = m.limit;
+        st.counters["vs_limit"] = m.elapsed / m.limit;
+        const unsigned long long bytes = m.busiest.toUnit + m.busiest.fromUnit;
         std::printf(
-            "%-14s %-9s %d ch: elapsed %8.3f s  wire minimum %8.3f s  ratio %.4f  "
-            "replay %8.3f s  ratio %.4f  application busy %.3f%%\n",
-            chip, op == Op::Program ? "program" : "download", channels, best.seconds, wire,
-            best.seconds / wire, replay, best.seconds / replay,
-            100.0 * best.busySeconds / best.seconds);
+            "%-18s %-8s %d unit%s: %8.3f s on the wire, the line's limit %8.3f s (%llu bytes, "
+            "%d flash blocks of %d ms) = %.3fx; press to result %8.3f s [median of %d]\n",
+            part, op == Op::Program ? "program" : "download", units, units == 1 ? " " : "s",
+            m.elapsed, m.limit, bytes, m.busiest.blocks, kBlockMs, m.elapsed / m.limit,
+            m.pressToResult, rounds);
         std::fflush(stdout);
     }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Operation, Pic18Program, "PIC18F67K22", Op::Program, 3)
+BENCHMARK_CAPTURE(BM_Operation, Pic18Program, "PIC18F67K22", "PIC18F67K221", Op::Program, 3)
     ->Arg(1)
     ->Arg(4)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Operation, Pic18Download, "PIC18F67K22", Op::Download, 3)
+BENCHMARK_CAPTURE(BM_Operation, Pic18Download, "PIC18F67K22", "PIC18F67K221", Op::Download, 3)
     ->Arg(1)
     ->Arg(4)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Operation, Pic32Program, "PIC32MZ2048EFG100", Op::Program, 1)
-    ->Arg(1)
-    ->Arg(4)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Operation, Pic32Download, "PIC32MZ2048EFG100", Op::Download, 1)
-    ->Arg(1)
+BENCHMARK_CAPTURE(BM_Operation, Pic32Program, "PIC32MZ2048EFG100", "PIC32MZ2048EFG1001",
+                  Op::Program, 1)
     ->Arg(4)
     ->Iterations(1)
     ->UseManualTime()

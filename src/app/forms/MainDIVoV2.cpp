@@ -1,11 +1,12 @@
 // The main window's controls: menus, tool buttons, pages and status bar, each under its own name
-// and with the form's own caption; the English captions are set at the first show.
+// and with its edition's caption from the start.
 #include "app/forms/MainDIVoV2.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,14 +43,6 @@ template <class W>
 W* Named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
-}
-
-// The form's own text of a control that the English edition sets at its first show.
-QString FormText(const char* name, int panel = -1) {
-    for (const auto& c : kEditionCaptions)
-        if (panel == c.panel && std::string_view(c.name) == name)
-            return Q(EditionText(c.text, Edition::Chinese));
-    return QString::fromLatin1(name);
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
@@ -157,6 +150,7 @@ TPicProgrammer::TPicProgrammer(State& s, MainServices services, QWidget* parent)
     column->addLayout(body, 1);
     setCentralWidget(central);
     BuildStatusBar();
+    SetGridHeaders();
     controls_.Adopt();
     BindAppView();
     BindChipPanel();
@@ -193,6 +187,13 @@ TPicProgrammer::~TPicProgrammer() {
     }
     for (DeviceRecord& d : s_.Dev)
         d.ChanComm = nullptr;
+}
+
+QString TPicProgrammer::Caption(const char* name, int panel) const {
+    for (const auto& c : kEditionCaptions)
+        if (panel == c.panel && std::string_view(c.name) == name)
+            return Q(EditionText(c.text, s_.AppEdition));
+    return QString::fromLatin1(name);
 }
 
 QAction* TPicProgrammer::NewAction(QMenu* menu, const char* name, const char* caption,
@@ -239,8 +240,8 @@ void TPicProgrammer::BuildMenus() {
               QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* project = Named(bar->addMenu(QStringLiteral("&Project")), "Project1");
-    NewAction(project, "OpenTobrelPrj1", FormText("OpenTobrelPrj1").toUtf8().constData());
-    NewAction(project, "SaveTobrelPrj1", FormText("SaveTobrelPrj1").toUtf8().constData());
+    NewAction(project, "OpenTobrelPrj1", Caption("OpenTobrelPrj1").toUtf8().constData());
+    NewAction(project, "SaveTobrelPrj1", Caption("SaveTobrelPrj1").toUtf8().constData());
 
     QMenu* other = Named(bar->addMenu(QStringLiteral("ElseCmd")), "ElseCmd1");
     NewAction(other, "ResetProgrammer1", "Reset Programmer");
@@ -273,7 +274,7 @@ void TPicProgrammer::BuildToolButtons(QWidget* bar) {
     row->setSpacing(2);
     const auto add = [&](const char* name) {
         auto* b = Named(new QToolButton(bar), name);
-        b->setText(FormText(name));
+        b->setText(Caption(name));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setMinimumSize(64, 32);
         row->addWidget(b);
@@ -341,7 +342,9 @@ QWidget* TPicProgrammer::BuildInterfacePages() {
         v->setFont(QFont(QStringLiteral("Monospace"), 8));
         // The header keeps the window's font: its "  0" .. "  f" are mostly blanks.
         v->horizontalHeader()->setFont(QApplication::font());
-        v->setModel(new THexGridModel(v));
+        // The view takes its model when it is first shown or filled (AttachGrid).
+        gridModels_[gridViews_.size()] = new THexGridModel(v);
+        gridViews_.push_back(v);
         l->addWidget(v);
         pages->addTab(page, Q(caption));
         return v;
@@ -381,15 +384,15 @@ QWidget* TPicProgrammer::BuildChipSetPage() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(4, 4, 4, 4);
 
-    auto* chip = Named(new QGroupBox(FormText("GroupBox2"), page), "GroupBox2");
+    auto* chip = Named(new QGroupBox(Caption("GroupBox2"), page), "GroupBox2");
     auto* chipColumn = new QVBoxLayout(chip);
     chipColumn->setSpacing(3);
     auto* nameRow = new QHBoxLayout;
     auto* dev = Named(new QPushButton(QStringLiteral("MCU"), chip), "DevButton");
     dev->setFixedWidth(48);
     nameRow->addWidget(dev);
-    nameRow->addWidget(NewLabel(chip, "Label5", FormText("Label5")));
-    nameRow->addWidget(NewEdit(chip, "MCUNameEdit", FormText("MCUNameEdit"), true), 1);
+    nameRow->addWidget(NewLabel(chip, "Label5", Caption("Label5")));
+    nameRow->addWidget(NewEdit(chip, "MCUNameEdit", Caption("MCUNameEdit"), true), 1);
     chipColumn->addLayout(nameRow);
     auto* sizes = new QGridLayout;
     sizes->addWidget(NewLabel(chip, "lbFlashSize", QStringLiteral("Flash Memory:")), 0, 0);
@@ -475,18 +478,18 @@ QWidget* TPicProgrammer::BuildChipSetPage() {
     column->addWidget(chip, 1);
     connect(cfg, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCFGClick(); }); });
 
-    auto* com = Named(new QGroupBox(FormText("GroupBoxCom"), page), "GroupBoxCom");
+    auto* com = Named(new QGroupBox(Caption("GroupBoxCom"), page), "GroupBoxCom");
     auto* comGrid = new QGridLayout(com);
     // The port box shares its row with its label alone, so its texts show whole.
     auto* portRow = new QHBoxLayout;
-    portRow->addWidget(NewLabel(com, "Label9", FormText("Label9")));
+    portRow->addWidget(NewLabel(com, "Label9", Caption("Label9")));
     comboBoxCOM_ = Named(new QComboBox(com), "ComboBoxCOM");
     comboBoxCOM_->setEditable(true);
     comboBoxCOM_->setInsertPolicy(QComboBox::NoInsert);
-    comboBoxCOM_->setEditText(FormText("ComboBoxCOM"));
+    comboBoxCOM_->setEditText(Caption("ComboBoxCOM"));
     portRow->addWidget(comboBoxCOM_, 1);
     comGrid->addLayout(portRow, 0, 0, 1, 2);
-    auto* find = Named(new QPushButton(FormText("BitBtnFindDev"), com), "BitBtnFindDev");
+    auto* find = Named(new QPushButton(Caption("BitBtnFindDev"), com), "BitBtnFindDev");
     comGrid->addWidget(find, 1, 0);
     auto* info = NewLabel(com, "InfoPanel", Q(mainwin::kNoDevicePanel));
     info->setFrameShape(QFrame::Panel);
@@ -503,7 +506,7 @@ QWidget* TPicProgrammer::BuildOptionPage() {
     auto* page = Named(new QWidget(this), "TabSheetOption");
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* box = Named(new QGroupBox(FormText("GroupBoxCfg"), page), "GroupBoxCfg");
+    auto* box = Named(new QGroupBox(Caption("GroupBoxCfg"), page), "GroupBoxCfg");
     auto* g = new QGridLayout(box);
     g->setVerticalSpacing(3);
     int row = 0;
@@ -514,33 +517,33 @@ QWidget* TPicProgrammer::BuildOptionPage() {
     g->addWidget(NewCheck(box, "ChkBoxMatch", Q("Match Chip ID")), row++, 0, 1, 2);
     g->addWidget(NewCheck(box, "ChkBoxRstERS", Q("Reset Chip After Erased")), row++, 0, 1, 2);
     controls_.SetVisible("ChkBoxRstERS", false);
-    g->addWidget(NewCheck(box, "EnWrtEep", FormText("EnWrtEep")), row++, 0, 1, 2);
+    g->addWidget(NewCheck(box, "EnWrtEep", Caption("EnWrtEep")), row++, 0, 1, 2);
     g->addWidget(NewCheck(box, "CheckBoxSpd", Q("Lower Speed ICSPCK.")), row++, 0, 1, 2);
-    g->addWidget(NewCheck(box, "ChkBoxVolPrg", FormText("ChkBoxVolPrg")), row++, 0, 1, 2);
+    g->addWidget(NewCheck(box, "ChkBoxVolPrg", Caption("ChkBoxVolPrg")), row++, 0, 1, 2);
     controls_.SetVisible("ChkBoxVolPrg", false);
-    g->addWidget(NewCheck(box, "ChkBoxVPPS", FormText("ChkBoxVPPS")), row++, 0, 1, 2);
+    g->addWidget(NewCheck(box, "ChkBoxVPPS", Caption("ChkBoxVPPS")), row++, 0, 1, 2);
     g->addWidget(NewCheck(box, "ChkBoxUsePE", Q("Use Program Executive")), row++, 0, 1, 2);
     controls_.SetVisible("ChkBoxUsePE", false);
     g->addWidget(
-        NewRadioGroup(box, "RadioGpVolt", FormText("RadioGpVolt"), {Q("3.3V"), Q("5.0V")}, 0, 2),
+        NewRadioGroup(box, "RadioGpVolt", Caption("RadioGpVolt"), {Q("3.3V"), Q("5.0V")}, 0, 2),
         row, 0);
-    auto* pif = NewRadioGroup(box, "RadioGrpPIF", FormText("RadioGrpPIF"),
+    auto* pif = NewRadioGroup(box, "RadioGrpPIF", Caption("RadioGrpPIF"),
                               {Q("4Wire JATG"), Q("2Wire ICSP")}, 1, 2);
     g->addWidget(pif, row++, 1);
     controls_.SetVisible("RadioGrpPIF", false);
     controls_.SetEnabled("RadioGrpPIF", false);
-    g->addWidget(NewCheck(box, "ChkBoxAuto", FormText("ChkBoxAuto")), row++, 0, 1, 2);
-    g->addWidget(NewLabel(box, "LabelTimIn", FormText("LabelTimIn")), row, 0);
+    g->addWidget(NewCheck(box, "ChkBoxAuto", Caption("ChkBoxAuto")), row++, 0, 1, 2);
+    g->addWidget(NewLabel(box, "LabelTimIn", Caption("LabelTimIn")), row, 0);
     g->addWidget(NewSpin(box, "SpinEditIn", 300, 1500, 510), row++, 1);
-    g->addWidget(NewLabel(box, "LabelTimOut", FormText("LabelTimOut")), row, 0);
+    g->addWidget(NewLabel(box, "LabelTimOut", Caption("LabelTimOut")), row, 0);
     g->addWidget(NewSpin(box, "SpinEditOut", 300, 2000, 510), row++, 1);
     controls_.SetEnabled("SpinEditIn", false);
     controls_.SetEnabled("SpinEditOut", false);
-    g->addWidget(NewLabel(box, "Label1", FormText("Label1")), row, 0);
+    g->addWidget(NewLabel(box, "Label1", Caption("Label1")), row, 0);
     g->addWidget(NewSpin(box, "SpinEditPow", 10, 2500, 100), row++, 1);
-    g->addWidget(NewLabel(box, "Label2", FormText("Label2")), row, 0);
+    g->addWidget(NewLabel(box, "Label2", Caption("Label2")), row, 0);
     g->addWidget(NewSpin(box, "SpinEditSHTM", 500, 6000, 2000), row++, 1);
-    g->addWidget(NewCheck(box, "CheckBoxCtrl", FormText("CheckBoxCtrl")), row, 0);
+    g->addWidget(NewCheck(box, "CheckBoxCtrl", Caption("CheckBoxCtrl")), row, 0);
     g->addWidget(NewSpin(box, "SpinEditNum", 0, 999999999, 0), row++, 1);
     controls_.SetEnabled("SpinEditNum", false);
     column->addWidget(box);
@@ -554,21 +557,21 @@ QWidget* TPicProgrammer::BuildSnPage() {
     g->setContentsMargins(8, 8, 8, 8);
     const QString snHint = Q("序列号只存储于Flash区域！");
     int row = 0;
-    auto* sn = NewCheck(page, "CheckBoxSN", FormText("CheckBoxSN"));
+    auto* sn = NewCheck(page, "CheckBoxSN", Caption("CheckBoxSN"));
     sn->setToolTip(snHint);
     g->addWidget(sn, row++, 0, 1, 2);
-    g->addWidget(NewLabel(page, "LabelSNC", FormText("LabelSNC")), row, 0);
+    g->addWidget(NewLabel(page, "LabelSNC", Caption("LabelSNC")), row, 0);
     g->addWidget(NewEdit(page, "SNEdit", Q("0x00000000"), false), row++, 1);
-    g->addWidget(NewLabel(page, "LabelSnGain", FormText("LabelSnGain")), row, 0);
+    g->addWidget(NewLabel(page, "LabelSnGain", Caption("LabelSnGain")), row, 0);
     g->addWidget(NewEdit(page, "GainEdit", Q("0x01"), false), row++, 1);
-    g->addWidget(NewLabel(page, "LabelSNAddr", FormText("LabelSNAddr")), row, 0);
+    g->addWidget(NewLabel(page, "LabelSNAddr", Caption("LabelSNAddr")), row, 0);
     g->addWidget(NewEdit(page, "AddrEdit", Q("0x0000FFF0"), false), row++, 1);
-    g->addWidget(NewCheck(page, "ChkBoxSNDP", FormText("ChkBoxSNDP")), row++, 0, 1, 2);
-    auto* endian = NewCheck(page, "ChkBoxEndian", FormText("ChkBoxEndian"));
+    g->addWidget(NewCheck(page, "ChkBoxSNDP", Caption("ChkBoxSNDP")), row++, 0, 1, 2);
+    auto* endian = NewCheck(page, "ChkBoxEndian", Caption("ChkBoxEndian"));
     endian->setToolTip(snHint);
     g->addWidget(endian, row++, 0, 1, 2);
     g->addWidget(NewCheck(page, "ChkBoxSNEP", Q("SN In EEP")), row++, 0, 1, 2);
-    g->addWidget(Named(new QPushButton(FormText("BtnSetFixSn"), page), "BtnSetFixSn"), row++, 0, 1,
+    g->addWidget(Named(new QPushButton(Caption("BtnSetFixSn"), page), "BtnSetFixSn"), row++, 0, 1,
                  2);
     g->setRowStretch(row, 1);
     for (const char* c : {"SNEdit", "GainEdit", "AddrEdit", "ChkBoxSNDP", "ChkBoxSNEP"})
@@ -582,8 +585,7 @@ void TPicProgrammer::BuildStatusBar() {
     const int widths[] = {200, 200, 0};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "StatusBarXPanel" + std::to_string(i);
-        auto* l =
-            NewLabel(statusBarX_, name.c_str(), i < 2 ? FormText("StatusBarX", i) : QString());
+        auto* l = NewLabel(statusBarX_, name.c_str(), i < 2 ? Caption("StatusBarX", i) : QString());
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         if (widths[i]) l->setFixedWidth(widths[i]);
@@ -612,27 +614,42 @@ void TPicProgrammer::SetEditionCaptions() {
     }
 }
 
-void TPicProgrammer::SetupGrids() {
+void TPicProgrammer::SetGridHeaders() {
     const std::array<const HexGrid*, 3> grids{&viewCtl_.HexViewer, &viewCtl_.EEPDataView,
                                               &viewCtl_.BTFlashView};
-    const std::array<QTableView*, 3> views{hexViewer_, eepDataView_, btFlashView_};
-    for (size_t i = 0; i < views.size(); ++i) {
+    for (size_t i = 0; i < grids.size(); ++i) {
         QStringList header;
         for (int c = 0; c < HexGrid::kColumns; ++c)
             header << QString::fromStdString(grids[i]->Cell(0, c));
-        GridModel(views[i])->SetHeader(header);
-        views[i]->setColumnWidth(0, 73);
-        views[i]->setColumnWidth(17, 130);
-        // A byte column is as wide as its header ("  0" to "  f") and its bytes need.
-        QHeaderView* top = views[i]->horizontalHeader();
-        const int bytes = views[i]->fontMetrics().horizontalAdvance(QStringLiteral("FF")) + 8;
-        for (int c = 1; c <= 16; ++c)
-            views[i]->setColumnWidth(c, std::max({22, bytes, top->sectionSizeHint(c)}));
+        gridModels_[i]->SetHeader(header);
+        // Their widths need the grid's font, loaded when the grid is first shown.
+        gridViews_[i]->installEventFilter(this);
     }
 }
 
-THexGridModel* TPicProgrammer::GridModel(QTableView* view) {
-    return static_cast<THexGridModel*>(view->model());
+void TPicProgrammer::AttachGrid(size_t i) {
+    if (!gridViews_[i]->model()) gridViews_[i]->setModel(gridModels_[i]);
+}
+
+void TPicProgrammer::SizeGridColumns(QTableView* view) {
+    view->setColumnWidth(0, 73);
+    view->setColumnWidth(17, 130);
+    // A byte column is as wide as its header ("  0" to "  f") and its bytes need.
+    QHeaderView* top = view->horizontalHeader();
+    const int bytes = view->fontMetrics().horizontalAdvance(QStringLiteral("FF")) + 8;
+    for (int c = 1; c <= 16; ++c)
+        view->setColumnWidth(c, std::max({22, bytes, top->sectionSizeHint(c)}));
+}
+
+bool TPicProgrammer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        for (size_t i = 0; i < gridViews_.size(); ++i)
+            if (watched == gridViews_[i]) {
+                gridViews_[i]->removeEventFilter(this);
+                AttachGrid(i);
+                SizeGridColumns(gridViews_[i]);
+            }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TPicProgrammer::LayoutGauges(int portCount) {

@@ -184,6 +184,7 @@ class TPicProgrammer : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -203,12 +204,20 @@ class TPicProgrammer : public QMainWindow {
     QWidget* BuildOptionPage();
     QWidget* BuildSnPage();
     void BuildStatusBar();
-    // The edition's captions over the form's own, which are the Chinese edition's.
+    // The caption of a control that the editions write differently, in this window's edition:
+    // the window lays out its own edition's texts from the start, so the English edition never
+    // lays out (nor loads a font for) the Chinese ones.
+    QString Caption(const char* name, int panel = -1) const;
+    // The edition's captions once more at the first show, over what the start-up wrote since.
     void SetEditionCaptions();
-    void SetupGrids();
+    // The hexadecimal grids' header texts; each grid's view takes its model when it is first
+    // shown or filled, and its column widths when it is first shown: hooking a model up and
+    // measuring its font are a part of the start-up that three hidden grids need not pay.
+    void SetGridHeaders();
+    void AttachGrid(size_t i);
+    static void SizeGridColumns(QTableView* view);
     void BindAppView();
     void BindChipPanel();
-    static THexGridModel* GridModel(QTableView* view);
     // The end of the start-up, once the window has painted: the dialogs kept for the run, the
     // first Find and Connect, then the batch run's wait.
     void StartupSearch();
@@ -257,6 +266,9 @@ class TPicProgrammer : public QMainWindow {
     QTableView* hexViewer_ = nullptr;
     QTableView* eepDataView_ = nullptr;
     QTableView* btFlashView_ = nullptr;
+    // The three grids' views and models, in the order HexViewer, EEPDataView, BTFlashView.
+    std::vector<QTableView*> gridViews_;
+    std::array<THexGridModel*, 3> gridModels_{};
     QStatusBar* statusBarX_ = nullptr;
     std::array<QLabel*, 3> statusPanels_{};
     QTimer* timer1_ = nullptr;

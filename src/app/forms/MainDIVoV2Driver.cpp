@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +51,18 @@ QObject* FindAnywhere(const QString& name) {
 
 constexpr int kStepMs = 20;
 
+long long SteadyUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The input the `ready` watch posts: it waits in the queue as an operator's click would.
+QEvent::Type ProbeType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 // The text of a "wait N TEXT" line, or nothing for another command.
 std::optional<std::string> WaitText(const std::string& line) {
     std::istringstream in(line);
@@ -71,8 +84,13 @@ TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     // The memo holds only its latest lines: every line is counted as it is written.
-    for (const std::string& line : script_)
+    bool ready = false;
+    for (const std::string& line : script_) {
         if (const auto text = WaitText(line)) counts_[*text] = 0;
+        if (line == "ready") ready = true;
+    }
+    watch_ = std::make_unique<TStartupWatch>(
+        main_, [this] { return main_.StartedUp(); }, ready);
     for (const std::string& line : main_.InfoMemo().Lines())
         CountLine(line);
     connect(&main_.InfoMemo(), &TInfoMemo::LineAdded, this,
@@ -81,7 +99,6 @@ TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
         for (auto& c : counts_)
             c.second = 0;
     });
-    main_.installEventFilter(this);
 }
 
 void TWindowDriver::CountLine(const std::string& line) {
@@ -89,17 +106,37 @@ void TWindowDriver::CountLine(const std::string& line) {
         if (line.find(text) != std::string::npos) ++count;
 }
 
-bool TWindowDriver::eventFilter(QObject* watched, QEvent* event) {
+TStartupWatch::TStartupWatch(QWidget& window, std::function<bool()> startedUp, bool probe)
+    : window_(window), startedUp_(std::move(startedUp)), probe_(probe) {
+    window_.installEventFilter(this);
+}
+
+bool TStartupWatch::eventFilter(QObject* watched, QEvent* event) {
     // The window's own paint comes first; its controls paint after it, within the same event.
-    if (watched == &main_ && event->type() == QEvent::Paint && !paintSeen_) {
+    if (watched == &window_ && event->type() == QEvent::Paint && !paintSeen_) {
         paintSeen_ = true;
         QTimer::singleShot(0, this, [this] {
-            paintedUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+            paintedUs_ = SteadyUs();
+            if (probe_) PostProbe();
         });
     }
     return false;
+}
+
+void TStartupWatch::PostProbe() {
+    probePostedUs_ = SteadyUs();
+    QCoreApplication::postEvent(this, new QEvent(ProbeType()));
+}
+
+bool TStartupWatch::event(QEvent* event) {
+    if (event->type() != ProbeType()) return QObject::event(event);
+    const long long now = SteadyUs();
+    stallUs_ = std::max(stallUs_, now - probePostedUs_);
+    if (!startedUp_ || startedUp_())
+        readyUs_ = now;
+    else
+        PostProbe();
+    return true;
 }
 
 void TWindowDriver::Start() {
@@ -202,13 +239,13 @@ bool TWindowDriver::SetControl(const std::string& cmd, const std::string& name,
 
 const std::map<std::string, TWindowDriver::Handler, std::less<>>& TWindowDriver::Commands() {
     static const std::map<std::string, Handler, std::less<>> kCommands = {
-        {"trigger", &TWindowDriver::Trigger},  {"pick", &TWindowDriver::Change},
-        {"spin", &TWindowDriver::Change},      {"edit", &TWindowDriver::Change},
-        {"file", &TWindowDriver::File},        {"answer", &TWindowDriver::Answer},
-        {"wait", &TWindowDriver::Wait},        {"painted", &TWindowDriver::Painted},
-        {"gauge", &TWindowDriver::GaugeShows}, {"mark", &TWindowDriver::Mark},
-        {"hide", &TWindowDriver::Hide},        {"pause", &TWindowDriver::Pause},
-        {"close", &TWindowDriver::Close},
+        {"trigger", &TWindowDriver::Trigger}, {"pick", &TWindowDriver::Change},
+        {"spin", &TWindowDriver::Change},     {"edit", &TWindowDriver::Change},
+        {"file", &TWindowDriver::File},       {"answer", &TWindowDriver::Answer},
+        {"wait", &TWindowDriver::Wait},       {"painted", &TWindowDriver::Painted},
+        {"ready", &TWindowDriver::Ready},     {"gauge", &TWindowDriver::GaugeShows},
+        {"mark", &TWindowDriver::Mark},       {"hide", &TWindowDriver::Hide},
+        {"pause", &TWindowDriver::Pause},     {"close", &TWindowDriver::Close},
     };
     return kCommands;
 }
@@ -289,8 +326,15 @@ TWindowDriver::Ran TWindowDriver::Wait(const Line& line) {
 }
 
 TWindowDriver::Ran TWindowDriver::Painted(const Line&) {
-    if (paintedUs_ == 0) return NotYet("the first paint");
-    std::fprintf(stderr, "painted: %lld\n", paintedUs_);
+    if (watch_->PaintedUs() == 0) return NotYet("the first paint");
+    std::fprintf(stderr, "painted: %lld\n", watch_->PaintedUs());
+    std::fflush(stderr);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::Ready(const Line&) {
+    if (watch_->ReadyUs() == 0) return NotYet("the window ready");
+    std::fprintf(stderr, "ready: %lld\nstall: %lld\n", watch_->ReadyUs(), watch_->StallUs());
     std::fflush(stderr);
     return Ran::Next;
 }

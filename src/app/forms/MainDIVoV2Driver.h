@@ -5,8 +5,11 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,43 @@
 namespace kalmen {
 
 class TPicProgrammer;
+
+// Watches a window from its first paint until it has started up and answers input, as an
+// operator feels it: from the first paint on, inputs are posted one after another, each as soon
+// as the one before it was answered; the first answered once `startedUp` holds marks the window
+// ready. Times are the steady clock's microseconds, 0 until seen. The script driver watches the
+// main window with it, and the start-up benchmark its anchor windows.
+class TStartupWatch final : public QObject {
+    Q_OBJECT
+
+  public:
+    // Without `startedUp` the window is ready at its first answer after the paint; without
+    // `probe` only the paint is watched.
+    TStartupWatch(QWidget& window, std::function<bool()> startedUp, bool probe);
+
+    // When the event that painted the window the first time was done (the window and every
+    // control on it painted).
+    long long PaintedUs() const { return paintedUs_; }
+    long long ReadyUs() const { return readyUs_; }
+    // The longest an input waited for its answer since the first paint.
+    long long StallUs() const { return stallUs_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void PostProbe();
+
+    QWidget& window_;
+    std::function<bool()> startedUp_;
+    bool probe_;
+    bool paintSeen_ = false;
+    long long paintedUs_ = 0;
+    long long probePostedUs_ = 0;
+    long long stallUs_ = 0;
+    long long readyUs_ = 0;
+};
 
 // One command per line:
 //   trigger NAME        click the button or trigger the menu item NAME (in any window)
@@ -31,6 +71,12 @@ class TPicProgrammer;
 //   painted             wait until the main window has painted; write "painted: US" to
 //                       standard error, US the steady clock's microseconds when its first paint
 //                       (the window and every control on it) was done
+//   ready               wait until the window has started up (the dialogs kept for the run
+//                       made, the first search's ports open) and answers input; write
+//                       "ready: US", US when an input that waited for the start-up was
+//                       answered, and "stall: US", the longest that an input waited for an
+//                       answer since the first paint (inputs are posted one after another from
+//                       the first paint on, in a script that holds this command)
 //   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
 //   hide                hide the main window; the program runs on until `close`
 //   close               close the main window
@@ -51,9 +97,6 @@ class TWindowDriver final : public QObject {
 
     // The script lines of a file; empty when it cannot be read.
     static std::vector<std::string> ReadScript(const std::string& path);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // A script line: its command, the rest after it, and the line itself.
@@ -83,6 +126,7 @@ class TWindowDriver final : public QObject {
     Ran Answer(const Line& line);
     Ran Wait(const Line& line);
     Ran Painted(const Line& line);
+    Ran Ready(const Line& line);
     Ran GaugeShows(const Line& line);
     Ran Mark(const Line& line);
     Ran Hide(const Line& line);
@@ -107,9 +151,8 @@ class TWindowDriver final : public QObject {
     bool stepping_ = false;
     // Matching memo lines per waited-for text, since the memo was last cleared.
     std::map<std::string, size_t> counts_;
-    // Steady clock microseconds when the main window's first paint was done; 0 before it.
-    bool paintSeen_ = false;
-    long long paintedUs_ = 0;
+    // The main window's first paint, and with a `ready` command in the script its answers.
+    std::unique_ptr<TStartupWatch> watch_;
     QTimer timer_;
 };
 

@@ -94,8 +94,6 @@ void TPicProgrammer::StartupSearch() {
     if (startedUp_ || !shown_) return;
     startedUp_ = true;
     if (CreateFormsHook) CreateFormsHook();
-    // The hexadecimal views are on pages the start-up does not show.
-    SetupGrids();
     Guarded([this] { BitBtnFindDevClick(*connect_); });
     // The batch run waits for the units this search finds.
     if (batchTimer_) timer2_->start();

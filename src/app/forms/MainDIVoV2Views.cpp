@@ -48,12 +48,11 @@ void TPicProgrammer::Publish() {
 void TPicProgrammer::SyncGrids() {
     const std::array<const HexGrid*, 3> grids{&viewCtl_.HexViewer, &viewCtl_.EEPDataView,
                                               &viewCtl_.BTFlashView};
-    const std::array<QTableView*, 3> views{hexViewer_, eepDataView_, btFlashView_};
     for (size_t i = 0; i < grids.size(); ++i) {
         const HexGrid* g = grids[i];
         if (g->Revision() == gridRevision_[i]) continue;
         gridRevision_[i] = g->Revision();
-        THexGridModel* model = GridModel(views[i]);
+        THexGridModel* model = gridModels_[i];
         const int rows = g->RowCount() - 1;
         if (rows == model->Rows())
             model->RowsChanged(0, rows - 1);
@@ -61,7 +60,8 @@ void TPicProgrammer::SyncGrids() {
             model->SetRows(rows, [g](int row, int col) {
                 return QString::fromStdString(g->Cell(row + 1, col));
             });
-        views[i]->horizontalHeader()->setVisible(g->headerFixed);
+        if (rows > 0) AttachGrid(i);
+        gridViews_[i]->horizontalHeader()->setVisible(g->headerFixed);
     }
 }
 

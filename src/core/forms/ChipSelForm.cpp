@@ -1,4 +1,5 @@
-// The chip catalogue dialog and its three-level menu, built once from the catalogue tables.
+// The chip catalogue dialog and its three-level menu, built from the catalogue tables the first
+// time it is needed.
 #include "core/forms/ChipSelForm.h"
 
 #include <QEvent>
@@ -49,10 +50,15 @@ TChipSelForm::TChipSelForm(State& s, QWidget* parent)
     layout->addWidget(label1_, 0, Qt::AlignLeft | Qt::AlignTop);
 
     popupMenuPIC_->setObjectName(QStringLiteral("PopupMenuPIC"));
-    BuildMenu();
+}
+
+QMenu* TChipSelForm::PopupMenuPIC() {
+    if (!menuBuilt_) BuildMenu();
+    return popupMenuPIC_;
 }
 
 void TChipSelForm::BuildMenu() {
+    menuBuilt_ = true;
     ItemNamer name;
     const auto series = catalog::SeriesTable();
     size_t entryIndex = 0;  // entries are added in catalogue order
@@ -123,6 +129,7 @@ void TChipSelForm::showEvent(QShowEvent* event) {
 }
 
 void TChipSelForm::FormShow() {
+    PopupMenuPIC();
     for (QAction* menu : pic32Menus_)
         menu->setVisible(true);
     move(popupX_ + 5, popupY_ + 10);
@@ -130,7 +137,7 @@ void TChipSelForm::FormShow() {
     // Kept so that closing without a choice leaves the previous chip as it was.
     shown_ = SaveChipDescriptor(s_);
     ClearForCatalog(s_);
-    popupMenuPIC_->popup(QPoint(popupX_, popupY_));
+    PopupMenuPIC()->popup(QPoint(popupX_, popupY_));
 }
 
 void TChipSelForm::FormClick() {

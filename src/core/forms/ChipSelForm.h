@@ -29,7 +29,9 @@ class TChipSelForm : public QDialog {
     // A part was chosen during the last showing.
     bool Chosen() const { return chosen_; }
 
-    QMenu* PopupMenuPIC() const { return popupMenuPIC_; }
+    // The catalogue menu, built the first time it is asked for (the chip button's first press):
+    // its 1,400 items would hold up the main window's start-up.
+    QMenu* PopupMenuPIC();
 
     void FormShow();
     void FormClick();
@@ -49,6 +51,7 @@ class TChipSelForm : public QDialog {
     QLabel* label1_;
     QMenu* popupMenuPIC_;
     std::vector<QAction*> pic32Menus_;
+    bool menuBuilt_ = false;
     int popupX_ = 0;
     int popupY_ = 0;
     bool chosen_ = false;

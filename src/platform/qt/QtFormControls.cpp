@@ -40,11 +40,39 @@ QList<QRadioButton*> RadioItems(QGroupBox* box) {
 
 }  // namespace
 
+namespace {
+
+// Direct children first, then each child's own subtree: the order of QObject::findChild, so a
+// name that occurs twice maps to the object findChild would give.
+void MapChildren(const QObject* o, QHash<QString, QPointer<QObject>>& out) {
+    const QObjectList& children = o->children();
+    for (QObject* c : children) {
+        const QString n = c->objectName();
+        if (!n.isEmpty() && !out.contains(n)) out.insert(n, c);
+    }
+    for (const QObject* c : children)
+        MapChildren(c, out);
+}
+
+}  // namespace
+
+void QtFormControls::MapNames() const {
+    byName_.clear();
+    if (root_) MapChildren(root_, byName_);
+}
+
 QObject* QtFormControls::Find(std::string_view name) const {
     if (!root_) return nullptr;
     const QString n = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (root_->objectName() == n) return root_;
-    return root_->findChild<QObject*>(n);
+    const auto hit = [&]() -> QObject* {
+        const auto it = byName_.constFind(n);
+        if (it == byName_.cend() || !it.value() || it.value()->objectName() != n) return nullptr;
+        return it.value();
+    };
+    if (QObject* o = hit()) return o;
+    MapNames();
+    return hit();
 }
 
 QObject* QtFormControls::Need(std::string_view name) const {

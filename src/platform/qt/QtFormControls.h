@@ -2,7 +2,9 @@
 // the form's root widget (menu items as actions, tab sheets as pages of their tab widget).
 #pragma once
 
+#include <QHash>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "platform/FormControls.h"
@@ -35,12 +37,19 @@ class QtFormControls final : public IFormControls {
     void SetItemIndex(std::string_view name, int index) override;
     int ItemIndex(std::string_view name) const override;
 
-    // The control of that name, or nullptr.
+    // The control of that name, or nullptr: the one the form's own search by name finds first.
     QObject* Find(std::string_view name) const;
 
   private:
     QObject* Need(std::string_view name) const;
+    // Every named object under the root, the first of each name in the order findChild takes.
+    void MapNames() const;
+
     QPointer<QWidget> root_;
+    // A form asks for its controls by name many times a second; a walk of its whole tree each
+    // time was a measurable part of the start-up. Built at the first lookup, walked again when
+    // a name is not (or no longer) there, so controls made or renamed later are found too.
+    mutable QHash<QString, QPointer<QObject>> byName_;
 };
 
 }  // namespace kalmen

@@ -56,6 +56,17 @@ class MainWindowTest : public ::testing::Test {
     // Builds the program block and shows the main window (its start-up runs), then lets the
     // identity replies come in.
     void Start(Edition edition = Edition::English, std::vector<std::string> args = {}) {
+        Make(edition, std::move(args));
+        Main().show();
+        // The search follows the window's first paint.
+        for (int i = 0; i < 1000 && !Main().StartedUp(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(Main().StartedUp());
+        Pump();
+    }
+
+    // Builds the program block; the main window is not shown yet.
+    void Make(Edition edition = Edition::English, std::vector<std::string> args = {}) {
         MainServices svc;
         svc.msg = &msg;
         svc.files = &files;
@@ -70,12 +81,6 @@ class MainWindowTest : public ::testing::Test {
         // window says, but their ticks reach nobody.
         for (QTimer* t : {Main().Timer1(), Main().Timer2(), Main().LogTimer()})
             t->blockSignals(true);
-        Main().show();
-        // The search follows the window's first paint.
-        for (int i = 0; i < 1000 && !Main().StartedUp(); ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(Main().StartedUp());
-        Pump();
     }
 
     // Delivers everything waiting on every line until all are quiet.

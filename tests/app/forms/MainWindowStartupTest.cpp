@@ -100,10 +100,29 @@ TEST_F(MainWindowTest, StartUpSequence) {
     EXPECT_FALSE(Main().Timer2()->isActive());
     EXPECT_EQ(Main().Timer1()->interval(), 10);
     EXPECT_EQ(Main().Timer2()->interval(), 100);
+}
 
-    // The grids' fixed columns; the byte columns take their whole header and bytes.
-    for (QTableView* v : {Main().HexViewer(), Main().EEPDataView(), Main().BTFlashView()}) {
-        SCOPED_TRACE(v->objectName().toStdString());
+// The start-up lays out nothing the window does not show: each grid takes its model, its columns
+// and its font when its page is first shown, and keeps them.
+TEST_F(MainWindowTest, GridsTakeTheirColumnsWhenFirstShown) {
+    Start();
+    auto* pages = Widget<QTabWidget>("PageControl1");
+    const std::vector<std::pair<QTableView*, const char*>> grids = {
+        {Main().HexViewer(), "TabSheetMain"},
+        {Main().EEPDataView(), "TabSheetEEP"},
+        {Main().BTFlashView(), "TabSheetBTF"}};
+    for (const auto& [v, sheet] : grids)
+        EXPECT_NE(v->columnWidth(0), 73) << sheet;
+    for (const auto& [v, sheet] : grids) {
+        SCOPED_TRACE(sheet);
+        C().SetVisible(sheet, true);
+        pages->setCurrentWidget(Widget<QWidget>(sheet));
+        QApplication::processEvents();
+        // Empty, it shows its header's 18 columns.
+        ASSERT_NE(v->model(), nullptr);
+        EXPECT_EQ(v->model()->columnCount(), 18);
+        EXPECT_EQ(v->model()->rowCount(), 0);
+        // The fixed columns; the byte columns take their whole header and bytes.
         EXPECT_EQ(v->columnWidth(0), 73);
         EXPECT_EQ(v->columnWidth(17), 130);
         for (int c = 1; c <= 16; ++c) {
@@ -111,7 +130,46 @@ TEST_F(MainWindowTest, StartUpSequence) {
             EXPECT_GE(v->columnWidth(c), v->fontMetrics().horizontalAdvance("FF") + 4) << c;
         }
     }
+    pages->setCurrentWidget(Widget<QWidget>("TabSheetSig"));
+    QApplication::processEvents();
+    EXPECT_EQ(Main().HexViewer()->columnWidth(0), 73);
 }
+
+// The catalogue's menu of 1,251 parts is built when the chip button first needs it, not while
+// the window starts up.
+TEST_F(MainWindowTest, TheCatalogueMenuIsBuiltAtTheChipButton) {
+    MakeUnits(1);
+    Start();
+    const auto parts = [this] {
+        int n = 0;
+        for (const QAction* a : program->ChipSelForm().findChildren<QAction*>())
+            if (a->data().isValid()) ++n;
+        return n;
+    };
+    EXPECT_EQ(parts(), 0);
+    ChooseChip("PIC16F877");
+    EXPECT_EQ(S().ChipName, "PIC16F877");
+    EXPECT_EQ(parts(), 1251);
+    ChooseChip("PIC18F4520");
+    EXPECT_EQ(S().ChipName, "PIC18F4520");
+    EXPECT_EQ(parts(), 1251);
+}
+
+class EditionCaptionTest : public MainWindowTest, public ::testing::WithParamInterface<Edition> {};
+
+// Each edition's window is built with its own captions: the English one never lays out the
+// Chinese texts (nor loads a font for them) to replace them at its first show.
+TEST_P(EditionCaptionTest, TheWindowIsBuiltWithItsEditionsCaptions) {
+    Make(GetParam());
+    for (const auto& c : mainwin::kEditionCaptions) {
+        SCOPED_TRACE(c.name);
+        const std::string want = EditionText(c.text, GetParam());
+        EXPECT_EQ(c.panel >= 0 ? Main().StatusPanel(c.panel) : C().Text(c.name), want);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionCaptionTest,
+                         ::testing::Values(Edition::English, Edition::Chinese));
 
 TEST_F(MainWindowTest, EnglishEditionSetsItsFortyCaptions) {
     MakeUnits(1);

@@ -17,18 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "QtTestApp.h"
+
 namespace kalmen {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
+using test::App;
 
 // Runs the event loop until `done` holds; bounded so a fault fails instead of hanging.
 bool SpinUntil(const std::function<bool()>& done) {
