@@ -74,10 +74,21 @@ constexpr KnownFinding kKnownFindings[] = {
     // the bits check); left to the data sheet.
     {"TCfgFrm18F6x8xKxx", Fault::Meaning, "ComBoxWDTPS",
      "PIC18F65K22 PIC18F67K22 PIC18F85K22 PIC18F87K22 PIC18F67K90 PIC18F85K90 PIC18F87K90", "31"},
-    // MCLRE 0 "RE3 input pin enabled": the header names RG5 for the freed pin and RE3 for the
-    // other value on the 28- and 64-pin parts alike; left to the data sheet.
-    {"TCfgFrm18FxxK80", Fault::Meaning, "ComBox18FxK80MCLR",
-     "PIC18F25K80 PIC18LF25K80 PIC18F65K80 PIC18LF65K80", "0"},
+    // MCLRE on the K80 parts: the header names RG5 for the pin MCLRE 0 frees and RE3 for the pin
+    // MCLRE 1 takes, on every package. The 28- to 44-pin parts have no port G and share MCLR
+    // with RE3, as the header's value 1 says; the 64-pin parts share it with RG5, as its value 0
+    // says. Each item names its package's pin.
+    {"TCfgFrm18FxxK80", Fault::Meaning, "ComBox18FxK80MCLR", "PIC18F25K80 PIC18LF25K80", "0"},
+    {"TCfgFrm18FxxK80", Fault::Meaning, "ComBox18FxK80MCLR", "PIC18F65K80 PIC18LF65K80", "1"},
+    // MCLRE 0 of the PIC16F505: the header's text is the PIC12F508's, whose port is GP; the
+    // PIC16F505's own header names the same pin RB3 (PORTB bit 3).
+    {"TCfg16F50xFrm", Fault::Meaning, "ComBoxF50xMCLR", "PIC16F505", "0"},
+    // FOSC INTOSCO and INTOSCPLLO of the J11/J13/J50/J53 parts: the header names the CLKO pin,
+    // RA6, and says nothing of RA7, which both values leave a port pin, as the text adds.
+    {"TCfgFrm18F2x4xJxx", Fault::Meaning, "Cmb18FxFOSCx",
+     "PIC18(L)F24J11 PIC18(L)F25J11 PIC18(L)F26J11 PIC18(L)F26J13 PIC18(L)F27J13 PIC18(L)F24J50 "
+     "PIC18(L)F25J50 PIC18(L)F26J50 PIC18(L)F26J53 PIC18(L)F27J53",
+     "1 3"},
 };
 
 class DialogMeaningTest : public ::testing::TestWithParam<uint8_t> {};

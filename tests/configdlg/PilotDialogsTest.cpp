@@ -246,7 +246,7 @@ TEST(CfgFrm18Fxx23, ControlsThePartLacksAreHidden) {
         for (const char* n :
              {"ComBoxIESO", "ComBoxFCMEN", "ComBoxLPT1OSC", "ComBoxPBADEN", "ComBoxXINST"})
             EXPECT_EQ(m.Control(n).visible, c.newer) << n;
-        EXPECT_EQ(m.Control("ComBoxMCLR").visible, c.mclr);
+        EXPECT_EQ(m.HasControl("ComBoxMCLR") && m.Control("ComBoxMCLR").visible, c.mclr);
         for (const char* n : {"ComBoxCP2", "ComBoxWRT2", "ComBoxEBTR2"})
             EXPECT_EQ(m.Control(n).visible, c.block2) << n;
         for (const char* n : {"ComBoxCP3", "ComBoxWRT3", "ComBoxEBTR3"})
