@@ -44,8 +44,6 @@ constexpr std::string_view kPic18Fxx20 =
     "80-pin parts; ECCPMX of the 8525/8621.";
 constexpr std::string_view kPic18J =
     "PIC18(L)F24J10 to 45J10: CCP2MX. PIC18(L)F26J13 to 47J53: CFGPLLEN.";
-constexpr std::string_view kMcp1913x =
-    "MCP19132/19133: CONFIG2 to CONFIG5; the dialog edits the first configuration word only.";
 
 constexpr NoControlRow kRows8[] = {
     {"PIC16F870 PIC16F871 PIC16F872 PIC16F873 PIC16F874 PIC16F876 PIC16F877 PIC16F737 "
@@ -60,7 +58,6 @@ constexpr NoControlRow kRows8[] = {
     {"PIC18(L)F26J13 PIC18(L)F27J13 PIC18(L)F46J13 PIC18(L)F47J13 PIC18(L)F26J53 "
      "PIC18(L)F27J53 PIC18(L)F46J53 PIC18(L)F47J53",
      "CFGPLLEN", kPic18J},
-    {"MCP19132 MCP19133", "", kMcp1913x},
 };
 
 }  // namespace
