@@ -559,6 +559,16 @@ TEST(Pic18WorkingCopy, Xx31ShowsBlocksTwoAndThreeOnlyWhereThePartHasThem) {
     }
 }
 
+// 1:1048576 is the erased code 11111 on the K80 parts as on the K22/K90 parts, which load it
+// with a selection.
+TEST(Pic18WorkingCopy, K80WatchdogPostscalerLongestIsTheErasedCode) {
+    Dialog d("PIC18F46K80", [](State& s) { s.CfgWords[1] = 0xFFFF; });
+    EXPECT_EQ(d->Items("ComBox18FxK80WDPS").size(), 32u);
+    EXPECT_EQ(d.Item("ComBox18FxK80WDPS"), 31);
+    EXPECT_EQ(d->Items("ComBox18FxK80WDPS")[31], "11111 = 1:1048576");
+    EXPECT_EQ(d->Items("ComBox18FxK80WDPS")[20], "10100 = Reserved");
+}
+
 TEST(Pic18WorkingCopy, K80LoadsMaskedWordsAndEmptyItemsChangeNothing) {
     Dialog d("PIC18F25K80", [](State& s) {
         s.CfgWords[0] = 0xFFFF;
@@ -983,7 +993,9 @@ TEST(Pic18Rebuild, F2xx4xxRowsFollowThePartName) {
         uint16_t config4;  // loaded from 0x00FF
     };
     const Case cases[] = {
-        {"PIC18F2455", nullptr, nullptr, "ICPRT:", 0, 0x00E5},
+        // The 28-pin part has no ICPRT: its bit is written 0 with the other uncovered bits.
+        {"PIC18F2455", nullptr, nullptr, nullptr, 0, 0x00C5},
+        {"PIC18F4455", nullptr, nullptr, "ICPRT:", 0, 0x00E5},
         {"PIC18F4553", nullptr, nullptr, "ICPRT:", 0, 0x00E5},
         {"PIC18F4450", "BBSIZ:", nullptr, "ICPRT:", 0, 0x00ED},
         {"PIC18F2580", nullptr, "BBSIZ:", nullptr, 2, 0x00D5},
@@ -1045,7 +1057,8 @@ TEST(Pic18Rebuild, F6x8xKxxWatchdogPostscalerListMapsEveryValue) {
     Dialog d("PIC18F87K22", [](State& s) { s.CfgWords[1] = 0x0000; });
     ASSERT_EQ(d->Items("ComBoxWDTPS").size(), 32u);
     EXPECT_EQ(d->Items("ComBoxWDTPS")[27], "11011 = Reserved");
-    EXPECT_EQ(d->Items("ComBoxWDTPS")[20], "10100 = 1:1048576");
+    EXPECT_EQ(d->Items("ComBoxWDTPS")[20], "10100 = Reserved");
+    EXPECT_EQ(d->Items("ComBoxWDTPS")[31], "11111 = 1:1048576");
     ASSERT_TRUE(d->Pick("ComBoxWDTPS", 27));
     ASSERT_FALSE(d->Ok());
     EXPECT_EQ((d.s.CfgWords[1] >> 10) & 0x1F, 27);

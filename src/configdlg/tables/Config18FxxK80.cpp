@@ -18,15 +18,6 @@ namespace {
 
 using namespace pic18;
 
-constexpr Item kWdps[] = {
-    {0, "00000 = 1:1"},       {1, "00001 = 1:2"},       {2, "00010 = 1:4"},
-    {3, "00011 = 1:8"},       {4, "00100 = 1:16"},      {5, "00101 = 1:32"},
-    {6, "00110 = 1:64"},      {7, "00111 = 1:128"},     {8, "01000 = 1:256"},
-    {9, "01001 = 1:512"},     {10, "01010 = 1:1024"},   {11, "01011 = 1:2048"},
-    {12, "01100 = 1:4096"},   {13, "01101 = 1:8192"},   {14, "01110 = 1:16384"},
-    {15, "01111 = 1:32768"},  {16, "10000 = 1:65536"},  {17, "10001 = 1:131072"},
-    {18, "10010 = 1:262144"}, {19, "10011 = 1:524288"}, {20, "10100 = 1:1048576"},
-    {21, "1x1x1 = Reserved."}};
 constexpr Item kT3ckmx[] = {
     {0, "0 = Timer3 gets its clock input from the RB5/T3CKI pin on 64-pin packages"},
     {1, "1 = Timer3 gets its clock input from the RG2/T3CKI pin on 64-pin packages"},
@@ -94,7 +85,7 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxK80BORV", W2, 3, 2, kBorvK80).In(kCfg2L).Label("BORV:"),
     Combo("ComBox18FxK80BOREN", W2, 1, 2, kBorenK80).In(kCfg2L).Label("BOREN:"),
     Combo("ComBox18FxK80PWRTEN", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
-    Combo("ComBox18FxK80WDPS", W2, 10, 5, kWdps).In(kCfg2H).Label("WDPS:"),
+    Combo("ComBox18FxK80WDPS", W2, 10, 5, kWdtps32).In(kCfg2H).Label("WDPS:"),
     Combo("ComBox18FxK80WDTEN", W2, 8, 2, kWdten2).In(kCfg2H).Label("WDTEN:"),
     Combo("ComBox18FxK80MCLR", W3, 15, 1, kMclreRe3).In(kCfg3H).Label("MCLRE:").When(Not<Pin64>),
     Combo("ComBox18FxK80MCLR", W3, 15, 1, kMclreRg5).In(kCfg3H).Label("MCLRE:").When(Pin64),
