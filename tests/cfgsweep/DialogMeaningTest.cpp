@@ -27,14 +27,16 @@ constexpr KnownFinding kKnownFindings[] = {
     // block of either memory size, the part's own among them, so it says what the data says.
     {"TP12FxConfigForm", Fault::Meaning, "ComBox150xWRT",
      "PIC12F1501 PIC12LF1501 PIC12F1571 PIC12LF1571 PIC12F1572 PIC12LF1572 PIC12LF1552 "
-     "PIC16F1507 PIC16LF1507 PIC16F1508 PIC16LF1508",
+     "PIC12LF1554 PIC16F1507 PIC16LF1507 PIC16F1508 PIC16LF1508",
      "2"},
     {"TP16F15xConfigForm", Fault::Meaning, "ComBox151xWRT",
      "PIC16F1454 PIC16F1459 PIC16LF1454 PIC16LF1459 PIC16F1512 PIC16F1518 PIC16LF1512 "
      "PIC16LF1518 PIC16F1526 PIC16LF1526 PIC16LF1554",
      "2"},
     {"TConfigForm16F161x", Fault::Meaning, "ComBoxWRT",
-     "PIC12F1612 PIC12LF1612 PIC16F1613 PIC16F1614 PIC16F1615 PIC16LF1614 PIC16LF1615", "2"},
+     "PIC12F1612 PIC12LF1612 PIC16F1613 PC16LF1613 PIC16F1614 PIC16F1615 PIC16LF1614 "
+     "PIC16LF1615",
+     "2"},
     // WRT of the 170x/171x/178x: the header's ranges are copied between parts and contradict
     // their own memory sizes (the 2K-word PIC16F1703 "000h to 1FFFh"), so the data contradicts
     // itself; the text gives the half of every size. Whether the 16K-word parts' boot block ends
@@ -52,7 +54,9 @@ constexpr KnownFinding kKnownFindings[] = {
      "0 1"},
     // WDTCPS 01110: the header's "1:524299" is a misprint of 2^19 = 524288, the text's ratio.
     {"TConfigForm16F161x", Fault::Meaning, "ComBoxWDTCPS",
-     "PIC12F1612 PIC12LF1612 PIC16F1613 PIC16F1614 PIC16F1615 PIC16LF1614 PIC16LF1615", "14"},
+     "PIC12F1612 PIC12LF1612 PIC16F1613 PC16LF1613 PIC16F1614 PIC16F1615 PIC16LF1614 "
+     "PIC16LF1615",
+     "14"},
     // ZCDDIS 0 "Zero-cross detect circuit is enabled at POR": the header says "always
     // enabled", the same thing from power-on; the text names POR as the other value's does.
     {"TConfigForm16F171x", Fault::Meaning, "ComBoxZCD",
