@@ -516,8 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TP12FxConfigForm
-    "PIC12LF1566 PIC12LF1567",
     // TCfg16F153xxForm
     "PIC16(L)F15355 PIC16(L)F15375 PIC16(L)F15385 PIC16(L)F15376 PIC16(L)F15386",
     // TCfg16F188xxForm
