@@ -516,13 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TCfg16F153xxForm
-    "PIC16(L)F15355 PIC16(L)F15375 PIC16(L)F15385 PIC16(L)F15376 PIC16(L)F15386",
-    // TCfg16F188xxForm
-    "PIC16(L)F18875 PIC16(L)F18876 PIC16(L)F18877",
-    // TCfg16F184xForm
-    "PIC16(L)F18424 PIC16(L)F18425 PIC16(L)F18426 PIC16(L)F18444 PIC16(L)F18445 "
-    "PIC16(L)F18446 PIC16(L)F18455",
     // TCfg16F180XForm
     "PIC16F18013 PIC16F18023 PIC16F18014 PIC16F18024 PIC16F18044 PIC16F18054 PIC16F18074 "
     "PIC16F18015 PIC16F18025 PIC16F18045 PIC16F18055 PIC16F18075 PIC16F18026 PIC16F18046 "
