@@ -516,10 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TCfg16F180XForm
-    "PIC16F18013 PIC16F18023 PIC16F18014 PIC16F18024 PIC16F18044 PIC16F18054 PIC16F18074 "
-    "PIC16F18015 PIC16F18025 PIC16F18045 PIC16F18055 PIC16F18075 PIC16F18026 PIC16F18046 "
-    "PIC16F18056",
     // TConfig16FxForm
     "PIC16(L)F18324 PIC16(L)F18325 PIC16(L)F18326 "
     "PIC16(L)F18344 PIC16(L)F18345 PIC16(L)F18346",
