@@ -516,9 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TConfig16FxForm
-    "PIC16(L)F18324 PIC16(L)F18325 PIC16(L)F18326 "
-    "PIC16(L)F18344 PIC16(L)F18345 PIC16(L)F18346",
     // TCfgFrm18F2xK42
     "PIC18F25K42 PIC18F26K42 PIC18F27K42 PIC18F45K42 PIC18F46K42 PIC18F47K42 PIC18F55K42 "
     "PIC18F56K42 PIC18LF24K42 PIC18LF25K42 PIC18LF27K42 PIC18LF45K42 PIC18LF46K42 "
