@@ -516,10 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TCfgFrm18F2xK42
-    "PIC18F25K42 PIC18F26K42 PIC18F27K42 PIC18F45K42 PIC18F46K42 PIC18F47K42 PIC18F55K42 "
-    "PIC18F56K42 PIC18LF24K42 PIC18LF25K42 PIC18LF27K42 PIC18LF45K42 PIC18LF46K42 "
-    "PIC18LF47K42 PIC18LF55K42 PIC18LF56K42 PIC18LF57K42",
     // TCfgFrm18F2xK40
     "PIC18F24K40 PIC18LF24K40 PIC18F25K40 PIC18LF25K40 PIC18F45K40 PIC18LF45K40 "
     "PIC18F26K40 PIC18LF26K40 PIC18F46K40 PIC18LF46K40 PIC18F47K40 PIC18LF47K40 "
