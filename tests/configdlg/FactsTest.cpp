@@ -516,10 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TCfgFrm18F2xK40
-    "PIC18F24K40 PIC18LF24K40 PIC18F25K40 PIC18LF25K40 PIC18F45K40 PIC18LF45K40 "
-    "PIC18F26K40 PIC18LF26K40 PIC18F46K40 PIC18LF46K40 PIC18F47K40 PIC18LF47K40 "
-    "PIC18F65K40 PIC18LF65K40 PIC18F66K40 PIC18LF66K40 PIC18F67K40 PIC18LF67K40",
     // TCfgFrm18F2xK83
     "PIC18F25K83 PIC18LF25K83",
     // TCfgFrm18FxxQ10
