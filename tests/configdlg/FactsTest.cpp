@@ -516,10 +516,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 // Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
 // row under its dialog's form; a part that gains a fixture fails here until its row goes.
 constexpr std::string_view kPendingParts[] = {
-    // TCfgFrm18F2xK83
-    "PIC18F25K83 PIC18LF25K83",
-    // TCfgFrm18FxxQ10
-    "PIC18F24Q10 PIC18F25Q10 PIC18F26Q10 PIC18F27Q10 PIC18F45Q10 PIC18F46Q10",
     // TCfgFrm18F2xQxx
     "PIC18F26Q83 PIC18F27Q83 PIC18F27Q84 PIC18F46Q83 PIC18F46Q84 PIC18F47Q83 PIC18F47Q84 "
     "PIC18F56Q83 PIC18F56Q84 PIC18F57Q83 PIC18F57Q84 PIC18F04Q40 PIC18F05Q40 PIC18F14Q40 "

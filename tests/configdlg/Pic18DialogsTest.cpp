@@ -895,6 +895,21 @@ TEST(CfgFrm18Fxx23, TheLargestPartsProtectBlocksFourToSeven) {
     EXPECT_FALSE(d6620->HasControl("ComBoxCP4"));
 }
 
+// The Q10 parts show the write-protect and table-read blocks their memory has: two on the 8K-word
+// part, four on the 16K and 32K, eight on the 64K.
+TEST(Pic18Q10, OnlyThePartsBlocksAreShown) {
+    for (const auto& [part, blocks] : {std::pair{"PIC18F24Q10", 2}, std::pair{"PIC18F45Q10", 4},
+                                       std::pair{"PIC18F26Q10", 4}, std::pair{"PIC18F27Q10", 8}}) {
+        SCOPED_TRACE(part);
+        Dialog d(part);
+        for (int k = 0; k < 8; ++k) {
+            const std::string n = std::to_string(k + 1);
+            EXPECT_EQ(d.Shown(("ComboBoxWRT" + n).c_str()), k < blocks) << k;
+            EXPECT_EQ(d.Shown(("ComboBoxEBTR" + n).c_str()), k < blocks) << k;
+        }
+    }
+}
+
 TEST(Pic18WorkingCopy, K20SmallPartsLockBlocksTwoAndThree) {
     Dialog d("PIC18F23K20", [](State& s) {
         s.CfgWords[4] = 0xFFFF;
