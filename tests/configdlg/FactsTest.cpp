@@ -513,8 +513,9 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FactsTest);
 INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames()),
                          [](const auto& param_info) { return param_info.param; });
 
-// Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
-// row under its dialog's form; a part that gains a fixture fails here until its row goes.
+// Catalogue parts with a dialog whose device-data fixture is still to come (PIC24, dsPIC and PIC32
+// lines), one line of parts per row under its dialog's form; a part that gains a fixture fails
+// here until its row goes.
 constexpr std::string_view kPendingParts[] = {
     // TFormCfg24FJxDx
     "PIC24FJ128DA106 PIC24FJ128DA110 PIC24FJ128DA206 PIC24FJ128DA210 PIC24FJ256DA106 "
