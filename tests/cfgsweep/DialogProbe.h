@@ -296,6 +296,32 @@ inline Coverage CoverageOf(const std::vector<CfgRegister>& regs, const std::vect
     return c;
 }
 
+// Each item of `p` stores one of the values of setting `st` (in the register at `address`), or
+// is a second encoding of what another item that stores one says.
+inline void CheckItemValues(const std::string& part, const std::string& form, const Probe& p,
+                            uint32_t address, uint32_t span, const CfgSetting& st,
+                            std::vector<Finding>& out) {
+    auto listed = [&](size_t k) {
+        if (st.numeric) return true;
+        const uint32_t v = p.stored[k].at(address) & st.bits;
+        return std::any_of(st.values.begin(), st.values.end(),
+                           [&](const auto& sv) { return (sv.second & st.bits) == v; });
+    };
+    for (size_t k = 0; k < p.stored.size(); ++k) {
+        // An item that says it is reserved offers the encoding knowingly.
+        if (p.values[k] == cfgdlg::kNoValue || listed(k) || SaysReserved(p.meanings[k])) continue;
+        bool alias = false;
+        for (size_t j = 0; j < p.stored.size() && !alias; ++j)
+            alias = j != k && !p.meanings[k].empty() && p.meanings[j] == p.meanings[k] && listed(j);
+        if (!alias)
+            out.push_back({part, form, p.control, address, span, Fault::NotAValue,
+                           Format("item %d stores 0x%0.4x in %s, no value of it (\"%s\")",
+                                  static_cast<int>(k), p.stored[k].at(address) & st.bits,
+                                  SettingText(st), p.texts[k]),
+                           p.values[k]});
+    }
+}
+
 // The bits: implemented bits only, whole settings (or split exactly over several controls),
 // listed values.
 inline std::vector<Finding> CheckBits(const std::string& part, const std::string& form,
@@ -333,30 +359,7 @@ inline std::vector<Finding> CheckBits(const std::string& part, const std::string
                         Format("covers 0x%0.4x of %s", in, SettingText(st)));
                     continue;
                 }
-                // Each item stores one of the setting's values, or is a second encoding of what
-                // another item that stores one says.
-                auto listed = [&](size_t k) {
-                    if (st.numeric) return true;
-                    const uint32_t v = p.stored[k].at(reg.address) & st.bits;
-                    return std::any_of(st.values.begin(), st.values.end(),
-                                       [&](const auto& sv) { return (sv.second & st.bits) == v; });
-                };
-                for (size_t k = 0; k < p.stored.size(); ++k) {
-                    // An item that says it is reserved offers the encoding knowingly.
-                    if (p.values[k] == cfgdlg::kNoValue || listed(k) || SaysReserved(p.meanings[k]))
-                        continue;
-                    bool alias = false;
-                    for (size_t j = 0; j < p.stored.size() && !alias; ++j)
-                        alias = j != k && !p.meanings[k].empty() &&
-                                p.meanings[j] == p.meanings[k] && listed(j);
-                    if (!alias)
-                        out.push_back(
-                            {part, form, p.control, reg.address, span, Fault::NotAValue,
-                             Format("item %d stores 0x%0.4x in %s, no value of it (\"%s\")",
-                                    static_cast<int>(k), p.stored[k].at(reg.address) & st.bits,
-                                    SettingText(st), p.texts[k]),
-                             p.values[k]});
-                }
+                CheckItemValues(part, form, p, reg.address, span, st, out);
             }
         }
     }

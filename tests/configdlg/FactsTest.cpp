@@ -465,6 +465,7 @@ TEST_P(FactsTest, EveryChoiceStoresAListedValueItsTextDoesNotContradict) {
             const std::map<uint32_t, Cell> cells = Locate(*entry, regs, missing);
             if (!missing.empty()) problems += Format("\n%s: not in the state:%s", name, missing);
             std::vector<Cell> held;
+            held.reserve(cells.size());
             for (const auto& [addr, cell] : cells)
                 held.push_back(cell);
             sweep::DialogProbe d(*entry, [&cells, &held](const State& s) {
@@ -515,7 +516,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames
 
 // Catalogue parts with a dialog whose device-data fixture is still to come (PIC24, dsPIC and PIC32
 // lines), one line of parts per row under its dialog's form; a part that gains a fixture fails
-// here until its row goes.
+// here until its row goes. A line of parts spans several literals on purpose.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr std::string_view kPendingParts[] = {
     // TFormCfg24FJxDx
     "PIC24FJ128DA106 PIC24FJ128DA110 PIC24FJ128DA206 PIC24FJ128DA210 PIC24FJ256DA106 "
@@ -612,6 +614,7 @@ constexpr std::string_view kPendingParts[] = {
     "PIC32MX220F032C PIC32MX230F064C PIC32MX250F128C PIC32MX270F256DB PIC32MX430F032L "
     "PIC32MX450F128HB PIC32MX470F512LB",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // Every catalogue part with a dialog has device data behind its checks: gputils' processor
 // header for an 8-bit part gputils knows (the sweep of tests/cfgsweep), else a facts fixture.

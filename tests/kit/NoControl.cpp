@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "platform/Format.h"
+
 namespace kalmen::kit {
 
 namespace {
@@ -102,12 +104,15 @@ bool IsProtection(std::string_view s) {
 
 std::string AgainstNoControl(const PartCovers& parts, std::span<const NoControlRow> rows) {
     std::string out;
-    for (const auto& [part, settings] : parts)
-        for (const SettingCover& s : settings) {
+    for (const auto& entry : parts) {
+        const std::string& part = entry.first;
+        for (const SettingCover& s : entry.second) {
             if (s.covered) continue;
             if (AnyProtection(s)) {
-                out += "\n" + part + ": " + s.name +
-                       " is protection, and no shown control covers it (no row may excuse it)";
+                out += Format(
+                    "\n%s: %s is protection, and no shown control covers it (no row may "
+                    "excuse it)",
+                    part, s.name);
                 continue;
             }
             const bool listed = std::any_of(rows.begin(), rows.end(), [&](const NoControlRow& r) {
@@ -117,9 +122,12 @@ std::string AgainstNoControl(const PartCovers& parts, std::span<const NoControlR
                                    [&](const std::string& n) { return Names(s, n); });
             });
             if (!listed)
-                out += "\n" + part + ": no shown control covers " + s.name +
-                       ", and no row of the README's list names it";
+                out += Format(
+                    "\n%s: no shown control covers %s, and no row of the README's list "
+                    "names it",
+                    part, s.name);
         }
+    }
     for (const NoControlRow& r : rows)
         for (const std::string& part : Words(r.parts)) {
             const auto it = parts.find(part);
@@ -128,10 +136,10 @@ std::string AgainstNoControl(const PartCovers& parts, std::span<const NoControlR
                 const auto s = std::find_if(it->second.begin(), it->second.end(),
                                             [&](const SettingCover& c) { return Names(c, n); });
                 if (s == it->second.end())
-                    out += "\nrow \"" + Head(r.bullet) + "\": " + part + " has no setting " + n;
+                    out += Format("\nrow \"%s\": %s has no setting %s", Head(r.bullet), part, n);
                 else if (s->covered)
-                    out += "\nrow \"" + Head(r.bullet) + "\": a shown control covers " + n +
-                           " on " + part + " now";
+                    out += Format("\nrow \"%s\": a shown control covers %s on %s now",
+                                  Head(r.bullet), n, part);
             }
         }
     return out;
