@@ -1,7 +1,8 @@
 // Each 8-bit configuration dialog as a black box against gputils' part descriptions: every item of
 // every choice the operator can make is picked on a fresh chip choice and stored with OK; the bits
 // that differ across a control's items must be implemented bits, make up whole settings (or, with
-// the other controls that share a setting, exactly that setting), and hold values the setting has.
+// the other controls that share a setting, exactly that setting), and hold values the setting has;
+// every setting of the part must have a shown control, or a row of the README's list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,31 +67,22 @@ std::string SettingsSignature(const AsmPart& part) {
 // listed control on a listed part is expected; any other finding, or a row none of whose parts
 // shows it any more, fails.
 constexpr KnownFinding kKnownFindings[] = {
-    // VREG, CONFIG2L<5>, which the 13K50/14K50 implement (their configuration mask has it) but
-    // gputils lists as no setting.
+    // VREG, CONFIG2L<5>: the 13K50/14K50's family defaults implement it (the USB regulator of
+    // the F parts); gputils lists no setting there. Two sources disagree; the Part's row stays.
     {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG", "PIC18F13K50"},
     // DEBUG, CONFIG1L<7> of the J13/J53 parts: their data sheets have the bit; gputils leaves it
     // out, as it does every in-circuit debug bit.
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
      "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
-    // ICPRT on the 28-pin USB parts: the port exists only on the 44-pin TQFP package, and the
-    // bit is to be left clear elsewhere; the 2455 form is expected to show it, so it stays.
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},
-    // WDTPS "10100 = 1:1048576" where gputils lists 1:1048576 as 11111.
-    {"TCfgFrm18F6x8xKxx", Fault::NotAValue, "ComBoxWDTPS",
-     "PIC18F65K22 PIC18F67K22 PIC18F85K22 PIC18F85K90 PIC18F87K22 PIC18F87K90"},
-    // BKBUG, the in-circuit debug bit gputils leaves out; WDTPS as on the K22 form.
-    {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
+    // BKBUG, DEBUG and ICD: the in-circuit debug bits, which the data sheets have and gputils
+    // leaves out on every part.
     {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
-    // DEBUG, the in-circuit debug bit gputils leaves out.
     {"TCfgFrmP16FxCfg2W", Fault::NotImplemented, "ComBoxF72xDBUG", "PIC16F720"},
-    // ICD, the debug bit gputils leaves out.
     {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxICD", "PIC16F1614 PIC16F1615"},
-    // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on
-    // purpose).
-    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
-    // DEBUG, the debug bit gputils leaves out, on the 16F1459.
     {"TP16F15xConfigForm", Fault::NotImplemented, "ComBoxF151xDBE", "PIC16F1459"},
+    // BG1:BG0 of the 12F629, the data sheet's bandgap calibration bits, which gputils lists as
+    // no setting; the Part's dialog offers them.
+    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
 };
 
 class DialogBitsTest : public ::testing::TestWithParam<uint8_t> {};
@@ -99,7 +91,10 @@ TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
     ASSERT_FALSE(AssemblerPath().empty()) << "gpasm (Debian package gputils) is not installed";
     const std::set<std::string> known = KnownProcessors();
     TempDir dir;
-    std::set<std::string> signatures, probed;
+    std::set<std::string> probed;
+    // Parts alike in dialog and settings are probed once; each takes its first one's coverage.
+    std::map<std::string, std::vector<kit::SettingCover>> bySignature;
+    kit::PartCovers covers;
     std::vector<Finding> findings;
     std::string placement;
     int controls = 0;
@@ -107,9 +102,14 @@ TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
         const auto proc = ProcessorOf(cp.name, known);
         if (!proc) continue;
         const AsmPart part = DescribePart(*proc);
-        DialogProbe d(cp.entry, [&part](const State& s) { return StateValues(s, part); });
-        const std::string sig = d.Signature();
-        if (sig.empty() || !signatures.insert(sig + SettingsSignature(part)).second) continue;
+        DialogProbe d(cp.entry, [&part](const State& s) { return ProbeValues(s, part); });
+        std::string sig = d.Signature();
+        if (sig.empty()) continue;
+        sig += SettingsSignature(part);
+        if (const auto it = bySignature.find(sig); it != bySignature.end()) {
+            covers[cp.name] = it->second;
+            continue;
+        }
         std::string form;
         const std::vector<Probe> probes = d.Run(form);
         if (const std::string f = CheckPlacement(cp, part, dir, d.S()); !f.empty())
@@ -118,10 +118,13 @@ TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
         controls += static_cast<int>(probes.size());
         for (Finding& f : CheckBits(cp.name, form, part.registers, probes))
             findings.push_back(std::move(f));
+        covers[cp.name] = bySignature[sig] = CoversOf(part.registers, probes);
     }
     EXPECT_TRUE(placement.empty()) << "registers not where the state keeps them:" << placement;
     const std::string against = AgainstKnown(findings, kKnownFindings, probed);
     EXPECT_TRUE(against.empty()) << against;
+    const std::string uncovered = kit::AgainstNoControl(covers);
+    EXPECT_TRUE(uncovered.empty()) << uncovered;
     EXPECT_GT(probed.size(), 0u);
     RecordProperty("parts", static_cast<int>(probed.size()));
     RecordProperty("controls", controls);

@@ -6,7 +6,7 @@ namespace {
 
 using sweep::Fault;
 
-constexpr const char* kParts = "PIC18F26K83 PIC18LF26K83";
+constexpr const char* kParts = "PIC18F25K83 PIC18F26K83 PIC18LF25K83 PIC18LF26K83";
 
 constexpr sweep::KnownFinding kRows[] = {
     // WDTE 11: the text adds that the SWDTEN bit is ignored, as the data says of 00 and 10; it

@@ -1,7 +1,9 @@
 // TCfgFrm18FxxQ10: the six configuration words of the PIC18FxxQ10 parts (family 141 from
 // type 64), each a CONFIGnL/H pair, loaded and stored as they are and edited as working copies;
 // each byte's group box shows its value. The eight write-protect and eight table-read bits lie
-// on tabs inside their group boxes, each named after its block (0-7).
+// on tabs inside their group boxes, each named after its block (0-7); the blocks a part's memory
+// does not reach are hidden.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
 
@@ -32,23 +34,28 @@ enum : uint8_t {
     kEbtrPage = kWrtPage + 8,
 };
 
+// Two write-protect and table-read blocks on the 8K-word part, four on the 16K and 32K, eight on
+// the 64K: the pages and rows of the blocks a part lacks are hidden.
+constexpr auto kBlocks2To3 = FlashKAbove<8>;
+constexpr auto kBlocks4To7 = FlashKAbove<32>;
+
 constexpr Tab kTabs[] = {
     {"tsWRT1", "WRT0", nullptr, "pgc1", kCfg4L},
     {"tsWRT2", "WRT1", nullptr, "pgc1", kCfg4L},
-    {"tsWRT3", "WRT2", nullptr, "pgc1", kCfg4L},
-    {"tsWRT4", "WRT3", nullptr, "pgc1", kCfg4L},
-    {"tsWRT5", "WRT4", nullptr, "pgc1", kCfg4L},
-    {"tsWRT6", "WRT5", nullptr, "pgc1", kCfg4L},
-    {"tsWRT7", "WRT6", nullptr, "pgc1", kCfg4L},
-    {"tsWRT8", "WRT7", nullptr, "pgc1", kCfg4L, true},
+    {"tsWRT3", "WRT2", kBlocks2To3, "pgc1", kCfg4L},
+    {"tsWRT4", "WRT3", kBlocks2To3, "pgc1", kCfg4L},
+    {"tsWRT5", "WRT4", kBlocks4To7, "pgc1", kCfg4L},
+    {"tsWRT6", "WRT5", kBlocks4To7, "pgc1", kCfg4L},
+    {"tsWRT7", "WRT6", kBlocks4To7, "pgc1", kCfg4L},
+    {"tsWRT8", "WRT7", kBlocks4To7, "pgc1", kCfg4L, true},
     {"tsEBTR1", "EBTR0", nullptr, "pgc2", kCfg6L},
     {"tsEBTR2", "EBTR1", nullptr, "pgc2", kCfg6L},
-    {"tsEBTR3", "EBTR2", nullptr, "pgc2", kCfg6L},
-    {"tsEBTR4", "EBTR3", nullptr, "pgc2", kCfg6L},
-    {"tsEBTR5", "EBTR4", nullptr, "pgc2", kCfg6L},
-    {"tsEBTR6", "EBTR5", nullptr, "pgc2", kCfg6L},
-    {"tsEBTR7", "EBTR6", nullptr, "pgc2", kCfg6L},
-    {"tsEBTR8", "EBTR7", nullptr, "pgc2", kCfg6L, true},
+    {"tsEBTR3", "EBTR2", kBlocks2To3, "pgc2", kCfg6L},
+    {"tsEBTR4", "EBTR3", kBlocks2To3, "pgc2", kCfg6L},
+    {"tsEBTR5", "EBTR4", kBlocks4To7, "pgc2", kCfg6L},
+    {"tsEBTR6", "EBTR5", kBlocks4To7, "pgc2", kCfg6L},
+    {"tsEBTR7", "EBTR6", kBlocks4To7, "pgc2", kCfg6L},
+    {"tsEBTR8", "EBTR7", kBlocks4To7, "pgc2", kCfg6L, true},
 };
 
 constexpr Group kGroups[] = {
@@ -103,12 +110,12 @@ constexpr Field kFields[] = {
     Combo("ComBoxWDTCCS", W3, 11, 3, kWdtccs).In(kCfg3H).Label("WDTCCS:"),
     Combo("ComboBoxWRT1", W4, 0, 1, kWrt0).In(kWrtPage + 0).Label("WRT0:"),
     Combo("ComboBoxWRT2", W4, 1, 1, kWrt1).In(kWrtPage + 1).Label("WRT1:"),
-    Combo("ComboBoxWRT3", W4, 2, 1, kWrt2).In(kWrtPage + 2).Label("WRT2:"),
-    Combo("ComboBoxWRT4", W4, 3, 1, kWrt3).In(kWrtPage + 3).Label("WRT3:"),
-    Combo("ComboBoxWRT5", W4, 4, 1, kWrt4).In(kWrtPage + 4).Label("WRT4:"),
-    Combo("ComboBoxWRT6", W4, 5, 1, kWrt5).In(kWrtPage + 5).Label("WRT5:"),
-    Combo("ComboBoxWRT7", W4, 6, 1, kWrt6).In(kWrtPage + 6).Label("WRT6:"),
-    Combo("ComboBoxWRT8", W4, 7, 1, kWrt7).In(kWrtPage + 7).Label("WRT7:"),
+    Combo("ComboBoxWRT3", W4, 2, 1, kWrt2).In(kWrtPage + 2).Label("WRT2:").Show(kBlocks2To3),
+    Combo("ComboBoxWRT4", W4, 3, 1, kWrt3).In(kWrtPage + 3).Label("WRT3:").Show(kBlocks2To3),
+    Combo("ComboBoxWRT5", W4, 4, 1, kWrt4).In(kWrtPage + 4).Label("WRT4:").Show(kBlocks4To7),
+    Combo("ComboBoxWRT6", W4, 5, 1, kWrt5).In(kWrtPage + 5).Label("WRT5:").Show(kBlocks4To7),
+    Combo("ComboBoxWRT7", W4, 6, 1, kWrt6).In(kWrtPage + 6).Label("WRT6:").Show(kBlocks4To7),
+    Combo("ComboBoxWRT8", W4, 7, 1, kWrt7).In(kWrtPage + 7).Label("WRT7:").Show(kBlocks4To7),
     Combo("ComBoxWRTC", W4, 8, 1, kWrtcNew).In(kCfg4H).Label("WRTC:"),
     Combo("ComBoxWRTB", W4, 9, 1, kWrtbNew).In(kCfg4H).Label("WRTB:"),
     Combo("ComBoxWRTD", W4, 10, 1, kWrtdNew).In(kCfg4H).Label("WRTD:"),
@@ -118,12 +125,12 @@ constexpr Field kFields[] = {
     Combo("ComBoxCPD", W5, 1, 1, kCpdData).In(kCfg5L).Label("CPD:"),
     Combo("ComboBoxEBTR1", W6, 0, 1, kEbtr0).In(kEbtrPage + 0).Label("EBTR0:"),
     Combo("ComboBoxEBTR2", W6, 1, 1, kEbtr1).In(kEbtrPage + 1).Label("EBTR1:"),
-    Combo("ComboBoxEBTR3", W6, 2, 1, kEbtr2).In(kEbtrPage + 2).Label("EBTR2:"),
-    Combo("ComboBoxEBTR4", W6, 3, 1, kEbtr3).In(kEbtrPage + 3).Label("EBTR3:"),
-    Combo("ComboBoxEBTR5", W6, 4, 1, kEbtr4).In(kEbtrPage + 4).Label("EBTR4:"),
-    Combo("ComboBoxEBTR6", W6, 5, 1, kEbtr5).In(kEbtrPage + 5).Label("EBTR5:"),
-    Combo("ComboBoxEBTR7", W6, 6, 1, kEbtr6).In(kEbtrPage + 6).Label("EBTR6:"),
-    Combo("ComboBoxEBTR8", W6, 7, 1, kEbtr7).In(kEbtrPage + 7).Label("EBTR7:"),
+    Combo("ComboBoxEBTR3", W6, 2, 1, kEbtr2).In(kEbtrPage + 2).Label("EBTR2:").Show(kBlocks2To3),
+    Combo("ComboBoxEBTR4", W6, 3, 1, kEbtr3).In(kEbtrPage + 3).Label("EBTR3:").Show(kBlocks2To3),
+    Combo("ComboBoxEBTR5", W6, 4, 1, kEbtr4).In(kEbtrPage + 4).Label("EBTR4:").Show(kBlocks4To7),
+    Combo("ComboBoxEBTR6", W6, 5, 1, kEbtr5).In(kEbtrPage + 5).Label("EBTR5:").Show(kBlocks4To7),
+    Combo("ComboBoxEBTR7", W6, 6, 1, kEbtr6).In(kEbtrPage + 6).Label("EBTR6:").Show(kBlocks4To7),
+    Combo("ComboBoxEBTR8", W6, 7, 1, kEbtr7).In(kEbtrPage + 7).Label("EBTR7:").Show(kBlocks4To7),
     Combo("ComBoxEBTRB", W6, 9, 1, kEbtrb).In(kCfg6H).Label("EBTRB:"),
 };
 

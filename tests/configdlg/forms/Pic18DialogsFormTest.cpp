@@ -81,12 +81,16 @@ TEST(Pic18Forms, ABadCrcTextKeepsTheDialogOpen) {
 }
 
 TEST(Pic18Forms, PartRowsShowTheirOwnLabels) {
-    Open usb("PIC18F2455");
+    Open usb("PIC18F4455");
     EXPECT_FALSE(usb.Get<QLabel>("LabelBit5")->isHidden());
     EXPECT_EQ(usb.Get<QLabel>("LabelBit5")->text(), "ICPRT:");
     EXPECT_EQ(usb.Get<QComboBox>("ComBoxCfgB5")->itemText(0), "0 = ICPORT is Disabled");
     EXPECT_TRUE(usb.Get<QLabel>("LabelBit4")->isHidden());
     EXPECT_TRUE(usb.Get<QComboBox>("ComBoxCfgB4")->isHidden());
+
+    // The 28-pin USB part has no ICSP port and so no ICPRT row.
+    Open usb28("PIC18F2455");
+    EXPECT_TRUE(usb28.Get<QLabel>("LabelBit5")->isHidden());
 
     Open large("PIC18F2685");
     EXPECT_EQ(large.Get<QLabel>("LabelBit4")->text(), "BBSIZ:");
