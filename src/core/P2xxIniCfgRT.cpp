@@ -273,6 +273,11 @@ void DefaultCfgFamA8(State& s) {
     ApplyFamilyRow(s, kRowA8);
     SetHighConfigMap(s);
     if (s.ChipType < 2) s.FlashSize256 = 5;
+    // The KA10x parts (codes 0 to 3) choose their RTCC clock with FDS bit 5, erased 1.
+    if (s.ChipType < 4) {
+        s.CfgMask[7] |= 0x0020;
+        s.CfgWords[7] |= 0x0020;
+    }
 }
 
 void DefaultCfgFamB0(State& s) {

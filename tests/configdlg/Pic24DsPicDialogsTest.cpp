@@ -11,32 +11,38 @@ namespace {
 
 // --- TFormCfg24HJ33x ------------------------------------------------------------------------
 
-// A control shows where the part has its bits: the feature flags, the motor-control parts' PWM
-// pins, the reset modes of the parts without pin select.
+// A control shows where the part has its bits: pin select (IOL1WAY) on every 18- to 44-pin
+// part, the alternate I2C pins on those but the switch-mode ones, the boot and secure RAM of the
+// large parts, the motor-control parts' PWM pins, the reset modes of the parts without pin
+// select; BOREN on none of the catalogue's.
 TEST(Cfg24HJ33x, ControlsShowWhereThePartHasTheirBits) {
     struct Case {
         const char* part;
-        bool pinSelect, bigMemory, gsBoren, pwm, resetModes;
+        bool pinSelect, altI2c, bigMemory, pwm, resetModes;
     };
     const Case cases[] = {
-        {"PIC24HJ32GP302", false, false, false, false, false},
-        {"PIC24HJ12GP201", true, false, false, false, false},
-        {"PIC24HJ128GP506", false, true, false, false, true},
-        {"dsPIC33FJ06GS101", false, false, true, false, false},
-        {"dsPIC33FJ128MC804", false, true, false, true, false},
-        {"dsPIC33FJ256MC710", false, true, false, true, true},
-        {"dsPIC33FJ256GP710", false, true, false, false, true},
+        {"PIC24HJ32GP302", true, true, false, false, false},
+        {"PIC24HJ12GP201", true, true, false, false, false},
+        {"PIC24HJ64GP502", true, true, true, false, false},
+        {"PIC24HJ128GP506", false, false, true, false, true},
+        {"dsPIC33FJ06GS101", true, false, false, false, false},
+        {"dsPIC33FJ16GS504", true, false, false, false, false},
+        {"dsPIC33FJ32MC302", true, true, false, true, false},
+        {"dsPIC33FJ128MC802", true, true, true, true, false},
+        {"dsPIC33FJ128MC804", true, true, true, true, false},
+        {"dsPIC33FJ256MC710", false, false, true, true, true},
+        {"dsPIC33FJ256GP710", false, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
         Opened o(c.part);
         EXPECT_EQ(&o->Table(), &Config24Hx32x);
-        for (const char* n : {"ComBoxIOLWAY", "ComBoxFPOR_I2C"})
-            EXPECT_EQ(o.Shown(n), c.pinSelect) << n;
+        EXPECT_EQ(o.Shown("ComBoxIOLWAY"), c.pinSelect);
+        EXPECT_EQ(o.Shown("ComBoxFPOR_I2C"), c.altI2c);
         for (const char* n : {"ComBoxFBS_RBS", "ComBoxFSS_BWRP", "ComBoxFSS_RSS", "ComBoxFSS_SSS"})
             EXPECT_EQ(o.Shown(n), c.bigMemory) << n;
         EXPECT_EQ(o.GroupShown("GroupBoxFSS"), c.bigMemory);
-        EXPECT_EQ(o.Shown("ComBoxFPOR_BOREN"), c.gsBoren);
+        EXPECT_FALSE(o.Shown("ComBoxFPOR_BOREN"));
         for (const char* n : {"ComBoxLPOL", "ComBoxHPOL", "ComBoxPWMPIN"})
             EXPECT_EQ(o.Shown(n), c.pwm) << n;
         for (const char* n : {"ComBoxFICD_COE", "ComBoxFICD_BKBUG"})
@@ -301,6 +307,23 @@ TEST(Cfg33EPxxGMxx, OkKeepsTheBitsOutsideTheFields) {
     }
 }
 
+// The 64- and 100-pin GM parts have the secondary oscillator (FNOSC 100); the 44-pin ones
+// reserve the code.
+TEST(Cfg33EPxxGMxx, SecondaryOscillatorWhereThePartHasIt) {
+    for (const char* part : {"dsPIC33EP128GM306", "dsPIC33EP256GM310", "dsPIC33EP512GM706",
+                             "dsPIC33EP256GM710", "dsPIC33EP128GM304", "dsPIC33EP512GM604"}) {
+        SCOPED_TRACE(part);
+        Opened o(part, [](State& s) { s.CfgWords[4] = 0xFFFF; });
+        const bool sosc =
+            std::string_view(part).ends_with("06") || std::string_view(part).ends_with("10");
+        EXPECT_EQ(o->Items("ComBoxFONSC")[4],
+                  sosc ? "100 = Secondary Oscillator (SOSC)" : "100 = Reserved");
+        ASSERT_TRUE(o->Pick("ComBoxFONSC", 4));
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[4], 0xFFFC);
+    }
+}
+
 // --- TFormCfg24EPxx81x ----------------------------------------------------------------------
 
 TEST(Cfg24EPxx81x, KeyFieldsFollowTheProtectionBits) {
@@ -327,21 +350,30 @@ TEST(Cfg24EPxx81x, KeyFieldsFollowTheProtectionBits) {
     EXPECT_EQ(o.s.CfgWords[6], 0x00FF);
 }
 
-TEST(Cfg24EPxx81x, RebuiltRegistersHaveNoUpperByte) {
+// The low byte of each register is rebuilt; the upper byte is no bit of the chip's and goes back
+// as loaded, so OK alone on the family's defaults changes no word.
+TEST(Cfg24EPxx81x, RebuildKeepsTheUpperByte) {
     struct Case {
         size_t word;
         uint16_t loaded, stored;
     };
     const Case cases[] = {
-        {0, 0xFFCF, 0x00CF}, {0, 0x0010, 0x00FC},  // a key bit set: the key reads 11
-        {1, 0xFF00, 0x0078}, {2, 0x0000, 0x0018}, {3, 0xFFA5, 0x00A5},
-        {4, 0x0000, 0x00C0}, {5, 0x0000, 0x00D8}, {6, 0x0003, 0x00CF},
+        {0, 0xFFCF, 0xFFCF}, {0, 0x0010, 0x00FC},  // a key bit set: the key reads 11
+        {1, 0xFF00, 0xFF78}, {2, 0x0000, 0x0018}, {3, 0xFFA5, 0xFFA5}, {4, 0x1200, 0x12C0},
+        {5, 0x0000, 0x00D8}, {6, 0x0003, 0x00CF}, {7, 0xFF5A, 0xFF5A},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Opened o("dsPIC33EP512MU810", [&](State& s) { s.CfgWords[c.word] = c.loaded; });
         o.Ok();
         EXPECT_EQ(o.s.CfgWords[c.word], c.stored);
+    }
+    for (const char* part : {"PIC24EP256GU810", "dsPIC33EP512MC806", "dsPIC33EP256MU814"}) {
+        SCOPED_TRACE(part);
+        Opened untouched(part);
+        const auto defaults = untouched.s.CfgWords;
+        untouched.Ok();
+        EXPECT_EQ(untouched.s.CfgWords, defaults);
     }
 }
 
@@ -389,6 +421,7 @@ TEST(Cfg33EPxxGSxx, ControlsShowWhereThePartHasTheirBits) {
     };
     for (const Case& c :
          {Case{"dsPIC33EP32GS202", false, false}, Case{"dsPIC33EP32GS504", true, false},
+          Case{"dsPIC33EP64GS502", true, true}, Case{"dsPIC33EP64GS506", true, true},
           Case{"dsPIC33EP128GS808", true, true}}) {
         SCOPED_TRACE(c.part);
         Opened o(c.part);

@@ -41,16 +41,18 @@ constexpr Item kAplk[] = {
     {0, "00 = Auxiliary segment write protection and code protection are disabled"},
     {3, "11 = Auxiliary segment write protection or code protection is enabled"}};
 
-// Loaded as they are; OK writes each register as its constant plus its fields, upper byte 0.
+// Loaded as they are; OK writes the low byte of each register as its constant plus its fields.
+// The registers are bytes: the upper byte is no bit of the chip's and goes back as loaded (the
+// compiler writes it 0xFF).
 constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "FGS").Store(Covered(), K(0x00CC)),
-    WordAt(CfgWord(1), "FOSCSEL").Store(Covered(), K(0x0078)),
-    WordAt(CfgWord(2), "FOSC").Store(Covered(), K(0x0018)),
-    WordAt(CfgWord(3), "FWDT").Store(Covered(), K(0x0000)),
-    WordAt(CfgWord(4), "FPOR").Store(Covered(), K(0x00C0)),
-    WordAt(CfgWord(5), "FICD").Store(Covered(), K(0x00D8)),
-    WordAt(CfgWord(6), "auxiliary segment").Store(Covered(), K(0x00CC)),
-    WordAt(CfgWord(7), "FUID0").Store(Covered()),
+    WordAt(CfgWord(0), "FGS").Store(K(0xFF33), K(0x00CC)),
+    WordAt(CfgWord(1), "FOSCSEL").Store(K(0xFF87), K(0x0078)),
+    WordAt(CfgWord(2), "FOSC").Store(K(0xFFE7), K(0x0018)),
+    WordAt(CfgWord(3), "FWDT"),
+    WordAt(CfgWord(4), "FPOR").Store(K(0xFF3F), K(0x00C0)),
+    WordAt(CfgWord(5), "FICD").Store(K(0xFF27), K(0x00D8)),
+    WordAt(CfgWord(6), "auxiliary segment").Store(K(0xFF33), K(0x00CC)),
+    WordAt(CfgWord(7), "FUID0"),
 };
 
 constexpr Group kGroups[] = {{"", "FGS"},  {"", "FOSCSEL"}, {"", "FOSC"}, {"", "FWDT"},
