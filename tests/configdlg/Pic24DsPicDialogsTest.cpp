@@ -118,19 +118,27 @@ TEST(Cfg24HJ33x, ChangesKeepTheLowByte) {
 
 // --- TFormCfg30Fxxx -------------------------------------------------------------------------
 
-TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
+// The feature bits show the segment boxes and pick the oscillator lists; the device data decides
+// the code protection (one bit, two bits or three levels) and the PWM pins, which the
+// general-purpose parts lack.
+TEST(Cfg30Fxxx, ControlsShowWhereThePartHasTheirBits) {
     struct Case {
         const char* part;
         int features;
-        bool fbs, fss, gcp, pwm, twoBitFos;
+        bool fbs, fss, pwm, twoBitFos;
+        const char* protection;  // the general segment's code protection control
+        size_t protectionItems;
     };
     const Case cases[] = {
-        {"dsPIC30F5011", 19, true, true, false, false, true},
-        {"dsPIC30F4011", 28, false, false, true, true, true},
-        {"dsPIC30F3010", 12, false, false, true, true, false},
-        {"dsPIC30F6015", 11, true, true, false, true, false},
-        {"dsPIC30F6014A", 11, true, true, false, false, false},
-        {"dsPIC30F2011", 128, false, false, false, false, false},
+        {"dsPIC30F5011", 19, true, true, false, true, "ComBoxFGS_GSS", 3},
+        {"dsPIC30F4011", 28, false, false, true, true, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F6014", 28, false, false, false, true, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F3010", 12, false, false, true, false, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F3012", 12, false, false, false, false, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F4013", 12, false, false, false, false, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F6015", 11, true, true, true, false, "ComBoxFGS_GSS", 3},
+        {"dsPIC30F6013A", 11, true, true, false, false, "ComBoxFGS_GSS", 3},
+        {"dsPIC30F2011", 128, false, false, false, false, "ComBoxFGS_GCP", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
@@ -138,8 +146,9 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
         ASSERT_EQ(o.s.Cfg30Features, c.features);
         EXPECT_EQ(o.GroupShown("GroupBoxFBS"), c.fbs);
         EXPECT_EQ(o.GroupShown("GroupBoxFSS"), c.fss);
-        EXPECT_EQ(o.Shown("ComBoxFGS_GCP"), c.gcp);
-        EXPECT_EQ(o.Shown("ComBoxFGS_GSS"), !c.gcp);
+        for (const char* n : {"ComBoxFGS_GCP", "ComBoxFGS_GSS"})
+            EXPECT_EQ(o.Shown(n), std::string_view(n) == c.protection) << n;
+        EXPECT_EQ(o->Items(c.protection).size(), c.protectionItems);
         for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN"})
             EXPECT_EQ(o.Shown(n), c.pwm) << n;
         // Two group bits go with four mode bits, three with five.
@@ -153,30 +162,77 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
     }
 }
 
-// The dsPIC30F4013 has no PWM pins and protects its general segment with two bits, 00 or 11,
-// that neither code protection list says: none of them is shown.
-TEST(Cfg30Fxxx, The4013ShowsNoPwmOrCodeProtection) {
-    Opened o("dsPIC30F4013");
-    for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN",
-                          "ComBoxFGS_GCP", "ComBoxFGS_GSS"})
-        EXPECT_FALSE(o.Shown(n)) << n;
-    EXPECT_TRUE(o.Shown("ComBoxFGS_GWRP"));
+// Two code protection bits take 00 or 11 together; the other codes are none of the part's.
+TEST(Cfg30Fxxx, TwoBitCodeProtection) {
+    for (const char* part : {"dsPIC30F4013", "dsPIC30F3012", "dsPIC30F2011"}) {
+        SCOPED_TRACE(part);
+        Opened o(part, [](State& s) { s.CfgWords[5] = 0x0007; });
+        EXPECT_EQ(o->Items("ComBoxFGS_GCP"),
+                  (std::vector<std::string>{"00 = General segment code protection enabled",
+                                            "11 = General segment code protection disabled"}));
+        EXPECT_EQ(o.Index("ComBoxFGS_GCP"), 1);
+        ASSERT_TRUE(o->Pick("ComBoxFGS_GCP", 0));
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[5], 0x0001);
+    }
 }
 
-// The switch-mode power parts keep other registers at these addresses: nothing is shown, OK
-// keeps every word.
-TEST(Cfg30Fxxx, SwitchModePartsShowNoControl) {
+// The first 2010 and 6010 to 6014 have no FRC with PLL; brown-out level 11 is 2.0 V on the 5011
+// and 5013, reserved on the others.
+TEST(Cfg30Fxxx, OscillatorAndBrownOutListsByPart) {
+    auto values = [](Opened& o, const char* control) {
+        std::vector<int32_t> v;
+        for (const Item& i : o->Control(control).field->items)
+            v.push_back(i.value);
+        return v;
+    };
+    for (const char* part : {"dsPIC30F2010", "dsPIC30F6012"}) {
+        Opened o(part);
+        EXPECT_EQ(values(o, "ComBoxFOS_FPR"),
+                  (std::vector<int32_t>{0, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}))
+            << part;
+    }
+    Opened frcPll("dsPIC30F4012");
+    EXPECT_EQ(values(frcPll, "ComBoxFOS_FPR").size(), 16u);
+    EXPECT_EQ(Opened("dsPIC30F5013")->Items("ComBoxFPOR_BORV")[3], "11 = VBOR = 2.0V");
+    EXPECT_EQ(Opened("dsPIC30F6010")->Items("ComBoxFPOR_BORV")[3], "11 = Reserved");
+}
+
+// The switch-mode power parts keep the PIC24H registers at these addresses and edit them with
+// controls of their own; the dsPIC30F boxes are hidden.
+TEST(Cfg30Fxxx, SwitchModePartsEditTheirOwnRegisters) {
     for (const char* part : {"dsPIC30F1010", "dsPIC30F2020", "dsPIC30F2023"}) {
         SCOPED_TRACE(part);
         Opened o(part);
-        for (const std::string& name : o->Controls())
-            EXPECT_FALSE(o.Shown(name)) << name;
         for (const char* g : {"GroupBoxFOSC", "GroupBoxFWDT", "GroupBoxFPOR", "GroupBoxFGS",
                               "GroupBoxFICD", "GroupBoxFBS", "GroupBoxFSS"})
             EXPECT_FALSE(o.GroupShown(g)) << g;
+        for (const char* g : {"GroupBoxSmpsFBS", "GroupBoxSmpsFGS", "GroupBoxFOSCSEL",
+                              "GroupBoxSmpsFOSC", "GroupBoxSmpsFWDT", "GroupBoxSmpsFPOR"})
+            EXPECT_TRUE(o.GroupShown(g)) << g;
+        EXPECT_FALSE(o.Shown("ComBoxFOS_FPR"));
         const auto loaded = o.s.CfgWords;
         o.Ok();
         EXPECT_EQ(o.s.CfgWords, loaded);
+    }
+    struct Case {
+        const char* control;
+        int item;
+        size_t word;
+        uint16_t edited;
+    };
+    const Case cases[] = {
+        {"ComBoxSmpsBSS", 0, 0, 0x0003},    {"ComBoxSmpsGSS", 0, 2, 0x0003},
+        {"ComBoxSmpsFNOSC", 2, 3, 0x0002},  {"ComBoxSmpsPOSCMD", 1, 4, 0x00E6},
+        {"ComBoxSmpsFRANGE", 0, 4, 0x00C7}, {"ComBoxSmpsFCKSM", 1, 4, 0x0067},
+        {"ComBoxSmpsFWDTEN", 0, 5, 0x005F}, {"ComBoxSmpsFPWRT", 1, 6, 0x0001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        Opened o("dsPIC30F2020");
+        ASSERT_TRUE(o->Pick(c.control, c.item));
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[c.word], c.edited);
     }
 }
 
