@@ -288,20 +288,43 @@ TEST(Cfg24FJxDialogs, ItemsSayWhatTheirValueDoes) {
 
 // --- TFormCfg24FJxxMCx ----------------------------------------------------------------------
 
-TEST(Cfg24FJxxMCx, ShowsTwoWordsAndStoresNothing) {
+// The form's nine and eleven lists edit CW1 and CW2, the code and write protection among them; OK
+// alone keeps both words.
+TEST(Cfg24FJxxMCx, ListsEditBothWords) {
     Opened o("PIC24FJ32MC102",
-             [](State& s) { s.CfgWords = {0x1111, 0x0022, 0x3333, 0x0044, 5, 6, 7, 8}; });
+             [](State& s) { s.CfgWords = {0x3FFF, 0x0022, 0xFFFF, 0x0044, 5, 6, 7, 8}; });
     const auto before = o.s.CfgWords;
-    EXPECT_EQ(o->Caption("TabSheetCW1"), "CW1 - 0x1111 ");
-    EXPECT_EQ(o->Caption("TabSheetCW2"), "CW2 - 0x3333 ");
+    EXPECT_EQ(o->Caption("TabSheetCW1"), "CW1 - 0x3FFF ");
+    EXPECT_EQ(o->Caption("TabSheetCW2"), "CW2 - 0xFFFF ");
     EXPECT_EQ(o->Controls().size(), 20u);
-    for (const std::string& name : o->Controls()) {
-        EXPECT_FALSE(o->Control(name).enabled) << name;
-        EXPECT_EQ(o->Control(name).itemIndex, -1) << name;
-        EXPECT_FALSE(o->Pick(name, 0)) << name;
-    }
+    for (const std::string& name : o->Controls())
+        EXPECT_TRUE(o.Shown(name) && o->Control(name).enabled) << name;
     o.Ok();
     EXPECT_EQ(o.s.CfgWords, before);
+
+    struct Case {
+        const char* control;
+        int item;
+        size_t word;
+        uint16_t stored;
+    };
+    const Case cases[] = {
+        {"ComboBox9", 0, 0, 0x1FFF},   // GCP: code protection on
+        {"ComboBox8", 0, 0, 0x2FFF},   // GWRP: writes disabled
+        {"ComboBox6", 0, 0, 0x3DFF},   // ICS: PGEC3/PGED3
+        {"ComboBox16", 4, 2, 0xFCFF},  // FNOSC: SOSC
+        {"ComboBox17", 0, 2, 0xE7FF},  // WDTWIN: 75%
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        Opened e("PIC24FJ16MC101", [](State& s) {
+            s.CfgWords[0] = 0x3FFF;
+            s.CfgWords[2] = 0xFFFF;
+        });
+        ASSERT_TRUE(e->Pick(c.control, c.item));
+        e.Ok();
+        EXPECT_EQ(e.s.CfgWords[c.word], c.stored);
+    }
 }
 
 // --- TFormCfg24FJxDx --------------------------------------------------------------------------
