@@ -1,6 +1,8 @@
 // TFormCfg24EPxx81x: the byte-wide configuration registers of the PIC24EP GU8xx and dsPIC33EP
 // MU8xx/MC8xx/GP8xx parts (family 0xE8), with the auxiliary segment register and the user ID
-// byte, rebuilt on OK. The two segment key fields follow from the protection bits beside them.
+// byte, rebuilt on OK. The two segment key fields follow from the protection bits beside them; the
+// dsPIC33EP512MC806 has no second I2C.
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables24.h"
 #include "configdlg/tables/Pic24EFields.h"
@@ -77,7 +79,10 @@ constexpr Field kFields[] = {
     Combo("ComBoxFPWRT", kFpor, 0, 3, kFpwrt).In(kFpor).Label("FPWRT:"),
     Combo("ComBoxBORE", kFpor, 3, 1, kBoren1).In(kFpor).Label("BOREN:"),
     Combo("ComBoxALTI2C1", kFpor, 4, 1, kAlti2c1Pins).In(kFpor).Label("ALTI2C1:"),
-    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins).In(kFpor).Label("ALTI2C2:"),
+    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins)
+        .In(kFpor)
+        .Label("ALTI2C2:")
+        .Show(Not<NameIs<"dsPIC33EP512MC806">>),
     Combo("ComBoxICSx", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
     Combo("ComBoxRSTPRI", kFicd, 2, 1, kRstpri).In(kFicd).Label("RSTPRI:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kFicd).Label("JTAGEN:"),
