@@ -1,7 +1,8 @@
 // Each 8-bit configuration dialog as a black box against gputils' part descriptions: every item of
 // every choice the operator can make is picked on a fresh chip choice and stored with OK; the bits
 // that differ across a control's items must be implemented bits, make up whole settings (or, with
-// the other controls that share a setting, exactly that setting), and hold values the setting has.
+// the other controls that share a setting, exactly that setting), and hold values the setting has;
+// every setting of the part must have a shown control, or a row of the README's list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,7 +100,10 @@ TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
     ASSERT_FALSE(AssemblerPath().empty()) << "gpasm (Debian package gputils) is not installed";
     const std::set<std::string> known = KnownProcessors();
     TempDir dir;
-    std::set<std::string> signatures, probed;
+    std::set<std::string> probed;
+    // Parts alike in dialog and settings are probed once; each takes its first one's coverage.
+    std::map<std::string, std::vector<kit::SettingCover>> bySignature;
+    kit::PartCovers covers;
     std::vector<Finding> findings;
     std::string placement;
     int controls = 0;
@@ -107,9 +111,14 @@ TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
         const auto proc = ProcessorOf(cp.name, known);
         if (!proc) continue;
         const AsmPart part = DescribePart(*proc);
-        DialogProbe d(cp.entry, [&part](const State& s) { return StateValues(s, part); });
-        const std::string sig = d.Signature();
-        if (sig.empty() || !signatures.insert(sig + SettingsSignature(part)).second) continue;
+        DialogProbe d(cp.entry, [&part](const State& s) { return ProbeValues(s, part); });
+        std::string sig = d.Signature();
+        if (sig.empty()) continue;
+        sig += SettingsSignature(part);
+        if (const auto it = bySignature.find(sig); it != bySignature.end()) {
+            covers[cp.name] = it->second;
+            continue;
+        }
         std::string form;
         const std::vector<Probe> probes = d.Run(form);
         if (const std::string f = CheckPlacement(cp, part, dir, d.S()); !f.empty())
@@ -118,10 +127,13 @@ TEST_P(DialogBitsTest, EveryChoiceStoresWholeSettingsOfImplementedBits) {
         controls += static_cast<int>(probes.size());
         for (Finding& f : CheckBits(cp.name, form, part.registers, probes))
             findings.push_back(std::move(f));
+        covers[cp.name] = bySignature[sig] = CoversOf(part.registers, probes);
     }
     EXPECT_TRUE(placement.empty()) << "registers not where the state keeps them:" << placement;
     const std::string against = AgainstKnown(findings, kKnownFindings, probed);
     EXPECT_TRUE(against.empty()) << against;
+    const std::string uncovered = kit::AgainstNoControl(covers);
+    EXPECT_TRUE(uncovered.empty()) << uncovered;
     EXPECT_GT(probed.size(), 0u);
     RecordProperty("parts", static_cast<int>(probed.size()));
     RecordProperty("controls", controls);

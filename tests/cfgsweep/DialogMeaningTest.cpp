@@ -87,7 +87,6 @@ TEST_P(DialogMeaningTest, EveryItemSaysWhatItsValueMeans) {
     const std::set<std::string> known = KnownProcessors();
     std::set<std::string> signatures, probed;
     std::vector<Finding> findings;
-    std::map<std::string, std::string> uncovered;  // "form setting" -> parts
     int items = 0;
     for (const CatalogPart& cp : Pic8Parts().at(GetParam())) {
         const auto proc = ProcessorOf(cp.name, known);
@@ -110,23 +109,7 @@ TEST_P(DialogMeaningTest, EveryItemSaysWhatItsValueMeans) {
             items += static_cast<int>(p.texts.size());
         for (Finding& f : CheckMeanings(cp.name, form, part.registers, probes))
             findings.push_back(std::move(f));
-        // The part's settings no shown control reaches: they stay as loaded.
-        for (const CfgRegister& reg : part.registers)
-            for (const CfgSetting& st : reg.settings) {
-                const bool covered = std::any_of(probes.begin(), probes.end(), [&](const Probe& p) {
-                    const auto it = p.span.find(reg.address);
-                    return it != p.span.end() && (it->second & st.bits);
-                });
-                if (!covered) uncovered[form + " " + st.name] += " " + cp.name;
-            }
     }
-    std::string list;
-    for (const auto& [what, parts] : uncovered) {
-        if (!list.empty()) list += "; ";
-        list.append(what).append(":").append(parts);
-    }
-    RecordProperty("uncovered", list);
-    if (!list.empty()) std::printf("[ uncovered ] %s\n", list.c_str());
     const std::string against = AgainstKnown(findings, kKnownFindings, probed);
     EXPECT_TRUE(against.empty()) << against;
     EXPECT_GT(probed.size(), 0u);

@@ -22,6 +22,7 @@
 #include "configdlg/ConfigModel.h"
 #include "configdlg/ShowConfigDialog.h"
 #include "kit/CfgMeaning.h"
+#include "kit/NoControl.h"
 #include "kit/TestKit.h"
 #include "platform/Format.h"
 
@@ -36,12 +37,58 @@ using StateReader = std::function<RegValues(const State&)>;
 struct Probe {
     std::string control;
     std::string label;
-    std::vector<int32_t> values;  // the items' table values (kNoValue: stores no value)
-    std::vector<std::string> texts;
+    // The items' table values (kNoValue: stores no value), or the numbers a spin or
+    // hexadecimal edit took.
+    std::vector<int32_t> values;
+    std::vector<std::string> texts;     // the items' texts; a number has none
     std::vector<std::string> meanings;  // the texts after their bits
     std::vector<RegValues> stored;
     RegValues span;  // bits that differ across the items, by register
 };
+
+// The bytes of the state that hold configuration: the words, the two extension banks and the
+// configuration area.
+inline std::vector<uint8_t> CfgSnapshot(const State& s) {
+    std::vector<uint8_t> b;
+    auto words = [&](const auto& arr) {
+        for (uint16_t w : arr) {
+            b.push_back(static_cast<uint8_t>(w));
+            b.push_back(static_cast<uint8_t>(w >> 8));
+        }
+    };
+    words(s.CfgWords);
+    words(s.CfgWordsExt);
+    words(s.CfgWordsExt2);
+    b.insert(b.end(), s.CfgArea.begin(), s.CfgArea.end());
+    return b;
+}
+
+// Where a register lies in the snapshot: `width` bytes from `offset`, little-endian.
+struct Cell {
+    size_t offset = 0;
+    int width = 0;
+};
+
+inline uint32_t CellValue(const std::vector<uint8_t>& snap, const Cell& c) {
+    uint32_t v = 0;
+    for (int i = c.width - 1; i >= 0; --i)
+        v = v << 8 | snap[c.offset + static_cast<size_t>(i)];
+    return v;
+}
+
+// Under this address a reader gives the snapshot outside the part's registers, folded to one
+// word (FNV-1a): a control that changes it changes bits no register of the part holds.
+inline constexpr uint32_t kOutside = 0xFFFFFFFFu;
+
+inline uint32_t FoldOutside(std::vector<uint8_t> snap, const std::vector<Cell>& cells) {
+    for (const Cell& c : cells)
+        for (int i = 0; i < c.width; ++i)
+            snap[c.offset + static_cast<size_t>(i)] = 0;
+    uint32_t h = 2166136261u;
+    for (uint8_t b : snap)
+        h = (h ^ b) * 16777619u;
+    return h;
+}
 
 class DialogProbe {
   public:
@@ -75,7 +122,7 @@ class DialogProbe {
         return sig;
     }
 
-    // Every shown, enabled list or radio group, each item picked and stored.
+    // Every shown, enabled control, each of its choices made on a fresh dialog and stored.
     std::vector<Probe> Run(std::string& form) {
         std::vector<Probe> probes;
         const auto first = Open();
@@ -83,16 +130,16 @@ class DialogProbe {
         form = std::string(first->Table().formClass);
         for (const std::string& name : first->Controls()) {
             const cfgdlg::ControlState& c = first->Control(name);
-            if (!c.visible || !c.enabled ||
-                (c.kind != cfgdlg::Kind::Combo && c.kind != cfgdlg::Kind::Radio))
-                continue;
+            if (!c.visible || !c.enabled) continue;
+            const std::vector<Choice> choices = ChoicesOf(c);
+            if (choices.empty()) continue;
             Probe p{name, std::string(c.field->label), {}, {}, {}, {}, {}};
-            for (size_t k = 0; k < c.field->items.size(); ++k) {
+            for (const Choice& ch : choices) {
                 const auto m = Open();
-                EXPECT_TRUE(m->Pick(name, static_cast<int>(k))) << s_.ChipName << " " << name;
+                EXPECT_TRUE(Make(*m, name, c.kind, ch)) << s_.ChipName << " " << name;
                 EXPECT_FALSE(m->Ok()) << s_.ChipName << " " << name;
-                p.values.push_back(c.field->items[k].value);
-                p.texts.emplace_back(c.field->items[k].text);
+                p.values.push_back(ch.value);
+                p.texts.push_back(ch.text);
                 p.meanings.push_back(kit::ItemMeaning(p.texts.back()));
                 p.stored.push_back(reader_(s_));
             }
@@ -107,6 +154,60 @@ class DialogProbe {
     State& S() { return s_; }
 
   private:
+    // One choice on a control: an item (its index and table value), a spin value, or a number
+    // typed into a hexadecimal edit.
+    struct Choice {
+        int index = -1;
+        int32_t value = 0;
+        std::string text;  // the item's text; a number has none
+    };
+
+    // Every item of a list or radio group; every value of a spin edit, or in a wide range its
+    // ends and each bit alone; for a hexadecimal edit zero, all ones and each bit alone.
+    static std::vector<Choice> ChoicesOf(const cfgdlg::ControlState& c) {
+        std::vector<Choice> out;
+        if (c.kind == cfgdlg::Kind::Combo || c.kind == cfgdlg::Kind::Radio) {
+            for (size_t k = 0; k < c.field->items.size(); ++k)
+                out.push_back({static_cast<int>(k), c.field->items[k].value,
+                               std::string(c.field->items[k].text)});
+            return out;
+        }
+        std::set<int64_t> values;
+        if (c.kind == cfgdlg::Kind::Spin) {
+            const int64_t lo = c.spinMin, hi = c.spinMax;
+            for (int64_t v = lo; v <= hi && hi - lo < 256; ++v)
+                values.insert(v);
+            values.insert(lo);
+            values.insert(hi);
+            for (int b = 0; b < 31; ++b)
+                if ((int64_t{1} << b) >= lo && (int64_t{1} << b) <= hi)
+                    values.insert(int64_t{1} << b);
+        } else {
+            unsigned width = c.field->width;
+            for (const cfgdlg::Seg& g : c.field->segs)
+                width = std::max<unsigned>(width, g.vshift + g.width);
+            values.insert(0);
+            values.insert(width >= 32 ? 0xFFFFFFFFll : (int64_t{1} << width) - 1);
+            for (unsigned b = 0; b < width && b < 32; ++b)
+                values.insert(int64_t{1} << b);
+        }
+        for (int64_t v : values)
+            out.push_back({-1, static_cast<int32_t>(v), {}});
+        return out;
+    }
+
+    static bool Make(cfgdlg::ConfigModel& m, const std::string& name, cfgdlg::Kind kind,
+                     const Choice& ch) {
+        switch (kind) {
+            case cfgdlg::Kind::Spin:
+                return m.SetSpin(name, ch.value);
+            case cfgdlg::Kind::HexEdit:
+                return m.SetText(name, Format("0x%x", static_cast<uint32_t>(ch.value)));
+            default:
+                return m.Pick(name, ch.index);
+        }
+    }
+
     size_t entry_;
     StateReader reader_;
     State s_;
@@ -210,6 +311,9 @@ inline std::vector<Finding> CheckBits(const std::string& part, const std::string
         for (const auto& [a, b] : p.span)
             any |= b;
         if (!any) add(p.control, 0, 0, Fault::NoEffect, "stores nothing");
+        if (const auto it = p.span.find(kOutside); it != p.span.end() && it->second)
+            add(p.control, 0, 0, Fault::NotImplemented,
+                "changes configuration bits no register of the part holds");
     }
     const Coverage cover = CoverageOf(regs, probes);
     for (const CfgRegister& reg : regs) {
@@ -232,6 +336,7 @@ inline std::vector<Finding> CheckBits(const std::string& part, const std::string
                 // Each item stores one of the setting's values, or is a second encoding of what
                 // another item that stores one says.
                 auto listed = [&](size_t k) {
+                    if (st.numeric) return true;
                     const uint32_t v = p.stored[k].at(reg.address) & st.bits;
                     return std::any_of(st.values.begin(), st.values.end(),
                                        [&](const auto& sv) { return (sv.second & st.bits) == v; });
@@ -242,7 +347,8 @@ inline std::vector<Finding> CheckBits(const std::string& part, const std::string
                         continue;
                     bool alias = false;
                     for (size_t j = 0; j < p.stored.size() && !alias; ++j)
-                        alias = j != k && p.meanings[j] == p.meanings[k] && listed(j);
+                        alias = j != k && !p.meanings[k].empty() &&
+                                p.meanings[j] == p.meanings[k] && listed(j);
                     if (!alias)
                         out.push_back(
                             {part, form, p.control, reg.address, span, Fault::NotAValue,
@@ -268,7 +374,7 @@ inline void CheckItemMeanings(const std::string& part, const std::string& form, 
         if (n != st.name && std::find(st.aliases.begin(), st.aliases.end(), n) == st.aliases.end())
             ctx.otherSettings.push_back(n);
     for (size_t k = 0; k < p.stored.size(); ++k) {
-        if (p.values[k] == cfgdlg::kNoValue) continue;
+        if (p.values[k] == cfgdlg::kNoValue || p.texts[k].empty()) continue;
         const uint32_t v = p.stored[k].at(address) & st.bits;
         const auto at = std::find(bits.begin(), bits.end(), v);
         if (at == bits.end()) continue;  // no value: the bits check says so
@@ -319,6 +425,21 @@ inline std::vector<Finding> CheckMeanings(const std::string& part, const std::st
             out.push_back({part, form, p.control, firstReg, p.span.at(firstReg), Fault::Label,
                            Format("label \"%s\": %s", p.label, *why)});
     }
+    return out;
+}
+
+// The part's settings, each with whether a shown control's choices change its bits.
+inline std::vector<kit::SettingCover> CoversOf(const std::vector<CfgRegister>& regs,
+                                               const std::vector<Probe>& probes) {
+    std::vector<kit::SettingCover> out;
+    for (const CfgRegister& reg : regs)
+        for (const CfgSetting& st : reg.settings) {
+            const bool covered = std::any_of(probes.begin(), probes.end(), [&](const Probe& p) {
+                const auto it = p.span.find(reg.address);
+                return it != p.span.end() && (it->second & st.bits);
+            });
+            out.push_back({st.name, st.aliases, covered});
+        }
     return out;
 }
 

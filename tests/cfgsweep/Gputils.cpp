@@ -165,7 +165,7 @@ AsmPart DescribePart(const std::string& processor) {
         } else if (key == "Directive:" && !part.registers.empty()) {
             std::string name;
             words >> name;
-            part.registers.back().settings.push_back({name, {}, 0, {}, {}});
+            part.registers.back().settings.push_back({name, {}, 0, {}, {}, false});
         } else if (key == "Option:" && !part.registers.empty() &&
                    !part.registers.back().settings.empty()) {
             std::string name, eq, value;

@@ -22,6 +22,7 @@ struct CfgSetting {
     // nothing).
     std::vector<std::string> descriptions;
     std::vector<std::string> aliases;  // other names of the same bits
+    bool numeric = false;              // a number (an address, a count): every value is one
 };
 
 struct CfgRegister {

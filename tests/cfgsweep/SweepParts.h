@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogProbe.h"
 #include "Gputils.h"
 #include "core/ChipCatalog.h"
 #include "core/ChipFamilies.h"
@@ -89,6 +90,22 @@ inline std::map<uint32_t, uint32_t> StateValues(const State& s, const AsmPart& p
     std::map<uint32_t, uint32_t> v;
     for (const CfgRegister& reg : part.registers)
         if (const auto x = StateValue(s, part, reg)) v[reg.address] = *x;
+    return v;
+}
+
+// What a probe reads of the state: the part's registers, and under kOutside the configuration
+// bytes that no register of the part holds.
+inline RegValues ProbeValues(const State& s, const AsmPart& part) {
+    RegValues v = StateValues(s, part);
+    std::vector<Cell> cells;
+    for (const CfgRegister& reg : part.registers) {
+        const WordSlot slot = SlotOf(part, reg);
+        if (slot.index < 0 || static_cast<size_t>(slot.index) >= s.CfgWords.size()) continue;
+        const size_t at = 2 * static_cast<size_t>(slot.index);
+        cells.push_back(part.byteRegisters ? Cell{at + static_cast<size_t>(slot.shift / 8), 1}
+                                           : Cell{at, 2});
+    }
+    v[kOutside] = FoldOutside(CfgSnapshot(s), cells);
     return v;
 }
 

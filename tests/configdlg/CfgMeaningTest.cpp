@@ -279,6 +279,55 @@ TEST(CfgMeaningTest, ReadsFiguresPolarityReservedAndModes) {
     }
 }
 
+TEST(CfgMeaningTest, AnItemNamingAnotherPinContradicts) {
+    // p18f23k22.inc CCP3MX, the 28-pin part: the 40-pin part multiplexes it with RE0.
+    const SettingFacts ccp3mx =
+        Setting("CCP3MX", {{"PORTC6", "P3A/CCP3 input/output is mulitplexed with RC6"},
+                           {"PORTB5", "P3A/CCP3 input/output is multiplexed with RB5"}});
+    // p18f25k80.inc CANMX: two pins in one value.
+    const SettingFacts canmx = Setting(
+        "CANMX", {{"PORTC", "ECAN TX and RX pins are located on RC6 and RC7, respectively"},
+                  {"PORTB", "ECAN TX and RX pins are located on RB2 and RB3, respectively"}});
+    // p18f24k50.inc MCLRE: the pin stands in both values.
+    const SettingFacts mclre =
+        Setting("MCLRE", {{"OFF", "RE3 input pin enabled; external MCLR disabled"},
+                          {"ON", "MCLR pin enabled; RE3 input disabled"}});
+    // A value whose data names no pin, beside one that does (p18f6525.inc CCP2MX, its second
+    // text cut short here): the item must name one of the setting's pins.
+    const SettingFacts ccp2mx =
+        Setting("CCP2MX", {{"PORTBE", "Multiplexed with RB3 or RE7"}, {"PORTC", "Enabled"}});
+    // p18f24j11.inc OSC: the data names RA6 for some values and no pin for others.
+    const SettingFacts osc =
+        Setting("OSC", {{"INTOSC", "INTOSC"}, {"INTOSCO", "INTOSCO (CLKO-RA6)"}});
+    // A setting whose data names no pin at all: nothing to hold a pin against.
+    const SettingFacts mcpMclre =
+        Setting("MCLRE", {{"OFF", "MCLR pin function is port defined function"},
+                          {"ON", "MCLR pin is Master Clear function"}});
+    const Case cases[] = {
+        {"0 = CCP3 input/output is multiplexed with RC6", ccp3mx, 0, "", nullptr},
+        {"0 = CCP3 input/output is multiplexed with RE0", ccp3mx, 0, "", "pin RE0"},
+        {"0 = CAN TX and RX on RC6/RC7", canmx, 0, "", nullptr},
+        {"0 = CANTX and CANRX pins are located on RE5 and RE4", canmx, 0, "", "pin RE4 RE5"},
+        {"0 = CAN TX on RC6, RX on RC5", canmx, 0, "", "pin RC5"},
+        {"0 = RE3 input pin enabled; MCLR disabled", mclre, 0, "", nullptr},
+        {"0 = RA3 input pin enabled; MCLR disabled", mclre, 0, "", "pin RA3"},
+        {"1 = MCLR pin enabled; RA3 input pin disabled", mclre, 1, "", "pin RA3"},
+        {"1 = CCP2 is multiplexed with RC1", ccp2mx, 1, "", "pin RC1"},
+        {"0 = CCP2 is multiplexed with RB3 or RE7", ccp2mx, 0, "", nullptr},
+        {"000 = INTOSC, port function on RA6 and RA7", osc, 0, "", nullptr},
+        {"0 = RA3 input pin enabled; MCLR disabled", mcpMclre, 0, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto why = MeaningContradiction(c.item, c.setting, c.value, {c.part, {}});
+        if (!c.why) {
+            EXPECT_FALSE(why) << "\"" << c.item << "\": " << *why;
+        } else {
+            ASSERT_TRUE(why) << "\"" << c.item << "\"";
+            EXPECT_NE(why->find(c.why), std::string::npos) << *why;
+        }
+    }
+}
+
 TEST(CfgMeaningTest, AnItemNamingAnotherSettingContradicts) {
     // p16f870.inc BOREN; the part's other settings.
     const SettingFacts boren =

@@ -22,8 +22,10 @@
 #include "app/HdlCurCfgDP.h"
 #include "app/KlxParsFilePIC.h"
 #include "cfgsweep/DialogProbe.h"
+#include "cfgsweep/Gputils.h"
 #include "core/ChipCatalog.h"
 #include "core/ChipFamilies.h"
+#include "kit/NoControl.h"
 #include "kit/TestKit.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -33,6 +35,7 @@ namespace kalmen::facts {
 namespace {
 
 namespace fs = std::filesystem;
+using sweep::Cell;
 using sweep::CfgRegister;
 using sweep::CfgSetting;
 using sweep::Finding;
@@ -50,6 +53,7 @@ struct Setting {
     std::string name, reg;
     uint32_t mask = 0;
     std::vector<Value> values;
+    bool numeric = false;  // a number line: every value of the mask is one
 };
 
 struct Register {
@@ -123,7 +127,9 @@ class FactsParser {
         } else if (key == "register") {
             RegisterLine(words);
         } else if (key == "setting") {
-            SettingLine(words);
+            SettingLine(words, false);
+        } else if (key == "number") {
+            SettingLine(words, true);
         } else if (key == "value") {
             ValueLine(words, line);
         } else if (key == "drop") {
@@ -159,12 +165,14 @@ class FactsParser {
             current_.registers.push_back({reg, Physical(a)});
     }
 
-    void SettingLine(std::istringstream& words) {
+    // A setting whose value lines follow, or a number, which takes every value of its mask.
+    void SettingLine(std::istringstream& words, bool numeric) {
         std::string st, reg, mask, extra;
         uint32_t m = 0;
         last_ = -1;
         if (!(words >> st >> reg >> mask) || (words >> extra) || !ReadHex(mask, m) || m == 0) {
-            Error("expected: setting <NAME> <REGISTER> <mask, hex>");
+            Error(Format("expected: %s <NAME> <REGISTER> <mask, hex>",
+                         numeric ? "number" : "setting"));
             return;
         }
         if (std::none_of(current_.registers.begin(), current_.registers.end(),
@@ -174,12 +182,12 @@ class FactsParser {
         }
         auto it = FindSetting(st);
         if (it == current_.settings.end()) {
-            current_.settings.push_back({st, reg, m, {}});
+            current_.settings.push_back({st, reg, m, {}, numeric});
             it = current_.settings.end() - 1;
         } else {
-            *it = {st, reg, m, {}};
+            *it = {st, reg, m, {}, numeric};
         }
-        last_ = static_cast<int>(it - current_.settings.begin());
+        if (!numeric) last_ = static_cast<int>(it - current_.settings.begin());
     }
 
     void ValueLine(std::istringstream& words, const std::string& line) {
@@ -228,7 +236,7 @@ class FactsParser {
 
     void CloseSection() {
         for (const Setting& s : current_.settings)
-            if (s.values.empty())
+            if (s.values.empty() && !s.numeric)
                 f_.errors.push_back(Format("%s.facts:%d: setting %s lists no value", f_.name,
                                            current_.line, s.name));
         if (inSection_) f_.sections.push_back(current_);
@@ -271,7 +279,7 @@ std::vector<CfgRegister> Registers(const Section& sec) {
         CfgRegister reg{r.address, {}, 0};
         for (const Setting& st : sec.settings) {
             if (st.reg != r.name) continue;
-            CfgSetting c{st.name, {}, st.mask, {}, {}};
+            CfgSetting c{st.name, {}, st.mask, {}, {}, st.numeric};
             for (const Value& v : st.values) {
                 c.values.emplace_back(v.name, v.bits);
                 c.descriptions.push_back(v.meaning);
@@ -342,48 +350,15 @@ std::map<uint32_t, uint8_t> FileBytes(const State& s, uint32_t address, uint32_t
     return b;
 }
 
-// The bytes of the state that hold configuration: the words, the two extension banks and the
-// configuration area, each a region of its own.
+// The regions of the configuration snapshot a register may lie in: the words, the two extension
+// banks and the configuration area.
 struct Region {
     size_t from, to;
 };
 constexpr Region kRegions[] = {{0, 16}, {16, 24}, {24, 32}, {32, 32 + kCfgAreaSize}};
 
-std::vector<uint8_t> Snapshot(const State& s) {
-    std::vector<uint8_t> b;
-    auto words = [&](const auto& arr) {
-        for (uint16_t w : arr) {
-            b.push_back(static_cast<uint8_t>(w));
-            b.push_back(static_cast<uint8_t>(w >> 8));
-        }
-    };
-    words(s.CfgWords);
-    words(s.CfgWordsExt);
-    words(s.CfgWordsExt2);
-    b.insert(b.end(), s.CfgArea.begin(), s.CfgArea.end());
-    return b;
-}
-
-struct Cell {
-    size_t offset = 0;
-    int width = 0;  // bytes, little-endian
-};
-
-uint32_t CellValue(const std::vector<uint8_t>& snap, const Cell& c) {
-    uint32_t v = 0;
-    for (int i = c.width - 1; i >= 0; --i)
-        v = v << 8 | snap[c.offset + static_cast<size_t>(i)];
-    return v;
-}
-
-// The whole configuration state folded to one word (FNV-1a), beside the fixture's registers.
-constexpr uint32_t kWholeState = 0xFFFFFFFFu;
-uint32_t Fold(const std::vector<uint8_t>& snap) {
-    uint32_t h = 2166136261u;
-    for (uint8_t b : snap)
-        h = (h ^ b) * 16777619u;
-    return h;
-}
+using sweep::CellValue;
+using sweep::CfgSnapshot;
 
 // Loads an object file of the bytes through the product's reader, as the Load command does.
 // Empty when the reader took it, else what it said.
@@ -437,7 +412,7 @@ std::map<uint32_t, Cell> Locate(size_t entry, const std::vector<CfgRegister>& re
         for (int k = 0; k < 2 && complaint.empty(); ++k) {
             complaint =
                 LoadBytes(s, FileBytes(s, reg.address, k == 0 ? p1 | ~m : p2 | ~m), dir.path());
-            snaps[k] = Snapshot(s);
+            snaps[k] = CfgSnapshot(s);
         }
         std::vector<Cell> found;
         for (const Region& r : kRegions)
@@ -470,15 +445,16 @@ TEST(FactsFilesTest, EveryFileReadsWithoutError) {
 TEST_P(FactsTest, EveryChoiceStoresAListedValueItsTextDoesNotContradict) {
     const FactsFile f = LoadFacts(GetParam());
     ASSERT_TRUE(f.errors.empty()) << f.errors.front();
-    std::set<std::string> signatures, probed;
+    std::set<std::string> probed;
+    // Parts alike in dialog and registers are probed once; each takes its first one's coverage.
+    std::map<std::string, std::vector<kit::SettingCover>> bySignature;
+    kit::PartCovers covers;
     std::vector<Finding> findings;
-    std::string problems, uncovered;
+    std::string problems;
     int controls = 0;
     for (size_t si = 0; si < f.sections.size(); ++si) {
         const Section& sec = f.sections[si];
         const std::vector<CfgRegister> regs = Registers(sec);
-        std::set<std::string> covered;
-        bool anyProbed = false;
         for (const std::string& name : sec.parts) {
             const auto entry = catalog::FindEntry(name);
             if (!entry) {
@@ -488,14 +464,15 @@ TEST_P(FactsTest, EveryChoiceStoresAListedValueItsTextDoesNotContradict) {
             std::string missing;
             const std::map<uint32_t, Cell> cells = Locate(*entry, regs, missing);
             if (!missing.empty()) problems += Format("\n%s: not in the state:%s", name, missing);
-            sweep::DialogProbe d(*entry, [&cells](const State& s) {
-                const std::vector<uint8_t> snap = Snapshot(s);
+            std::vector<Cell> held;
+            for (const auto& [addr, cell] : cells)
+                held.push_back(cell);
+            sweep::DialogProbe d(*entry, [&cells, &held](const State& s) {
+                const std::vector<uint8_t> snap = CfgSnapshot(s);
                 RegValues v;
                 for (const auto& [addr, cell] : cells)
                     v[addr] = CellValue(snap, cell);
-                // A control of registers the fixture leaves out still changes the state: the
-                // whole of it, folded, is no register of the part.
-                v[kWholeState] = Fold(snap);
+                v[sweep::kOutside] = sweep::FoldOutside(snap, held);
                 return v;
             });
             std::string sig = d.Signature();
@@ -507,45 +484,215 @@ TEST_P(FactsTest, EveryChoiceStoresAListedValueItsTextDoesNotContradict) {
                    (name.find("LF") != std::string::npos ? "LF" : "F");
             for (const auto& [addr, cell] : cells)
                 sig += Format("|%x@%d", addr, static_cast<int>(cell.offset));
-            if (!signatures.insert(sig).second) continue;
+            if (const auto it = bySignature.find(sig); it != bySignature.end()) {
+                covers[name] = it->second;
+                continue;
+            }
             std::string form;
             const std::vector<Probe> probes = d.Run(form);
             probed.insert(name);
-            anyProbed = true;
             controls += static_cast<int>(probes.size());
             for (Finding& x : sweep::CheckBits(name, form, regs, probes))
                 findings.push_back(std::move(x));
             for (Finding& x : sweep::CheckMeanings(name, form, regs, probes))
                 findings.push_back(std::move(x));
-            for (const Probe& p : probes)
-                for (const CfgRegister& reg : regs) {
-                    const auto it = p.span.find(reg.address);
-                    if (it == p.span.end()) continue;
-                    for (const CfgSetting& st : reg.settings)
-                        if (it->second & st.bits) covered.insert(st.name);
-                }
+            covers[name] = bySignature[sig] = sweep::CoversOf(regs, probes);
         }
-        if (!anyProbed) continue;
-        for (const Setting& st : sec.settings)
-            if (!covered.count(st.name))
-                uncovered += Format("%s%s %s (%s)", uncovered.empty() ? "" : "; ",
-                                    sec.parts.front(), st.name, st.reg);
     }
     EXPECT_TRUE(problems.empty()) << problems;
     const std::string against = sweep::AgainstKnown(findings, KnownRows(), probed);
     EXPECT_TRUE(against.empty()) << against;
+    const std::string uncovered = kit::AgainstNoControl(covers);
+    EXPECT_TRUE(uncovered.empty()) << uncovered;
     EXPECT_GT(probed.size(), 0u);
     RecordProperty("parts", static_cast<int>(probed.size()));
     RecordProperty("controls", controls);
-    // The settings the parts have and no shown control covers, for the README's list.
-    RecordProperty("uncovered", uncovered);
-    if (!uncovered.empty())
-        std::printf("[ uncovered ] %s: %s\n", f.name.c_str(), uncovered.c_str());
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FactsTest);
 INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames()),
                          [](const auto& param_info) { return param_info.param; });
+
+// Catalogue parts with a dialog whose device-data fixture is still to come, one line of parts per
+// row under its dialog's form; a part that gains a fixture fails here until its row goes.
+constexpr std::string_view kPendingParts[] = {
+    // TP12FxConfigForm
+    "PIC12LF1554 PIC12LF1559 PIC12LF1566 PIC12LF1567",
+    // TCfgFrm16Fx6xxCfg
+    "PIC12F684",
+    // TConfig16F157xForm
+    "PIC16F1575 PIC16F1578 PIC16F1579 PIC16LF1575 PIC16LF1578 PIC16LF1579",
+    // TCfg16F152xxForm
+    "PIC16F15223 PIC16F15224 PIC16F15243 PIC16F15244 PIC16F15245 PIC16F15254 PIC16F15255 "
+    "PIC16F15256 PIC16F15274 PIC16F15275",
+    // TCfg16F153xxForm
+    "PIC16(L)F15355 PIC16(L)F15375 PIC16(L)F15385 PIC16(L)F15376 PIC16(L)F15386",
+    // TConfigForm16F161x
+    "PC16LF1613",
+    // TCfg16F188xxForm
+    "PIC16(L)F18875 PIC16(L)F18876 PIC16(L)F18877",
+    // TCfg16F184xForm
+    "PIC16(L)F18424 PIC16(L)F18425 PIC16(L)F18426 PIC16(L)F18444 PIC16(L)F18445 "
+    "PIC16(L)F18446 PIC16(L)F18455",
+    // TCfg16F180XForm
+    "PIC16F18013 PIC16F18023 PIC16F18014 PIC16F18024 PIC16F18044 PIC16F18054 PIC16F18074 "
+    "PIC16F18015 PIC16F18025 PIC16F18045 PIC16F18055 PIC16F18075 PIC16F18026 PIC16F18046 "
+    "PIC16F18056",
+    // TConfig16FxForm
+    "PIC16(L)F18313 PIC16(L)F18323 PIC16(L)F18324 PIC16(L)F18325 PIC16(L)F18326 "
+    "PIC16(L)F18344 PIC16(L)F18345 PIC16(L)F18346 PIC16F785-ICD",
+    // TCfgFrm18F2xK42
+    "PIC18F25K42 PIC18F26K42 PIC18F27K42 PIC18F45K42 PIC18F46K42 PIC18F47K42 PIC18F55K42 "
+    "PIC18F56K42 PIC18LF24K42 PIC18LF25K42 PIC18LF27K42 PIC18LF45K42 PIC18LF46K42 "
+    "PIC18LF47K42 PIC18LF55K42 PIC18LF56K42 PIC18LF57K42",
+    // TCfgFrm18F1xK50
+    "PIC18F26K50 PIC18F46K50 PIC18LF26K50 PIC18LF46K50",
+    // TCfgFrm18F2xK40
+    "PIC18F24K40 PIC18LF24K40 PIC18F25K40 PIC18LF25K40 PIC18F45K40 PIC18LF45K40 "
+    "PIC18F26K40 PIC18LF26K40 PIC18F46K40 PIC18LF46K40 PIC18F47K40 PIC18LF47K40 "
+    "PIC18F65K40 PIC18LF65K40 PIC18F66K40 PIC18LF66K40 PIC18F67K40 PIC18LF67K40",
+    // TCfgFrm18F2xK83
+    "PIC18F25K83 PIC18LF25K83",
+    // TCfgFrm18FxxQ10
+    "PIC18F24Q10 PIC18F25Q10 PIC18F26Q10 PIC18F27Q10 PIC18F45Q10 PIC18F46Q10",
+    // TCfgFrm18F2xQxx
+    "PIC18F26Q83 PIC18F27Q83 PIC18F27Q84 PIC18F46Q83 PIC18F46Q84 PIC18F47Q83 PIC18F47Q84 "
+    "PIC18F56Q83 PIC18F56Q84 PIC18F57Q83 PIC18F57Q84 PIC18F04Q40 PIC18F05Q40 PIC18F14Q40 "
+    "PIC18F15Q40 PIC18F06Q40 PIC18F25Q43 PIC18F26Q43 PIC18F27Q43 PIC18F45Q43 PIC18F46Q43 "
+    "PIC18F55Q43 PIC18F56Q43 PIC18F57Q43",
+    // TMCPxCfgForm
+    "MCP19118 MCP19119 MCP19122 MCP19123 MCP19124 MCP19125 MCP19214 MCP19215 MCP19132 "
+    "MCP19133",
+    // TFormCfg24FJxDx
+    "PIC24FJ128DA106 PIC24FJ128DA110 PIC24FJ128DA206 PIC24FJ128DA210 PIC24FJ256DA106 "
+    "PIC24FJ256DA110 PIC24FJ256DA206 PIC24FJ256DA210 PIC24FJ128GB206 PIC24FJ128GB210 "
+    "PIC24FJ256GB206 PIC24FJ256GB210 PIC24FJ64GA306 PIC24FJ64GA308 PIC24FJ64GA310 "
+    "PIC24FJ64GC006 PIC24FJ64GC008 PIC24FJ64GC010",
+    // TFormCfg24FxxKAxx
+    "PIC24F08KA101 PIC24F08KA102 PIC24F16KA101 PIC24F16KA102 PIC24F16KA301 PIC24F16KA302 "
+    "PIC24F16KA304 PIC24FV16KA301 PIC24FV16KA302 PIC24FV16KA304",
+    // TFormCfg24FJxGx0
+    "PIC24FJ16GA002 PIC24FJ16GA004 PIC24FJ32GA002 PIC24FJ32GA004 PIC24FJ48GA002 "
+    "PIC24FJ48GA004 PIC24FJ64GA006 PIC24FJ64GA008 PIC24FJ64GA010 PIC24FJ96GA006 "
+    "PIC24FJ96GA008 PIC24FJ96GA010",
+    // TFormCfg24FJxGx1
+    "PIC24FJ64GA106 PIC24FJ64GA108 PIC24FJ64GA110 PIC24FJ128GA108 PIC24FJ128GA110 "
+    "PIC24FJ192GA106 PIC24FJ192GA108 PIC24FJ192GA110 PIC24FJ256GA106 PIC24FJ256GA108 "
+    "PIC24FJ256GA110 PIC24FJ64GB106 PIC24FJ64GB108 PIC24FJ64GB110 PIC24FJ128GB106 "
+    "PIC24FJ128GB108 PIC24FJ128GB110 PIC24FJ192GB106 PIC24FJ192GB108 PIC24FJ192GB110",
+    // TFormCfg24FJxGx2x
+    "PIC24FJ128GA202 PIC24FJ128GA204 PIC24FJ128GB202 PIC24FJ128GB204",
+    // TFormCfg24FJxxMCx
+    "PIC24FJ16MC101 PIC24FJ16MC102 PIC24FJ32MC101 PIC24FJ32MC102 PIC24FJ32MC104",
+    // TFrmCfg24FJxGPU
+    "PIC24FJ32GP202 PIC24FJ32GU202 PIC24FJ32GP203 PIC24FJ32GU203 PIC24FJ32GP205 "
+    "PIC24FJ32GU205 PIC24FJ64GP202 PIC24FJ64GP203 PIC24FJ64GP205",
+    // TFormCfg24HJ33x
+    "PIC24HJ12GP201 PIC24HJ12GP202 PIC24HJ16GP304 PIC24HJ32GP202 PIC24HJ32GP204 "
+    "PIC24HJ32GP302 PIC24HJ32GP304 PIC24HJ64GP202 PIC24HJ64GP204 PIC24HJ64GP206 "
+    "PIC24HJ64GP210 PIC24HJ64GP504 PIC24HJ64GP506 PIC24HJ64GP510 PIC24HJ128GP202 "
+    "PIC24HJ128GP204 PIC24HJ128GP206 PIC24HJ128GP210 PIC24HJ128GP306 PIC24HJ128GP310 "
+    "PIC24HJ128GP502 PIC24HJ128GP504 PIC24HJ128GP506 PIC24HJ128GP510 PIC24HJ256GP206 "
+    "PIC24HJ256GP210 PIC24HJ256GP610 dsPIC33FJ06GS101 dsPIC33FJ06GS102 dsPIC33FJ06GS202 "
+    "dsPIC33FJ12GP201 dsPIC33FJ12GP202 dsPIC33FJ12MC201 dsPIC33FJ12MC202 dsPIC33FJ16GS402 "
+    "dsPIC33FJ16GS404 dsPIC33FJ16GS502 dsPIC33FJ16GP304 dsPIC33FJ16MC304 dsPIC33FJ32GP202 "
+    "dsPIC33FJ32GP204 dsPIC33FJ32GP302 dsPIC33FJ32GP304 dsPIC33FJ32MC202 dsPIC33FJ32MC204 "
+    "dsPIC33FJ32MC302 dsPIC33FJ32MC304 dsPIC33FJ64GP202 dsPIC33FJ64GP204 dsPIC33FJ64GP206 "
+    "dsPIC33FJ64GP306 dsPIC33FJ64GP310 dsPIC33FJ64GP706 dsPIC33FJ64GP708 dsPIC33FJ64GP710 "
+    "dsPIC33FJ64GP802 dsPIC33FJ64GP804 dsPIC33FJ64MC202 dsPIC33FJ64MC204 dsPIC33FJ64MC506 "
+    "dsPIC33FJ64MC508 dsPIC33FJ64MC510 dsPIC33FJ64MC706 dsPIC33FJ64MC710 dsPIC33FJ64MC802 "
+    "dsPIC33FJ64MC804 dsPIC33FJ128GP202 dsPIC33FJ128GP204 dsPIC33FJ128GP206 "
+    "dsPIC33FJ128GP306 dsPIC33FJ128GP310 dsPIC33FJ128GP706 dsPIC33FJ128GP708 "
+    "dsPIC33FJ128GP710 dsPIC33FJ128GP802 dsPIC33FJ128GP804 dsPIC33FJ128MC202 "
+    "dsPIC33FJ128MC204 dsPIC33FJ128MC506 dsPIC33FJ128MC510 dsPIC33FJ128MC706 "
+    "dsPIC33FJ128MC708 dsPIC33FJ128MC710 dsPIC33FJ128MC802 dsPIC33FJ128MC804 "
+    "dsPIC33FJ256GP506 dsPIC33FJ256GP510 dsPIC33FJ256MC510 dsPIC33FJ256MC710",
+    // TFormCfg24Ex33Ex
+    "PIC24EP32GP202 PIC24EP64GP202 PIC24EP128GP202 PIC24EP256GP202 PIC24EP512GP202 "
+    "PIC24EP32GP203 PIC24EP64GP203 PIC24EP32GP204 PIC24EP64GP204 PIC24EP128GP204 "
+    "PIC24EP256GP204 PIC24EP512GP204 PIC24EP128GP206 PIC24EP256GP206 PIC24EP512GP206 "
+    "PIC24EP32MC202 PIC24EP64MC202 PIC24EP128MC202 PIC24EP256MC202 PIC24EP512MC202 "
+    "PIC24EP32MC203 PIC24EP64MC203 PIC24EP32MC204 PIC24EP64MC204 PIC24EP128MC204 "
+    "PIC24EP256MC204 PIC24EP512MC204 PIC24EP64MC206 PIC24EP128MC206 PIC24EP256MC206 "
+    "PIC24EP512MC206 dsPIC33EP32GP502 dsPIC33EP64GP502 dsPIC33EP128GP502 "
+    "dsPIC33EP256GP502 dsPIC33EP512GP502 dsPIC33EP32GP503 dsPIC33EP64GP503 "
+    "dsPIC33EP32GP504 dsPIC33EP64GP504 dsPIC33EP128GP504 dsPIC33EP256GP504 "
+    "dsPIC33EP512GP504 dsPIC33EP32GP506 dsPIC33EP128GP506 dsPIC33EP256GP506 "
+    "dsPIC33EP512GP506 dsPIC33EP32MC202 dsPIC33EP64MC202 dsPIC33EP128MC202 "
+    "dsPIC33EP256MC202 dsPIC33EP512MC202 dsPIC33EP32MC203 dsPIC33EP64MC203 "
+    "dsPIC33EP32MC204 dsPIC33EP64MC204 dsPIC33EP128MC204 dsPIC33EP256MC204 "
+    "dsPIC33EP512MC204 dsPIC33EP64MC206 dsPIC33EP128MC206 dsPIC33EP256MC206 "
+    "dsPIC33EP512MC206 dsPIC33EP32MC502 dsPIC33EP64MC502 dsPIC33EP128MC502 "
+    "dsPIC33EP256MC502 dsPIC33EP512MC502 dsPIC33EP32MC503 dsPIC33EP64MC503 "
+    "dsPIC33EP32MC504 dsPIC33EP64MC504 dsPIC33EP128MC504 dsPIC33EP256MC504 "
+    "dsPIC33EP512MC504 dsPIC33EP64MC506 dsPIC33EP128MC506 dsPIC33EP256MC506 "
+    "dsPIC33EP512MC506",
+    // TFormCfg24EPxx81x
+    "PIC24EP256GU810 PIC24EP256GU814 PIC24EP512GU806 PIC24EP512GU810 PIC24EP512GU814 "
+    "dsPIC33EP256MU806 dsPIC33EP256MU810 dsPIC33EP256MU814 dsPIC33EP512MU814 "
+    "dsPIC33EP512MC806 dsPIC33EP512GP806",
+    // TFormCfg30Fxxx
+    "dsPIC30F1010 dsPIC30F2020 dsPIC30F2023 dsPIC30F2010 dsPIC30F2011 dsPIC30F2012 "
+    "dsPIC30F3010 dsPIC30F3011 dsPIC30F3012 dsPIC30F3013 dsPIC30F3014 dsPIC30F4012 "
+    "dsPIC30F5011 dsPIC30F5013 dsPIC30F5015 dsPIC30F5016 dsPIC30F6010 dsPIC30F6011 "
+    "dsPIC30F6012 dsPIC30F6013 dsPIC30F6014 dsPIC30F6015 dsPIC30F6010A dsPIC30F6011A "
+    "dsPIC30F6013A",
+    // TFormCfg33EPxxGMxx
+    "dsPIC33EP128GM304 dsPIC33EP128GM604 dsPIC33EP128GM306 dsPIC33EP128GM706 "
+    "dsPIC33EP128GM310 dsPIC33EP128GM710 dsPIC33EP256GM304 dsPIC33EP256GM604 "
+    "dsPIC33EP256GM306 dsPIC33EP256GM706 dsPIC33EP256GM310 dsPIC33EP256GM710 "
+    "dsPIC33EP512GM304 dsPIC33EP512GM604 dsPIC33EP512GM306 dsPIC33EP512GM706 "
+    "dsPIC33EP512GM310 dsPIC33EP512GM710",
+    // TFormCfg33EPxxGSxx
+    "dsPIC33EP16GS202 dsPIC33EP32GS202 dsPIC33EP16GS502 dsPIC33EP32GS502 dsPIC33EP64GS502 "
+    "dsPIC33EP16GS504 dsPIC33EP64GS504 dsPIC33EP16GS505 dsPIC33EP32GS505 dsPIC33EP64GS505 "
+    "dsPIC33EP16GS506 dsPIC33EP32GS506 dsPIC33EP64GS506 dsPIC33EP64GS708 dsPIC33EP64GS804 "
+    "dsPIC33EP64GS805 dsPIC33EP64GS806 dsPIC33EP64GS808 dsPIC33EP128GS702 "
+    "dsPIC33EP128GS704 dsPIC33EP128GS705 dsPIC33EP128GS706 dsPIC33EP128GS708 "
+    "dsPIC33EP128GS804 dsPIC33EP128GS805 dsPIC33EP128GS806 dsPIC33EP128GS808",
+    // TFormCfg33EVx
+    "dsPIC33EV32GM0xx dsPIC33EV32GM1xx dsPIC33EV64GM0xx dsPIC33EV64GM1xx "
+    "dsPIC33EV128GM1xx dsPIC33EV256GM0xx dsPIC33EV256GM1xx",
+    // TFormCfgP32MXxx
+    "PIC32MX110F016C PIC32MX120F032C PIC32MX130F064C PIC32MX150F128C PIC32MX210F016C "
+    "PIC32MX220F032C PIC32MX230F064C PIC32MX250F128C PIC32MX270F256DB PIC32MX430F032L "
+    "PIC32MX450F128HB PIC32MX470F512LB",
+};
+
+// Every catalogue part with a dialog has device data behind its checks: gputils' processor
+// header for an 8-bit part gputils knows (the sweep of tests/cfgsweep), else a facts fixture.
+TEST(FactsCoverageTest, EveryPartWithADialogHasDeviceData) {
+    ASSERT_FALSE(sweep::AssemblerPath().empty())
+        << "gpasm (Debian package gputils) is not installed";
+    const std::set<std::string> known = sweep::KnownProcessors();
+    std::set<std::string> inFacts;
+    for (const std::string& name : FactsNames())
+        for (const Section& sec : LoadFacts(name).sections)
+            inFacts.insert(sec.parts.begin(), sec.parts.end());
+    std::set<std::string> pending;
+    for (std::string_view row : kPendingParts) {
+        std::istringstream in{std::string(row)};
+        for (std::string p; in >> p;)
+            pending.insert(p);
+    }
+    std::string missing, stale;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        State s;
+        MemoryFormControls ui = kit::MainWindowControls();
+        kit::ChooseEntry(s, i, ui);
+        if (!seen.insert(s.ChipName).second) continue;
+        const cfgdlg::DispatchRow* row = cfgdlg::FindDispatchRow(s);
+        if (!row || !row->table) continue;
+        const bool swept = Is8Bit(s.ChipFamily) && sweep::ProcessorOf(s.ChipName, known);
+        const bool covered = swept || inFacts.count(s.ChipName) != 0;
+        if (!covered && !pending.count(s.ChipName))
+            missing += Format(" %s (%s)", s.ChipName, std::string(row->form));
+        if (covered && pending.count(s.ChipName)) stale += " " + s.ChipName;
+    }
+    EXPECT_TRUE(missing.empty()) << "parts with a dialog and no device data:" << missing;
+    EXPECT_TRUE(stale.empty()) << "pending parts that have device data now:" << stale;
+}
 
 // The reader itself: what it takes and what it refuses, with the line it names.
 TEST(FactsFilesTest, ParseInheritsReplacesDropsAndNamesBadLines) {
@@ -562,16 +709,19 @@ TEST(FactsFilesTest, ParseInheritsReplacesDropsAndNamesBadLines) {
         "parts PIC16F872\n"
         "setting CP CONFIG 0x3030\n"
         "value 0x3030 OFF \"Code protection off\"\n"
-        "drop FOSC\n";
+        "drop FOSC\n"
+        "number USERID CONFIG 0x0F00\n";
     const FactsFile f = ParseFacts("t", text);
     ASSERT_TRUE(f.errors.empty()) << f.errors.front();
     ASSERT_EQ(f.sections.size(), 2u);
     EXPECT_EQ(f.sections[0].parts, (std::vector<std::string>{"PIC16F870", "PIC16F871"}));
     ASSERT_EQ(f.sections[0].settings.size(), 2u);
     EXPECT_EQ(f.sections[0].settings[0].values[1].meaning, "RC oscillator");
-    ASSERT_EQ(f.sections[1].settings.size(), 1u);
+    ASSERT_EQ(f.sections[1].settings.size(), 2u);
     EXPECT_EQ(f.sections[1].settings[0].name, "CP");
     EXPECT_EQ(f.sections[1].settings[0].values.front().name, "OFF");
+    EXPECT_TRUE(f.sections[1].settings[1].numeric);
+    EXPECT_TRUE(f.sections[1].settings[1].values.empty());
     EXPECT_EQ(f.sections[1].registers.front().address, 0x2007u);
 
     const std::pair<const char*, const char*> bad[] = {
@@ -581,6 +731,8 @@ TEST(FactsFilesTest, ParseInheritsReplacesDropsAndNamesBadLines) {
         {"source s\nparts P\nregister C 0x300000\nsetting A C 0x3\nvalue 0x1 X x\n",
          "t.facts:5: expected: value"},
         {"source s\nparts P\nregister C zz\n", "t.facts:3: expected: register"},
+        {"source s\nparts P\nregister C 0x300000\nnumber N C 0x1\nvalue 0x1 X \"a\"\n",
+         "t.facts:5: value without a setting"},
         {"source s\nparts P\nregister C 0x300000\nsetting A C 0x1\nvalue 0x1 X \"a\"\n"
          "value 0x1 Y \"b\"\n",
          "t.facts:6: value 0x1 of A listed twice"},

@@ -283,9 +283,18 @@ struct Reading {
     std::vector<Quantity> quantities;
     std::set<std::string> modes;      // mode and pin names, upper case
     std::set<std::string> contrasts;  // low/high, internal/external ...
+    std::set<std::string> pins;       // port pins ("RA3", "RC6", "GP3"), every name of a pin
     std::string words;                // the text's words, lower case, one blank apart
     std::string first;                // its first word, upper case
 };
+
+// A port pin: R, the port's letter and the bit ("RA3", "RG15"), or GP and the bit.
+bool IsPinName(std::string_view w) {
+    const bool port = w.size() >= 2 && w[0] == 'R' && w[1] >= 'A' && w[1] <= 'L';
+    if (!port && !w.starts_with("GP")) return false;
+    const std::string_view bit = w.substr(2);
+    return !bit.empty() && bit.size() <= 2 && std::all_of(bit.begin(), bit.end(), IsDigit);
+}
 
 bool IsModeWord(const std::string& w) {
     if (w.size() < 2) return false;
@@ -431,6 +440,7 @@ void ReadWords(const std::vector<Token>& toks, Reading& r, std::vector<std::stri
         std::string mode = Upper(t.text);
         if (mode == "CLKOUT") mode = "CLKO";
         if (IsModeWord(t.text) && !laterName) r.modes.insert(mode);
+        if (IsPinName(t.text)) r.pins.insert(t.text);
         if (const std::string c = Contrast(lw.back()); !c.empty()) r.contrasts.insert(c);
         if (lw.back() == "reserved") r.reserved = true;
     }
@@ -662,6 +672,30 @@ void OtherValueContradictions(const Reading& item, const Reading& data, const Se
     }
 }
 
+// A port pin the data does not name for this value. Where the data names no pin for the value,
+// an item whose pins are none of those the data names for the setting's other values.
+void PinContradictions(const Reading& item, const Reading& data, const SettingFacts& setting,
+                       bool lf, std::vector<std::string>& why) {
+    if (item.pins.empty()) return;
+    std::set<std::string> extra;
+    if (!data.pins.empty()) {
+        for (const std::string& p : item.pins)
+            if (!data.pins.count(p)) extra.insert(p);
+        if (!extra.empty())
+            why.push_back("names pin " + Join(extra) + " where the data names " + Join(data.pins));
+        return;
+    }
+    std::set<std::string> named;
+    for (const ValueFacts& v : setting.values) {
+        const Reading other = Read(MeaningText(v), lf);
+        named.insert(other.pins.begin(), other.pins.end());
+    }
+    const bool shared = std::any_of(item.pins.begin(), item.pins.end(),
+                                    [&](const std::string& p) { return named.count(p) != 0; });
+    if (!named.empty() && !shared)
+        why.push_back("names pin " + Join(item.pins) + " where the data names " + Join(named));
+}
+
 // Another setting of the part as the text's subject ("PWRTE enabled" over BOREN).
 void OtherSettingSubject(const Reading& item, const Reading& data, const SettingFacts& setting,
                          const MeaningContext& context, std::vector<std::string>& why) {
@@ -701,6 +735,7 @@ std::optional<std::string> MeaningContradiction(std::string_view itemText,
     FigureContradictions(item, data, why);
     OtherValueContradictions(item, data, setting, value, lf, why);
     OtherSettingSubject(item, data, setting, context, why);
+    PinContradictions(item, data, setting, lf, why);
 
     if (why.empty()) return std::nullopt;
     std::string out;
