@@ -6,7 +6,8 @@ namespace {
 
 using sweep::Fault;
 
-constexpr std::string_view kParts = "PIC24FJ64GU205 PIC24FJ64GU203 PIC24FJ64GU202";
+constexpr std::string_view kParts =
+    "PIC24FJ64GU205 PIC24FJ64GU203 PIC24FJ64GU202 PIC24FJ32GP202 PIC24FJ32GU202";
 
 constexpr sweep::KnownFinding kRows[] = {
     // BSS, FSEC<3:1>: one list for BSEN and BSS. Item 011 is a Boot Segment (BSEN 0) with no
