@@ -3,6 +3,8 @@
 // controls, the key fields, and the checked edits and spins.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Pic24DialogKit.h"
 #include "platform/Format.h"
 
@@ -430,6 +432,17 @@ TEST(Cfg24EPxx81x, RebuildKeepsTheUpperByte) {
         const auto defaults = untouched.s.CfgWords;
         untouched.Ok();
         EXPECT_EQ(untouched.s.CfgWords, defaults);
+    }
+}
+
+// The 64-pin parts have no second I2C, whatever their line.
+TEST(Cfg24EPxx81x, SecondI2cPinsOnTheLargerPackagesOnly) {
+    for (const auto& [part, shown] :
+         {std::pair{"PIC24EP256GU810", true}, std::pair{"dsPIC33EP512MU814", true},
+          std::pair{"PIC24EP512GU806", false}, std::pair{"dsPIC33EP256MU806", false},
+          std::pair{"dsPIC33EP512MC806", false}, std::pair{"dsPIC33EP512GP806", false}}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(Opened(part).Shown("ComBoxALTI2C2"), shown);
     }
 }
 

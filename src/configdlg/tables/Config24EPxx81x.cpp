@@ -1,7 +1,9 @@
 // TFormCfg24EPxx81x: the byte-wide configuration registers of the PIC24EP GU8xx and dsPIC33EP
 // MU8xx/MC8xx/GP8xx parts (family 0xE8), with the auxiliary segment register and the user ID
 // byte, rebuilt on OK. The two segment key fields follow from the protection bits beside them; the
-// dsPIC33EP512MC806 has no second I2C.
+// 64-pin parts (x806) have no second I2C.
+#include <string_view>
+
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables24.h"
@@ -17,6 +19,10 @@ enum : uint8_t { kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd, kFas, kFuid0 };
 
 bool Never(const State&) {
     return false;
+}
+
+bool SixtyFourPin(const State& s) {
+    return std::string_view(s.ChipName).ends_with("806");
 }
 
 constexpr Item kGss[] = {{0, "0 = Standard security"},
@@ -82,7 +88,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins)
         .In(kFpor)
         .Label("ALTI2C2:")
-        .Show(Not<NameIs<"dsPIC33EP512MC806">>),
+        .Show(Not<SixtyFourPin>),
     Combo("ComBoxICSx", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
     Combo("ComBoxRSTPRI", kFicd, 2, 1, kRstpri).In(kFicd).Label("RSTPRI:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kFicd).Label("JTAGEN:"),
