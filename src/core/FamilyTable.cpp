@@ -240,6 +240,9 @@ constexpr Variant kVariants[] = {
      Base(0x10).Map(ImageMap::BaselineAtEnd).Core12().Ids(0x0F, 0x0F80).Read(ImageWords::Baseline)},
     // PIC16F87/88: four-bit user IDs.
     {0x40, 0x10, 0x1F, Base(0x40).Ids(0x0F, 0x3F80)},
+    // MCP19132/19133: IDs, five configuration words and the EEPROM where the newer PIC16 parts
+    // keep theirs (0x8000, 0x8007, 0xF000).
+    {0x7D, 0x20, 0xFF, Base(0x7D).Map(ImageMap::Pic1xExtended)},
     // The parts from variant code 32 show CW1 too.
     {0xA1, 0x20, 0xFF, Base(0xA1).Shows(D::Pic24FJGx2Four, D::Pic24)},
     {0xA5, 0x20, 0xFF, Base(0xA5).Shows(D::Pic24FJGx2Four)},

@@ -117,8 +117,9 @@ constexpr uint16_t k30OtherMask1 = 0x08CC;
 
 constexpr DefaultRow k33Low =
     Row(2, E(), E(0, 0x08FC), kKeep, kKeep, 0, {Or(Opt::ChipOptions, chipopt::Family4)});
+// CONFIG2<13> is DEBUG, which the part implements: its mask leaves it to the file.
 constexpr DefaultRow k33High =
-    Row(4, E(kKeep, kKeep, 0x3FFF, 0x3FFF), E(0x1688, 0x2510, 0x1FFC, 0x3FFC), 32, kKeep, 5,
+    Row(4, E(kKeep, kKeep, 0x3FFF, 0x3FFF), E(0x1688, 0x0510, 0x1FFC, 0x3FFC), 32, kKeep, 5,
         {Or(Opt::ChipOptions, chipopt::Family4), Set(Opt::ChipOptions2, 0),
          Set(Opt::ChipOptions6, 0x0E), Set(Opt::ChipParamB, 0), Set(Opt::ChipParamA, 0xF0)});
 

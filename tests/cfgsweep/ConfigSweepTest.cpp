@@ -21,13 +21,14 @@ using chantest::SimRig;
 
 // The package's header file of a catalogue part, present for every part the assembler knows.
 bool HasHeader(const std::string& name) {
-    std::string n;
-    for (char c : name)
-        n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (const size_t at = n.find("(l)"); at != std::string::npos) n.erase(at, 3);
-    if (n.starts_with("pic")) n = n.substr(3);
-    return std::filesystem::exists(std::filesystem::path(KALMEN_GPUTILS_HEADERS) /
-                                   ("p" + n + ".inc"));
+    static const std::set<std::string> known = KnownProcessors();
+    const auto proc = ProcessorOf(name, known);
+    if (!proc) return false;
+    // gputils names a header after the processor, with a "p" before a name without one
+    // ("mcv08a" -> pmcv08a.inc).
+    const std::filesystem::path dir(KALMEN_GPUTILS_HEADERS);
+    return std::filesystem::exists(dir / (*proc + ".inc")) ||
+           std::filesystem::exists(dir / ("p" + *proc + ".inc"));
 }
 
 std::vector<uint8_t> SweepFamilies() {

@@ -67,31 +67,22 @@ std::string SettingsSignature(const AsmPart& part) {
 // listed control on a listed part is expected; any other finding, or a row none of whose parts
 // shows it any more, fails.
 constexpr KnownFinding kKnownFindings[] = {
-    // VREG, CONFIG2L<5>, which the 13K50/14K50 implement (their configuration mask has it) but
-    // gputils lists as no setting.
+    // VREG, CONFIG2L<5>: the 13K50/14K50's family defaults implement it (the USB regulator of
+    // the F parts); gputils lists no setting there. Two sources disagree; the Part's row stays.
     {"TCfgFrm18F1xK50", Fault::NotImplemented, "ComBox18FxVREG", "PIC18F13K50"},
     // DEBUG, CONFIG1L<7> of the J13/J53 parts: their data sheets have the bit; gputils leaves it
     // out, as it does every in-circuit debug bit.
     {"TCfgFrm18F2x4xJxx", Fault::NotImplemented, "Cmb18FxDEBUG",
      "PIC18(L)F26J13 PIC18(L)F26J53 PIC18(L)F27J13 PIC18(L)F27J53"},
-    // ICPRT on the 28-pin USB parts: the port exists only on the 44-pin TQFP package, and the
-    // bit is to be left clear elsewhere; the 2455 form is expected to show it, so it stays.
-    {"TCfgFrm18F2xx4xx", Fault::NotImplemented, "ComBoxCfgB5", "PIC18F2450 PIC18F2455 PIC18F2550"},
-    // WDTPS "10100 = 1:1048576" where gputils lists 1:1048576 as 11111.
-    {"TCfgFrm18F6x8xKxx", Fault::NotAValue, "ComBoxWDTPS",
-     "PIC18F65K22 PIC18F67K22 PIC18F85K22 PIC18F85K90 PIC18F87K22 PIC18F87K90"},
-    // BKBUG, the in-circuit debug bit gputils leaves out; WDTPS as on the K22 form.
-    {"TCfgFrm18FxxK80", Fault::NotAValue, "ComBox18FxK80WDPS", "PIC18F25K80 PIC18F65K80"},
+    // BKBUG, DEBUG and ICD: the in-circuit debug bits, which the data sheets have and gputils
+    // leaves out on every part.
     {"TCfgFrm18FxxK80", Fault::NotImplemented, "ComBox18FxK80BKBUG", "PIC18F25K80 PIC18F65K80"},
-    // DEBUG, the in-circuit debug bit gputils leaves out.
     {"TCfgFrmP16FxCfg2W", Fault::NotImplemented, "ComBoxF72xDBUG", "PIC16F720"},
-    // ICD, the debug bit gputils leaves out.
     {"TConfigForm16F161x", Fault::NotImplemented, "ComBoxICD", "PIC16F1614 PIC16F1615"},
-    // The 12F629 bandgap calibration bits BG1:BG0, which gputils lists as no setting (kept on
-    // purpose).
-    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
-    // DEBUG, the debug bit gputils leaves out, on the 16F1459.
     {"TP16F15xConfigForm", Fault::NotImplemented, "ComBoxF151xDBE", "PIC16F1459"},
+    // BG1:BG0 of the 12F629, the data sheet's bandgap calibration bits, which gputils lists as
+    // no setting; the Part's dialog offers them.
+    {"TP12FxConfigForm", Fault::NotImplemented, "ComBox629xBG", "PIC12F629"},
 };
 
 class DialogBitsTest : public ::testing::TestWithParam<uint8_t> {};

@@ -131,11 +131,27 @@ std::set<std::string> KnownProcessors() {
 
 std::optional<std::string> ProcessorOf(const std::string& catalogName,
                                        const std::set<std::string>& known) {
+    // Catalogue names of parts gputils knows by another name: the device ID the catalogue gives
+    // is that part's.
+    static const std::map<std::string, std::string> kOtherNames = {
+        {"pic12f684", "p12f683"},    {"pic12lf1554", "p16lf1554"}, {"pic12lf1559", "p16lf1559"},
+        {"pc16lf1613", "p16lf1613"}, {"pic16f785-icd", "p16f785"},
+    };
     std::string n = Lower(catalogName);
-    // "PIC18(L)F24J10" stands for the F and the LF part; the F part speaks for both.
-    if (const size_t at = n.find("(l)"); at != std::string::npos) n.erase(at, 3);
-    if (n.starts_with("pic")) n = "p" + n.substr(3);
-    if (known.count(n)) return n;
+    if (const auto it = kOtherNames.find(n); it != kOtherNames.end())
+        return known.count(it->second) ? std::optional(it->second) : std::nullopt;
+    // "PIC18(L)F24J10" stands for the F and the LF part; the F part speaks for both, or the LF
+    // part where gputils knows only that one.
+    std::string lf = n;
+    if (const size_t at = n.find("(l)"); at != std::string::npos) {
+        n.erase(at, 3);
+        lf.erase(at, 3);
+        lf.insert(at, "l");
+    }
+    for (std::string* c : {&n, &lf}) {
+        if (c->starts_with("pic")) *c = "p" + c->substr(3);
+        if (known.count(*c)) return *c;
+    }
     return std::nullopt;
 }
 

@@ -43,7 +43,9 @@ std::string AssemblerPath();
 // The processor names the assembler knows.
 std::set<std::string> KnownProcessors();
 
-// The assembler's name for a catalogue part ("PIC16F88" -> "p16f88"), when it knows the part.
+// The assembler's name for a catalogue part ("PIC16F88" -> "p16f88"), when it knows the part:
+// an "(L)" entry by its F part or else its LF part, a catalogue name of a part the assembler knows
+// by another name by that name.
 std::optional<std::string> ProcessorOf(const std::string& catalogName,
                                        const std::set<std::string>& known);
 

@@ -37,16 +37,15 @@ TEST(Config10Fxx, ThePic10F220ShowsItsOscillatorAndPullUpRows) {
     EXPECT_EQ(m.WorkWord(0), 0x0FFCu);
 }
 
-TEST(Config10Fxx, ThePic10F320WordTakesBorenAndKeepsWrtFixed) {
+TEST(Config10Fxx, ThePic10F320WordTakesBorenAndWriteProtection) {
     Pic16Dialog d("PIC10F320");
     ConfigModel& m = d.Open([](State& s) { s.CfgWords[0] = 0x3FFF; });
     ASSERT_TRUE(m.Pick("ComBox10F3xBORE", 0));
     EXPECT_EQ(m.Caption("EditCurCfg1"), "0x3FF9");
-    EXPECT_FALSE(m.Control("ComBox10F3xWRT").enabled);
-    EXPECT_FALSE(m.Pick("ComBox10F3xWRT", 0));
     EXPECT_EQ(d.Shown("ComBox10F3xWRT"), "11 = Write protection off");
+    ASSERT_TRUE(d.PickText("ComBox10F3xWRT", "00 ="));
     ASSERT_FALSE(m.Ok());
-    EXPECT_EQ(d.s.CfgWords[0], 0x3FF9 | d.s.CfgMask[0]);
+    EXPECT_EQ(d.s.CfgWords[0], 0x27F9 | d.s.CfgMask[0]);
 }
 
 // --- TP12FxConfigForm --------------------------------------------------------------------------

@@ -559,6 +559,16 @@ TEST(Pic18WorkingCopy, Xx31ShowsBlocksTwoAndThreeOnlyWhereThePartHasThem) {
     }
 }
 
+// 1:1048576 is the erased code 11111 on the K80 parts as on the K22/K90 parts, which load it
+// with a selection.
+TEST(Pic18WorkingCopy, K80WatchdogPostscalerLongestIsTheErasedCode) {
+    Dialog d("PIC18F46K80", [](State& s) { s.CfgWords[1] = 0xFFFF; });
+    EXPECT_EQ(d->Items("ComBox18FxK80WDPS").size(), 32u);
+    EXPECT_EQ(d.Item("ComBox18FxK80WDPS"), 31);
+    EXPECT_EQ(d->Items("ComBox18FxK80WDPS")[31], "11111 = 1:1048576");
+    EXPECT_EQ(d->Items("ComBox18FxK80WDPS")[20], "10100 = Reserved");
+}
+
 TEST(Pic18WorkingCopy, K80LoadsMaskedWordsAndEmptyItemsChangeNothing) {
     Dialog d("PIC18F25K80", [](State& s) {
         s.CfgWords[0] = 0xFFFF;
@@ -647,33 +657,36 @@ TEST(Pic18WorkingCopy, K50ClockAndRegulatorBits) {
     EXPECT_EQ(d->Items("ComBox18FxFOSC")[12], "1100 = EC, CLKOUT function on OSC2 (low)");
 }
 
-TEST(Pic18WorkingCopy, K50LaterPartsShowDebuggerAndEnhancedCpuLoadedFromTheirBits) {
+// Every part of the dialog shows its debugger bit (CONFIG4L<7>); CONFIG4L<6> is XINST on the
+// K50 parts and ENHCPU on the K22 parts, whose CONFIG1L has no USB clock settings.
+TEST(Pic18WorkingCopy, K50DebuggerBitOnEveryPartAndBitSixByItsName) {
     struct Case {
         const char* part;
-        bool later;
+        bool k22;
+        bool usbdiv;
     };
-    for (const Case c :
-         {Case{"PIC18F14K22", true}, Case{"PIC18F14K50", false}, Case{"PIC18F45K50", true}}) {
+    for (const Case c : {Case{"PIC18F14K22", true, false}, Case{"PIC18F14K50", false, true},
+                         Case{"PIC18F45K50", false, false}}) {
         SCOPED_TRACE(c.part);
         Dialog d(c.part, [](State& s) { s.CfgWords[3] = 0x0045; });
-        EXPECT_EQ(d.Shown("ComBoxBKBUG"), c.later);
-        EXPECT_EQ(d.Shown("ComBoxEnhCPU"), c.later);
-        EXPECT_EQ(d.Shown("ComBoxXINST"), !c.later);
-        EXPECT_EQ(d.Shown("ComboBoxUSBDIV"), !c.later);
+        EXPECT_TRUE(d.Shown("ComBoxBKBUG"));
+        EXPECT_EQ(d.Shown("ComBoxEnhCPU"), c.k22);
+        EXPECT_EQ(d.Shown("ComBoxXINST"), !c.k22);
+        EXPECT_EQ(d.Shown("ComboBoxUSBDIV"), c.usbdiv);
         const auto& groups = d->Table().groups;
         for (size_t g = 0; g < groups.size(); ++g) {
             if (groups[g].name == "GroupBox4LA") {
-                EXPECT_EQ(d->GroupVisible(g), c.later);
+                EXPECT_TRUE(d->GroupVisible(g));
             }
             if (groups[g].name == "GroupBoxCFG1L") {
-                EXPECT_EQ(d->GroupVisible(g), !c.later);
+                EXPECT_EQ(d->GroupVisible(g), !c.k22);
             }
         }
         // Loaded from CONFIG4L<7> and <6>, whatever the form's resource held.
+        const char* bit6 = c.k22 ? "ComBoxEnhCPU" : "ComBoxXINST";
         EXPECT_EQ(d.Item("ComBoxBKBUG"), 0);
-        EXPECT_EQ(d.Item("ComBoxEnhCPU"), 1);
-        if (!c.later) continue;
-        ASSERT_TRUE(d->Pick("ComBoxEnhCPU", 0));
+        EXPECT_EQ(d.Item(bit6), 1);
+        ASSERT_TRUE(d->Pick(bit6, 0));
         ASSERT_TRUE(d->Pick("ComBoxBKBUG", 1));
         ASSERT_FALSE(d->Ok());
         EXPECT_EQ(d.s.CfgWords[3], 0x0085);
@@ -780,6 +793,108 @@ TEST(Pic18WorkingCopy, K50ControlsWithoutBitsOnThePartAreHiddenAndTheirBitsKept)
     }
 }
 
+// The 2x/4xK50 layout: each of its own settings stores value 1 at its bits of a cleared word,
+// MCLR shares RE3, ICPRT is the 40/44-pin parts', and blocks 2 and 3 are the 32 KB parts'.
+TEST(Pic18WorkingCopy, K50TwoXFourXSettingsOfTheirOwnLayout) {
+    struct Row {
+        const char* control;
+        size_t word;
+        uint16_t bits;
+    };
+    const Row rows[] = {
+        {"ComboBoxPLLSEL", 0, 0x0001},   {"ComboBoxCFGPLLEN", 0, 0x0002},
+        {"ComboBoxCPUDIV", 0, 0x0008},   {"ComboBoxLS48MHZ", 0, 0x0020},
+        {"ComBox18FxLPBOR", 1, 0x0040},  {"ComBox18FxCCP2MX", 2, 0x0100},
+        {"ComBox18FxPBADEN", 2, 0x0200}, {"ComBox18FxT3CMX", 2, 0x1000},
+        {"ComBox18FxSDOMX", 2, 0x4000},  {"ComBox18FxMCLR", 2, 0x8000},
+        {"ComBox18FxICPRT", 3, 0x0020},  {"ComBoxXINST", 3, 0x0040},
+        {"ComBoxBKBUG", 3, 0x0080},      {"ComBox18FxCP3", 4, 0x0008},
+        {"ComBox18FxWRT2", 5, 0x0004},   {"ComBox18FxEBTR3", 6, 0x0008},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.control);
+        Dialog d("PIC18F45K50", [](State& s) { s.CfgWords.fill(0); });
+        ASSERT_TRUE(d.Shown(r.control));
+        d.Set(r.control, 1);
+        ASSERT_FALSE(d->Ok());
+        EXPECT_EQ(d.s.CfgWords[r.word], r.bits);
+    }
+    Dialog d45("PIC18LF45K50");
+    EXPECT_EQ(d45->Items("ComBox18FxMCLR")[0], "0 = RE3 input pin enabled; MCLR disabled");
+    Dialog d25("PIC18F25K50");
+    EXPECT_TRUE(d25.Shown("ComBox18FxCP3"));
+    EXPECT_FALSE(d25->HasControl("ComBox18FxICPRT"));
+    Dialog d24("PIC18F24K50");
+    EXPECT_FALSE(d24->HasControl("ComBox18FxCP2"));
+    EXPECT_FALSE(d24->HasControl("ComBox18FxEBTR3"));
+    Dialog d14("PIC18F14K50");
+    EXPECT_EQ(d14->Items("ComBox18FxMCLR")[0], "0 = RA3 input pin enabled; MCLR disabled");
+    EXPECT_FALSE(d14->HasControl("ComBox18FxCP2"));
+    EXPECT_FALSE(d14->HasControl("ComboBoxPLLSEL"));
+}
+
+// The pins an item names are the package's: the 28-pin K22 parts have P2B and CCP3 elsewhere
+// than the 40/44-pin ones, the K80 parts have CAN and MCLR by pin count, the 64-pin 6x20/6x25
+// parts have CCP2 on RE7 and MCLR on RG5, the J parts without the external bus CCP2 on RE7 alone.
+TEST(Pic18Pins, ItemsNameThePackagesOwnPins) {
+    struct Pin {
+        const char* part;
+        const char* control;
+        int item;
+        const char* text;
+    };
+    for (const Pin& p : {
+             Pin{"PIC18F23K22", "ComBoxCCP3MX", 0,
+                 "0 = P3A/CCP3 input/output is multiplexed with RC6"},
+             Pin{"PIC18LF26K22", "ComBoxP2BMX", 1, "1 = P2B is on RB5"},
+             Pin{"PIC18F43K22", "ComBoxCCP3MX", 0,
+                 "0 = P3A/CCP3 input/output is multiplexed with RE0"},
+             Pin{"PIC18LF46K22", "ComBoxP2BMX", 1, "1 = P2B is on RD2"},
+             Pin{"PIC18F26K80", "ComBox18FxK80CAN", 0,
+                 "0 = ECAN TX and RX pins are located on RC6 and RC7, respectively"},
+             Pin{"PIC18LF46K80", "ComBox18FxK80CAN", 0,
+                 "0 = ECAN TX and RX pins are located on RC6 and RC7, respectively"},
+             Pin{"PIC18F66K80", "ComBox18FxK80CAN", 0,
+                 "0 = ECAN TX and RX pins are located on RE5 and RE4, respectively"},
+             Pin{"PIC18F65K80", "ComBox18FxK80MCLR", 0, "0 = RG5 input pin enabled; MCLR disabled"},
+             Pin{"PIC18F45K80", "ComBox18FxK80MCLR", 0, "0 = RE3 input pin enabled; MCLR disabled"},
+             Pin{"PIC18F6720", "ComBoxCCP2MX", 0, "0 = CCP2 input/output is multiplexed with RE7"},
+             Pin{"PIC18F6525", "ComBoxCCP2MX", 0, "0 = CCP2 input/output is multiplexed with RE7"},
+             Pin{"PIC18F8720", "ComBoxCCP2MX", 0,
+                 "0 = CCP2 input/output is multiplexed with RE7 in Microcontroller mode, with RB3 "
+                 "in the other modes"},
+             Pin{"PIC18F4523", "ComBoxCCP2MX", 0, "0 = CCP2 input/output is multiplexed with RB3"},
+             Pin{"PIC18F6621", "ComBoxMCLR", 0, "0 = RG5 input pin enabled; MCLR disabled"},
+             Pin{"PIC18F8525", "ComBoxMCLR", 1, "1 = MCLR pin enabled; RG5 input pin disabled"},
+             Pin{"PIC18F2423", "ComBoxMCLR", 0, "0 = RE3 input pin enabled; MCLR disabled"},
+             Pin{"PIC18F65J50", "Cmb18FxCCP2Mx", 0, "0 = ECCP2/P2A is multiplexed with RE7"},
+             Pin{"PIC18F85J90", "Cmb18FxCCP2Mx", 0, "0 = ECCP2/P2A is multiplexed with RE7"},
+         }) {
+        SCOPED_TRACE(std::string(p.part) + " " + p.control);
+        Dialog d(p.part);
+        EXPECT_EQ(d->Items(p.control).at(static_cast<size_t>(p.item)), p.text);
+    }
+}
+
+// The 128 KB 6720/8720 protect blocks 4 to 7, each at its bit of CONFIG5L, CONFIG6L and
+// CONFIG7L; the smaller parts have no such rows.
+TEST(CfgFrm18Fxx23, TheLargestPartsProtectBlocksFourToSeven) {
+    for (const char* part : {"PIC18F6720", "PIC18F8720"})
+        for (size_t k = 4; k < 8; ++k)
+            for (size_t w : {4u, 5u, 6u}) {
+                const char* stem = w == 4 ? "ComBoxCP" : w == 5 ? "ComBoxWRT" : "ComBoxEBTR";
+                const std::string control = stem + std::to_string(k);
+                SCOPED_TRACE(std::string(part) + " " + control);
+                Dialog d(part, [](State& s) { s.CfgWords.fill(0xFFFF); });
+                ASSERT_TRUE(d.Shown(control.c_str()));
+                d.Set(control.c_str(), 0);
+                ASSERT_FALSE(d->Ok());
+                EXPECT_EQ(d.s.CfgWords[w] & 0xFF, (0xFFu & ~(1u << k)) & d.s.CfgMask[w]);
+            }
+    Dialog d6620("PIC18F6620");
+    EXPECT_FALSE(d6620->HasControl("ComBoxCP4"));
+}
+
 TEST(Pic18WorkingCopy, K20SmallPartsLockBlocksTwoAndThree) {
     Dialog d("PIC18F23K20", [](State& s) {
         s.CfgWords[4] = 0xFFFF;
@@ -878,7 +993,9 @@ TEST(Pic18Rebuild, F2xx4xxRowsFollowThePartName) {
         uint16_t config4;  // loaded from 0x00FF
     };
     const Case cases[] = {
-        {"PIC18F2455", nullptr, nullptr, "ICPRT:", 0, 0x00E5},
+        // The 28-pin part has no ICPRT: its bit is written 0 with the other uncovered bits.
+        {"PIC18F2455", nullptr, nullptr, nullptr, 0, 0x00C5},
+        {"PIC18F4455", nullptr, nullptr, "ICPRT:", 0, 0x00E5},
         {"PIC18F4553", nullptr, nullptr, "ICPRT:", 0, 0x00E5},
         {"PIC18F4450", "BBSIZ:", nullptr, "ICPRT:", 0, 0x00ED},
         {"PIC18F2580", nullptr, "BBSIZ:", nullptr, 2, 0x00D5},
@@ -940,7 +1057,8 @@ TEST(Pic18Rebuild, F6x8xKxxWatchdogPostscalerListMapsEveryValue) {
     Dialog d("PIC18F87K22", [](State& s) { s.CfgWords[1] = 0x0000; });
     ASSERT_EQ(d->Items("ComBoxWDTPS").size(), 32u);
     EXPECT_EQ(d->Items("ComBoxWDTPS")[27], "11011 = Reserved");
-    EXPECT_EQ(d->Items("ComBoxWDTPS")[20], "10100 = 1:1048576");
+    EXPECT_EQ(d->Items("ComBoxWDTPS")[20], "10100 = Reserved");
+    EXPECT_EQ(d->Items("ComBoxWDTPS")[31], "11111 = 1:1048576");
     ASSERT_TRUE(d->Pick("ComBoxWDTPS", 27));
     ASSERT_FALSE(d->Ok());
     EXPECT_EQ((d.s.CfgWords[1] >> 10) & 0x1F, 27);

@@ -112,6 +112,60 @@ TEST(MCPxCfg, ChoicesReachTheSharedWordAtOnceAndOkSetsTheMask) {
     EXPECT_EQ(o.s.CfgWords[0], 0x0001);
 }
 
+// The MCP19132/19133 have five words: each of their settings is changed in its own word at once,
+// and OK sets every word's always-one bits. The part's words come from a file at 0x8007 on.
+TEST(MCPxCfg, TheFiveWordPartsEditEveryWordInPlace) {
+    struct Row {
+        const char* control;
+        size_t word;
+        uint16_t bits;  // the field; item 0 clears it
+    };
+    const Row rows[] = {
+        {"ComBoxICMCM", 0, 0x0001},  {"ComBoxRSTOSC", 0, 0x0030}, {"ComBoxCSWEN", 0, 0x0800},
+        {"ComBoxMCLR", 1, 0x0001},   {"ComBoxPWR", 1, 0x0002},    {"ComBoxLPBOR", 1, 0x0020},
+        {"ComBoxBOR", 1, 0x00C0},    {"ComBoxDEMDIS", 1, 0x0400}, {"ComBoxPPS1WAY", 1, 0x0800},
+        {"ComBoxSTVREN", 1, 0x1000}, {"ComBoxICD", 1, 0x2000},    {"ComBoxWDT", 2, 0x0060},
+        {"ComBoxWDTCWS", 2, 0x0700}, {"ComBoxWDTCCS", 2, 0x3800}, {"ComBoxWRP", 3, 0x0003},
+        {"ComBoxWRTC", 3, 0x0100},   {"ComBoxSCANE", 3, 0x1000},  {"ComBoxLVP", 3, 0x2000},
+        {"ComBoxCP", 4, 0x0001},     {"ComBoxCPD", 4, 0x0002},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.control);
+        Opened o("MCP19133");
+        o.s.CfgWords.fill(0x3FFF);
+        ConfigModel& m = o.Load();
+        ASSERT_TRUE(m.Pick(r.control, 0));
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(o.s.CfgWords[i], i == r.word ? 0x3FFF & ~r.bits : 0x3FFF) << "word " << i;
+    }
+    Opened o("MCP19132");
+    o.s.CfgWords.fill(0);
+    ConfigModel& m = o.Load();
+    EXPECT_EQ(m.Caption("GroupBoxCFG5"), " CONFIG5 = 0x0000 ");
+    ASSERT_TRUE(m.SetSpin("SpinEditWDTCPS", 0x1F));
+    EXPECT_EQ(o.s.CfgWords[2], 0x001F);
+    ASSERT_FALSE(m.Ok());
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(o.s.CfgWords[i] & o.s.CfgMask[i], o.s.CfgMask[i]) << "word " << i;
+    EXPECT_EQ(o.s.CfgMask[4], 0x3FFC);
+    EXPECT_EQ(o.s.CfgImageAddr, 0x1000Eu);
+}
+
+// Only the parts with BOREN show it; the 8K-word MCP19214/19215 protect 0000h to 1FFFh.
+TEST(MCPxCfg, TheOneWordPartsShowWhatTheyHave) {
+    Opened o18("MCP19118");
+    EXPECT_FALSE(o18.Load().HasControl("ComBoxBOR"));
+    Opened o22("MCP19122");
+    EXPECT_TRUE(o22.Load().Control("ComBoxBOR").visible);
+    Opened o14("MCP19214");
+    EXPECT_EQ(o14.Load().Items("ComBoxWRP")[0],
+              "00 = 0000h to 1FFFh write-protected, no addresses may be modified");
+    Opened o25("MCP19125");
+    EXPECT_EQ(o25.Load().Items("ComBoxWRP")[0],
+              "00 = 0000h to 0FFFh write-protected, no addresses may be modified");
+    EXPECT_FALSE(o25.m->HasControl("ComBoxRSTOSC"));
+}
+
 // --- TCfgFrm18Fxx23 -----------------------------------------------------------------------
 
 TEST(CfgFrm18Fxx23, OkRebuildsEveryWordFromItsFields) {
@@ -246,7 +300,7 @@ TEST(CfgFrm18Fxx23, ControlsThePartLacksAreHidden) {
         for (const char* n :
              {"ComBoxIESO", "ComBoxFCMEN", "ComBoxLPT1OSC", "ComBoxPBADEN", "ComBoxXINST"})
             EXPECT_EQ(m.Control(n).visible, c.newer) << n;
-        EXPECT_EQ(m.Control("ComBoxMCLR").visible, c.mclr);
+        EXPECT_EQ(m.HasControl("ComBoxMCLR") && m.Control("ComBoxMCLR").visible, c.mclr);
         for (const char* n : {"ComBoxCP2", "ComBoxWRT2", "ComBoxEBTR2"})
             EXPECT_EQ(m.Control(n).visible, c.block2) << n;
         for (const char* n : {"ComBoxCP3", "ComBoxWRT3", "ComBoxEBTR3"})

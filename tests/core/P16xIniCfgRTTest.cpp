@@ -121,7 +121,7 @@ const Case kCases[] = {
      2, W(), M(0, 0x08FC), keepL, keepC, 0,
      {{B::Opt, 0x35}}, false},
     {"33 from 0x40", 0x33, 0x40, 8, "", 0, 0,
-     4, W(kWordBefore, kWordBefore, F, F), M(0x1688, 0x2510, 0x1FFC, 0x3FFC), 32, keepC, 5,
+     4, W(kWordBefore, kWordBefore, F, F), M(0x1688, 0x0510, 0x1FFC, 0x3FFC), 32, keepC, 5,
      {{B::Opt, 0x35}, {B::Opt2, 0}, {B::Opt6, 0x0E}, {B::ParamB, 0}, {B::ParamA, 0xF0}}, false},
     {"34 below 0x40", 0x34, 0x3F, 8, "", 0, 0,
      5, k3FFFx8, M(0x2977, 0x3EE3, 0x3F7F, 0x3003, 3), 32, 0, 0,

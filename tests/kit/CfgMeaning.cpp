@@ -442,7 +442,8 @@ void ReadWords(const std::vector<Token>& toks, Reading& r, std::vector<std::stri
         if (IsModeWord(t.text) && !laterName) r.modes.insert(mode);
         if (IsPinName(t.text)) r.pins.insert(t.text);
         if (const std::string c = Contrast(lw.back()); !c.empty()) r.contrasts.insert(c);
-        if (lw.back() == "reserved") r.reserved = true;
+        // A code the data calls unimplemented has no function, as a reserved one.
+        if (lw.back() == "reserved" || lw.back() == "unimplemented") r.reserved = true;
     }
     // "I/O" is a mode word, and so are compounds of two ("LF-INTOSC", "HS+PLL").
     for (size_t i = 0; i + 2 < toks.size(); ++i) {

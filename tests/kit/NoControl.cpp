@@ -38,24 +38,14 @@ std::string Head(std::string_view bullet) {
     return std::string(bullet.substr(0, std::min<size_t>(bullet.size(), 40))) + "...";
 }
 
-constexpr std::string_view kPic10F32x = "PIC10F320/322: WRT is shown but cannot be changed.";
 constexpr std::string_view kPic16F87x = "PIC16F870 to 877 and PIC16F737 to 777: DEBUG.";
 constexpr std::string_view kPic18Fxx20 =
     "PIC18F6520/6620/6720, 8520/8620/8720, 6525/6621 and 8525/8621: OSCS; MODE and WAIT of the "
-    "80-pin parts; ECCPMX of the 8525/8621; protection blocks 4 to 7 of the 6720/8720.";
-constexpr std::string_view kPic18K50 =
-    "PIC18(L)F13K50/14K50: DEBUG. PIC18(L)F24K50/25K50/45K50: CFGPLLEN, CPUDIV, PLLSEL, LS48MHZ, "
-    "nLPBOR, PBADEN, CCP2MX, SDOMX, T3CMX, ICPRT of the 45K50, and protection blocks 2 and 3.";
+    "80-pin parts; ECCPMX of the 8525/8621.";
 constexpr std::string_view kPic18J =
     "PIC18(L)F24J10 to 45J10: CCP2MX. PIC18(L)F26J13 to 47J53: CFGPLLEN.";
-constexpr std::string_view kMcp1913x =
-    "MCP19132/19133: CONFIG2 to CONFIG5; the dialog edits the first configuration word only.";
-
-constexpr std::string_view kK50 =
-    "PIC18F24K50 PIC18F25K50 PIC18F45K50 PIC18LF24K50 PIC18LF25K50 PIC18LF45K50";
 
 constexpr NoControlRow kRows8[] = {
-    {"PIC10F320 PIC10F322 PIC10LF320 PIC10LF322", "", kPic10F32x},
     {"PIC16F870 PIC16F871 PIC16F872 PIC16F873 PIC16F874 PIC16F876 PIC16F877 PIC16F737 "
      "PIC16F747 PIC16F767 PIC16F777",
      "DEBUG", kPic16F87x},
@@ -64,14 +54,10 @@ constexpr NoControlRow kRows8[] = {
      "OSCS", kPic18Fxx20},
     {"PIC18F8520 PIC18F8620 PIC18F8720 PIC18F8525 PIC18F8621", "MODE WAIT", kPic18Fxx20},
     {"PIC18F8525 PIC18F8621", "ECCPMX", kPic18Fxx20},
-    {"PIC18F13K50 PIC18F14K50 PIC18LF13K50 PIC18LF14K50", "DEBUG", kPic18K50},
-    {kK50, "CFGPLLEN CPUDIV PLLSEL LS48MHZ nLPBOR PBADEN CCP2MX SDOMX T3CMX", kPic18K50},
-    {"PIC18F45K50 PIC18LF45K50", "ICPRT", kPic18K50},
     {"PIC18(L)F24J10 PIC18(L)F25J10 PIC18(L)F44J10 PIC18(L)F45J10", "CCP2MX", kPic18J},
     {"PIC18(L)F26J13 PIC18(L)F27J13 PIC18(L)F46J13 PIC18(L)F47J13 PIC18(L)F26J53 "
      "PIC18(L)F27J53 PIC18(L)F46J53 PIC18(L)F47J53",
      "CFGPLLEN", kPic18J},
-    {"MCP19132 MCP19133", "", kMcp1913x},
 };
 
 }  // namespace

@@ -13,10 +13,6 @@ using namespace pic16;
 constexpr auto k20x = TypeBelow<16>;
 constexpr auto k32x = TypeAtLeast<16>;
 
-bool Never(const State&) {
-    return false;
-}
-
 // PIC10F20x
 constexpr Item kIoscfs[] = {{0, "0 = 4MHz"}, {1, "1 = 8MHz"}};
 constexpr Item kMcpu[] = {{0, "0 = MCPU enabled"}, {1, "1 = MCPU disabled"}};
@@ -75,17 +71,9 @@ constexpr Field kFields[] = {
     Combo("ComBox10F3xLVP", 0, 8, 1, kLvp).In(kOn32x).Label("LVP:").When(k32x),
     Combo("ComBox10F3xLPBOR", 0, 9, 1, kLpbor32x).In(kOn32x).Label("LPBOR:").When(k32x),
     Combo("ComBox10F3xBORV", 0, 10, 1, kBorv).In(kOn32x).Label("BORV:").When(k32x),
-    // Shows the loaded protection; the operator cannot change it.
-    Combo("ComBox10F3xWRT", 0, 11, 2, kWrt320)
-        .In(kOn32x)
-        .Label("WRT:")
-        .When(TypeIn<16, 17>)
-        .Enable(Never),
-    Combo("ComBox10F3xWRT", 0, 11, 2, kWrt322)
-        .In(kOn32x)
-        .Label("WRT:")
-        .When(TypeAtLeast<18>)
-        .Enable(Never),
+    // Write protection is the operator's to choose, as every protection setting is.
+    Combo("ComBox10F3xWRT", 0, 11, 2, kWrt320).In(kOn32x).Label("WRT:").When(TypeIn<16, 17>),
+    Combo("ComBox10F3xWRT", 0, 11, 2, kWrt322).In(kOn32x).Label("WRT:").When(TypeAtLeast<18>),
 };
 
 constexpr Display kDisplays[] = {

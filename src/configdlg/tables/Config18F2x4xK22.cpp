@@ -1,6 +1,7 @@
 // TCfgFrm18F2x4xK22: the seven configuration words of the PIC18(L)F23K22 to 46K22 parts
 // (family 131), rebuilt on OK from the selections. The 8 and 16 KB parts have protection blocks
-// 0-1 only: blocks 2-3 are hidden there and keep the bits they loaded.
+// 0-1 only: blocks 2-3 are hidden there and keep the bits they loaded. The 28-pin parts
+// multiplex P2B and CCP3 with other pins than the 40/44-pin parts.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -42,15 +43,19 @@ constexpr Item kWdten[] = {
     {1, "01 = WDT is disabled in sleep, otherwise enabled. SWDTEN bit has no effect"},
     {2, "10 = WDT is controlled by SWDTEN bit of the WDTCON register"},
     {3, "11 = WDT is always enabled. SWDTEN bit has no effect"}};
-constexpr Item kP2bmx[] = {{0, "0 = P2B is on RC0"},
-                           {1, "1 = P2B is on RD2 (40/44-pin parts) or RB5 (28-pin parts)"},
-                           {kNoValue, ""}};
+// The 28-pin parts (PIC18(L)F2xK22) by name.
+constexpr ChipPred Pin28 = AnyOf<NamePrefix<"PIC18F2">, NamePrefix<"PIC18LF2">>;
+
+constexpr Item kP2bmx28[] = {{0, "0 = P2B is on RC0"}, {1, "1 = P2B is on RB5"}, {kNoValue, ""}};
+constexpr Item kP2bmx40[] = {{0, "0 = P2B is on RC0"}, {1, "1 = P2B is on RD2"}, {kNoValue, ""}};
 constexpr Item kT3cmx[] = {{0, "0 = T3CKI is on RB5"}, {1, "1 = T3CKI is on RC0"}};
 constexpr Item kHfofst[] = {
     {0, "0 = HFINTOSC output and ready status are delayed by the oscillator stable status"},
     {1, "1 = HFINTOSC output and ready status are not delayed by the oscillator stable status"}};
-constexpr Item kCcp3mx[] = {{0, "0 = P3A/CCP3 input/output is multiplexed with RE0"},
-                            {1, "1 = P3A/CCP3 input/output is multiplexed with RB5"}};
+constexpr Item kCcp3mx28[] = {{0, "0 = P3A/CCP3 input/output is multiplexed with RC6"},
+                              {1, "1 = P3A/CCP3 input/output is multiplexed with RB5"}};
+constexpr Item kCcp3mx40[] = {{0, "0 = P3A/CCP3 input/output is multiplexed with RE0"},
+                              {1, "1 = P3A/CCP3 input/output is multiplexed with RB5"}};
 constexpr Item kPbaden[] = {
     {0, "0 = PORTB<5:0> pins are configured as digital I/O on Reset"},
     {1, "1 = PORTB<5:0> pins are configured as analog input channels on Reset"}};
@@ -82,10 +87,12 @@ constexpr Field kOwn[] = {
     Combo("ComBoxWDTPS", W2, 10, 4, kWdtps16).In(kCfg2H).Label("WDTPSx:"),
     Combo("ComBoxWDTEN", W2, 8, 2, kWdten).In(kCfg2H).Label("WDTEN:"),
     Combo("ComBoxMCLR", W3, 15, 1, kMclreRe3).In(kCfg3H).Label("MCLRE:"),
-    Combo("ComBoxP2BMX", W3, 13, 1, kP2bmx).In(kCfg3H).Label("P2BMX:"),
+    Combo("ComBoxP2BMX", W3, 13, 1, kP2bmx28).In(kCfg3H).Label("P2BMX:").When(Pin28),
+    Combo("ComBoxP2BMX", W3, 13, 1, kP2bmx40).In(kCfg3H).Label("P2BMX:").When(Not<Pin28>),
     Combo("ComBoxT3CMX", W3, 12, 1, kT3cmx).In(kCfg3H).Label("T3CMX:"),
     Combo("ComBoxHFOST", W3, 11, 1, kHfofst).In(kCfg3H).Label("HFOFST:"),
-    Combo("ComBoxCCP3MX", W3, 10, 1, kCcp3mx).In(kCfg3H).Label("CCP3MX:"),
+    Combo("ComBoxCCP3MX", W3, 10, 1, kCcp3mx28).In(kCfg3H).Label("CCP3MX:").When(Pin28),
+    Combo("ComBoxCCP3MX", W3, 10, 1, kCcp3mx40).In(kCfg3H).Label("CCP3MX:").When(Not<Pin28>),
     Combo("ComBoxPBADEN", W3, 9, 1, kPbaden).In(kCfg3H).Label("PBADEN:"),
     Combo("ComBoxCCP2MX", W3, 8, 1, kCcp2mx).In(kCfg3H).Label("CCP2MX:"),
     Combo("ComBoxDBUG", W4, 7, 1, kDebug).In(kCfg4L).Label("DEBUG:"),

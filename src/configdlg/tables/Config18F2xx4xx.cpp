@@ -43,6 +43,10 @@ bool Is4685(const State& s) {
     return NamedAs(s, k4685Names);
 }
 constexpr ChipPred UsbPart = AnyOf<IcprtPart, Is4450>;
+// The dedicated ICSP port is the 44-pin TQFP's: the 28-pin USB parts have no ICPRT bit.
+bool Pin40(const State& s) {
+    return s.ChipName.size() > 6 && s.ChipName[6] == '4';
+}
 constexpr ChipPred OtherPart = Not<AnyOf<IcprtPart, Is4450, Is4x80, Is4685>>;
 // Of the other parts only the 2221/2321 lines have a boot-block size.
 constexpr std::string_view k4x21Names[] = {"PIC18F4221", "PIC18F4321"};
@@ -186,7 +190,10 @@ constexpr Field kOwn[] = {
         .Label("BBSIZ:", "LabelBit4")
         .When(AllOf<OtherPart, FlashKAbove<2>>)
         .Show(Is4x21),
-    Combo("ComBoxCfgB5", W4, 5, 1, kIcprt).In(kCfg4L).Label("ICPRT:", "LabelBit5").When(UsbPart),
+    Combo("ComBoxCfgB5", W4, 5, 1, kIcprt)
+        .In(kCfg4L)
+        .Label("ICPRT:", "LabelBit5")
+        .When(AllOf<UsbPart, Pin40>),
 };
 constexpr auto kProtection = [] {
     auto rows = ProtectionRows<6>(kRebuildNames,

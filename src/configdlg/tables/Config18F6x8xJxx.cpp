@@ -27,6 +27,9 @@ constexpr ChipPred HasEccpmx = AllOf<JFlagsAny<0xB0>, Not<NoEccpmx>>;
 constexpr ChipPred HasPmpmx = JFlagsAny<0x40>;
 constexpr ChipPred HasMsspsel = JFlagsAny<0x20>;
 
+// Without the external bus there is no Extended Microcontroller mode: CCP2 has RE7 alone.
+constexpr Item kCcp2mxNoBus[] = {{0, "0 = ECCP2/P2A is multiplexed with RE7"},
+                                 {1, "1 = ECCP2/P2A is multiplexed with RC1"}};
 constexpr Item kPmpmx[] = {{0, "0 = PMP pins placed elsewhere"},
                            {1, "1 = PMP pins placed on the external memory bus"}};
 
@@ -79,7 +82,8 @@ constexpr Field kFields[] = {
         .In(kCfg3)
         .Label("ECCPMX:", "Label1ECCP")
         .Show(HasEccpmx),
-    Combo("Cmb18FxCCP2Mx", W3, 8, 1, kCcp2mxJ).In(kCfg3).Label("CCP2MX:"),
+    Combo("Cmb18FxCCP2Mx", W3, 8, 1, kCcp2mxJ).In(kCfg3).Label("CCP2MX:").When(HasBus),
+    Combo("Cmb18FxCCP2Mx", W3, 8, 1, kCcp2mxNoBus).In(kCfg3).Label("CCP2MX:").When(Not<HasBus>),
 };
 
 constexpr Display kDisplays[] = {

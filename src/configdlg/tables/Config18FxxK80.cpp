@@ -3,9 +3,11 @@
 // group decides whether the 64-pin clock input multiplexers T3CKMX and T0CKMX can be set, and
 // with it the implemented bits of CONFIG3, which travel to the unit with the chip parameters.
 // Only the 64-pin parts have the multiplexers: elsewhere the package group is hidden, so the
-// mask stays the part's own.
+// mask stays the part's own. The 64-pin parts have CAN on RE5/RE4 (the others on RC6/RC7) and
+// MCLR on RG5 (the others on RE3).
 #include <string>
 
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables18.h"
 #include "configdlg/tables/Pic18Rows.h"
@@ -16,15 +18,6 @@ namespace {
 
 using namespace pic18;
 
-constexpr Item kWdps[] = {
-    {0, "00000 = 1:1"},       {1, "00001 = 1:2"},       {2, "00010 = 1:4"},
-    {3, "00011 = 1:8"},       {4, "00100 = 1:16"},      {5, "00101 = 1:32"},
-    {6, "00110 = 1:64"},      {7, "00111 = 1:128"},     {8, "01000 = 1:256"},
-    {9, "01001 = 1:512"},     {10, "01010 = 1:1024"},   {11, "01011 = 1:2048"},
-    {12, "01100 = 1:4096"},   {13, "01101 = 1:8192"},   {14, "01110 = 1:16384"},
-    {15, "01111 = 1:32768"},  {16, "10000 = 1:65536"},  {17, "10001 = 1:131072"},
-    {18, "10010 = 1:262144"}, {19, "10011 = 1:524288"}, {20, "10100 = 1:1048576"},
-    {21, "1x1x1 = Reserved."}};
 constexpr Item kT3ckmx[] = {
     {0, "0 = Timer3 gets its clock input from the RB5/T3CKI pin on 64-pin packages"},
     {1, "1 = Timer3 gets its clock input from the RG2/T3CKI pin on 64-pin packages"},
@@ -33,8 +26,13 @@ constexpr Item kT0ckmx[] = {
     {0, "0 = Timer0 gets its clock input from the RG4/T0CKI pin on 64-pin packages"},
     {1, "1 = Timer0 gets its clock input from the RB5/T0CKI pin on 64-pin packages"},
     {kNoValue, ""}};
-constexpr Item kCanmx[] = {{0, "0 = ECAN TX and RX pins are located on RE5 and RE4, respectively"},
+constexpr Item kCanmx64[] = {
+    {0, "0 = ECAN TX and RX pins are located on RE5 and RE4, respectively"},
+    {1, "1 = ECAN TX and RX pins are located on RB2 and RB3, respectively"}};
+constexpr Item kCanmx[] = {{0, "0 = ECAN TX and RX pins are located on RC6 and RC7, respectively"},
                            {1, "1 = ECAN TX and RX pins are located on RB2 and RB3, respectively"}};
+constexpr Item kMclreRg5[] = {{0, "0 = RG5 input pin enabled; MCLR disabled"},
+                              {1, "1 = MCLR pin enabled; RG5 input pin disabled"}};
 constexpr Item kBbsiz[] = {{0, "0 = 1K word Boot Block size"}, {1, "1 = 2K word Boot Block size"}};
 
 constexpr int kLqfp64 = 3;
@@ -87,13 +85,15 @@ constexpr Field kOwn[] = {
     Combo("ComBox18FxK80BORV", W2, 3, 2, kBorvK80).In(kCfg2L).Label("BORV:"),
     Combo("ComBox18FxK80BOREN", W2, 1, 2, kBorenK80).In(kCfg2L).Label("BOREN:"),
     Combo("ComBox18FxK80PWRTEN", W2, 0, 1, kPwrten).In(kCfg2L).Label("PWRTEN:"),
-    Combo("ComBox18FxK80WDPS", W2, 10, 5, kWdps).In(kCfg2H).Label("WDPS:"),
+    Combo("ComBox18FxK80WDPS", W2, 10, 5, kWdtps32).In(kCfg2H).Label("WDPS:"),
     Combo("ComBox18FxK80WDTEN", W2, 8, 2, kWdten2).In(kCfg2H).Label("WDTEN:"),
-    Combo("ComBox18FxK80MCLR", W3, 15, 1, kMclreRe3).In(kCfg3H).Label("MCLRE:"),
+    Combo("ComBox18FxK80MCLR", W3, 15, 1, kMclreRe3).In(kCfg3H).Label("MCLRE:").When(Not<Pin64>),
+    Combo("ComBox18FxK80MCLR", W3, 15, 1, kMclreRg5).In(kCfg3H).Label("MCLRE:").When(Pin64),
     Combo("ComBox18FxK80MSK", W3, 11, 1, kMsspmsk).In(kCfg3H).Label("MSSPMSK:"),
     Combo("ComBox18FxK80T3CK", W3, 10, 1, kT3ckmx).In(kCfg3H).Label("T3CKMX:").Enable(Never),
     Combo("ComBox18FxK80T0CK", W3, 9, 1, kT0ckmx).In(kCfg3H).Label("T0CKMX:").Enable(Never),
-    Combo("ComBox18FxK80CAN", W3, 8, 1, kCanmx).In(kCfg3H).Label("CANMX:"),
+    Combo("ComBox18FxK80CAN", W3, 8, 1, kCanmx).In(kCfg3H).Label("CANMX:").When(Not<Pin64>),
+    Combo("ComBox18FxK80CAN", W3, 8, 1, kCanmx64).In(kCfg3H).Label("CANMX:").When(Pin64),
     Radio("RadioGrpPack", kPackages).In(kCfg3H).Label("Package").Show(Pin64),
     Combo("ComBox18FxK80BKBUG", W4, 7, 1, kDebugNew).In(kCfg4L).Label("BKBUG:"),
     Combo("ComBox18FxK80BBSIZ", W4, 4, 1, kBbsiz).In(kCfg4L).Label("BBSIZ:"),

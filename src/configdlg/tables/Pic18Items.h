@@ -137,6 +137,8 @@ inline constexpr Item kWdtpsJ[] = {
     {12, "1100 = 1:4,096"}, {13, "1101 = 1:8,192"}, {14, "1110 = 1:16,384"},
     {15, "1111 = 1:32,768"}};
 // WDTPS<4:0> up to 1:1048576; the values above 20 are reserved.
+// WDTPS<4:0> of the K22, K90 and K80 parts: 1:1048576 is 11111, the erased value; 10100 to 11110
+// are reserved.
 inline constexpr Item kWdtps32[] = {
     {0, "00000 = 1:1"},       {1, "00001 = 1:2"},       {2, "00010 = 1:4"},
     {3, "00011 = 1:8"},       {4, "00100 = 1:16"},      {5, "00101 = 1:32"},
@@ -144,11 +146,11 @@ inline constexpr Item kWdtps32[] = {
     {9, "01001 = 1:512"},     {10, "01010 = 1:1024"},   {11, "01011 = 1:2048"},
     {12, "01100 = 1:4096"},   {13, "01101 = 1:8192"},   {14, "01110 = 1:16384"},
     {15, "01111 = 1:32768"},  {16, "10000 = 1:65536"},  {17, "10001 = 1:131072"},
-    {18, "10010 = 1:262144"}, {19, "10011 = 1:524288"}, {20, "10100 = 1:1048576"},
+    {18, "10010 = 1:262144"}, {19, "10011 = 1:524288"}, {20, "10100 = Reserved"},
     {21, "10101 = Reserved"}, {22, "10110 = Reserved"}, {23, "10111 = Reserved"},
     {24, "11000 = Reserved"}, {25, "11001 = Reserved"}, {26, "11010 = Reserved"},
     {27, "11011 = Reserved"}, {28, "11100 = Reserved"}, {29, "11101 = Reserved"},
-    {30, "11110 = Reserved"}, {31, "11111 = Reserved"}};
+    {30, "11110 = Reserved"}, {31, "11111 = 1:1048576"}};
 inline constexpr Item kWdten[] = {{0, "0 = WDT disabled (control is placed on the SWDTEN bit)"},
                                   {1, "1 = WDT enabled"}};
 inline constexpr Item kWdtenSw[] = {

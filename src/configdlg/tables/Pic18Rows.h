@@ -133,6 +133,18 @@ constexpr std::array<Field, N> ShownOn(std::array<Field, N> rows,
     return rows;
 }
 
+// The rows among `rows` named in `names`, present only on the parts `p` holds for: elsewhere
+// they are neither shown nor stored.
+template <size_t N>
+constexpr std::array<Field, N> PresentOn(std::array<Field, N> rows,
+                                         std::initializer_list<std::string_view> names,
+                                         ChipPred p) {
+    for (Field& f : rows)
+        for (std::string_view n : names)
+            if (f.name == n) f = f.When(p);
+    return rows;
+}
+
 // The names of the rebuild-style dialogs (`ComBoxCP0` ...).
 inline constexpr std::string_view kRebuildCp[] = {"ComBoxCP0", "ComBoxCP1", "ComBoxCP2",
                                                   "ComBoxCP3", "ComBoxCP4", "ComBoxCP5",
