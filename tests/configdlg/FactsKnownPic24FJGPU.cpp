@@ -18,7 +18,7 @@ constexpr sweep::KnownFinding kRows[] = {
     {"TFrmCfg24FJxGPU", Fault::Meaning, "ComBoxWDTCLK", kParts, "0"},
     // BOREN 00, 10 and 11 say the SBOREN bit is disabled; SBOREN is also the name of value 01.
     {"TFrmCfg24FJxGPU", Fault::Meaning, "ComBoxBOREN", kParts, "0 2 3"},
-    // ICS 00: the device pack names it NONE without a meaning; the Part's "Reserved, do not use"
+    // ICS 00: the device pack names it NONE without a meaning; the dialog's "Reserved, do not use"
     // is left until a data sheet says what 00 does.
     {"TFrmCfg24FJxGPU", Fault::Meaning, "ComBoxFICDICS", kParts, "0"},
 };
