@@ -204,6 +204,13 @@ TEST(Config16Fxxxx, ThePic16F183xxListsMeanTheirOwnSettings) {
     EXPECT_EQ(m.Items("ComBox183xBORE")[0], "00 = OFF Brown-out Reset is disabled");
     EXPECT_EQ(m.Items("ComBox183xROSC")[1],
               "001 = EXT4X EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits");
+    // The external oscillator's 2x PLL is the 2K-word parts' alone.
+    EXPECT_EQ(m.Items("ComBox183xROSC")[2],
+              "010 = EXT2X EXTOSC with 2x PLL, with EXTOSC operating per FEXTOSC bits");
+    for (const char* part : {"PIC16(L)F18324", "PIC16(L)F18346"}) {
+        Pic16Dialog larger(part);
+        EXPECT_EQ(larger.Open().Items("ComBox183xROSC")[2], "010 = Reserved") << part;
+    }
 }
 
 TEST(Config16Fxxxx, ThePic16F183xxWrtListFollowsTheFlashSize) {

@@ -9,7 +9,8 @@ using sweep::Fault;
 constexpr sweep::KnownFinding kRows[] = {
     // DEBUG, CONFIG2<13>: the device data leaves the in-circuit debug bit out; the 188xx data of
     // the same word lists DEBUG there.
-    {"TCfg16F180XForm", Fault::NotImplemented, "ComBoxDEBUG", "PIC16F18076"},
+    {"TCfg16F180XForm", Fault::NotImplemented, "ComBoxDEBUG",
+     "PIC16F18076 PIC16F18013 PIC16F18014 PIC16F18015"},
 };
 
 const bool kAdded = AddKnown(kRows);

@@ -6,7 +6,10 @@ namespace {
 
 using sweep::Fault;
 
-constexpr const char* kParts = "PIC18F27K40 PIC18LF27K40";
+constexpr const char* kParts =
+    "PIC18F24K40 PIC18F25K40 PIC18F26K40 PIC18F27K40 PIC18F45K40 PIC18F46K40 PIC18F47K40 "
+    "PIC18F65K40 PIC18F66K40 PIC18F67K40 PIC18LF24K40 PIC18LF25K40 PIC18LF26K40 PIC18LF27K40 "
+    "PIC18LF45K40 PIC18LF46K40 PIC18LF47K40 PIC18LF65K40 PIC18LF66K40 PIC18LF67K40";
 
 constexpr sweep::KnownFinding kRows[] = {
     // WDTE: the texts add that the SWDTEN bit is ignored where the watchdog does not follow it;

@@ -136,6 +136,16 @@ constexpr Item kRstosc[] = {
     {5, "101 = Reserved"},
     {6, "110 = HFINT1 HFINTOSC (1MHz)"},
     {7, "111 = EXT1X EXTOSC operating per FEXTOSC bits"}};
+// The 4K-word and larger parts have no 2x PLL on the external oscillator.
+constexpr Item kRstoscNo2x[] = {
+    {0, "000 = HFINT32 HFINTOSC with 2x PLL (32MHz)"},
+    {1, "001 = EXT4X EXTOSC with 4x PLL, with EXTOSC operating per FEXTOSC bits"},
+    {2, "010 = Reserved"},
+    {3, "011 = SOSC (31kHz)"},
+    {4, "100 = LFINT LFINTOSC (31kHz)"},
+    {5, "101 = Reserved"},
+    {6, "110 = HFINT1 HFINTOSC (1MHz)"},
+    {7, "111 = EXT1X EXTOSC operating per FEXTOSC bits"}};
 constexpr Item kClkouten183[] = {
     {0, "0 = ON CLKOUT function is enabled; FOSC/4 clock appears at OSC2"},
     {1, "1 = OFF CLKOUT function is disabled; I/O or oscillator function on OSC2"}};
@@ -365,7 +375,14 @@ constexpr Field kFields[] = {
 
     // Layout 5
     Combo("ComBox183xFXOSC", W1, 0, 3, kFextosc183).In(kC1).Label("FEXTOSC:").When(k183x),
-    Combo("ComBox183xROSC", W1, 4, 3, kRstosc).In(kC1).Label("RSTOSC:").When(k183x),
+    Combo("ComBox183xROSC", W1, 4, 3, kRstosc)
+        .In(kC1)
+        .Label("RSTOSC:")
+        .When(AllOf<k183x, FlashKIs<2>>),
+    Combo("ComBox183xROSC", W1, 4, 3, kRstoscNo2x)
+        .In(kC1)
+        .Label("RSTOSC:")
+        .When(AllOf<k183x, Not<FlashKIs<2>>>),
     Combo("ComBox183xCLKEN", W1, 8, 1, kClkouten183).In(kC1).Label("CLKOUTEN:").When(k183x),
     Combo("ComBox183xCSEN", W1, 11, 1, kCswen).In(kC1).Label("CSWEN:").When(k183x),
     Combo("ComBox183xFCMEN", W1, 13, 1, kFcmen183).In(kC1).Label("FCMEN:").When(k183x),
