@@ -33,6 +33,10 @@ constexpr FamilyRow kRowA8{
 // Family 0xB0: entry 0 of masks and words by `Cfg30Features` bit 4.
 constexpr Entries kB0 = E(kKeep, 0x803F, 0x87B3, 0x310F, 0x330F, 0x0007, 0xC003, 0);
 constexpr FamilyRow kRowB0{Row(7, 4, 0, kB0, kB0, kNotInFlash)};
+// The switch-mode power parts keep PIC24H registers at these addresses: FBS, FGS, FOSCSEL, FOSC,
+// FWDT and FPOR (0xF80002 is none of theirs, FICD at 0xF8000E no word of the seven).
+constexpr Entries kB0Smps = E(0x000F, 0, 0x0007, 0x0003, 0x00E7, 0x00DF, 0x0007, 0);
+constexpr FamilyRow kRowB0Smps{Row(7, 4, 0, kB0Smps, kB0Smps, kNotInFlash)};
 // Families 0xC0 and 0xD0 start from these, then change entries by part name.
 constexpr Entries kC0D0 = E(0x00CF, 0x00CF, 0x0007, 0x0087, 0x00C7, 0x00DF, 0x00E7, 0x00E3);
 constexpr FamilyRow kRowC0D0{Row(8, 0, 0, kC0D0, kC0D0)};
@@ -275,15 +279,25 @@ void DefaultCfgFamA8(State& s) {
     ApplyFamilyRow(s, kRowA8);
     SetHighConfigMap(s);
     if (s.ChipType < 2) s.FlashSize256 = 5;
+    // The KA10x parts (codes 0 to 3) choose their RTCC clock with FDS bit 5, erased 1.
+    if (s.ChipType < 4) {
+        s.CfgMask[7] |= 0x0020;
+        s.CfgWords[7] |= 0x0020;
+    }
 }
 
 void DefaultCfgFamB0(State& s) {
-    ApplyFamilyRow(s, kRowB0);
-    const uint16_t m0 = (s.Cfg30Features & 0x10) ? 0xC30F : 0xC70F;
-    // Three oscillator group bits go with five primary mode bits: bit 4 picks the HS/2 and HS/3
-    // PLL inputs.
-    s.CfgMask[0] = (s.Cfg30Features & 0x10) ? m0 : uint16_t{0xC71F};
-    s.CfgWords[0] = m0;
+    const std::string_view name = s.ChipName;
+    if (name == "dsPIC30F1010" || name == "dsPIC30F2020" || name == "dsPIC30F2023") {
+        ApplyFamilyRow(s, kRowB0Smps);
+    } else {
+        ApplyFamilyRow(s, kRowB0);
+        const uint16_t m0 = (s.Cfg30Features & 0x10) ? 0xC30F : 0xC70F;
+        // Three oscillator group bits go with five primary mode bits: bit 4 picks the HS/2 and
+        // HS/3 PLL inputs.
+        s.CfgMask[0] = (s.Cfg30Features & 0x10) ? m0 : uint16_t{0xC71F};
+        s.CfgWords[0] = m0;
+    }
     SetHighConfigMap(s);
     s.EepBaseAddr = 0x800000 - uint32_t{s.EepDataSize};
     s.ChipParamB = static_cast<uint8_t>(s.EepBaseAddr);

@@ -10,7 +10,7 @@ constexpr sweep::KnownFinding kRows[] = {
     // SOSCSEL, CW2<12:11>, and WUTSEL, CW2<14:13>: both values the header lists for each have
     // the low bit set (01 and 11), so the lists change the high bit only.
     {"TFormCfg24FJxGx0", Fault::PartOfSetting, "ComBox_SOSCSEL ComBox_WUTSEL",
-     "PIC24FJ64GA002 PIC24FJ64GA004"},
+     "PIC24FJ16GA002 PIC24FJ32GA002 PIC24FJ48GA002 PIC24FJ64GA002 PIC24FJ64GA004"},
 };
 
 const bool kAdded = AddKnown(kRows);

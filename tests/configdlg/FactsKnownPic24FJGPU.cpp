@@ -6,7 +6,8 @@ namespace {
 
 using sweep::Fault;
 
-constexpr std::string_view kParts = "PIC24FJ64GU205 PIC24FJ64GU203 PIC24FJ64GU202";
+constexpr std::string_view kParts =
+    "PIC24FJ64GU205 PIC24FJ64GU203 PIC24FJ64GU202 PIC24FJ32GP202 PIC24FJ32GU202";
 
 constexpr sweep::KnownFinding kRows[] = {
     // BSS, FSEC<3:1>: one list for BSEN and BSS. Item 011 is a Boot Segment (BSEN 0) with no
@@ -17,7 +18,7 @@ constexpr sweep::KnownFinding kRows[] = {
     {"TFrmCfg24FJxGPU", Fault::Meaning, "ComBoxWDTCLK", kParts, "0"},
     // BOREN 00, 10 and 11 say the SBOREN bit is disabled; SBOREN is also the name of value 01.
     {"TFrmCfg24FJxGPU", Fault::Meaning, "ComBoxBOREN", kParts, "0 2 3"},
-    // ICS 00: the device pack names it NONE without a meaning; the Part's "Reserved, do not use"
+    // ICS 00: the device pack names it NONE without a meaning; the dialog's "Reserved, do not use"
     // is left until a data sheet says what 00 does.
     {"TFrmCfg24FJxGPU", Fault::Meaning, "ComBoxFICDICS", kParts, "0"},
 };

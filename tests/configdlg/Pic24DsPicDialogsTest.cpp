@@ -3,6 +3,8 @@
 // controls, the key fields, and the checked edits and spins.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Pic24DialogKit.h"
 #include "platform/Format.h"
 
@@ -11,32 +13,38 @@ namespace {
 
 // --- TFormCfg24HJ33x ------------------------------------------------------------------------
 
-// A control shows where the part has its bits: the feature flags, the motor-control parts' PWM
-// pins, the reset modes of the parts without pin select.
+// A control shows where the part has its bits: pin select (IOL1WAY) on every 18- to 44-pin
+// part, the alternate I2C pins on those but the switch-mode ones, the boot and secure RAM of the
+// large parts, the motor-control parts' PWM pins, the reset modes of the parts without pin
+// select; BOREN on none of the catalogue's.
 TEST(Cfg24HJ33x, ControlsShowWhereThePartHasTheirBits) {
     struct Case {
         const char* part;
-        bool pinSelect, bigMemory, gsBoren, pwm, resetModes;
+        bool pinSelect, altI2c, bigMemory, pwm, resetModes;
     };
     const Case cases[] = {
-        {"PIC24HJ32GP302", false, false, false, false, false},
-        {"PIC24HJ12GP201", true, false, false, false, false},
-        {"PIC24HJ128GP506", false, true, false, false, true},
-        {"dsPIC33FJ06GS101", false, false, true, false, false},
-        {"dsPIC33FJ128MC804", false, true, false, true, false},
-        {"dsPIC33FJ256MC710", false, true, false, true, true},
-        {"dsPIC33FJ256GP710", false, true, false, false, true},
+        {"PIC24HJ32GP302", true, true, false, false, false},
+        {"PIC24HJ12GP201", true, true, false, false, false},
+        {"PIC24HJ64GP502", true, true, true, false, false},
+        {"PIC24HJ128GP506", false, false, true, false, true},
+        {"dsPIC33FJ06GS101", true, false, false, false, false},
+        {"dsPIC33FJ16GS504", true, false, false, false, false},
+        {"dsPIC33FJ32MC302", true, true, false, true, false},
+        {"dsPIC33FJ128MC802", true, true, true, true, false},
+        {"dsPIC33FJ128MC804", true, true, true, true, false},
+        {"dsPIC33FJ256MC710", false, false, true, true, true},
+        {"dsPIC33FJ256GP710", false, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
         Opened o(c.part);
         EXPECT_EQ(&o->Table(), &Config24Hx32x);
-        for (const char* n : {"ComBoxIOLWAY", "ComBoxFPOR_I2C"})
-            EXPECT_EQ(o.Shown(n), c.pinSelect) << n;
+        EXPECT_EQ(o.Shown("ComBoxIOLWAY"), c.pinSelect);
+        EXPECT_EQ(o.Shown("ComBoxFPOR_I2C"), c.altI2c);
         for (const char* n : {"ComBoxFBS_RBS", "ComBoxFSS_BWRP", "ComBoxFSS_RSS", "ComBoxFSS_SSS"})
             EXPECT_EQ(o.Shown(n), c.bigMemory) << n;
         EXPECT_EQ(o.GroupShown("GroupBoxFSS"), c.bigMemory);
-        EXPECT_EQ(o.Shown("ComBoxFPOR_BOREN"), c.gsBoren);
+        EXPECT_FALSE(o.Shown("ComBoxFPOR_BOREN"));
         for (const char* n : {"ComBoxLPOL", "ComBoxHPOL", "ComBoxPWMPIN"})
             EXPECT_EQ(o.Shown(n), c.pwm) << n;
         for (const char* n : {"ComBoxFICD_COE", "ComBoxFICD_BKBUG"})
@@ -112,19 +120,27 @@ TEST(Cfg24HJ33x, ChangesKeepTheLowByte) {
 
 // --- TFormCfg30Fxxx -------------------------------------------------------------------------
 
-TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
+// The feature bits show the segment boxes and pick the oscillator lists; the device data decides
+// the code protection (one bit, two bits or three levels) and the PWM pins, which the
+// general-purpose parts lack.
+TEST(Cfg30Fxxx, ControlsShowWhereThePartHasTheirBits) {
     struct Case {
         const char* part;
         int features;
-        bool fbs, fss, gcp, pwm, twoBitFos;
+        bool fbs, fss, pwm, twoBitFos;
+        const char* protection;  // the general segment's code protection control
+        size_t protectionItems;
     };
     const Case cases[] = {
-        {"dsPIC30F5011", 19, true, true, false, false, true},
-        {"dsPIC30F4011", 28, false, false, true, true, true},
-        {"dsPIC30F3010", 12, false, false, true, true, false},
-        {"dsPIC30F6015", 11, true, true, false, true, false},
-        {"dsPIC30F6014A", 11, true, true, false, false, false},
-        {"dsPIC30F2011", 128, false, false, false, false, false},
+        {"dsPIC30F5011", 19, true, true, false, true, "ComBoxFGS_GSS", 3},
+        {"dsPIC30F4011", 28, false, false, true, true, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F6014", 28, false, false, false, true, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F3010", 12, false, false, true, false, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F3012", 12, false, false, false, false, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F4013", 12, false, false, false, false, "ComBoxFGS_GCP", 2},
+        {"dsPIC30F6015", 11, true, true, true, false, "ComBoxFGS_GSS", 3},
+        {"dsPIC30F6013A", 11, true, true, false, false, "ComBoxFGS_GSS", 3},
+        {"dsPIC30F2011", 128, false, false, false, false, "ComBoxFGS_GCP", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
@@ -132,8 +148,9 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
         ASSERT_EQ(o.s.Cfg30Features, c.features);
         EXPECT_EQ(o.GroupShown("GroupBoxFBS"), c.fbs);
         EXPECT_EQ(o.GroupShown("GroupBoxFSS"), c.fss);
-        EXPECT_EQ(o.Shown("ComBoxFGS_GCP"), c.gcp);
-        EXPECT_EQ(o.Shown("ComBoxFGS_GSS"), !c.gcp);
+        for (const char* n : {"ComBoxFGS_GCP", "ComBoxFGS_GSS"})
+            EXPECT_EQ(o.Shown(n), std::string_view(n) == c.protection) << n;
+        EXPECT_EQ(o->Items(c.protection).size(), c.protectionItems);
         for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN"})
             EXPECT_EQ(o.Shown(n), c.pwm) << n;
         // Two group bits go with four mode bits, three with five.
@@ -147,30 +164,77 @@ TEST(Cfg30Fxxx, FeatureBitsShowBoxesAndLists) {
     }
 }
 
-// The dsPIC30F4013 has no PWM pins and protects its general segment with two bits, 00 or 11,
-// that neither code protection list says: none of them is shown.
-TEST(Cfg30Fxxx, The4013ShowsNoPwmOrCodeProtection) {
-    Opened o("dsPIC30F4013");
-    for (const char* n : {"ComBoxFPOR_LPOL", "ComBoxFPOR_HPOL", "ComBoxFPOR_PWMPIN",
-                          "ComBoxFGS_GCP", "ComBoxFGS_GSS"})
-        EXPECT_FALSE(o.Shown(n)) << n;
-    EXPECT_TRUE(o.Shown("ComBoxFGS_GWRP"));
+// Two code protection bits take 00 or 11 together; the other codes are none of the part's.
+TEST(Cfg30Fxxx, TwoBitCodeProtection) {
+    for (const char* part : {"dsPIC30F4013", "dsPIC30F3012", "dsPIC30F2011"}) {
+        SCOPED_TRACE(part);
+        Opened o(part, [](State& s) { s.CfgWords[5] = 0x0007; });
+        EXPECT_EQ(o->Items("ComBoxFGS_GCP"),
+                  (std::vector<std::string>{"00 = General segment code protection enabled",
+                                            "11 = General segment code protection disabled"}));
+        EXPECT_EQ(o.Index("ComBoxFGS_GCP"), 1);
+        ASSERT_TRUE(o->Pick("ComBoxFGS_GCP", 0));
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[5], 0x0001);
+    }
 }
 
-// The switch-mode power parts keep other registers at these addresses: nothing is shown, OK
-// keeps every word.
-TEST(Cfg30Fxxx, SwitchModePartsShowNoControl) {
+// The first 2010 and 6010 to 6014 have no FRC with PLL; brown-out level 11 is 2.0 V on the 5011
+// and 5013, reserved on the others.
+TEST(Cfg30Fxxx, OscillatorAndBrownOutListsByPart) {
+    auto values = [](Opened& o, const char* control) {
+        std::vector<int32_t> v;
+        for (const Item& i : o->Control(control).field->items)
+            v.push_back(i.value);
+        return v;
+    };
+    for (const char* part : {"dsPIC30F2010", "dsPIC30F6012"}) {
+        Opened o(part);
+        EXPECT_EQ(values(o, "ComBoxFOS_FPR"),
+                  (std::vector<int32_t>{0, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}))
+            << part;
+    }
+    Opened frcPll("dsPIC30F4012");
+    EXPECT_EQ(values(frcPll, "ComBoxFOS_FPR").size(), 16u);
+    EXPECT_EQ(Opened("dsPIC30F5013")->Items("ComBoxFPOR_BORV")[3], "11 = VBOR = 2.0V");
+    EXPECT_EQ(Opened("dsPIC30F6010")->Items("ComBoxFPOR_BORV")[3], "11 = Reserved");
+}
+
+// The switch-mode power parts keep the PIC24H registers at these addresses and edit them with
+// controls of their own; the dsPIC30F boxes are hidden.
+TEST(Cfg30Fxxx, SwitchModePartsEditTheirOwnRegisters) {
     for (const char* part : {"dsPIC30F1010", "dsPIC30F2020", "dsPIC30F2023"}) {
         SCOPED_TRACE(part);
         Opened o(part);
-        for (const std::string& name : o->Controls())
-            EXPECT_FALSE(o.Shown(name)) << name;
         for (const char* g : {"GroupBoxFOSC", "GroupBoxFWDT", "GroupBoxFPOR", "GroupBoxFGS",
                               "GroupBoxFICD", "GroupBoxFBS", "GroupBoxFSS"})
             EXPECT_FALSE(o.GroupShown(g)) << g;
+        for (const char* g : {"GroupBoxSmpsFBS", "GroupBoxSmpsFGS", "GroupBoxFOSCSEL",
+                              "GroupBoxSmpsFOSC", "GroupBoxSmpsFWDT", "GroupBoxSmpsFPOR"})
+            EXPECT_TRUE(o.GroupShown(g)) << g;
+        EXPECT_FALSE(o.Shown("ComBoxFOS_FPR"));
         const auto loaded = o.s.CfgWords;
         o.Ok();
         EXPECT_EQ(o.s.CfgWords, loaded);
+    }
+    struct Case {
+        const char* control;
+        int item;
+        size_t word;
+        uint16_t edited;
+    };
+    const Case cases[] = {
+        {"ComBoxSmpsBSS", 0, 0, 0x0003},    {"ComBoxSmpsGSS", 0, 2, 0x0003},
+        {"ComBoxSmpsFNOSC", 2, 3, 0x0002},  {"ComBoxSmpsPOSCMD", 1, 4, 0x00E6},
+        {"ComBoxSmpsFRANGE", 0, 4, 0x00C7}, {"ComBoxSmpsFCKSM", 1, 4, 0x0067},
+        {"ComBoxSmpsFWDTEN", 0, 5, 0x005F}, {"ComBoxSmpsFPWRT", 1, 6, 0x0001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        Opened o("dsPIC30F2020");
+        ASSERT_TRUE(o->Pick(c.control, c.item));
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[c.word], c.edited);
     }
 }
 
@@ -301,6 +365,23 @@ TEST(Cfg33EPxxGMxx, OkKeepsTheBitsOutsideTheFields) {
     }
 }
 
+// The 64- and 100-pin GM parts have the secondary oscillator (FNOSC 100); the 44-pin ones
+// reserve the code.
+TEST(Cfg33EPxxGMxx, SecondaryOscillatorWhereThePartHasIt) {
+    for (const char* part : {"dsPIC33EP128GM306", "dsPIC33EP256GM310", "dsPIC33EP512GM706",
+                             "dsPIC33EP256GM710", "dsPIC33EP128GM304", "dsPIC33EP512GM604"}) {
+        SCOPED_TRACE(part);
+        Opened o(part, [](State& s) { s.CfgWords[4] = 0xFFFF; });
+        const bool sosc =
+            std::string_view(part).ends_with("06") || std::string_view(part).ends_with("10");
+        EXPECT_EQ(o->Items("ComBoxFONSC")[4],
+                  sosc ? "100 = Secondary Oscillator (SOSC)" : "100 = Reserved");
+        ASSERT_TRUE(o->Pick("ComBoxFONSC", 4));
+        o.Ok();
+        EXPECT_EQ(o.s.CfgWords[4], 0xFFFC);
+    }
+}
+
 // --- TFormCfg24EPxx81x ----------------------------------------------------------------------
 
 TEST(Cfg24EPxx81x, KeyFieldsFollowTheProtectionBits) {
@@ -327,21 +408,41 @@ TEST(Cfg24EPxx81x, KeyFieldsFollowTheProtectionBits) {
     EXPECT_EQ(o.s.CfgWords[6], 0x00FF);
 }
 
-TEST(Cfg24EPxx81x, RebuiltRegistersHaveNoUpperByte) {
+// The low byte of each register is rebuilt; the upper byte is no bit of the chip's and goes back
+// as loaded, so OK alone on the family's defaults changes no word.
+TEST(Cfg24EPxx81x, RebuildKeepsTheUpperByte) {
     struct Case {
         size_t word;
         uint16_t loaded, stored;
     };
     const Case cases[] = {
-        {0, 0xFFCF, 0x00CF}, {0, 0x0010, 0x00FC},  // a key bit set: the key reads 11
-        {1, 0xFF00, 0x0078}, {2, 0x0000, 0x0018}, {3, 0xFFA5, 0x00A5},
-        {4, 0x0000, 0x00C0}, {5, 0x0000, 0x00D8}, {6, 0x0003, 0x00CF},
+        {0, 0xFFCF, 0xFFCF}, {0, 0x0010, 0x00FC},  // a key bit set: the key reads 11
+        {1, 0xFF00, 0xFF78}, {2, 0x0000, 0x0018}, {3, 0xFFA5, 0xFFA5}, {4, 0x1200, 0x12C0},
+        {5, 0x0000, 0x00D8}, {6, 0x0003, 0x00CF}, {7, 0xFF5A, 0xFF5A},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Opened o("dsPIC33EP512MU810", [&](State& s) { s.CfgWords[c.word] = c.loaded; });
         o.Ok();
         EXPECT_EQ(o.s.CfgWords[c.word], c.stored);
+    }
+    for (const char* part : {"PIC24EP256GU810", "dsPIC33EP512MC806", "dsPIC33EP256MU814"}) {
+        SCOPED_TRACE(part);
+        Opened untouched(part);
+        const auto defaults = untouched.s.CfgWords;
+        untouched.Ok();
+        EXPECT_EQ(untouched.s.CfgWords, defaults);
+    }
+}
+
+// The 64-pin parts have no second I2C, whatever their line.
+TEST(Cfg24EPxx81x, SecondI2cPinsOnTheLargerPackagesOnly) {
+    for (const auto& [part, shown] :
+         {std::pair{"PIC24EP256GU810", true}, std::pair{"dsPIC33EP512MU814", true},
+          std::pair{"PIC24EP512GU806", false}, std::pair{"dsPIC33EP256MU806", false},
+          std::pair{"dsPIC33EP512MC806", false}, std::pair{"dsPIC33EP512GP806", false}}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(Opened(part).Shown("ComBoxALTI2C2"), shown);
     }
 }
 
@@ -389,6 +490,7 @@ TEST(Cfg33EPxxGSxx, ControlsShowWhereThePartHasTheirBits) {
     };
     for (const Case& c :
          {Case{"dsPIC33EP32GS202", false, false}, Case{"dsPIC33EP32GS504", true, false},
+          Case{"dsPIC33EP64GS502", true, true}, Case{"dsPIC33EP64GS506", true, true},
           Case{"dsPIC33EP128GS808", true, true}}) {
         SCOPED_TRACE(c.part);
         Opened o(c.part);

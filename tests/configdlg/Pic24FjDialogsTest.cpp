@@ -5,6 +5,7 @@
 
 #include "ItemText.h"
 #include "Pic24DialogKit.h"
+#include "platform/Format.h"
 
 namespace kalmen::cfgdlg::pic24test {
 namespace {
@@ -287,20 +288,43 @@ TEST(Cfg24FJxDialogs, ItemsSayWhatTheirValueDoes) {
 
 // --- TFormCfg24FJxxMCx ----------------------------------------------------------------------
 
-TEST(Cfg24FJxxMCx, ShowsTwoWordsAndStoresNothing) {
+// The form's nine and eleven lists edit CW1 and CW2, the code and write protection among them; OK
+// alone keeps both words.
+TEST(Cfg24FJxxMCx, ListsEditBothWords) {
     Opened o("PIC24FJ32MC102",
-             [](State& s) { s.CfgWords = {0x1111, 0x0022, 0x3333, 0x0044, 5, 6, 7, 8}; });
+             [](State& s) { s.CfgWords = {0x3FFF, 0x0022, 0xFFFF, 0x0044, 5, 6, 7, 8}; });
     const auto before = o.s.CfgWords;
-    EXPECT_EQ(o->Caption("TabSheetCW1"), "CW1 - 0x1111 ");
-    EXPECT_EQ(o->Caption("TabSheetCW2"), "CW2 - 0x3333 ");
+    EXPECT_EQ(o->Caption("TabSheetCW1"), "CW1 - 0x3FFF ");
+    EXPECT_EQ(o->Caption("TabSheetCW2"), "CW2 - 0xFFFF ");
     EXPECT_EQ(o->Controls().size(), 20u);
-    for (const std::string& name : o->Controls()) {
-        EXPECT_FALSE(o->Control(name).enabled) << name;
-        EXPECT_EQ(o->Control(name).itemIndex, -1) << name;
-        EXPECT_FALSE(o->Pick(name, 0)) << name;
-    }
+    for (const std::string& name : o->Controls())
+        EXPECT_TRUE(o.Shown(name) && o->Control(name).enabled) << name;
     o.Ok();
     EXPECT_EQ(o.s.CfgWords, before);
+
+    struct Case {
+        const char* control;
+        int item;
+        size_t word;
+        uint16_t stored;
+    };
+    const Case cases[] = {
+        {"ComboBox9", 0, 0, 0x1FFF},   // GCP: code protection on
+        {"ComboBox8", 0, 0, 0x2FFF},   // GWRP: writes disabled
+        {"ComboBox6", 0, 0, 0x3DFF},   // ICS: PGEC3/PGED3
+        {"ComboBox16", 4, 2, 0xFCFF},  // FNOSC: SOSC
+        {"ComboBox17", 0, 2, 0xE7FF},  // WDTWIN: 75%
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        Opened e("PIC24FJ16MC101", [](State& s) {
+            s.CfgWords[0] = 0x3FFF;
+            s.CfgWords[2] = 0xFFFF;
+        });
+        ASSERT_TRUE(e->Pick(c.control, c.item));
+        e.Ok();
+        EXPECT_EQ(e.s.CfgWords[c.word], c.stored);
+    }
 }
 
 // --- TFormCfg24FJxDx --------------------------------------------------------------------------
@@ -608,22 +632,25 @@ TEST(FrmCfg24FJxGPU, EmptyItemsChangeNoBit) {
 
 TEST(Cfg24FxxKAxx, RebuildKeepsWhatTheFieldsShow) {
     struct Case {
+        const char* part;
         size_t word;
         uint16_t loaded, stored;
     };
     const Case cases[] = {
-        {0, 0xFF0F, 0xFF0F},  // FBS: BWRP 1, BSS 7
-        {1, 0xFF03, 0x0003},  // FGS: no upper byte
-        {6, 0xFFC3, 0xFFC3},  // FICD: ICS 3, BKBUG 1
-        {4, 0xFFDF, 0xFFDF},  // FWDT: WDTEN 10
-        {3, 0xFFFF, 0xFFFF},  // FOSC: FCKSM 11 shows no item and keeps its bits
-        {0, 0x00F0, 0xFF00},  // bits no field covers are rebuilt
-        {7, 0x0020, 0xFF00},  // FDS bit 5
-        {6, 0x0000, 0xFF40},  // FICD bit 6
+        {"PIC24F16KA102", 0, 0xFF0F, 0xFF0F},  // FBS: BWRP 1, BSS 7
+        {"PIC24F16KA102", 1, 0xFF03, 0x0003},  // FGS: no upper byte
+        {"PIC24F16KA102", 6, 0xFFC3, 0xFFC3},  // FICD: ICS 3, BKBUG 1
+        {"PIC24F32KA302", 4, 0xFFDF, 0xFFDF},  // FWDT: WDTEN 10
+        {"PIC24F16KA102", 3, 0xFFFF, 0xFFFF},  // FOSC: FCKSM 11 shows no item and keeps its bits
+        {"PIC24F16KA102", 0, 0x00F0, 0xFF00},  // bits no field covers are rebuilt
+        {"PIC24F32KA302", 7, 0x0020, 0xFF00},  // FDS bit 5, no bit of the KA30x parts
+        {"PIC24F16KA102", 7, 0x0020, 0xFF20},  // FDS bit 5, the KA10x parts' RTCC clock
+        {"PIC24F16KA102", 4, 0x00DF, 0xFFDF},  // FWDT bit 5, no bit of the KA10x parts
+        {"PIC24F16KA102", 6, 0x0000, 0xFF40},  // FICD bit 6
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.word);
-        Opened o("PIC24F16KA102", [&](State& s) { s.CfgWords[c.word] = c.loaded; });
+        SCOPED_TRACE(Format("%s word %d", c.part, static_cast<int>(c.word)));
+        Opened o(c.part, [&](State& s) { s.CfgWords[c.word] = c.loaded; });
         o.Ok();
         EXPECT_EQ(o.s.CfgWords[c.word], c.stored);
     }
@@ -660,13 +687,50 @@ TEST(Cfg24FxxKAxx, Ka10xHidesTheKa30xBits) {
     EXPECT_EQ(ka30x->Control("ComBoxRETCFG").field->label, "LVRCFG:");
 }
 
-TEST(Cfg24FxxKAxx, SplitWatchdogEnable) {
-    Opened o("PIC24FV32KA304", [](State& s) { s.CfgWords[4] = 0xFFDF; });
-    EXPECT_EQ(o.Index("ComBoxWDTEN"), 2);
-    EXPECT_EQ(o->Items("ComBoxWDTEN")[2], "10 = WDT controlled with the SWDTEN bit ");
-    ASSERT_TRUE(o->Pick("ComBoxWDTEN", 1));
+// The KA30x parts enable the watchdog with FWDT bits 7 and 5, the KA10x parts with bit 7 alone:
+// on them 1 turns it on, 0 leaves it to SWDTEN.
+TEST(Cfg24FxxKAxx, WatchdogEnableByLine) {
+    Opened ka30x("PIC24FV32KA304", [](State& s) { s.CfgWords[4] = 0xFFDF; });
+    EXPECT_EQ(ka30x.Index("ComBoxWDTEN"), 2);
+    EXPECT_EQ(ka30x->Items("ComBoxWDTEN")[2], "10 = WDT controlled with the SWDTEN bit ");
+    ASSERT_TRUE(ka30x->Pick("ComBoxWDTEN", 1));
+    ka30x.Ok();
+    EXPECT_EQ(ka30x.s.CfgWords[4], 0xFF7F);
+
+    for (const char* part : {"PIC24F08KA101", "PIC24F16KA102"}) {
+        SCOPED_TRACE(part);
+        Opened ka10x(part, [](State& s) { s.CfgWords[4] = 0xFFDF; });
+        EXPECT_EQ(
+            ka10x->Items("ComBoxWDTEN"),
+            (std::vector<std::string>{"0 = WDT disabled (control is placed on the SWDTEN bit)",
+                                      "1 = WDT enabled"}));
+        EXPECT_EQ(ka10x.Index("ComBoxWDTEN"), 1);
+        ASSERT_TRUE(ka10x->Pick("ComBoxWDTEN", 0));
+        ka10x.Ok();
+        EXPECT_EQ(ka10x.s.CfgWords[4], 0xFF5F);
+    }
+}
+
+// The KA10x parts' own bits: the highest brown-out level is 2.7 V, the 8 KB parts' boot segment
+// is 1 KB or none, and FDS bit 5 picks the RTCC clock.
+TEST(Cfg24FxxKAxx, Ka10xBitsAsTheirDeviceDataSays) {
+    Opened o("PIC24F16KA101", [](State& s) { s.CfgWords[7] = 0xFFDF; });
+    EXPECT_EQ(o->Items("ComBoxBORV")[1], "01 = Brown-out Reset set to highest voltage (2.7V)");
+    EXPECT_EQ(o->Items("ComBoxBORV")[2], "10 = Brown-out Reset set at 2.0V");
+    ASSERT_TRUE(o.Shown("ComBoxRTCOSC"));
+    EXPECT_EQ(o.Index("ComBoxRTCOSC"), 0);
+    ASSERT_TRUE(o->Pick("ComBoxRTCOSC", 1));
     o.Ok();
-    EXPECT_EQ(o.s.CfgWords[4], 0xFF7F);
+    EXPECT_EQ(o.s.CfgWords[7], 0xFFFF);
+
+    Opened small("PIC24F08KA102");
+    const std::vector<std::string> bss = small->Items("ComBoxFBS_BSS");
+    ASSERT_EQ(bss.size(), 8u);
+    EXPECT_EQ(bss[1], "001 = Reserved");
+    EXPECT_EQ(bss[5], "101 = Reserved");
+    EXPECT_EQ(bss[2],
+              "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh");
+    EXPECT_FALSE(Opened("PIC24F32KA302").Shown("ComBoxRTCOSC"));
 }
 
 TEST(Cfg24FxxKAxx, EmptyItemsChangeNoBit) {

@@ -358,14 +358,11 @@ TEST(CatalogSelect, DsPic30SizesFromNames) {
     EXPECT_EQ(checked, 29);
 }
 
+// Byte 0: pin select, which the 18- to 44-pin parts (numbers ending 01, 02, 04) have; byte 2:
+// boot and secure RAM of the 64 KB and larger parts; byte 3: BOREN, which none of these parts has.
 TEST(CatalogSelect, Cfg33FFeatureFlags) {
-    const std::set<std::string> byte0 = {
-        "PIC24HJ12GP201",   "PIC24HJ12GP202",   "PIC24HJ16GP304",   "PIC24HJ32GP202",
-        "PIC24HJ32GP204",   "dsPIC33FJ12GP201", "dsPIC33FJ12GP202", "dsPIC33FJ12MC201",
-        "dsPIC33FJ12MC202", "dsPIC33FJ16GP304", "dsPIC33FJ16MC304", "dsPIC33FJ32GP202",
-        "dsPIC33FJ32GP204", "dsPIC33FJ32MC202", "dsPIC33FJ32MC204"};
     State s;
-    int gs = 0, checked = 0;
+    int pinSelect = 0, checked = 0;
     for (size_t i = 0; i < EntryCount(); ++i) {
         const std::string name = EntryAt(i).entry->name;
         if (!name.starts_with("PIC24HJ") && !name.starts_with("dsPIC33FJ")) continue;
@@ -373,14 +370,14 @@ TEST(CatalogSelect, Cfg33FFeatureFlags) {
         SelectCatalogEntry(s, i);
         const size_t digits = name.find_first_of("0123456789", name.starts_with("ds") ? 7 : 5);
         const bool big = std::stoi(name.substr(digits)) >= 64;
-        const bool isGs = name.find("GS") != std::string::npos;
-        gs += isGs;
+        const std::string pins = name.substr(name.size() - 2);
+        const bool pps = pins == "01" || pins == "02" || pins == "04";
+        pinSelect += pps;
         ++checked;
-        EXPECT_EQ(s.Cfg33FFeatures, (std::array<uint8_t, 4>{byte0.contains(name), 9, big, isGs}))
-            << name;
+        EXPECT_EQ(s.Cfg33FFeatures, (std::array<uint8_t, 4>{pps, 9, big, 0})) << name;
     }
     EXPECT_EQ(checked, 28 + 64);
-    EXPECT_EQ(gs, 7);
+    EXPECT_EQ(pinSelect, 15 + 37);
 }
 
 TEST(CatalogSelect, K42DeviceIdsAndNamesByPosition) {

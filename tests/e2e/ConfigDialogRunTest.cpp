@@ -240,10 +240,10 @@ TEST_F(ConfigDialogRunTest, Pic24FKaFieldReachesTheChip) {
     std::ofstream(dir / "code.hex")
         << ":020000040000FA\n" + kalmen::IntelHexRecord(0, 0, kPic24Code) + ":00000001FF\n";
     const auto words = Run(ChangeAndProgram("PIC24F16KA102", dir / "code.hex",
-                                            "pick ComBoxWDTEN 1\npick ComBoxMCLRE 0\n", "BitBtn2"));
+                                            "pick ComBoxWDTEN 0\npick ComBoxMCLRE 0\n", "BitBtn2"));
     ASSERT_GE(words.size(), 8u);
-    EXPECT_EQ(words[4] & 0x00A0u, 0x0020u);  // FWDT: WDTEN 01 over bits 7 and 5
-    EXPECT_EQ(words[5] & 0x0080u, 0u);       // FPOR: MCLRE off
+    EXPECT_EQ(words[4] & 0x0080u, 0u);  // FWDT: FWDTEN, the KA10x parts' one bit, off
+    EXPECT_EQ(words[5] & 0x0080u, 0u);  // FPOR: MCLRE off
 }
 
 // A dsPIC33F part carries its byte registers in the command packets too.

@@ -5,18 +5,13 @@ namespace kalmen::kit {
 
 namespace {
 
-constexpr std::string_view kPic24FJMC =
-    "PIC24FJ16MC101 to 32MC104: every setting (the dialog shows CW1 and CW2 and changes neither).";
 constexpr std::string_view kPic24FJ =
-    "PIC24FJ64GA006 to 128GA010: COE, the clip-on emulation bit (CW1 bit 10). PIC24FJ GB2 parts: "
-    "ALTRB6 (CW2 bit 11). PIC24FJ GP/GU parts: ALTCMP2 (FDEVOPT1 bit 5).";
+    "PIC24FJ64GA006 to 128GA010: COE, the clip-on emulation bit (CW1 bit 10). PIC24FJ GB1 parts: "
+    "PLLDIS (CW2 bit 11), whose list holds the one value the device data names. PIC24FJ GB2 "
+    "parts: ALTRB6 (CW2 bit 11). PIC24FJ GP/GU parts: ALTCMP2 (FDEVOPT1 bit 5).";
 constexpr std::string_view kDspic30F =
-    "dsPIC30F1010/2020/2023: every setting (these switch-mode parts keep the PIC24H register "
-    "layout, which the dsPIC30F dialog has no controls for). dsPIC30F4013: the two-bit general "
-    "segment code protection.";
-constexpr std::string_view kPic24H =
-    "PIC24HJ/dsPIC33FJ parts the catalogue does not mark for pin select (e.g. PIC24HJ64GP502, "
-    "dsPIC33FJ16GS504): IOL1WAY and ALTI2C.";
+    "dsPIC30F1010/2020/2023: ICS (FICD, their eighth register), which the family's seven words "
+    "leave out.";
 constexpr std::string_view kPic32MX =
     "PIC32MX5/6/7: the Ethernet and CAN pins (DEVCFG3 FMIIEN, FETHIO, FCANIO). PIC32MX274: soft "
     "MCLR (DEVCFG0 SMCLR), watchdog stop while programming (DEVCFG1 WDTSPGM), PLL input clock, "
@@ -35,15 +30,19 @@ constexpr std::string_view kPic32MXEth =
     "PIC32MX775F512L PIC32MX795F512H PIC32MX795F512L";
 
 constexpr NoControlRow kRows16[] = {
-    {"PIC24FJ16MC101 PIC24FJ16MC102 PIC24FJ32MC101 PIC24FJ32MC102 PIC24FJ32MC104", "", kPic24FJMC},
     {"PIC24FJ64GA006 PIC24FJ64GA008 PIC24FJ64GA010 PIC24FJ96GA006 PIC24FJ96GA008 "
      "PIC24FJ96GA010 PIC24FJ128GA006 PIC24FJ128GA008 PIC24FJ128GA010",
      "COE", kPic24FJ},
-    {"PIC24FJ64GB202 PIC24FJ64GB204", "ALTRB6", kPic24FJ},
-    {"PIC24FJ64GU202 PIC24FJ64GU203 PIC24FJ64GU205", "ALTCMP2", kPic24FJ},
-    {"dsPIC30F1010 dsPIC30F2020 dsPIC30F2023 dsPIC30F4013", "", kDspic30F},
-    {"PIC24HJ64GP502", "IOL1WAY ALTI2C", kPic24H},
-    {"dsPIC33FJ16GS504", "IOL1WAY", kPic24H},
+    {"PIC24FJ64GB106 PIC24FJ64GB108 PIC24FJ64GB110 PIC24FJ128GB106 PIC24FJ128GB108 "
+     "PIC24FJ128GB110 PIC24FJ192GB106 PIC24FJ192GB108 PIC24FJ192GB110 PIC24FJ256GB106 "
+     "PIC24FJ256GB108 PIC24FJ256GB110",
+     "PLLDIS", kPic24FJ},
+    {"PIC24FJ64GB202 PIC24FJ64GB204 PIC24FJ128GB202 PIC24FJ128GB204", "ALTRB6", kPic24FJ},
+    {"PIC24FJ32GP202 PIC24FJ32GP203 PIC24FJ32GP205 PIC24FJ32GU202 PIC24FJ32GU203 "
+     "PIC24FJ32GU205 PIC24FJ64GP202 PIC24FJ64GP203 PIC24FJ64GP205 PIC24FJ64GU202 "
+     "PIC24FJ64GU203 PIC24FJ64GU205",
+     "ALTCMP2", kPic24FJ},
+    {"dsPIC30F1010 dsPIC30F2020 dsPIC30F2023", "", kDspic30F},
     {kPic32MXCan, "FCANIO", kPic32MX},
     {kPic32MXEth, "FMIIEN FETHIO", kPic32MX},
     {"PIC32MX274F256D",

@@ -1,6 +1,10 @@
 // TFormCfg24EPxx81x: the byte-wide configuration registers of the PIC24EP GU8xx and dsPIC33EP
 // MU8xx/MC8xx/GP8xx parts (family 0xE8), with the auxiliary segment register and the user ID
-// byte, rebuilt on OK. The two segment key fields follow from the protection bits beside them.
+// byte, rebuilt on OK. The two segment key fields follow from the protection bits beside them; the
+// 64-pin parts (x806) have no second I2C.
+#include <string_view>
+
+#include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables24.h"
 #include "configdlg/tables/Pic24EFields.h"
@@ -15,6 +19,10 @@ enum : uint8_t { kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd, kFas, kFuid0 };
 
 bool Never(const State&) {
     return false;
+}
+
+bool SixtyFourPin(const State& s) {
+    return std::string_view(s.ChipName).ends_with("806");
 }
 
 constexpr Item kGss[] = {{0, "0 = Standard security"},
@@ -41,16 +49,18 @@ constexpr Item kAplk[] = {
     {0, "00 = Auxiliary segment write protection and code protection are disabled"},
     {3, "11 = Auxiliary segment write protection or code protection is enabled"}};
 
-// Loaded as they are; OK writes each register as its constant plus its fields, upper byte 0.
+// Loaded as they are; OK writes the low byte of each register as its constant plus its fields.
+// The registers are bytes: the upper byte is no bit of the chip's and goes back as loaded (the
+// compiler writes it 0xFF).
 constexpr Word kWords[] = {
-    WordAt(CfgWord(0), "FGS").Store(Covered(), K(0x00CC)),
-    WordAt(CfgWord(1), "FOSCSEL").Store(Covered(), K(0x0078)),
-    WordAt(CfgWord(2), "FOSC").Store(Covered(), K(0x0018)),
-    WordAt(CfgWord(3), "FWDT").Store(Covered(), K(0x0000)),
-    WordAt(CfgWord(4), "FPOR").Store(Covered(), K(0x00C0)),
-    WordAt(CfgWord(5), "FICD").Store(Covered(), K(0x00D8)),
-    WordAt(CfgWord(6), "auxiliary segment").Store(Covered(), K(0x00CC)),
-    WordAt(CfgWord(7), "FUID0").Store(Covered()),
+    WordAt(CfgWord(0), "FGS").Store(K(0xFF33), K(0x00CC)),
+    WordAt(CfgWord(1), "FOSCSEL").Store(K(0xFF87), K(0x0078)),
+    WordAt(CfgWord(2), "FOSC").Store(K(0xFFE7), K(0x0018)),
+    WordAt(CfgWord(3), "FWDT"),
+    WordAt(CfgWord(4), "FPOR").Store(K(0xFF3F), K(0x00C0)),
+    WordAt(CfgWord(5), "FICD").Store(K(0xFF27), K(0x00D8)),
+    WordAt(CfgWord(6), "auxiliary segment").Store(K(0xFF33), K(0x00CC)),
+    WordAt(CfgWord(7), "FUID0"),
 };
 
 constexpr Group kGroups[] = {{"", "FGS"},  {"", "FOSCSEL"}, {"", "FOSC"}, {"", "FWDT"},
@@ -75,7 +85,10 @@ constexpr Field kFields[] = {
     Combo("ComBoxFPWRT", kFpor, 0, 3, kFpwrt).In(kFpor).Label("FPWRT:"),
     Combo("ComBoxBORE", kFpor, 3, 1, kBoren1).In(kFpor).Label("BOREN:"),
     Combo("ComBoxALTI2C1", kFpor, 4, 1, kAlti2c1Pins).In(kFpor).Label("ALTI2C1:"),
-    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins).In(kFpor).Label("ALTI2C2:"),
+    Combo("ComBoxALTI2C2", kFpor, 5, 1, kAlti2c2Pins)
+        .In(kFpor)
+        .Label("ALTI2C2:")
+        .Show(Not<SixtyFourPin>),
     Combo("ComBoxICSx", kFicd, 0, 2, kIcs).In(kFicd).Label("ICS:"),
     Combo("ComBoxRSTPRI", kFicd, 2, 1, kRstpri).In(kFicd).Label("RSTPRI:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kFicd).Label("JTAGEN:"),

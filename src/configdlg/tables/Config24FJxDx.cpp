@@ -48,6 +48,16 @@ bool Never(const State&) {
     return false;
 }
 
+// The DA and GB2 prescaler divides by 8 where the GB1 parts' divides by 10.
+constexpr Item kDaPlldiv[] = {{0, "000 : Oscillator input used directly (4 MHz input)"},
+                              {1, "001 : Oscillator input divided by 2 (8 MHz input)"},
+                              {2, "010 : Oscillator input divided by 3 (12 MHz input)"},
+                              {3, "011 : Oscillator input divided by 4 (16 MHz input)"},
+                              {4, "100 : Oscillator input divided by 5 (20 MHz input)"},
+                              {5, "101 : Oscillator input divided by 6 (24 MHz input)"},
+                              {6, "110 : Oscillator input divided by 8 (32 MHz input)"},
+                              {7, "111 : Oscillator input divided by 12 (48 MHz input)"}};
+
 constexpr Item kAltpmp[] = {{0, "0 : EPMP pins are in their alternate locations"},
                             {1, "1 : EPMP pins are in their default locations"}};
 constexpr Item kRtcbat[] = {{0, "0 : RTCC operation is discontinued in VBAT"},
@@ -96,8 +106,9 @@ constexpr Field kFields[] = {
         .In(kTab1)
         .Label("LPCFG:", "LabelGA3LPCFG")
         .When(Ga3Gc),
-    // The GA3 and GC parts leave the debug bit to the debugger: hidden there, kept as loaded.
-    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kTab1).Label("DEBUG:").Show(Da),
+    // The debug bit is the debugger's (the parts' device data lists no setting there): hidden,
+    // kept as loaded.
+    Combo("ComBox_DEBUG", kCw1, 11, 1, kFjDebug).In(kTab1).Label("DEBUG:").Show(Never),
     Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrp).In(kTab1).Label("GWRP:").When(Da),
     Combo("ComBox_GWRP", kCw1, 12, 1, kFjGwrpProtect).In(kTab1).Label("GWRP:").When(Ga3Gc),
     Combo("ComBox_GCP", kCw1, 13, 1, kFjGcp).In(kTab1).Label("GCP:"),
@@ -113,7 +124,7 @@ constexpr Field kFields[] = {
         .In(kTab2)
         .Label("PLL96MHZ:", "LabelPLL96MHZ")
         .When(Da),
-    Combo("ComBox_PLLDIV", kCw2, 12, 3, kFjPlldiv3)
+    Combo("ComBox_PLLDIV", kCw2, 12, 3, kDaPlldiv)
         .In(kTab2)
         .Label("PLLDIV:", "LabelPLLDIV")
         .When(Da),

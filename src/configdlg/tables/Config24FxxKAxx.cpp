@@ -14,12 +14,14 @@ using namespace pic24;
 enum : uint8_t { kFbs, kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd, kFds };
 
 // The KA10x parts (codes 0 to 3) lack the SOSC source, LPRC power and regulator bits of the
-// KA30x parts; the 32 KB parts have a 5 KB boot segment; the FV parts' lowest brown-out level is
-// 2.0 V.
+// KA30x parts, enable the watchdog with one bit and choose the RTCC clock in FDS; the 32 KB parts
+// have a 5 KB boot segment, the 8 KB parts a 1 KB one alone; the FV parts' lowest brown-out level
+// is 2.0 V.
 constexpr auto Ka10x = TypeBelow<4>;
 constexpr auto Ka30x = TypeAtLeast<4>;
 constexpr auto Ka32k = FlashKIs<22>;
-constexpr auto Ka16k = Not<FlashKIs<22>>;
+constexpr auto Ka8k = FlashKIs<5>;
+constexpr auto Ka16k = AllOf<Not<FlashKIs<22>>, Not<FlashKIs<5>>>;
 constexpr auto Fv = NamePrefix<"PIC24FV">;
 constexpr auto F30x = AllOf<TypeAtLeast<4>, Not<NamePrefix<"PIC24FV">>>;
 bool Never(const State&) {
@@ -42,6 +44,16 @@ constexpr Item kBss32k[] = {
     {2, "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh"},
     {4, "100 = Standard security; boot program Flash segment starts at 200h, ends at 002BFEh"},
     {5, "101 = Standard security; boot program Flash segment starts at 200h, ends at 0015FEh"},
+    {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
+    {7, "111 = No boot program Flash segment"}};
+// The 8 KB parts: a 1 KB boot segment or none.
+constexpr Item kBss8k[] = {
+    {0, "000 = Reserved"},
+    {1, "001 = Reserved"},
+    {2, "010 = High security; boot program Flash segment starts at 200h, ends at 000AFEh"},
+    {3, "011 = Reserved"},
+    {4, "100 = Reserved"},
+    {5, "101 = Reserved"},
     {6, "110 = Standard security; boot program Flash segment starts at 200h, ends at 000AFEh"},
     {7, "111 = No boot program Flash segment"}};
 constexpr Item kGwrp[] = {{0, "0 = General segment is write-protected"},
@@ -85,8 +97,10 @@ constexpr Item kWdten[] = {
     {1, "01 = WDT enabled only while device active and disabled in Sleep; SWDTEN bit disabled "},
     {2, "10 = WDT controlled with the SWDTEN bit "},
     {3, "11 = WDT enabled in hardware "}};
-// FWDTEN: value bit 0 is FWDT bit 5, value bit 1 is FWDT bit 7.
+// FWDTEN of the KA30x parts: value bit 0 is FWDT bit 5, value bit 1 is FWDT bit 7.
 constexpr Seg kWdtenBits[] = {{kFwdt, 5, 1, 0}, {kFwdt, 7, 1, 1}};
+constexpr Item kWdten10x[] = {{0, "0 = WDT disabled (control is placed on the SWDTEN bit)"},
+                              {1, "1 = WDT enabled"}};
 constexpr Item kBoren[] = {
     {0, "00 = BOR disabled in hardware; SBOREN bit disabled"},
     {1, "01 = BOR controlled with the SBOREN bit setting"},
@@ -100,10 +114,10 @@ constexpr Item kLvrcfg[] = {
 constexpr Item kPwrten[] = {{0, "0 = PWRT disabled"}, {1, "1 = PWRT enabled"}};
 constexpr Item kI2c1sel[] = {{0, "0 = Alternate location for the I2C1 pins (ASCL1/ASDA1)"},
                              {1, "1 = Default location for SCL1/SDA1 pins"}};
-constexpr Item kBorv[] = {{0, "00 = Downside protection on POR enabled (zero-power BOR)"},
-                          {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
-                          {2, "10 = Brown-out Reset set to middle voltage (2.7V)"},
-                          {3, "11 = Brown-out Reset set to lowest voltage (1.8V)"}};
+constexpr Item kBorv10x[] = {{0, "00 = Low-power Brown-out Reset occurs around 2.0V"},
+                             {1, "01 = Brown-out Reset set to highest voltage (2.7V)"},
+                             {2, "10 = Brown-out Reset set at 2.0V"},
+                             {3, "11 = Brown-out Reset set to lowest voltage (1.8V)"}};
 constexpr Item kBorv30x[] = {{0, "00 = Low-power Brown-out Reset occurs around 2.0V"},
                              {1, "01 = Brown-out Reset set to highest voltage (3.0V)"},
                              {2, "10 = Brown-out Reset set to middle voltage (2.7V)"},
@@ -139,16 +153,18 @@ constexpr Item kDswdtosc[] = {{0, "0 = DSWDT uses SOSC as reference clock"},
                               {1, "1 = DSWDT uses LPRC as reference clock"}};
 constexpr Item kDsboren[] = {{0, "0 = BOR disabled in Deep Sleep"},
                              {1, "1 = BOR enabled in Deep Sleep"}};
+constexpr Item kRtcosc[] = {{0, "0 = RTCC uses LPRC as reference clock"},
+                            {1, "1 = RTCC uses SOSC as reference clock"}};
 constexpr Item kDswdten[] = {{0, "0 = DSWDT disabled"}, {1, "1 = DSWDT enabled"}, {kNoValue, ""}};
 
 // Loaded as they are; OK writes each register as its constant plus its fields. FGS keeps no
-// upper byte.
+// upper byte. FWDT bit 5 is no bit of the KA10x parts: it goes back as loaded.
 constexpr Word kWords[] = {
     WordAt(CfgWord(0), "FBS").Store(Covered(), K(0xFF00)),
     WordAt(CfgWord(1), "FGS").Store(Covered(), K(0x0000)),
     WordAt(CfgWord(2), "FOSCSEL").Store(Covered(), K(0xFF00)),
     WordAt(CfgWord(3), "FOSC").Store(Covered(), K(0xFF00)),
-    WordAt(CfgWord(4), "FWDT").Store(Covered(), K(0xFF00)),
+    WordAt(CfgWord(4), "FWDT").Store(Covered(), K(0xFF00)).StoreIf(Ka10x, K(0xFFFF), K(0xFF00)),
     WordAt(CfgWord(5), "FPOR").Store(Covered(), K(0xFF00)),
     WordAt(CfgWord(6), "FICD").Store(Covered(), K(0xFF40)),
     WordAt(CfgWord(7), "FDS").Store(Covered(), K(0xFF00)),
@@ -164,8 +180,10 @@ constexpr Field kFields[] = {
     Combo("ComBoxBWRP", kFbs, 0, 1, kBwrp).In(kFbs).Label("BWRP:"),
     Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss).In(kFbs).Label("BSS:").When(Ka16k),
     Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss32k).In(kFbs).Label("BSS:").When(Ka32k),
+    Combo("ComBoxFBS_BSS", kFbs, 1, 3, kBss8k).In(kFbs).Label("BSS:").When(Ka8k),
     Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
-    Combo("ComBoxFGS_GSS", kFgs, 1, 1, kGss).In(kFgs).Label("GSS:"),
+    Combo("ComBoxFGS_GSS", kFgs, 1, 1, kGss).In(kFgs).Label("GSS:").When(Ka30x),
+    Combo("ComBoxFGS_GSS", kFgs, 1, 1, kGss).In(kFgs).Label("GCP:").When(Ka10x),
     Combo("ComBox_FNOSC", kFoscsel, 0, 3, kFnosc).In(kFoscsel).Label("FNOSC:"),
     Combo("ComBoxOSCSCR", kFoscsel, 5, 1, kSoscsrc).In(kFoscsel).Label("SOSCSRC:").Show(Ka30x),
     Combo("ComBoxLPRCSEL", kFoscsel, 6, 1, kLprcsel).In(kFoscsel).Label("LPRCSEL:").Show(Ka30x),
@@ -178,12 +196,13 @@ constexpr Field kFields[] = {
     Combo("ComBoxWDTPS", kFwdt, 0, 4, kWdtps18).In(kFwdt).Label("WDTPS:"),
     Combo("ComBoxWPSA", kFwdt, 4, 1, kFwpsa).In(kFwdt).Label("FWPSA:"),
     Combo("ComBoxWINDIS", kFwdt, 6, 1, kWindis).In(kFwdt).Label("WINDIS:"),
-    Combo("ComBoxWDTEN", 0, 0, 0, kWdten).Split(kWdtenBits).In(kFwdt).Label("FWDTEN:"),
+    Combo("ComBoxWDTEN", 0, 0, 0, kWdten).Split(kWdtenBits).In(kFwdt).Label("FWDTEN:").When(Ka30x),
+    Combo("ComBoxWDTEN", kFwdt, 7, 1, kWdten10x).In(kFwdt).Label("FWDTEN:").When(Ka10x),
     Combo("ComBoxBOREN", kFpor, 0, 2, kBoren).In(kFpor).Label("BOREN:"),
     Combo("ComBoxRETCFG", kFpor, 2, 1, kLvrcfg).In(kFpor).Label("LVRCFG:").Show(Ka30x),
     Combo("ComBoxPWRTEN", kFpor, 3, 1, kPwrten).In(kFpor).Label("PWRTEN:"),
     Combo("ComBoxI2C1SEl", kFpor, 4, 1, kI2c1sel).In(kFpor).Label("I2C1SEL:"),
-    Combo("ComBoxBORV", kFpor, 5, 2, kBorv).In(kFpor).Label("BORV:").When(Ka10x),
+    Combo("ComBoxBORV", kFpor, 5, 2, kBorv10x).In(kFpor).Label("BORV:").When(Ka10x),
     Combo("ComBoxBORV", kFpor, 5, 2, kBorv30x).In(kFpor).Label("BORV:").When(F30x),
     Combo("ComBoxBORV", kFpor, 5, 2, kBorvFv).In(kFpor).Label("BORV:").When(Fv),
     Combo("ComBoxMCLRE", kFpor, 7, 1, kMclre).In(kFpor).Label("MCLRE:"),
@@ -192,6 +211,7 @@ constexpr Field kFields[] = {
     Combo("ComBoxBKBUG", kFicd, 7, 1, kBkbug).In(kFicd).Label("BKBUG:").Show(Never),
     Combo("ComBoxFSS_DSWDTPS", kFds, 0, 4, kDswdtps).In(kFds).Label("DSWDTPS:"),
     Combo("ComBoxDSWDTOSC", kFds, 4, 1, kDswdtosc).In(kFds).Label("DSWDTOSC:"),
+    Combo("ComBoxRTCOSC", kFds, 5, 1, kRtcosc).In(kFds).Label("RTCOSC:").When(Ka10x),
     Combo("ComBoxDSBOREN", kFds, 6, 1, kDsboren).In(kFds).Label("DSBOREN:"),
     Combo("ComBoxDSWDTEN", kFds, 7, 1, kDswdten).In(kFds).Label("DSWDTEN:"),
 };

@@ -4,7 +4,7 @@
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables24.h"
-#include "configdlg/tables/Pic24Items.h"
+#include "configdlg/tables/Pic24EFields.h"
 
 namespace kalmen::cfgdlg {
 
@@ -14,16 +14,20 @@ using namespace pic24;
 
 enum : uint8_t { kFbs, kFss, kFgs, kFoscsel, kFosc, kFwdt, kFpor, kFicd };
 
-// IOL1WAY and the alternate I2C pins; boot and secure RAM and the secure segment; BOREN. A part
-// without the feature has no such bits: their controls are hidden and the bits stay as loaded.
-constexpr auto PinSelect = Cfg33F<0>;
-constexpr auto BigMemory = Cfg33F<2>;
-// The dsPIC33FJ16GS504 has no BOREN bit, whatever its feature flag.
-constexpr auto GsBoren = AllOf<Cfg33F<3>, Not<NameIs<"dsPIC33FJ16GS504">>>;
-
 bool NameHas(const State& s, std::string_view part) {
     return std::string_view(s.ChipName).find(part) != std::string_view::npos;
 }
+bool SwitchMode(const State& s) {
+    return NameHas(s, "GS");
+}
+
+// Pin select (IOL1WAY); boot and secure RAM and the secure segment; BOREN. A part without the
+// feature has no such bits: their controls are hidden and the bits stay as loaded. The
+// switch-mode parts have pin select but no alternate I2C pins.
+constexpr auto PinSelect = Cfg33F<0>;
+constexpr auto AltI2c = AllOf<Cfg33F<0>, Not<SwitchMode>>;
+constexpr auto BigMemory = Cfg33F<2>;
+constexpr auto Boren = Cfg33F<3>;
 // The PWM output pins are the motor-control parts' alone.
 bool MotorControl(const State& s) {
     return NameHas(s, "MC");
@@ -31,7 +35,7 @@ bool MotorControl(const State& s) {
 // The reset modes COE and BKBUG are the first parts', those without pin select (x06, x08, x10).
 bool ResetModes(const State& s) {
     const std::string_view name(s.ChipName);
-    if (name.empty() || NameHas(s, "GS")) return false;
+    if (name.empty() || SwitchMode(s)) return false;
     const char last = name.back();
     return last == '6' || last == '8' || last == '0';
 }
@@ -95,7 +99,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxFSS_BWRP", kFss, 0, 1, kSwrp).In(kFss).Label("SWRP:").Show(BigMemory),
     Combo("ComBoxFSS_SSS", kFss, 1, 3, kSss).In(kFss).Label("SSS:").Show(BigMemory),
     Combo("ComBoxFSS_RSS", kFss, 6, 2, kRss).In(kFss).Label("RSS:").Show(BigMemory),
-    Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:"),
+    Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrp).In(kFgs).Label("GWRP:").When(Not<SwitchMode>),
+    Combo("ComBoxFGS_GWRP", kFgs, 0, 1, kGwrpE).In(kFgs).Label("GWRP:").When(SwitchMode),
     Combo("ComBoxFGS_GSS", kFgs, 1, 2, kGss).In(kFgs).Label("GSS:"),
     Combo("ComBox_FNOSC", kFoscsel, 0, 3, kFnoscSosc).In(kFoscsel).Label("FNOSC:"),
     Combo("ComBoxIESO", kFoscsel, 7, 1, kIeso).In(kFoscsel).Label("IESO:"),
@@ -108,8 +113,8 @@ constexpr Field kFields[] = {
     Combo("ComBoxFWDT_WDIS", kFwdt, 6, 1, kWindis).In(kFwdt).Label("WINDIS:"),
     Combo("ComBoxFWDT_EN", kFwdt, 7, 1, kFwdten).In(kFwdt).Label("FWDTEN:"),
     Combo("ComBoxFPOR_FPWRT", kFpor, 0, 3, kFpwrt).In(kFpor).Label("FPWRT:"),
-    Combo("ComBoxFPOR_BOREN", kFpor, 3, 1, kBoren).In(kFpor).Label("BOREN:").Show(GsBoren),
-    Combo("ComBoxFPOR_I2C", kFpor, 4, 1, kAlti2c1).In(kFpor).Label("ALTI2C:").Show(PinSelect),
+    Combo("ComBoxFPOR_BOREN", kFpor, 3, 1, kBoren).In(kFpor).Label("BOREN:").Show(Boren),
+    Combo("ComBoxFPOR_I2C", kFpor, 4, 1, kAlti2c1).In(kFpor).Label("ALTI2C:").Show(AltI2c),
     Combo("ComBoxLPOL", kFpor, 5, 1, kLpol).In(kFpor).Label("LPOL:").Show(MotorControl),
     Combo("ComBoxHPOL", kFpor, 6, 1, kHpol).In(kFpor).Label("HPOL:").Show(MotorControl),
     Combo("ComBoxPWMPIN", kFpor, 7, 1, kPwmpin).In(kFpor).Label("PWMPIN:").Show(MotorControl),

@@ -15,11 +15,11 @@ using namespace pic24::gsev;
 enum : uint8_t { kFdevopt = kExt0, kFaltreg, kFbtseq, kFboot };
 enum : uint8_t { kGFdevopt = kGFirstOwn, kGFaltreg, kGFbtseq, kGFboot };
 
-// The GS7xx and GS8xx parts have four alternate register sets, the DAC cross connection and the
-// boot sequence and mode registers; the GS20x parts no second I2C. A hidden control's bits stay
-// as loaded.
+// The GS7xx and GS8xx parts have four alternate register sets; they and the 64 KB GS50x parts
+// have the DAC cross connection and the boot sequence and mode registers; the GS20x parts no
+// second I2C. A hidden control's bits stay as loaded.
 constexpr auto FourContexts = TypeAtLeast<128>;
-constexpr auto DualBoot = TypeAtLeast<128>;
+constexpr auto DualBoot = AnyOf<TypeAtLeast<128>, FlashKIs<44>>;
 constexpr auto SecondI2c = TypeAtLeast<32>;
 
 constexpr Item kBtswp[] = {{0, "0 = BOOTSWP instruction is enabled"},

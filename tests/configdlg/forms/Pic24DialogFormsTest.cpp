@@ -121,14 +121,15 @@ TEST(Pic24DialogForms, KeyListFollowsItsProtectionBits) {
     EXPECT_EQ(o.s.CfgWords[7], 0x005A);
 }
 
-TEST(Pic24DialogForms, MotorControlFormShowsWordsOnly) {
+// Every list of the motor-control form edits its word, and the tab shows the word.
+TEST(Pic24DialogForms, MotorControlFormListsEditTheirWords) {
     Open o("PIC24FJ16MC101", [](State& s) { s.CfgWords[2] = 0xABCD; });
     EXPECT_EQ(o.TabText("TabSheetCW2"), "CW2 - 0xABCD ");
     for (int k = 1; k <= 20; ++k) {
         auto* c = o.Get<QComboBox>(("ComboBox" + std::to_string(k)).c_str());
         ASSERT_TRUE(c);
-        EXPECT_FALSE(c->isEnabled());
-        EXPECT_EQ(c->count(), 0);
+        EXPECT_TRUE(c->isEnabled()) << k;
+        EXPECT_GE(c->count(), 2) << k;
     }
 }
 
