@@ -203,7 +203,7 @@ test)
         -DKALMEN_FUZZ_BIN_DIR="$ROOT/build/fuzz/fuzz"
     # Tidy reads both builds' compile commands; its findings come before the tests'.
     check_tidy
-    (cd "$ROOT/build/asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
+    (cd "$ROOT/build/asan" && ctest --output-on-failure -j "$(nproc)" "$@")
     ;;
 bench)
     ensure_packages

@@ -20,9 +20,9 @@ int SlotOf(const State& s, int n) {
 
 uint64_t ProgramByteIndex(uint8_t family, uint64_t first, uint64_t i) {
     if (!IsPic24(family)) return first + i;
-    // Three stored bytes in every four image bytes: count them, then place the count again.
-    const uint64_t from = (first & 3) == 3 ? first + 1 : first;
-    const uint64_t ordinal = (from >> 2) * 3 + (from & 3) + i;
+    // Three stored bytes in every four image bytes: count them, then place the count again. A
+    // run starting on a phantom byte counts it as the next word's first, where it lands.
+    const uint64_t ordinal = (first >> 2) * 3 + (first & 3) + i;
     return (ordinal / 3) * 4 + ordinal % 3;
 }
 

@@ -245,8 +245,14 @@ TEST(FindAndConnect, AUnitLostMidRunTimesOut) {
 
 struct BusyCase {
     const char* name;
-    bool lostUnit;  // unit 2 goes away mid-run instead of running on
+    int units;
+    int lost;  // the unit that goes away mid-run; 0: every unit runs on
+    const char* busy;
 };
+
+void PrintTo(const BusyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FindWhileBusy : public ::testing::TestWithParam<BusyCase> {};
 
@@ -254,22 +260,22 @@ class FindWhileBusy : public ::testing::TestWithParam<BusyCase> {};
 // devices; nothing is closed or cleared, every run ends by itself with its own line, and once
 // none is busy the search runs as always.
 TEST_P(FindWhileBusy, IsRefusedUntilEveryRunHasEnded) {
+    const BusyCase& c = GetParam();
     OpRig r;
-    r.Ready(2);
-    const bool lost = GetParam().lostUnit;
-    if (lost) r.Unit(2).Config().faults.noReply.push_back({cmd::ProgBlock, 4});
+    r.Ready(c.units);
+    if (c.lost) r.Unit(c.lost).Config().faults.noReply.push_back({cmd::ProgBlock, 4});
     r.Run("SpdBtnProg");
-    if (lost) {
+    const int last = c.lost ? c.lost : c.units;
+    if (c.lost) {
         r.Pump();
-        r.Port(2).Wire().InjectHangup();
+        r.Port(c.lost).Wire().InjectHangup();
         r.Pump();
         ASSERT_EQ(r.s.Dev[0].ChanBusy, 0);
     }
-    ASSERT_EQ(r.s.Dev[1].ChanBusy, 1);
-    const std::string busy = lost ? "Device 2" : "Device 1, Device 2";
-    EXPECT_EQ(BusyDevices(r.s), busy);
-    const std::string refused =
-        Format(EditionText(TextId::CommandRefusedBusy, Edition::English), "Find and Connect", busy);
+    ASSERT_EQ(r.s.Device(last).ChanBusy, 1);
+    EXPECT_EQ(BusyDevices(r.s), c.busy);
+    const std::string refused = Format(EditionText(TextId::CommandRefusedBusy, Edition::English),
+                                       "Find and Connect", c.busy);
 
     const size_t lines = r.Lines().size();
     BitBtnFindDevClick(r.conn);
@@ -278,21 +284,21 @@ TEST_P(FindWhileBusy, IsRefusedUntilEveryRunHasEnded) {
     ASSERT_EQ(r.box.shown.size(), 1u);
     EXPECT_EQ(r.box.shown[0].text, refused);
     EXPECT_EQ(r.box.shown[0].type, MsgType::Warning);
-    EXPECT_EQ(r.s.FoundDevCount, 2);
+    EXPECT_EQ(r.s.FoundDevCount, c.units);
     EXPECT_EQ(r.s.Dev[0].ChanDevFound, 1);
-    EXPECT_EQ(r.s.Dev[1].ChanBusy, 1);
+    EXPECT_EQ(r.s.Device(last).ChanBusy, 1);
     EXPECT_NE(r.Port(1).PortHandle(), 0);
 
-    if (lost) {
+    if (c.lost) {
         r.Tick(1000);
-        EXPECT_EQ(r.Count("> Device 2 : Operation Time Out!"), 1);
-        EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Red);
+        EXPECT_EQ(r.Count(Format("> Device %d : Operation Time Out!", c.lost)), 1);
+        EXPECT_EQ(r.host.Gauge(c.lost).ForeColor, GaugeColor::Red);
     } else {
         r.Pump();
-        EXPECT_EQ(r.Count("EEP Data Program Success!"), 2);
-        EXPECT_EQ(r.host.Gauge(2).ForeColor, GaugeColor::Blue);
+        EXPECT_EQ(r.Count("EEP Data Program Success!"), c.units);
+        EXPECT_EQ(r.host.Gauge(last).ForeColor, GaugeColor::Blue);
     }
-    EXPECT_EQ(r.host.Gauge(2).Progress, r.host.Gauge(2).MaxValue);
+    EXPECT_EQ(r.host.Gauge(last).Progress, r.host.Gauge(last).MaxValue);
     EXPECT_EQ(BusyDevices(r.s), "");
     r.FindAndConnect();
     EXPECT_EQ(r.Count("> Find Device 1 : /sim/unit1............"), 2);
@@ -301,8 +307,9 @@ TEST_P(FindWhileBusy, IsRefusedUntilEveryRunHasEnded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FindWhileBusy,
-                         ::testing::Values(BusyCase{"RunGoingOn", false},
-                                           BusyCase{"LostUnitNotTimedOutYet", true}),
+                         ::testing::Values(BusyCase{"RunGoingOn", 2, 0, "Device 1, Device 2"},
+                                           BusyCase{"LostUnitNotTimedOutYet", 2, 2, "Device 2"},
+                                           BusyCase{"LastOfFourStillBusy", 4, 4, "Device 4"}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -98,11 +98,14 @@ TEST(Identity, OnlyTheModelsNameConnects) {
 
 TEST(Watchdog, ArmedByChannelAndChipSize) {
     SimRig rig;
-    rig.s.FlashSizeK = 64;
-    for (int n = 1; n <= 4; ++n)
-        rig.Chan(n).StartErase();
-    for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(rig.s.Device(n).ChanWatchdog, n == 1 ? 1000 : 500) << n;
+    // Up to 128 K the channel's own time, whatever the size.
+    for (const uint16_t k : {uint16_t{64}, uint16_t{128}}) {
+        rig.s.FlashSizeK = k;
+        for (int n = 1; n <= 4; ++n)
+            rig.Chan(n).StartErase();
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(rig.s.Device(n).ChanWatchdog, n == 1 ? 1000 : 500) << k << " K, " << n;
+    }
     rig.s.FlashSizeK = 256;
     for (int n = 1; n <= 4; ++n)
         rig.Chan(n).StartErase();

@@ -102,6 +102,20 @@ TEST(VerifyRules, CalibrationWordOfTheLastLocationIsNotCompared) {
     EXPECT_EQ(rig.DevTexts(1).back(), "Main Flash Verify Failed!!");
 }
 
+// A flash of 256 words (no whole K): every one of its 512 bytes is compared, up to the last
+// byte before the calibration word.
+TEST(VerifyRules, TheWholeFlashOfAQuarterKPartIsCompared) {
+    SimRig rig;
+    Programmed(rig, 1, "PIC10F200");
+    Flip(rig, 1, 509);
+    rig.host.box.answers = {MsgResult::Abort};
+    rig.Chan(1).StartVerify();
+    ASSERT_TRUE(rig.RunUntilIdle());
+    ASSERT_EQ(rig.host.box.shown.size(), 1u);
+    EXPECT_EQ(rig.host.box.shown[0].text.substr(0, 19), "Address = 0x0001FD,");
+    EXPECT_EQ(rig.DevTexts(1).back(), "Main Flash Verify Failed!!");
+}
+
 TEST(VerifyRules, ConfigurationRowsOfTheLastPageAreNotCompared) {
     SimRig rig;
     Programmed(rig, 1, "PIC24FJ64GA002");

@@ -170,6 +170,7 @@ TEST_F(ConfigModelTest, EditsAreCheckedBeforeAnythingIsStored) {
         // A pasted text longer than the edit: kept whole, refused whole.
         {"0x123456", "0x33", "'0x123456' is out of range (0x0000 to 0xFFFF)"},
         {"0x0001234", "0x33", "'0x0001234' is longer than 7 characters"},
+        {"0x001234", "0x33", "'0x001234' is longer than 7 characters"},
     };
     for (const Case& c : bad) {
         ASSERT_TRUE(m.SetText("EditW3", c.w3));

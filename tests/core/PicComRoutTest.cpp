@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ChipCatalog.h"
+#include "core/ChipPanelView.h"
+#include "core/ChipSelPIC.h"
+#include "core/HdlChipSetRT.h"
+
 namespace kalmen {
 namespace {
 
@@ -214,6 +219,32 @@ TEST(ReadConfigFromImage, FifthWordCarriesCodeProtection) {
         ReadConfigFromImage(s, a);
         EXPECT_EQ(s.CfgWords[4], 0x3FFE);
     }
+}
+
+// PIC16F188xx parts (family 0x34) read their five words with the bits they do not implement
+// set, whatever the file holds there; the bits they implement pass as the file has them.
+TEST(ReadConfigFromImage, Family34SetsTheBitsItDoesNotImplement) {
+    State s;
+    const auto entry = catalog::FindEntry("PIC16(L)F18875");
+    ASSERT_TRUE(entry);
+    ClearForCatalog(s);
+    SelectCatalogEntry(s, *entry);
+    ChipPanelView v;
+    ApplyChipSelection(s, v);
+    SelectConfigDefaults(s);
+    ASSERT_EQ(s.ChipFamily, 0x34);
+    s.MainImage.fillAll(0);
+    const std::array<uint16_t, 5> file = {0x0900, 0x2002, 0x0002, 0x0001, 0x0002};
+    for (uint32_t i = 0; i < 5; ++i)
+        s.MainImage.set16(s.CfgImageAddr + 2 * i, file[i]);
+    ReadConfigFromImage(s, s.CfgImageAddr);
+    // CONFIG1 leaves bits 12, 10, 9, 7 and 3 unimplemented, CONFIG2 bits 8 and 4-2, CONFIG3
+    // bit 7, CONFIG4 bits 11-2, CONFIG5 bits 13-2.
+    EXPECT_EQ(s.CfgWords[0], 0x1F88);
+    EXPECT_EQ(s.CfgWords[1], 0x211E);
+    EXPECT_EQ(s.CfgWords[2], 0x0082);
+    EXPECT_EQ(s.CfgWords[3], 0x0FFD);
+    EXPECT_EQ(s.CfgWords[4], 0x3FFE);
 }
 
 TEST(ReadPic24CfgFromImage, FoldedConfigurationAndUserIds) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace kalmen {
@@ -88,6 +90,31 @@ TEST(GangSerialNumbers, EachDeviceItsOwnAndOverlayOnBlocks) {
     EXPECT_EQ(DeviceSerialStep(s, 1), 9);
     s.SnStep = 30000;
     EXPECT_FALSE(DeviceSerialStep(s, 1).has_value());  // 90,000 does not fit 16 bits
+}
+
+// Each device of a gang steps over the numbers of the others, and the unit keeps that step in
+// 16 bits: up to 65,535 it is taken, beyond it the run is refused (nullopt), never cut.
+TEST(GangSerialNumbers, DeviceStepFillsSixteenBitsAndNoMore) {
+    const struct {
+        uint16_t step;
+        int devices;
+        std::optional<uint16_t> each;
+    } cases[] = {
+        {21845, 3, 65535},         // 3 x 21,845 = 65,535
+        {16384, 4, std::nullopt},  // 4 x 16,384 = 65,536
+        {21846, 3, std::nullopt},  // 65,538
+        {65535, 1, 65535},         // alone: the step itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.devices << " x " << c.step);
+        State s;
+        s.SnMode = 15;
+        s.SnStep = c.step;
+        const std::vector<int> all{1, 2, 3, 4};
+        AssignSerialSlots(s, std::span(all).first(static_cast<size_t>(c.devices)));
+        for (int n = 1; n <= c.devices; ++n)
+            EXPECT_EQ(DeviceSerialStep(s, n), c.each) << "device " << n;
+    }
 }
 
 TEST(GangSerialNumbers, NextNumberAfterSuccessesAndFailures) {

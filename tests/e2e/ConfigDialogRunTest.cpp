@@ -39,7 +39,7 @@ class ConfigDialogRunTest : public ::testing::Test {
             {exe.string()},
             {"QT_QPA_PLATFORM=offscreen", "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()},
             dir / "app.out");
-        const int code = app.Wait();
+        const int code = app.Wait(kPatience, [&] { return units.Proc().Ended(); });
         units.Stop();
         EXPECT_EQ(code, 0) << ReadAll(dir / "app.out");
         std::vector<unsigned> words;

@@ -1,5 +1,7 @@
 // What the end-to-end tests share: running the real executables as child processes with their
-// output in a file, and reading the files they leave.
+// output in a file, and reading the files they leave. A run ends as soon as it cannot succeed:
+// the program's script driver ends a failed run at once (see MainDIVoV2Driver.h), and the test
+// stops waiting when the program or the simulated units have ended.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -95,15 +97,14 @@ class ProgramTest : public ::testing::Test {
             ini << "DEV" << ++k << "=" << e << "\n";
     }
 
-    // Starts the program with the arguments, driven by `script` when one is given; its output
-    // goes to app.out.
+    // Starts the program with the arguments, driven by `script`; without one the program is to
+    // end by itself (a batch run), watched by the driver all the same. Its output goes to
+    // app.out.
     std::unique_ptr<Process> Launch(const std::vector<std::string>& args,
                                     const std::string& script = {}) {
-        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
-        if (!script.empty()) {
-            std::ofstream(dir / "script.txt") << script;
-            env.push_back("KALMEN_TEST_DRIVER=" + (dir / "script.txt").string());
-        }
+        std::ofstream(dir / "script.txt") << (script.empty() ? "end\n" : script);
+        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
+                                        "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()};
         std::vector<std::string> argv = {program.string()};
         argv.insert(argv.end(), args.begin(), args.end());
         auto app = std::make_unique<Process>(argv, env, dir / "app.out");
@@ -111,13 +112,33 @@ class ProgramTest : public ::testing::Test {
         return app;
     }
 
+    // Whether the simulated units have ended while they were needed.
+    bool UnitsGone() { return units && units->Ended(); }
+
+    // Waits for the program's end; at once Process::kGaveUp when the units end first, with
+    // what they said put into `output`.
+    int AwaitEnd(Process& app) {
+        const int code = app.Wait(std::chrono::seconds(120), [&] { return UnitsGone(); });
+        output = ReadAll(dir / "app.out");
+        if (code == Process::kGaveUp)
+            output += "\n[the simulated units ended while the program ran]\n" +
+                      ReadAll(dir / "unitsim.out");
+        return code;
+    }
+
     // Runs the program to its end (see Launch); the exit code, with its output and the log files
     // it left read into `output` and `log`.
     int Run(const std::vector<std::string>& args, const std::string& script = {}) {
-        const int code = Launch(args, script)->Wait(std::chrono::seconds(120));
-        output = ReadAll(dir / "app.out");
+        const int code = AwaitEnd(*Launch(args, script));
         ReadLog();
         return code;
+    }
+
+    // Waits until the program wrote `text`; false as soon as it or the units ended without.
+    bool AwaitOutput(Process& app, const std::string& text) {
+        const auto wrote = [&] { return ReadAll(dir / "app.out").find(text) != std::string::npos; };
+        WaitUntil([&] { return wrote() || app.Ended() || UnitsGone(); }, kPatience);
+        return wrote();
     }
 
     // The log files in the program's Log folder (not the hidden file a save writes first).

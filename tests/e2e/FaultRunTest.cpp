@@ -131,15 +131,14 @@ TEST_F(FaultRunTest, TheLogSurvivesAKill) {
     const auto app = Launch({}, script);
     // Once the script passed `mark`, the log file soon holds every line.
     const auto logFollows = [&](const std::string& mark, const std::vector<std::string>& lines) {
-        ASSERT_TRUE(WaitUntil(
-            [&] { return ReadAll(dir / "app.out").find("mark: " + mark) != std::string::npos; },
-            kPatience))
-            << ReadAll(dir / "app.out");
-        EXPECT_TRUE(WaitUntil([&] {
+        ASSERT_TRUE(AwaitOutput(*app, "mark: " + mark)) << ReadAll(dir / "app.out");
+        const auto logged = [&] {
             ReadLog();
             return std::all_of(lines.begin(), lines.end(),
                                [&](const std::string& l) { return LogHas(l); });
-        })) << log;
+        };
+        WaitUntil([&] { return logged() || app->Ended(); });
+        EXPECT_TRUE(logged()) << log << ReadAll(dir / "app.out");
     };
     logFollows("programmed", {"Device 1 : Main Flash Program Success!",
                               "Device 2 : Main Flash Program Success!"});
@@ -260,14 +259,10 @@ TEST_F(FaultRunTest, ALogThatCannotBeWrittenIsSaidAtOnce) {
                                "wait 1 The log file is written again\n"
                                "close\n";
     const auto app = Launch({}, script);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return ReadAll(dir / "app.out").find("mark: failed") != std::string::npos; },
-        kPatience))
-        << ReadAll(dir / "app.out");
+    ASSERT_TRUE(AwaitOutput(*app, "mark: failed")) << ReadAll(dir / "app.out");
     fs::remove(dir / "app" / "Log");
     fs::create_directory(dir / "app" / "Log");
-    ASSERT_EQ(app->Wait(), 0) << ReadAll(dir / "app.out");
-    output = ReadAll(dir / "app.out");
+    ASSERT_EQ(AwaitEnd(*app), 0) << output;
     ReadLog();
     size_t boxes = 0;
     for (size_t at = 0; (at = output.find("box: ", at)) != std::string::npos; ++at)
@@ -302,8 +297,7 @@ TEST_F(FaultRunTest, AFullDiskLeavesNoCutLine) {
         {"/bin/sh", "-c", "(trap '' XFSZ; ulimit -f 8; exec \"$0\") 2>&1 | cat", program.string()},
         {"QT_QPA_PLATFORM=offscreen", "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()},
         dir / "app.out");
-    ASSERT_EQ(app.Wait(), 0);
-    output = ReadAll(dir / "app.out");
+    ASSERT_EQ(AwaitEnd(app), 0) << output;
     EXPECT_EQ(output.find("driver: "), std::string::npos) << output;
     size_t failures = 0;
     for (size_t at = 0;

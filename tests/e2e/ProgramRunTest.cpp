@@ -81,7 +81,7 @@ TEST_F(ProgramRunTest, ConnectLoadProgramVerifyReadBack) {
         {"QT_QPA_PLATFORM=offscreen", "KALMEN_TEST_DRIVER=" + (dir / "script.txt").string()},
         dir / "app.out");
     ASSERT_TRUE(app.Running());
-    const int code_ = app.Wait();
+    const int code_ = app.Wait(kPatience, [&] { return sim.Ended(); });
     sim.Stop();
     ASSERT_EQ(code_, 0) << ReadAll(dir / "app.out");
 

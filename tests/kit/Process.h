@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,36 +60,47 @@ class Process {
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    // What Wait() returns when the process did not end in time, and when `giveUp` held first.
+    static constexpr int kTimedOut = -1;
+    static constexpr int kGaveUp = -2;
+
     bool Running() const { return pid_ > 0; }
-    // The exit code (128 + the signal when a signal ended it), or -1 when the process did not
-    // end in time (it is then killed).
-    int Wait(std::chrono::seconds patience = kPatience) {
+    // Whether the process has ended; once it has, Wait() and Stop() give its exit code.
+    bool Ended() {
+        if (pid_ <= 0) return ended_;
+        int st = 0;
+        if (waitpid(pid_, &st, WNOHANG) != pid_) return false;
+        pid_ = -1;
+        ended_ = true;
+        code_ = ExitCode(st);
+        return true;
+    }
+    // The exit code (128 + the signal when a signal ended it); kTimedOut when the process did
+    // not end in time, kGaveUp when `giveUp` held before it ended (it is then killed).
+    int Wait(std::chrono::seconds patience = kPatience, const std::function<bool()>& giveUp = {}) {
+        if (pid_ <= 0 && !ended_) return kTimedOut;
         const auto end = Clock::now() + patience;
-        while (Clock::now() < end) {
-            int st = 0;
-            const pid_t r = waitpid(pid_, &st, WNOHANG);
-            if (r == pid_) {
-                pid_ = -1;
-                return ExitCode(st);
+        while (!Ended()) {
+            const bool gaveUp = giveUp && giveUp();
+            if (gaveUp || Clock::now() >= end) {
+                Kill();
+                return gaveUp ? kGaveUp : kTimedOut;
             }
             poll(nullptr, 0, 50);
         }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return -1;
+        return code_;
     }
     void Signal(int sig) {
         if (pid_ > 0) kill(pid_, sig);
     }
     // Sends `sig` and waits for the end; the exit code as Wait() gives it.
     int Stop(int sig = SIGTERM) {
-        if (pid_ <= 0) return -1;
+        if (pid_ <= 0) return ended_ ? code_ : kTimedOut;
         kill(pid_, sig);
         int st = 0;
         const pid_t r = waitpid(pid_, &st, 0);
         pid_ = -1;
-        return r > 0 ? ExitCode(st) : -1;
+        return r > 0 ? ExitCode(st) : kTimedOut;
     }
 
     // The next line of piped output, or "" when none came in time or the output ended.
@@ -131,8 +143,15 @@ class Process {
         if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     }
     static int ExitCode(int st) { return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st); }
+    void Kill() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
 
     pid_t pid_ = -1;
+    bool ended_ = false;
+    int code_ = 0;
     int stdout_ = -1;
     std::string lines_;
 };

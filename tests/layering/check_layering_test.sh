@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The layering check itself: today's tree passes; a small tree that keeps the rules passes; each
-# include planted against a rule fails the check, which names the file.
+# The layering check itself, on a copy of the source tree: the copy passes, and still passes
+# with includes that look close to breaking a rule; an include planted against each rule fails
+# the check, which names that file and nothing else.
 # Usage: check_layering_test.sh <check_layering.sh> <the src/ of the checkout>
 set -uo pipefail
 check=$1
 real_src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+tree=$work/src
+cp -R "$real_src" "$tree"
 failures=0
 
 fail() {
@@ -14,70 +17,95 @@ fail() {
     failures=$((failures + 1))
 }
 
-put() { # put <tree> <file> <include line>
-    mkdir -p "$(dirname "$1/$2")"
-    printf '// planted\n%s\n' "$3" >>"$1/$2"
+put() { # put <file> <include line>
+    mkdir -p "$(dirname "$tree/$1")"
+    printf '// planted\n%s\n' "$2" >>"$tree/$1"
 }
 
-# A tree that keeps every rule, with includes that look close to breaking one.
-clean_tree() {
-    local t=$1
-    put "$t" core/ChipSel.cpp '#include "platform/Format.h"'
-    put "$t" core/ChipSel.cpp '#include <queue>'
-    put "$t" core/ChipSel.cpp '#include "core/appendix/Rows.h"'
-    put "$t" core/forms/ChipSelForm.cpp '#include <QDialog>'
-    put "$t" channels/Seq.cpp '#include "core/DefDIVo4In1.h"'
-    put "$t" channels/link/Slip.h '#include <cstdint>'
-    put "$t" app/Op.cpp '#include "channels/Seq.h"'
-    put "$t" app/Op.cpp '#include "configdlg/ConfigModel.h"'
-    put "$t" app/forms/Main.cpp '#include <QtWidgets/QMainWindow>'
-    put "$t" app/main/Main.cpp '#include <QApplication>'
-    put "$t" platform/qt/Text.h '#include <QString>'
-    put "$t" platform/Format.h '#include <string_view>'
-    put "$t" fwupgrade/forms/Win.cpp '#include <qglobal.h>'
-    put "$t" fwupgrade/main/Up.cpp '#include <QApplication>'
-    put "$t" unitsim/Sim.h '#include "platform/WireDevice.h"'
+run_check() { # output in $work/out, exit code returned
+    bash "$check" "$tree" >"$work/out" 2>&1
 }
 
-run_check() { # run_check <src>; output in $work/out, exit code returned
-    "$check" "$1" >"$work/out" 2>&1
-}
-
-if ! run_check "$real_src"; then
+if ! run_check; then
     fail "today's tree breaks the layering:"
     cat "$work/out" >&2
 fi
 
-clean_tree "$work/clean"
-run_check "$work/clean" || {
-    fail "a tree that keeps the rules fails:"
+# file | include line: each keeps the rules.
+allowed=(
+    'core/ChipSelPIC.cpp|#include "platform/Format.h"'
+    'core/ChipSelPIC.cpp|#include <queue>'
+    'core/ChipSelPIC.cpp|#include "core/appendix/Rows.h"'
+    'core/forms/ChipSelForm.cpp|#include <QDialog>'
+    'core/forms/ChipSelForm.cpp|#include "platform/qt/QtText.h"'
+    'channels/KalmenCmdChk.cpp|#include "core/DefDIVo4In1.h"'
+    'channels/KalmenCmdChk.cpp|#include "link/SlipLink.h"'
+    'channels/link/SlipLink.h|#include <cstdint>'
+    'channels/link/SlipLink.cpp|#include "MaskKeys.h"'
+    'channels/link/MaskKeys.cpp|#include "platform/Format.h"'
+    'app/HdlOpCmdRT.cpp|#include "channels/KalmenCmdChk.h"'
+    'app/forms/MainDIVoV2.cpp|#include "configdlg/ConfigModel.h"'
+    'app/forms/MainDIVoV2.cpp|#include "../HdlImageRT.h"'
+    'app/forms/MainDIVoV2.cpp|#include <QtWidgets/QMainWindow>'
+    'app/main/main_en.cpp|#include <QApplication>'
+    'configdlg/ConfigModel.cpp|#include "app/HdlImageRT.h"'
+    'platform/qt/QtText.h|#include <QString>'
+    'platform/Format.h|#include <string_view>'
+    'unitsim/SimUnit.h|#include "platform/WireDevice.h"'
+    'unitsim/boot/BootUnit.cpp|#include "channels/link/SlipLink.h"'
+    'fwupgrade/CommFwUpPic.cpp|#include "platform/Dialogs.h"'
+    'fwupgrade/forms/MainFwUpPic.cpp|#include <qglobal.h>'
+    'fwupgrade/main/Kalmen200PIC_FwUp.cpp|#include <QApplication>'
+    'fwupgrade/release/MakeFwRelease.cpp|#include "unitsim/boot/BootUnit.h"'
+)
+for c in "${allowed[@]}"; do
+    put "${c%%|*}" "${c#*|}"
+done
+run_check || {
+    fail "includes that keep the rules fail:"
     cat "$work/out" >&2
 }
 
-# file | include line planted in it
-cases=(
-    'core/ChipSel.cpp|#include "channels/KalmenComm.h"'
-    'core/P16.h|#include "app/AppView.h"'
+# file | include line: each breaks one rule.
+broken=(
+    'platform/Format.h|#include "app/AppView.h"'
+    'platform/qt/Gauge.cpp|#include "core/ChipSelPIC.h"'
+    'core/ChipSelPIC.cpp|#include "channels/KalmenComm.h"'
+    'core/P16xIniCfgRT.h|#include "app/AppView.h"'
     'core/forms/ChipSelForm.cpp|#include "configdlg/ConfigModel.h"'
-    'core/ChipSel.cpp|  #  include "../app/HdlImageRT.h"'
-    'channels/Seq.cpp|#include "app/MainAppView.h"'
-    'channels/link/Slip.h|#include <configdlg/Tables16.h>'
-    'app/Op.cpp|#include <QString>'
+    'core/ChipSelPIC.cpp|  #  include "../app/HdlImageRT.h"'
+    'core/DefDIVo4In1.h|#include "unitsim/ChipModel.h"'
+    'channels/KalmenCmdChk.cpp|#include "app/MainAppView.h"'
+    'channels/SettingsBlock.h|#include <configdlg/Tables16.h>'
+    'channels/link/SlipLink.h|#include "core/DefDIVo4In1.h"'
+    'channels/link/SlipLink.cpp|#include "../KalmenComm.h"'
+    'channels/link/MaskKeys.cpp|#include "platform/TComm.h"'
+    'app/HdlOpCmdRT.cpp|#include "configdlg/ShowConfigDialog.h"'
+    'app/main/main_en.cpp|#include "configdlg/ConfigModel.h"'
+    'app/ChipPanel.h|#include "unitsim/SimUnit.h"'
+    'configdlg/ConfigModel.cpp|#include "fwupgrade/D2xx.h"'
+    'unitsim/SimUnit.cpp|#include "core/ChipFamilies.h"'
+    'unitsim/ChipModel.h|#include "channels/KalmenComm.h"'
+    'unitsim/boot/BootUnit.cpp|#include "platform/TComm.h"'
+    'fwupgrade/CommFwUpPic.cpp|#include "core/DefDIVo4In1.h"'
+    'fwupgrade/MainFwUpPic.cpp|#include "unitsim/boot/BootUnit.h"'
+    'app/HdlOpCmdRT.cpp|#include <QString>'
     'core/DefDIVo4In1.h|#include <QtCore/QObject>'
-    'unitsim/Sim.h|#include <qglobal.h>'
-    'fwupgrade/Comm.cpp|#include <QTimer>'
+    'unitsim/SimUnit.h|#include <qglobal.h>'
+    'fwupgrade/D2xx.cpp|#include <QTimer>'
     'platform/Format.h|#include "QtCore"'
     'configdlg/ConfigModel.cpp|#include <QList>'
+    'app/HdlImageRT.cpp|#include "app/forms/MainDIVoV2.h"'
+    'platform/Dialogs.h|#include "platform/qt/QtText.h"'
 )
-n=0
-for c in "${cases[@]}"; do
+for c in "${broken[@]}"; do
     file=${c%%|*}
     line=${c#*|}
-    n=$((n + 1))
-    tree="$work/planted$n"
-    clean_tree "$tree"
-    put "$tree" "$file" "$line"
-    if run_check "$tree"; then
+    saved=$work/saved
+    had=0
+    [ -f "$tree/$file" ] && cp "$tree/$file" "$saved" && had=1
+    put "$file" "$line"
+    if run_check; then
         fail "$line in $file passes"
     elif ! grep -q "^src/$file:" "$work/out"; then
         fail "$line in $file fails without naming it:"
@@ -86,7 +114,8 @@ for c in "${cases[@]}"; do
         fail "$line in $file reports more than itself:"
         cat "$work/out" >&2
     fi
+    if [ "$had" -eq 1 ]; then cp "$saved" "$tree/$file"; else rm -f "$tree/$file"; fi
 done
 
-[ "$failures" -eq 0 ] && echo "layering check: ${#cases[@]} planted violations caught"
+[ "$failures" -eq 0 ] && echo "layering check: ${#broken[@]} planted violations caught"
 exit $((failures > 0))

@@ -128,6 +128,25 @@ TEST(UnitSettings, RejectsPacketsThatDoNotCheck) {
         p[at] ^= 0x01;
         return Mask(p);
     };
+    // The same block in both copies, so that only the check it fails can refuse it.
+    auto inBothCopies = [&](const Bytes& block) {
+        Bytes p = plain;
+        std::copy(block.begin(), block.end(), p.begin() + 8);
+        std::copy(block.begin(), block.end(), p.begin() + 520);
+        return Mask(p);
+    };
+    auto sum = [](const Bytes& b) {
+        return static_cast<uint16_t>(std::accumulate(b.begin(), b.begin() + 510, 0));
+    };
+    Bytes badCheckWord = s.Block();
+    badCheckWord[508] ^= 0x01;
+    Put16(badCheckWord, 510, sum(badCheckWord));
+    Bytes badSum = s.Block();
+    badSum[511] ^= 0x01;
+    Bytes badTag = s.Block();
+    badTag[0] = 'X';
+    Put16(badTag, 508, PktCrc16(badTag, 0, 507));
+    Put16(badTag, 510, sum(badTag));
     Bytes shortPkt = Packet(0x53, 0x4321, 0x20, 0, Bytes(1024));
     struct Case {
         const char* name;
@@ -136,9 +155,9 @@ TEST(UnitSettings, RejectsPacketsThatDoNotCheck) {
     } const cases[] = {
         {"other mask keys", s.Packet(0x4321, {}, MaskKeys{0x12, 0x34}), 52},
         {"copies differ", tampered(520 + 100), 52},
-        {"block check word", tampered(8 + 508), 52},
-        {"block sum", tampered(8 + 511), 52},
-        {"tag", tampered(8), 52},
+        {"block check word", inBothCopies(badCheckWord), 52},
+        {"block sum", inBothCopies(badSum), 52},
+        {"tag", inBothCopies(badTag), 52},
         {"length", shortPkt, 0x2A},
     };
     for (const Case& c : cases) {

@@ -20,6 +20,8 @@
 #include <sstream>
 
 #include "app/forms/MainDIVoV2.h"
+#include "channels/ChanTexts.h"
+#include "platform/EditionTexts.h"
 #include "platform/qt/Gauge.h"
 
 namespace kalmen {
@@ -75,12 +77,47 @@ std::optional<std::string> WaitText(const std::string& line) {
     return text;
 }
 
+// What the line of a device's failed operation says in the edition, after "Device N : " and
+// before the first value put in: the statuses, the verify failures, a chip not blank, the
+// time-out.
+std::vector<std::string> FailureTexts(Edition ed) {
+    std::vector<TextId> ids = {TextId::StatusOther,     TextId::MainVerifyFailed,
+                               TextId::EepVerifyFailed, TextId::AuxVerifyFailed,
+                               TextId::ChipNotBlank,    TextId::TimeOut};
+    for (const chantext::StatusRow& row : chantext::kStatusTable)
+        ids.push_back(row.text);
+    std::vector<std::string> texts;
+    for (const TextId id : ids) {
+        std::string t = EditionText(id, ed);
+        if (const size_t at = t.find("%d : "); at != std::string::npos) t.erase(0, at + 5);
+        if (const size_t at = t.find('%'); at != std::string::npos) t.erase(at);
+        if (!t.empty()) texts.push_back(std::move(t));
+    }
+    return texts;
+}
+
+// The device a memo line speaks of ("Device N"), 0 when none.
+int DeviceOfLine(const std::string& line) {
+    const std::string_view key = "Device ";
+    const size_t at = line.find(key);
+    if (at == std::string::npos || at + key.size() >= line.size()) return 0;
+    const char d = line[at + key.size()];
+    return d >= '1' && d <= '0' + kDeviceCount ? d - '0' : 0;
+}
+
 }  // namespace
 
 TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
                              ScriptedFileDialog& files, std::vector<std::string> script,
-                             std::chrono::seconds patience)
-    : main_(main), msg_(msg), files_(files), script_(std::move(script)), patience_(patience) {
+                             std::chrono::seconds patience, std::chrono::milliseconds idleLimit)
+    : main_(main),
+      msg_(msg),
+      files_(files),
+      script_(std::move(script)),
+      patience_(patience),
+      idleLimit_(idleLimit),
+      lastActivity_(std::chrono::steady_clock::now()),
+      failureTexts_(FailureTexts(main_.S().AppEdition)) {
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     // The memo holds only its latest lines: every line is counted as it is written.
@@ -93,8 +130,10 @@ TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
         main_, [this] { return main_.StartedUp(); }, ready);
     for (const std::string& line : main_.InfoMemo().Lines())
         CountLine(line);
+    for (int n = 1; n <= kDeviceCount; ++n)
+        red_[static_cast<size_t>(n - 1)] = main_.Gauge(n).ForeColor() == TGauge::kRed;
     connect(&main_.InfoMemo(), &TInfoMemo::LineAdded, this,
-            [this](const std::string& line) { CountLine(line); });
+            [this](const std::string& line) { OnMemoLine(line); });
     connect(&main_.InfoMemo(), &TInfoMemo::Cleared, this, [this] {
         for (auto& c : counts_)
             c.second = 0;
@@ -104,6 +143,57 @@ TWindowDriver::TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg,
 void TWindowDriver::CountLine(const std::string& line) {
     for (auto& [text, count] : counts_)
         if (line.find(text) != std::string::npos) ++count;
+}
+
+void TWindowDriver::OnMemoLine(const std::string& line) {
+    lastActivity_ = std::chrono::steady_clock::now();
+    CountLine(line);
+    if (failed_ || failure_ || next_ >= script_.size()) return;
+    const bool failure =
+        std::any_of(failureTexts_.begin(), failureTexts_.end(),
+                    [&](const std::string& t) { return line.find(t) != std::string::npos; });
+    if (!failure) return;
+    if (Expects(line)) {
+        if (const int n = DeviceOfLine(line)) expectedFailure_[static_cast<size_t>(n - 1)] = true;
+        return;
+    }
+    // The line comes from deep inside the program: the run ends from the next step, at once
+    // even in a pause.
+    failure_ = "the run failed: " + line;
+    QMetaObject::invokeMethod(
+        this, [this] { Step(); }, Qt::QueuedConnection);
+}
+
+bool TWindowDriver::Expects(const std::string& line) const {
+    if (const int n = DeviceOfLine(line); n != 0 && ExpectsRed(n)) return true;
+    for (size_t i = next_; i < script_.size(); ++i)
+        if (const auto text = WaitText(script_[i]); text && line.find(*text) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool TWindowDriver::ExpectsRed(int n) const {
+    const std::string red = "gauge " + std::to_string(n) + " red";
+    for (size_t i = next_; i < script_.size(); ++i)
+        if (script_[i].rfind(red, 0) == 0) return true;
+    return false;
+}
+
+void TWindowDriver::WatchGauges() {
+    for (int n = 1; n <= kDeviceCount; ++n) {
+        const auto i = static_cast<size_t>(n - 1);
+        const bool red = main_.Gauge(n).ForeColor() == TGauge::kRed;
+        if (red && !red_[i] && !expectedFailure_[i] && !ExpectsRed(n) && !failure_)
+            failure_ = "the run failed: gauge " + std::to_string(n) + " turned red";
+        if (!red) expectedFailure_[i] = false;
+        red_[i] = red;
+    }
+}
+
+bool TWindowDriver::NothingGoingOn() const {
+    const State& s = main_.S();
+    return main_.StartedUp() && std::none_of(s.Dev.begin(), s.Dev.end(),
+                                             [](const DeviceRecord& d) { return d.ChanBusy != 0; });
 }
 
 TStartupWatch::TStartupWatch(QWidget& window, std::function<bool()> startedUp, bool probe)
@@ -162,12 +252,15 @@ TWindowDriver::Ran TWindowDriver::NotYet(const std::string& what) {
         waitingSince_ = now;
     } else if (now - waitingSince_ > patience_) {
         Fail("timed out waiting for " + what);
+    } else if (now - std::max(waitingSince_, lastActivity_) > idleLimit_) {
+        Fail("waiting for " + what + ", which nothing going on can bring");
     }
     return Ran::NotYet;
 }
 
 void TWindowDriver::Fail(const std::string& why) {
     failed_ = true;
+    reason_ = why;
     timer_.stop();
     std::fprintf(stderr, "driver: %s\n", why.c_str());
     for (const std::string& l : main_.InfoMemo().Lines())
@@ -179,8 +272,17 @@ void TWindowDriver::Step() {
     // While a command runs a modal loop this timer fires inside it; only one step at a time.
     if (stepping_ || failed_) return;
     stepping_ = true;
-    for (; boxesReported_ < msg_.shown.size(); ++boxesReported_)
+    for (; boxesReported_ < msg_.shown.size(); ++boxesReported_) {
         std::fprintf(stderr, "box: %s\n", msg_.shown[boxesReported_].text.c_str());
+        lastActivity_ = std::chrono::steady_clock::now();
+    }
+    if (!NothingGoingOn()) lastActivity_ = std::chrono::steady_clock::now();
+    if (next_ < script_.size()) WatchGauges();
+    if (failure_) {
+        Fail(*failure_);
+        stepping_ = false;
+        return;
+    }
     while (next_ < script_.size() && !failed_) {
         const Ran ran = Run(script_[next_]);
         if (ran == Ran::NotYet) break;
@@ -246,6 +348,7 @@ const std::map<std::string, TWindowDriver::Handler, std::less<>>& TWindowDriver:
         {"ready", &TWindowDriver::Ready},     {"gauge", &TWindowDriver::GaugeShows},
         {"mark", &TWindowDriver::Mark},       {"hide", &TWindowDriver::Hide},
         {"pause", &TWindowDriver::Pause},     {"close", &TWindowDriver::Close},
+        {"end", &TWindowDriver::End},
     };
     return kCommands;
 }
@@ -382,6 +485,10 @@ TWindowDriver::Ran TWindowDriver::Close(const Line&) {
     if (main_.isHidden()) main_.show();
     main_.close();
     return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::End(const Line&) {
+    return NotYet("the program to end by itself");
 }
 
 }  // namespace kalmen

@@ -6,13 +6,16 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DefDIVo4In1.h"
 #include "platform/Dialogs.h"
 
 namespace kalmen {
@@ -80,8 +83,15 @@ class TStartupWatch final : public QObject {
 //   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
 //   hide                hide the main window; the program runs on until `close`
 //   close               close the main window
-// Blank lines and lines starting with '#' are skipped. A wait that is not met within the time
-// limit ends the program with exit code 3, the memo on standard error.
+//   end                 wait until the program ends by itself (an unattended batch run)
+// Blank lines and lines starting with '#' are skipped. The program ends with exit code 3, the
+// reason and the memo on standard error, as soon as the run has failed while script lines are
+// left: a device's operation ended with a failure line (a status, a verify failure, a time-out)
+// that no wait of the script names, or its gauge turned red where no `gauge N red` line of the
+// script expects it; or a wait is not met within the time limit, or is still not met once the
+// program has had nothing going on (the window up, no device busy, no memo line, no box) for the
+// idle limit, so that nothing can bring it any more (a batch run's wait for units that never
+// answer included).
 class TWindowDriver final : public QObject {
     Q_OBJECT
 
@@ -90,10 +100,15 @@ class TWindowDriver final : public QObject {
 
     TWindowDriver(TPicProgrammer& main, ScriptedMessageBox& msg, ScriptedFileDialog& files,
                   std::vector<std::string> script,
-                  std::chrono::seconds patience = std::chrono::seconds(120));
+                  std::chrono::seconds patience = std::chrono::seconds(120),
+                  std::chrono::milliseconds idleLimit = std::chrono::seconds(5));
 
     void Start();
     bool Failed() const { return failed_; }
+    // Every line of the script has run.
+    bool Finished() const { return next_ >= script_.size(); }
+    // Why the run failed; empty while it has not.
+    const std::string& Reason() const { return reason_; }
 
     // The script lines of a file; empty when it cannot be read.
     static std::vector<std::string> ReadScript(const std::string& path);
@@ -116,6 +131,18 @@ class TWindowDriver final : public QObject {
     void Step();
     // The memo line counts of every text the script waits for.
     void CountLine(const std::string& line);
+    // A memo line as it is written: counted, and a failure line the script does not wait for
+    // fails the run.
+    void OnMemoLine(const std::string& line);
+    // Whether the lines still to run wait for a text of `line`, or expect the gauge of the
+    // device it speaks of to turn red.
+    bool Expects(const std::string& line) const;
+    // Whether a line still to run expects gauge n red.
+    bool ExpectsRed(int n) const;
+    // A gauge that turned red without a failure line the script waits for fails the run.
+    void WatchGauges();
+    // The window is up and no device is busy: only the operator could bring more.
+    bool NothingGoingOn() const;
     // What is left of a pause the script is in, in milliseconds; 0 outside a pause.
     long PauseLeftMs() const;
     Ran Run(const std::string& text);
@@ -132,6 +159,7 @@ class TWindowDriver final : public QObject {
     Ran Hide(const Line& line);
     Ran Pause(const Line& line);
     Ran Close(const Line& line);
+    Ran End(const Line& line);
     // pick, spin or edit on the control `name`; false when there is no such control or value.
     bool SetControl(const std::string& cmd, const std::string& name, const std::string& value);
     // A condition not met yet, and the run fails once the patience is over.
@@ -145,14 +173,26 @@ class TWindowDriver final : public QObject {
     size_t next_ = 0;
     size_t boxesReported_ = 0;
     std::chrono::seconds patience_;
+    std::chrono::milliseconds idleLimit_;
     std::chrono::steady_clock::time_point waitingSince_{};
+    // The last sign of the program doing something: a memo line, a box, a busy device.
+    std::chrono::steady_clock::time_point lastActivity_{};
     bool waiting_ = false;
     bool failed_ = false;
+    std::string reason_;
     bool stepping_ = false;
     // Matching memo lines per waited-for text, since the memo was last cleared.
     std::map<std::string, size_t> counts_;
     // The main window's first paint, and with a `ready` command in the script its answers.
     std::unique_ptr<TStartupWatch> watch_;
+    // The lines a device's failed operation writes, in the program's edition.
+    std::vector<std::string> failureTexts_;
+    // Why the run failed, found where failing at once is not safe; Step ends the run.
+    std::optional<std::string> failure_;
+    // Per device: its gauge was red at the last look, and a failure line of it that the script
+    // waits for came since its gauge was last not red.
+    std::array<bool, kDeviceCount> red_{};
+    std::array<bool, kDeviceCount> expectedFailure_{};
     QTimer timer_;
 };
 

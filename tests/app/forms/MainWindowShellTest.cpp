@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <sstream>
 
 #include "MainWindowFixture.h"
@@ -109,7 +111,8 @@ TEST_F(ExitLogTest, LogFileFollowsTheMemoWhileRunning) {
 TEST_F(ExitLogTest, TheMemoHoldsTheLatestLinesAndTheLogAll) {
     MakeUnits(1);
     Start();
-    const size_t kShown = TInfoMemo::kShownLines;
+    // The window shows the latest 1,000 lines.
+    const size_t kShown = 1000;
     std::vector<std::string> all = Memo();
     // Lines as a run adds them, the log timer firing every `flushEvery` lines (0: never).
     const auto add = [&](int n, size_t flushEvery) {
@@ -125,6 +128,8 @@ TEST_F(ExitLogTest, TheMemoHoldsTheLatestLinesAndTheLogAll) {
     EXPECT_EQ(ReadAll(AutoLog()), Joined(all));
     EXPECT_LE(Memo().size(), kShown + 100);
     EXPECT_EQ(Main().InfoMemo().blockCount(), static_cast<int>(kShown));
+    EXPECT_EQ(Main().InfoMemo().document()->firstBlock().text().toStdString(),
+              all[all.size() - kShown]);
     EXPECT_EQ(Memo().back(), all.back());
 
     fs::rename(AutoLog(), dir / "kept.log");

@@ -11,6 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/MainWindowTexts.h"
+#include "kit/DialogTestApp.h"
 
 namespace kalmen::test {
 namespace {
@@ -441,10 +442,3 @@ TEST_F(MainWindowTest, TheWindowPaintsBeforeTheSearch) {
 
 }  // namespace
 }  // namespace kalmen::test
-
-// The application lives for the whole run and ends before the program's static objects.
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

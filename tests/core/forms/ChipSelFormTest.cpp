@@ -10,6 +10,7 @@
 
 #include "core/ChipCatalog.h"
 #include "core/forms/ChipSelForm.h"
+#include "kit/DialogTestApp.h"
 
 namespace kalmen {
 namespace {
@@ -147,10 +148,3 @@ TEST_F(ChipSelFormTest, EightSeriesSubmenuThenEntry) {
 
 }  // namespace
 }  // namespace kalmen
-
-// The application lives for the whole run and ends before the program's static objects.
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

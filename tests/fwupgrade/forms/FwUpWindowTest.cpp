@@ -19,6 +19,7 @@
 #include "fwupgrade/forms/AboutFwUpPic.h"
 #include "fwupgrade/forms/MainFwUpPic.h"
 #include "fwupgrade/forms/ProgFwUpPic.h"
+#include "kit/DialogTestApp.h"
 #include "platform/Dialogs.h"
 #include "unitsim/boot/BootUnit.h"
 
@@ -128,9 +129,3 @@ TEST(FwUpWindow, TheRunCannotBeClosedFromOutside) {
 
 }  // namespace
 }  // namespace kalmen::fwup::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
