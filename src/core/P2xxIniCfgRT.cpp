@@ -444,9 +444,10 @@ void ReadFlashCfgFamE2(State& s) {
 }
 
 // The GS words sit where the compiler puts them: FSEC 0x80 program addresses below the end of
-// flash, the next word 0x10 above it, then one every four program addresses; on the parts with
-// boot words FBTSEQ lies four program addresses below the end and FBOOT at 0x801000, which an
-// object file brings into the boot image at its start.
+// flash, the next word 0x10 above it, then one every four program addresses. From code 0x11 the
+// boot words' places are read too (the 64 KB GS50x and the GS7xx/8xx parts have the words):
+// FBTSEQ four program addresses below the end, FBOOT at 0x801000, which an object file brings
+// into the boot image at its start.
 void ReadFlashCfgFamE4(State& s) {
     if (!s.DataLoaded) return;
     s.CfgUpdated = 1;
