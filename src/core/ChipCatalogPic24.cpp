@@ -383,7 +383,8 @@ constinit const Entry kdsPIC33FJ256xx[5] = {
 };
 
 // "dsPIC33EPxxxGMxxx"
-// The 128 KB parts end at 0x15600, half a K below the GP and MC parts of that size.
+// The 128 KB parts end at 0x15600 and the 256 KB parts at 0x2AC00, below the GP and MC parts of
+// those sizes: their configuration row is the compiler's.
 constinit const Entry kdsPIC33EPxxxGMxxx[18] = {
     Part("dsPIC33EP128GM304").Variant(0).FlashK(85).Flash256(2).ChipId(0x1B40),
     Part("dsPIC33EP128GM604").Variant(0).FlashK(85).Flash256(2).ChipId(0x1B48),
@@ -391,12 +392,12 @@ constinit const Entry kdsPIC33EPxxxGMxxx[18] = {
     Part("dsPIC33EP128GM706").Variant(0).FlashK(85).Flash256(2).ChipId(0x1B4B),
     Part("dsPIC33EP128GM310").Variant(0).FlashK(85).Flash256(2).ChipId(0x1B47),
     Part("dsPIC33EP128GM710").Variant(0).FlashK(85).Flash256(2).ChipId(0x1B4F),
-    Part("dsPIC33EP256GM304").Variant(0).FlashK(172).ChipId(0x1B80),
-    Part("dsPIC33EP256GM604").Variant(0).FlashK(172).ChipId(0x1B88),
-    Part("dsPIC33EP256GM306").Variant(0).FlashK(172).ChipId(0x1B83),
-    Part("dsPIC33EP256GM706").Variant(0).FlashK(172).ChipId(0x1B8B),
-    Part("dsPIC33EP256GM310").Variant(0).FlashK(172).ChipId(0x1B87),
-    Part("dsPIC33EP256GM710").Variant(0).FlashK(172).ChipId(0x1B8F),
+    Part("dsPIC33EP256GM304").Variant(0).FlashK(171).ChipId(0x1B80),
+    Part("dsPIC33EP256GM604").Variant(0).FlashK(171).ChipId(0x1B88),
+    Part("dsPIC33EP256GM306").Variant(0).FlashK(171).ChipId(0x1B83),
+    Part("dsPIC33EP256GM706").Variant(0).FlashK(171).ChipId(0x1B8B),
+    Part("dsPIC33EP256GM310").Variant(0).FlashK(171).ChipId(0x1B87),
+    Part("dsPIC33EP256GM710").Variant(0).FlashK(171).ChipId(0x1B8F),
     Part("dsPIC33EP512GM304").Variant(0).FlashK(342).ChipId(0x1BC0),
     Part("dsPIC33EP512GM604").Variant(0).FlashK(342).ChipId(0x1BC8),
     Part("dsPIC33EP512GM306").Variant(0).FlashK(342).ChipId(0x1BC3),

@@ -247,8 +247,8 @@ constexpr Variant kVariants[] = {
     // The parts from variant code 32 show CW1 too.
     {0xA1, 0x20, 0xFF, Base(0xA1).Shows(D::Pic24FJGx2Four, D::Pic24)},
     {0xA5, 0x20, 0xFF, Base(0xA5).Shows(D::Pic24FJGx2Four)},
-    // The GS parts of variant code 0, whose words take fewer bytes at the end of flash.
-    {0xE4, 0x00, 0x00, Base(0xE4).Options4Variant(7).CfgTail(0xE8)},
+    // The GS parts of variant code 0 (GS20x): their words lie in the same last 0x100 bytes.
+    {0xE4, 0x00, 0x00, Base(0xE4).Options4Variant(7)},
 };
 
 constexpr auto kByCode = [] {

@@ -40,7 +40,8 @@ constexpr FamilyRow kRowB0Smps{Row(7, 4, 0, kB0Smps, kB0Smps, kNotInFlash)};
 // Families 0xC0 and 0xD0 start from these, then change entries by part name.
 constexpr Entries kC0D0 = E(0x00CF, 0x00CF, 0x0007, 0x0087, 0x00C7, 0x00DF, 0x00E7, 0x00E3);
 constexpr FamilyRow kRowC0D0{Row(8, 0, 0, kC0D0, kC0D0)};
-// The GS parts below code 0x20 (family 0xE4); their words are then ORed with their masks.
+// The GS parts below code 0x20 (family 0xE4), the GS20x: FDEVOPT holds PWMLOCK and ALTI2C1;
+// their words are then ORed with their masks.
 constexpr Entries kE4LowMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0xFFDC);
 // Family 0xE1, whose words are then ORed with their masks; FPOR bit 0 is BOREN, erased 1.
 constexpr Entries kE1Masks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFE, 0xFFDC);
@@ -55,8 +56,8 @@ constexpr FamilyRow kRowE1{
 constexpr Entries kE4UpperMasks = E(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, 0xFFFF, 0x7FDC);
 constexpr FamilyRow kRowE4Low{
     RowE(kKeep, 0, 0, kE4LowMasks, E(0x8FEF, 0x1FFF, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x0023)),
-    {0xFF88, 0xFFFE, 0, 0xFFFF},
-    {0x0001, 0x0077, 0, 0}};
+    {0xFF88, 0xFFF6, 0, 0xFFFF},
+    {0x0009, 0x0077, 0, 0}};
 constexpr FamilyRow kRowE4Mid{
     RowE(kKeep, 0, 0, kE4UpperMasks, E(0x8FEF, 0, 0, 0x0087, 0x01E7, 0x03FF, 0, 0x8003)),
     {0xFF88, 0xFFA6, 0xFFFC, 0},
@@ -442,24 +443,33 @@ void ReadFlashCfgFamE2(State& s) {
     ReadCfgRow(s, FlashEnd(s) - 32, kE2RowFixed, 0xFF00);
 }
 
+// The GS words sit where the compiler puts them: FSEC 0x80 program addresses below the end of
+// flash, the next word 0x10 above it, then one every four program addresses. From code 0x11 the
+// boot words' places are read too (the 64 KB GS50x and the GS7xx/8xx parts have the words):
+// FBTSEQ four program addresses below the end, FBOOT at 0x801000, which an object file brings
+// into the boot image at its start.
 void ReadFlashCfgFamE4(State& s) {
     if (!s.DataLoaded) return;
     s.CfgUpdated = 1;
-    const bool wide = s.ChipType > 0x10;
-    const int64_t d = s.ChipType == 0 ? 0xE8 : 0x100;
-    const int64_t b = FlashEnd(s) - d;
+    const bool bootWords = s.ChipType > 0x10;
+    const int64_t f = FlashEnd(s);
+    const int64_t b = f - 0x100;
     s.CfgWords[0] = Word(s, b);
-    int64_t a = b + (wide ? 0x20 : 8);
+    int64_t a = b + 0x20;
     for (int i = 1; i < 8; ++i, a += 8)
         s.CfgWords[i] = Word(s, a);
-    const int ext = wide ? 4 : 2;
-    for (int i = 0; i < ext; ++i, a += 8)
+    for (int i = 0; i < 2; ++i, a += 8)
         s.CfgWordsExt[i] = Word(s, a);
+    if (bootWords) {
+        s.CfgWordsExt[2] = Word(s, f - 8);
+        if (s.FbootLoaded)
+            s.CfgWordsExt[3] = static_cast<uint16_t>(s.BootImage.get(0) | s.BootImage.get(1) << 8);
+    }
     for (int i = 0; i < 8; ++i)
         s.CfgWords[i] |= s.CfgMask[i];
     for (uint8_t i = 0; i < 4; ++i)
         s.CfgWordsExt[i] |= s.CfgMaskExt[CfgMaskExtIndex(i)];
-    EraseInstructionWords(s, b, static_cast<int>(d / 4));
+    EraseInstructionWords(s, b, 0x40);
 }
 
 void ReadFlashCfgFamE8(State& s) {

@@ -514,22 +514,21 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FactsTest);
 INSTANTIATE_TEST_SUITE_P(EveryFixture, FactsTest, ::testing::ValuesIn(FactsNames()),
                          [](const auto& param_info) { return param_info.param; });
 
-// Catalogue parts with a dialog whose device-data fixture is still to come (PIC24, dsPIC and PIC32
-// lines), one line of parts per row under its dialog's form; a part that gains a fixture fails
-// here until its row goes. A line of parts spans several literals on purpose.
+// Catalogue parts with a dialog and no device data behind a fixture, one line of parts per row
+// under its dialog's form, with what was searched; a part that gains a fixture fails here until
+// its row goes. A line of parts spans several literals on purpose.
 // NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr std::string_view kPendingParts[] = {
-    // TFormCfg33EPxxGMxx
-    "dsPIC33EP128GM304 dsPIC33EP128GM604 dsPIC33EP128GM306 dsPIC33EP128GM706 dsPIC33EP128GM310 "
-    "dsPIC33EP128GM710",
-    // TFormCfg33EPxxGSxx
-    "dsPIC33EP16GS202 dsPIC33EP32GS202 dsPIC33EP64GS502 dsPIC33EP64GS504 dsPIC33EP64GS505 "
-    "dsPIC33EP64GS506 dsPIC33EP64GS708 dsPIC33EP64GS804 dsPIC33EP64GS805 dsPIC33EP64GS806 "
-    "dsPIC33EP64GS808 dsPIC33EP128GS702 dsPIC33EP128GS704 dsPIC33EP128GS705 dsPIC33EP128GS706 "
-    "dsPIC33EP128GS708 dsPIC33EP128GS804 dsPIC33EP128GS805 dsPIC33EP128GS806 dsPIC33EP128GS808",
-    // TFormCfgP32MXxx
-    "PIC32MX110F016C PIC32MX120F032C PIC32MX130F064C PIC32MX150F128C PIC32MX210F016C "
-    "PIC32MX220F032C PIC32MX230F064C PIC32MX250F128C PIC32MX430F032L",
+    // TFormCfg33EPxxGSxx. Searched: compiler device headers and linker scripts of any GS70x/GS80x
+    // part (p33EP128GS808.h, p33EP64GS708.gld and their names), assembler include files,
+    // generated configuration files (they give one value of each setting, no bits) and device
+    // packs; the compiler trees found end with the GS50x and GS20x parts.
+    "dsPIC33EP64GS708 dsPIC33EP64GS804 dsPIC33EP64GS805 dsPIC33EP64GS806 dsPIC33EP64GS808 "
+    "dsPIC33EP128GS702 dsPIC33EP128GS704 dsPIC33EP128GS705 dsPIC33EP128GS706 dsPIC33EP128GS708 "
+    "dsPIC33EP128GS804 dsPIC33EP128GS805 dsPIC33EP128GS806 dsPIC33EP128GS808",
+    // TFormCfgP32MXxx. The compiler's part support (headers, linker scripts, configuration data)
+    // and device-ID tables list no such part; the line has the 430F064H and 430F064L.
+    "PIC32MX430F032L",
 };
 // NOLINTEND(bugprone-suspicious-missing-comma)
 

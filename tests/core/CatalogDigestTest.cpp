@@ -65,7 +65,7 @@ std::string Hex(uint64_t v) {
 // Changing, adding or removing a row changes the digest: update it together with the row.
 TEST(CatalogDigest, EveryRowAsStored) {
     const std::string text = CatalogText();
-    EXPECT_EQ(Hex(Fnv1a64(text)), "0x56CCC92B7880ED69");
+    EXPECT_EQ(Hex(Fnv1a64(text)), "0x812C9FE059E67375");
 }
 
 std::string FamilyCounts(const std::map<int, int>& counts) {

@@ -318,9 +318,10 @@ TEST(CatalogSelect, Pic24AndDsPic33SizesFromNames) {
         ASSERT_TRUE(column.contains(figure)) << name;
         ClearForCatalog(s);
         SelectCatalogEntry(s, i);
-        // The 128 KB dsPIC33EP GM parts end half a K lower (0x15600).
-        const bool gm128 = series == "dsPIC33EPxxxGMxxx" && figure == 128;
-        EXPECT_EQ(s.FlashSizeK, column.at(figure) - (gm128 ? 1 : 0)) << name;
+        // The 128 and 256 KB dsPIC33EP GM parts end lower (0x15600 and 0x2AC00).
+        const bool gm = series == "dsPIC33EPxxxGMxxx";
+        const bool gm128 = gm && figure == 128;
+        EXPECT_EQ(s.FlashSizeK, column.at(figure) - (gm && figure <= 256 ? 1 : 0)) << name;
         if (series.starts_with("dsPIC33EP") || series.starts_with("PIC24EP")) {
             EXPECT_EQ(s.FlashSize256, gm128 ? 2 : 0) << name;
         }

@@ -301,28 +301,35 @@ TEST(P2xxFlashConfig, FamilyE2WriterKeepsOnlyLowBytes) {
     EXPECT_EQ(s.CfgWords, (Words8{0xFFAB, 0xFF12, 0xFF34, 0xFF56, 0xFF78, 0xFF9A, 0xFF00, 0xFF00}));
 }
 
-// Family 0xE4 keeps its words below the end of flash at a distance that depends on the variant.
-TEST(P2xxFlashConfig, FamilyE4ReaderByVariant) {
+// Family 0xE4 reads its words where the compiler puts them: FSEC 0x80 program addresses below
+// the end of flash, the next word 0x10 above it, the rest one every four; on the parts with boot
+// words FBTSEQ lies four program addresses below the end and FBOOT comes from the boot image.
+TEST(P2xxFlashConfig, FamilyE4ReaderTakesTheCompilersAddresses) {
     struct E4Case {
-        uint8_t type;
-        int64_t distance, word1, extWords;
+        Catalogue chip;
+        bool bootWords, fbootInFile;
     };
-    for (const E4Case c :
-         {E4Case{0, 0xE8, 8, 2}, E4Case{0x10, 0x100, 8, 2}, E4Case{0x11, 0x100, 0x20, 4}}) {
-        SCOPED_TRACE(int{c.type});
+    for (const E4Case& c : {E4Case{{0xE4, 0, 22, "dsPIC33EP32GS202"}, false, false},
+                            E4Case{{0xE4, 33, 22, "dsPIC33EP32GS502"}, true, false},
+                            E4Case{{0xE4, 43, 44, "dsPIC33EP64GS506"}, true, true}}) {
+        SCOPED_TRACE(c.chip.name);
         State s;
-        Loaded(s, {0xE4, c.type, 22, "dsPIC33EP32GS502"});
+        Loaded(s, c.chip);
         s.CfgMask.fill(0);
         s.CfgMaskExt = {0, 0x0F00, 0, 0};
         s.CfgWordsExt = {0x7777, 0x7777, 0x7777, 0x7777};
-        const int64_t b = FlashEnd(s) - c.distance;
+        const int64_t f = FlashEnd(s), b = f - 0x100;
         s.MainImage.set(b - 1, 0x42);
         PutInstr(s, b, 0x0100);
-        int64_t a = b + c.word1;
+        int64_t a = b + 0x20;
         for (int i = 1; i < 8; ++i, a += 8)
             PutInstr(s, a, static_cast<uint16_t>(0x0100 + i));
-        for (int i = 0; i < 4; ++i, a += 8)
+        for (int i = 0; i < 2; ++i, a += 8)
             PutInstr(s, a, static_cast<uint16_t>(0x0200 + i));
+        PutInstr(s, a, 0x0BAD);  // where the Part's reading took FBTSEQ from
+        PutInstr(s, f - 8, 0xA005);
+        s.BootImage.set16(0, 0xFFFD);
+        s.FbootLoaded = c.fbootInFile ? 1 : 0;
 
         s.DataLoaded = 0;
         const ImageBuf untouched = s.MainImage;
@@ -335,12 +342,13 @@ TEST(P2xxFlashConfig, FamilyE4ReaderByVariant) {
         EXPECT_EQ(s.CfgUpdated, 1);
         EXPECT_EQ(s.CfgWords,
                   (Words8{0x0100, 0x0101, 0x0102, 0x0103, 0x0104, 0x0105, 0x0106, 0x0107}));
-        // Extension word 0 takes mask 1; the last two are read only for codes above 0x10.
+        // Extension word 0 takes mask 1.
         EXPECT_EQ(s.CfgWordsExt[0], 0x0F00);
         EXPECT_EQ(s.CfgWordsExt[1], 0x0201);
-        EXPECT_EQ(s.CfgWordsExt[2], c.extWords == 4 ? 0x0202 : 0x7777);
-        EXPECT_EQ(s.CfgWordsExt[3], c.extWords == 4 ? 0x0203 : 0x7777);
-        for (int64_t i = 0; i < c.distance / 4; ++i)
+        EXPECT_EQ(s.CfgWordsExt[2], c.bootWords ? 0xA005 : 0x7777);
+        EXPECT_EQ(s.CfgWordsExt[3], c.fbootInFile ? 0xFFFD : 0x7777);
+        // The whole configuration page is erased in the image, FBTSEQ's word with it.
+        for (int64_t i = 0; i < 0x40; ++i)
             ASSERT_EQ(Bytes(s, b + 4 * i, 4), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0x00})) << i;
         EXPECT_EQ(s.MainImage.get(b - 1), 0x42);
     }

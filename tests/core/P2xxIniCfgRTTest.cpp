@@ -159,7 +159,7 @@ const Case kCases[] = {
      XM(), XW(), XM(), XW(), keepImg, keepCfg, keepEep, kInFlash},
     {"E4 code 0, nine words", 0xE4, 0, "dsPIC33EP16GS202", 0, 0,
      9, 0, 0, M(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, X, 0xFFDC), W(X, X, 0x7FFF, X, X, X, X, X),
-     XM(0xFF88, 0xFFFE, 0, X), XW(X, X, X, 0), XM(), XW(), keepImg, keepCfg, 0, {}},
+     XM(0xFF88, 0xFFF6, 0, X), XW(X, X, X, 0), XM(), XW(), keepImg, keepCfg, 0, {}},
     {"E4 0x20 to 0x7F: extension words ORed crosswise", 0xE4, 33, "dsPIC33EP32GS502", 0, 0,
      10, 0, 0, M(0x7010, 0xE000, 0x7FFF, 0xFF78, 0xFE18, 0xFC00, X, 0x7FDC), W(X, 0xE000, 0x7FFF, X, X, X, X, 0xFFDF),
      XM(0xFF88, 0xFFA6, 0xFFFC, 0), XW(0xFFA7, X, 0, X), XM(), XW(), keepImg, keepCfg, 0, {}},

@@ -16,17 +16,17 @@ enum : uint8_t { kFdevopt = kExt0, kFaltreg, kFbtseq, kFboot };
 enum : uint8_t { kGFdevopt = kGFirstOwn, kGFaltreg, kGFbtseq, kGFboot };
 
 // The GS7xx and GS8xx parts have four alternate register sets; they and the 64 KB GS50x parts
-// have the DAC cross connection and the boot sequence and mode registers; the GS20x parts no
-// second I2C. A hidden control's bits stay as loaded.
+// have the DAC cross connection and the boot sequence and mode registers; the GS20x parts have
+// neither a second I2C nor the BOOTSWP instruction. A hidden control's bits stay as loaded.
 constexpr auto FourContexts = TypeAtLeast<128>;
 constexpr auto DualBoot = AnyOf<TypeAtLeast<128>, FlashKIs<44>>;
-constexpr auto SecondI2c = TypeAtLeast<32>;
+constexpr auto NotGs20x = TypeAtLeast<32>;
 
 constexpr Item kBtswp[] = {{0, "0 = BOOTSWP instruction is enabled"},
                            {1, "1 = BOOTSWP instruction is disabled"}};
 constexpr Item kDbcc[] = {{0, "0 = DACOUT1 and DACOUT2 are connected together"},
                           {1, "1 = No cross connection between the DAC outputs"}};
-constexpr Item kBtmod[] = {{0, "00 = Reserved"},
+constexpr Item kBtmod[] = {{0, "00 = Device is in Dual Boot Privilege mode"},
                            {1, "01 = Device is in Protected Dual Boot mode"},
                            {2, "10 = Device is in Dual Boot mode"},
                            {3, "11 = Device is in Single Boot (legacy) mode"}};
@@ -63,13 +63,10 @@ constexpr Field kOwnFields[] = {
     // The spins take the values their bits can hold; BSLIM is FBSLIM bits 12:0.
     Spin("SpinEditbslim", kFbslim, 0, 13, 0, 0x1FFF).In(kGFbslim).Label("BSLIM:"),
     Combo("ComBoxJTAG", kFicd, 5, 1, kJtagen).In(kGFicd).Label("JTAGEN:"),
-    Combo("ComBoxBTSWP", kFicd, 15, 1, kBtswp).In(kGFicd).Label("BTSWP:"),
+    Combo("ComBoxBTSWP", kFicd, 15, 1, kBtswp).In(kGFicd).Label("BTSWP:").Show(NotGs20x),
     Combo("ComBoxPWMLOCK", kFdevopt, 0, 1, kPwmlock).In(kGFdevopt).Label("PWMLOCK:"),
     Combo("ComBoxALTI2C1", kFdevopt, 3, 1, kAlti2c1).In(kGFdevopt).Label("ALTI2C1:"),
-    Combo("ComBoxALTI2C2", kFdevopt, 4, 1, kAlti2c2)
-        .In(kGFdevopt)
-        .Label("ALTI2C2:")
-        .Show(SecondI2c),
+    Combo("ComBoxALTI2C2", kFdevopt, 4, 1, kAlti2c2).In(kGFdevopt).Label("ALTI2C2:").Show(NotGs20x),
     Combo("ComBoxDBCC", kFdevopt, 6, 1, kDbcc).In(kGFdevopt).Label("DBCC:").Show(DualBoot),
     Combo("ComBoxCTXT1", kFaltreg, 0, 3, kCtxt).In(kGFaltreg).Label("CTXT1:"),
     Combo("ComBoxCTXT2", kFaltreg, 4, 3, kCtxt).In(kGFaltreg).Label("CTXT2:"),
