@@ -560,6 +560,10 @@ int LoadProjectBytes(AppCtx& c, const FileBytes& data, bool reset) {
     if (!c.view.ShowChipName(s.ChipName)) ShowMemoryInfo(s, c.view.Panel());
     c.view.Controls().StatusBarX[2] = s.DataFileName;
     UnpackSettingsBlock(s);
+    // Only the catalogue's choice shows the chip ID; without this the panel kept the ID of the
+    // chip shown before, not the one the project's units are given.
+    c.view.Panel().LabelCID.Caption = Format("Chip ID:0x%0.3x", s.ChipID);
+    c.view.Panel().LabelCID.Visible = s.ChipID != 0;
     // Words kept in flash: the chip gets what the project's image holds, so the boxes show that.
     if (s.ChipOptions & chipopt::CfgInFlash) {
         s.DataLoaded = 1;

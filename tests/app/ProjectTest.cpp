@@ -416,6 +416,24 @@ TEST(ProjectOpen, SameChipAsShown) {
     EXPECT_EQ(b.v.controls.HexViewer.RowCount(), 1 + 512 * 1024 / 16);
 }
 
+// The chip panel names the project's chip ID, the one its units are given, and not the ID of
+// the chip shown before (or none in a window that has shown no chip yet).
+TEST(ProjectOpen, ShowsTheProjectsChipId) {
+    Session a;
+    a.Prepare("PIC24FJ64GA002");
+    ASSERT_EQ(a.s.ChipID, 0x447);
+    const FileBytes f = a.Save(3);
+    for (const char* before : {"PIC18F87K22", ""}) {
+        SCOPED_TRACE(before);
+        Session b;
+        if (*before != '\0') b.Prepare(before);
+        ASSERT_EQ(LoadProjectBytes(b.c, f, true), prj::Ok);
+        EXPECT_EQ(b.s.ChipID, 0x447);
+        EXPECT_EQ(b.v.panel.LabelCID.Caption, "Chip ID:0x447");
+        EXPECT_TRUE(b.v.panel.LabelCID.Visible);
+    }
+}
+
 TEST(UnpackSettingsBlock, FamilyAreas) {
     State s;
     for (size_t i = 0; i < 512; ++i)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -89,6 +90,15 @@ TInfoMemo::TInfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setMaximumBlockCount(kShownLines);
+    // Qt follows a new line only while the last one is in view; the horizontal scroll bar that a
+    // long line brings takes height from the view after the line is in, and the memo would stop
+    // following for good.
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (following_) verticalScrollBar()->setValue(max);
+    });
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this](int value) { following_ = value >= verticalScrollBar()->maximum(); });
 }
 
 void TInfoMemo::AddLine(const std::string& line) {

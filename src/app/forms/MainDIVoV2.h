@@ -70,6 +70,8 @@ class TInfoMemo final : public QPlainTextEdit, public IInfoMemo {
 
   private:
     MemoLines lines_;
+    // The view stays on the latest line until the operator scrolls away from it.
+    bool following_ = true;
 };
 
 // What the window needs from outside: the dialogs, clock, random source and port scanner it

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <sstream>
@@ -238,6 +239,40 @@ TEST_F(MainWindowTest, MemoCommands) {
     Click("ClearInformation1");
     EXPECT_TRUE(Memo().empty());
     EXPECT_TRUE(Main().InfoMemo().toPlainText().isEmpty());
+}
+
+// The memo shows each new line as it comes, also after a line wider than the memo has brought
+// its horizontal scroll bar (a refusal naming four busy devices is one); an operator who has
+// scrolled back to read stays where they are.
+TEST_F(MainWindowTest, MemoFollowsTheLatestLine) {
+    MakeUnits(1);
+    Start();
+    QPlainTextEdit& memo = Main().InfoMemo();
+    QScrollBar* bar = memo.verticalScrollBar();
+    const auto add = [&](const std::string& text) {
+        Main().AddInfoLine(text);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    for (int i = 0; i < 60; ++i)
+        add("line " + std::to_string(i));
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    ASSERT_FALSE(memo.horizontalScrollBar()->isVisible());
+
+    add("a line wider than the memo " + std::string(400, '.'));
+    EXPECT_TRUE(memo.horizontalScrollBar()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        add("after it " + std::to_string(i));
+        EXPECT_EQ(bar->value(), bar->maximum()) << i;
+    }
+
+    bar->setValue(0);
+    add("while the operator reads the start");
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    add("back at the end");
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(MainWindowTest, AboutBoxIsShownAndFreed) {
