@@ -32,6 +32,23 @@ std::optional<int64_t> EditValue(const std::string& text) {
     }
 }
 
+// Whether an item text's leading bits ("1x : ...", "0x1 =" is no such text) stand for `value`
+// of a field `width` bits wide, an 'x' matching either bit.
+bool BitsCover(std::string_view text, unsigned width, uint32_t value) {
+    if (width == 0 || text.size() <= width) return false;
+    bool wildcard = false;
+    for (unsigned i = 0; i < width; ++i) {
+        const char c = text[i];
+        const uint32_t bit = (value >> (width - 1 - i)) & 1u;
+        if (c == 'x' || c == 'X')
+            wildcard = true;
+        else if (c != static_cast<char>('0' + bit))
+            return false;
+    }
+    const char next = text[width];
+    return wildcard && (next == ' ' || next == ':' || next == '=');
+}
+
 }  // namespace
 
 bool IsProtection(const Field& f) {
@@ -275,6 +292,13 @@ std::vector<std::string> ConfigModel::Items(std::string_view name) const {
 std::optional<std::string> ConfigModel::KeptItem(std::string_view name) const {
     const ControlState& c = Control(name);
     if (!c.kept) return std::nullopt;
+    // An item written with don't-care bits ("1x : ...") names the kept code by its meaning.
+    unsigned width = 0;
+    for (const Seg& g : SegsOf(*c.field))
+        if (g.load) width += g.width;
+    for (const Item& i : c.field->items)
+        if (BitsCover(i.text, width, *c.kept))
+            return Format("%s (0x%x kept as loaded)", std::string(i.text), *c.kept);
     return Format("0x%x: not a listed code, kept as loaded", *c.kept);
 }
 

@@ -210,6 +210,26 @@ TEST(ConfigDialog, AnUnlistedValueShowsAsItStandsAndCanBeChosenAgain) {
     EXPECT_FALSE(listed.model->Pick("ComBoxTwoBits", 3));
 }
 
+// An item written with a don't-care bit ("1x : ...", as the clock-switch lists are) covers the
+// code it stands for: the kept code shows that item's meaning, and its own bits stay.
+constexpr Item kCareless[] = {{0, "00 : a"}, {1, "01 : b"}, {2, "1x : c"}};
+constexpr Field kCarelessField[] = {Combo("ComBoxTwoBits", 0, 4, 2, kCareless).In(0).Label("AB:")};
+constexpr DialogTable kCovered{.formClass = "TCovered",
+                               .objectName = "Covered",
+                               .caption = "Configuration Word",
+                               .words = kWords,
+                               .fields = kCarelessField,
+                               .groups = kOneBox};
+
+TEST(ConfigDialog, AKeptCodeAnItemCoversShowsThatItemsMeaning) {
+    Open o(kCovered, [](State& s) { s.CfgWords[0] = 0x0035; });
+    auto* list = o.Get<QComboBox>("ComBoxTwoBits");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentText(), "1x : c (0x3 kept as loaded)");
+    o.Get<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(o.s.CfgWords[0], 0x0035);
+}
+
 // What counts as a protection setting (kept in sight when the form scrolls): code, write,
 // table-read, boot-segment and data-memory protection, not what merely mentions protection.
 TEST(ConfigDialog, ProtectionSettingsAreKnownByTheirTexts) {
