@@ -28,6 +28,10 @@
 #include <limits>
 #include <set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/qt/QtText.h"
 
 namespace kalmen::cfgdlg {
@@ -1161,8 +1165,15 @@ void TConfigDialog::OkClick() {
 }
 
 void QtConfigDialogRunner::Run(ConfigModel& model) {
-    TConfigDialog dialog(model, box_, parent_);
-    dialog.exec();
+    {
+        TConfigDialog dialog(model, box_, parent_);
+        dialog.exec();
+    }
+#ifdef __GLIBC__
+    // The heap the dialog's widgets took goes back to the system, not only to the allocator, so a
+    // shift that opens every dialog once does not keep their peak for the rest of the run.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace kalmen::cfgdlg
