@@ -96,10 +96,6 @@ const char* CfgBoxPic1xxEdit(int k) {
     return kPic1xxEdits[k - 1];
 }
 
-const char* CfgBoxPic1xxLabel(int k) {
-    return kPic1xxLabels[k - 1];
-}
-
 const char* CfgBoxPic32Edit(int k) {
     return kPic32Edits[k];
 }

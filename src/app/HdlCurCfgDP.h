@@ -51,7 +51,6 @@ void ShowCfgPic32(const State& s, IFormControls& ui);
 const char* CfgBoxEdit(int k);
 const char* CfgBoxLabel(int k);
 const char* CfgBoxPic1xxEdit(int k);
-const char* CfgBoxPic1xxLabel(int k);
 const char* CfgBoxPic32Edit(int k);
 
 }  // namespace kalmen

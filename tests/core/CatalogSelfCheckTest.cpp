@@ -305,7 +305,7 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         EXPECT_TRUE(s.FlashSizeK != 0 || s.FlashSize256 != 0);
         EXPECT_EQ(s.ChipID == 0, WithoutChipId(ref));
         EXPECT_TRUE(InGroupRange(groupOf[ref.series], s.ChipFamily)) << int{s.ChipFamily};
-        EXPECT_TRUE(FamilyOf(s).own) << int{s.ChipFamily};
+        EXPECT_TRUE(IsOwnRecord(FamilyOf(s))) << int{s.ChipFamily};
         if (const SeriesExpect* want = expectOf[ref.series]) {
             EXPECT_TRUE(want->families.contains(s.ChipFamily)) << int{s.ChipFamily};
             EXPECT_GE(s.ChipType, want->codeLo);
