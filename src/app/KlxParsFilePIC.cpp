@@ -465,6 +465,7 @@ void LoadObjectPath(AppCtx& c, const std::string& path) {
         else
             c.view.ShowCfgPic18();
     } else {
+        TakeCfgFromImages(s);
         c.view.ShowConfigWords();
     }
 
@@ -531,6 +532,57 @@ ReadTally LoadObjectFileAlt(AppCtx& c, ObjFormat format, const FileBytes& data) 
     if (format == ObjFormat::Hex) return LoadHexFile18Ext(s, c.box, Text(data));
     if (format == ObjFormat::SRec) return LoadS19File18Ext(s, c.box, Text(data));
     return LoadBinIntoMain(s, data);
+}
+
+// ---- the EEP and boot images from a file ----
+
+void LoadEEPData1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load EEP Data from File")) return;
+    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
+    if (!path) return;
+    LoadEEPDataPath(c, *path);
+}
+
+void LoadEEPDataPath(AppCtx& c, const std::string& path) {
+    State& s = c.s;
+    const FileBytes data = ReadLoadFile(c, path);
+    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
+    // An aborted read is a failed load: the EEP image stays as it was. It is not erased first.
+    const ImageBuf before(s.EEPImage);
+    const ReadTally t = ReadImageFile(s, c.box, format, data, s.EEPImage);
+    if (t.aborted) {
+        s.EEPImage = before;
+        return;
+    }
+    s.EepFileSum = t.sum;
+    ShowEEPChecksums(s, c.view);
+    ShowEEPView(s, c.view);
+    WarnAfterLoad(c, t);
+}
+
+void LoadBootFlashFromFile1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load Boot Flash From File")) return;
+    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
+    if (!path) return;
+    LoadBootFlashPath(c, *path);
+}
+
+void LoadBootFlashPath(AppCtx& c, const std::string& path) {
+    State& s = c.s;
+    const FileBytes data = ReadLoadFile(c, path);
+    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
+    // An aborted read is a failed load: the boot image stays as it was.
+    const ImageBuf before(s.BootImage);
+    s.BootImage.fillAll(0xFF);
+    const ReadTally t = ReadImageFile(s, c.box, format, data, s.BootImage);
+    if (t.aborted) {
+        s.BootImage = before;
+        return;
+    }
+    s.BootFileSum = t.sum;
+    ShowBootFlashChecksums(s, c.view);
+    ShowBootFlashView(s, c.view);
+    WarnAfterLoad(c, t);
 }
 
 }  // namespace kalmen
