@@ -10,56 +10,11 @@
 #include "core/P16xIniCfgRow.h"
 #include "core/P18xIniCfgRT.h"
 #include "core/P2xxIniCfgRT.h"
-#include "core/P2xxIniCfgRow.h"
 #include "core/PicComRout.h"
 
 namespace kalmen {
 
 namespace {
-
-// The PIC24/dsPIC families whose defaults are one row carry it here, beside their records; the
-// routines of the others are in P2xxIniCfgRT.cpp.
-namespace rows {
-
-using namespace famrow;
-using namespace famrow::pic24;
-
-// CW2 is erased with FCKSM at 10 (clock switching and monitor disabled); its bit 6 is FCKSM's
-// low bit, which 01 sets, so the mask keeps it.
-constexpr Entries kA0 = E(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0);
-constexpr FamilyRow DefaultCfgFamA0{
-    Row(2, 1, 2, E(0xFFFF, 0x7FFF, 0, 0, 0, 0, 0, 0), kA0, kInFlash)};
-
-constexpr Entries kA3 = E(0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0, 0);
-constexpr FamilyRow DefaultCfgFamA3{Row(3, 9, 2, kA3, kA3, kInFlash)};
-
-constexpr Entries kA4 = E(0xFFFF, 0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0);
-constexpr FamilyRow DefaultCfgFamA4{
-    Row(4, 9, 2, kA4, kA4, kInFlash + OptionList{Set(Opt::ChipOptions4, 0)})};
-constexpr FamilyRow DefaultCfgFamA5{Row(4, 9, 2, kA4, kA4, kInFlash)};
-
-constexpr Entries kA7 = E(0xFFFF, 0xFFFF, 0x7FFF, 0xFCFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-constexpr FamilyRow DefaultCfgFamA7{Row(9, 0x19, 2, kA7, kA7, kInFlash),
-                                    {kKeep, 0xFFFF, kKeep, kKeep},
-                                    {0xFFFF, kKeep, kKeep, kKeep}};
-
-constexpr FamilyRow DefaultCfgFamAC{
-    Row(14, 0x19, 2, E(0xFFFF, 0xFFFF, 0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF),
-        E(0x8FEF, 0x1FFF, 0, 0x00FF, 0x00FF, 0x65FF, 0x000F, 0x0023), kInFlash),
-    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
-    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
-    {0xFFFF, 0x0FFF, kKeep, kKeep},
-    {0x0001, 0x041E, kKeep, kKeep}};
-
-constexpr Entries kE0 = E(0xFFEF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
-constexpr FamilyRow DefaultCfgFamE0{RowE(6, 0, 2, kE0, kE0, kInFlash)};
-
-constexpr FamilyRow DefaultCfgFamE2{RowE(
-    6, 0, 2, kE0, E(0xFFAB, 0xFFF8, 0xFFFF, 0xFFE7, 0xFFC7, 0xFF03, 0xFF00, 0xFF00), kInFlash)};
-
-}  // namespace rows
-
-using namespace rows;
 
 using D = CfgDisplay;
 using R = ReadBack;
