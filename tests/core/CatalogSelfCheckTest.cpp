@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ChipCatalog.h"
@@ -265,8 +266,9 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         for (int r = 0; r < top.seriesCount; ++r)
             groupOf[&series[top.firstSeries + r]] = top.caption;
     std::map<const Series*, const SeriesExpect*> expectOf;
-    for (size_t row = 1; row < series.size(); ++row)
-        expectOf[&series[row]] = &Expected()[row - 1];
+    for (const SeriesExpect& want : Expected())
+        for (const Series& ser : series)
+            if (want.caption == std::string_view(ser.caption)) expectOf[&ser] = &want;
 
     State s;
     for (size_t i = 0; i < EntryCount(); ++i) {
