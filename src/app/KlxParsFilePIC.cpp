@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/HdlImageRT.h"
 #include "app/P32xLdFileRT.h"
@@ -543,21 +544,33 @@ void LoadEEPData1Click(AppCtx& c) {
     LoadEEPDataPath(c, *path);
 }
 
-void LoadEEPDataPath(AppCtx& c, const std::string& path) {
-    State& s = c.s;
+namespace {
+
+// An EEP or boot image file read into `target` by its format, erased first or not. A read the
+// operator aborts is a failed load: `target` stays as it was, and nothing is returned.
+std::optional<ReadTally> LoadIntoImage(AppCtx& c, const std::string& path, ImageBuf& target,
+                                       bool eraseFirst) {
     const FileBytes data = ReadLoadFile(c, path);
     const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
-    // An aborted read is a failed load: the EEP image stays as it was. It is not erased first.
-    const ImageBuf before(s.EEPImage);
-    const ReadTally t = ReadImageFile(s, c.box, format, data, s.EEPImage);
-    if (t.aborted) {
-        s.EEPImage = before;
-        return;
-    }
-    s.EepFileSum = t.sum;
+    const ImageBuf before(target);
+    if (eraseFirst) target.fillAll(0xFF);
+    const ReadTally t = ReadImageFile(c.s, c.box, format, data, target);
+    if (!t.aborted) return t;
+    target = before;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LoadEEPDataPath(AppCtx& c, const std::string& path) {
+    State& s = c.s;
+    // The EEP image is not erased first.
+    const auto t = LoadIntoImage(c, path, s.EEPImage, false);
+    if (!t) return;
+    s.EepFileSum = t->sum;
     ShowEEPChecksums(s, c.view);
     ShowEEPView(s, c.view);
-    WarnAfterLoad(c, t);
+    WarnAfterLoad(c, *t);
 }
 
 void LoadBootFlashFromFile1Click(AppCtx& c) {
@@ -569,20 +582,12 @@ void LoadBootFlashFromFile1Click(AppCtx& c) {
 
 void LoadBootFlashPath(AppCtx& c, const std::string& path) {
     State& s = c.s;
-    const FileBytes data = ReadLoadFile(c, path);
-    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
-    // An aborted read is a failed load: the boot image stays as it was.
-    const ImageBuf before(s.BootImage);
-    s.BootImage.fillAll(0xFF);
-    const ReadTally t = ReadImageFile(s, c.box, format, data, s.BootImage);
-    if (t.aborted) {
-        s.BootImage = before;
-        return;
-    }
-    s.BootFileSum = t.sum;
+    const auto t = LoadIntoImage(c, path, s.BootImage, true);
+    if (!t) return;
+    s.BootFileSum = t->sum;
     ShowBootFlashChecksums(s, c.view);
     ShowBootFlashView(s, c.view);
-    WarnAfterLoad(c, t);
+    WarnAfterLoad(c, *t);
 }
 
 }  // namespace kalmen
