@@ -219,9 +219,9 @@ TEST(CfgBoxes, ShowTheWordsEveryChipGets) {
 
         // Saved as a project and opened again.
         const std::string project = rig.dir / "p.TBP";
-        rig.files.answers.push_back(project);
+        rig.files.answers.emplace_back(project);
         SaveTobrelPrj1Click(rig.app);
-        rig.files.answers.push_back(project);
+        rig.files.answers.emplace_back(project);
         OpenTobrelPrj1Click(rig.app);
         ASSERT_TRUE(Auto(rig));
         EXPECT_EQ(Mismatches(rig, FamilyOf(s).display), "") << "after a project";

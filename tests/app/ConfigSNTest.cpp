@@ -614,7 +614,7 @@ TEST(SerialNumberOutsideChip, NeverOnTheChipsOwnWordsInFlash) {
             << refused;
         s.SnAddr = static_cast<uint32_t>(r.ownFirst - 8);
         EXPECT_FALSE(SerialNumberOutsideChip(s, Edition::English));
-        const int64_t word = static_cast<int64_t>(r.ownFirst / 2);
+        const auto word = static_cast<int64_t>(r.ownFirst / 2);
         EXPECT_TRUE(FixedDataOutsideChip(s, false, word, 1, Edition::English));
         EXPECT_FALSE(FixedDataOutsideChip(s, false, word - 2, 1, Edition::English));
     }
