@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "app/HdlImageRT.h"
 #include "configdlg/ShowConfigDialog.h"
+#include "core/ChipCatalog.h"
+#include "core/ChipSelPIC.h"
 #include "core/P2xxIniCfgRT.h"
 #include "kit/TestKit.h"
 #include "platform/Format.h"
@@ -90,6 +93,19 @@ TEST(Dispatch, EveryTableIsTheFormItsRowNames) {
             if (r.table) {
                 EXPECT_EQ(r.table->formClass, r.form);
             }
+}
+
+// Every catalogue part's family states its dialog, or that it has none, in a row of its range:
+// a new family's forgotten row is said here rather than leaving its parts without a dialog.
+TEST(Dispatch, EveryCataloguePartHasARow) {
+    std::set<std::string> without;
+    State s;
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        ClearForCatalog(s);
+        SelectCatalogEntry(s, i);
+        if (!FindDispatchRow(s)) without.insert(Format("0x%0.2x", s.ChipFamily));
+    }
+    EXPECT_EQ(without, std::set<std::string>{});
 }
 
 struct Host {
