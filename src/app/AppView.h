@@ -37,7 +37,7 @@ class IAppView {
     virtual ImageViewControls& Controls() = 0;
     virtual ChipPanelView& Panel() = 0;
 
-    // Configuration display after an object file was read (takes the words out of the images).
+    // Configuration display after an object file was read, of the words taken out of the images.
     virtual void ShowConfigWords() = 0;
     // Configuration boxes of the family, from the words in the state.
     virtual void ShowCfgAfterLoad() = 0;

@@ -5,8 +5,6 @@
 
 #include "core/CfgWordRef.h"
 #include "core/ChipFamilies.h"
-#include "core/P2xxIniCfgRT.h"
-#include "core/PicComRout.h"
 #include "platform/Format.h"
 
 namespace kalmen {
@@ -94,10 +92,6 @@ uint32_t CfgAreaWord(const State& s, unsigned at) {
 
 const char* CfgBoxPic1xxEdit(int k) {
     return kPic1xxEdits[k - 1];
-}
-
-const char* CfgBoxPic1xxLabel(int k) {
-    return kPic1xxLabels[k - 1];
 }
 
 const char* CfgBoxPic32Edit(int k) {
@@ -318,14 +312,11 @@ void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo) {
     ShowCfgDisplay(s, ui, memo, FamilyOf(s).display, Pic1xxShow::AfterLoad);
 }
 
-void ShowConfigWords(State& s, IFormControls& ui) {
-    const FamilyRecord& family = FamilyOf(s);
-    family.loadCfg(s);
-    KeepFlashCfgAsShown(s);
+void ShowConfigWords(const State& s, IFormControls& ui) {
     // Only the Q-series display writes memo lines, and their files load through the ID area
     // instead of here.
     MemoryInfoMemo unused;
-    ShowCfgDisplay(s, ui, unused, family.display, Pic1xxShow::AfterLoad);
+    ShowCfgDisplay(s, ui, unused, FamilyOf(s).display, Pic1xxShow::AfterLoad);
     if (IsPic24(s.ChipFamily)) ShowUidBytes(s, ui);
 }
 

@@ -12,9 +12,9 @@ namespace kalmen {
 // The box set and display routine of the chip's family, from the words in the state.
 void ShowCfgAfterLoad(const State& s, IFormControls& ui, IInfoMemo& memo);
 
-// After an object file was read: user IDs, configuration words and EEP data out of the images
-// into the state, then shown.
-void ShowConfigWords(State& s, IFormControls& ui);
+// After an object file was read (the words taken out of the images by TakeCfgFromImages): the
+// family's boxes, and the user IDs of the PIC24/dsPIC families.
+void ShowConfigWords(const State& s, IFormControls& ui);
 
 // The four boxes of the PIC10/12/16 panel (`EditCfg1..4`). After a file load the panel is shown
 // and all four words are written; after a configuration dialog only the words that the word
@@ -51,7 +51,6 @@ void ShowCfgPic32(const State& s, IFormControls& ui);
 const char* CfgBoxEdit(int k);
 const char* CfgBoxLabel(int k);
 const char* CfgBoxPic1xxEdit(int k);
-const char* CfgBoxPic1xxLabel(int k);
 const char* CfgBoxPic32Edit(int k);
 
 }  // namespace kalmen

@@ -4,9 +4,6 @@
 #include <algorithm>
 
 #include "app/AppFileIO.h"
-#include "app/KlxParsFilePIC.h"
-#include "app/ObjImageMap.h"
-#include "app/RunGuard.h"
 #include "channels/link/SlipLink.h"
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
@@ -20,9 +17,6 @@ namespace {
 
 constexpr const char* kDots = "...........................................";
 
-constexpr const char* kLoadFilter =
-    "All Files (*.*)|*.*|All Binary Files (*.Bin)|*.Bin|All Intel Hex Files (*.Hex)|*.Hex|"
-    "All Motorola Format Files (*.S19)|*.S19|All Hex/Binary Files (*.Hex,*.Bin)|*.Hex;*.Bin";
 constexpr const char* kSaveFilter = "All Binary Files(*.BIN)|*.BIN";
 
 constexpr uint32_t kAuxImage = 0xE8000;
@@ -305,59 +299,10 @@ void FileSaveBtnClick(AppCtx& c) {
     SaveBinFile(*path, c.s.MainImage, 0, MainImageSaveLast(c.s));
 }
 
-void LoadEEPData1Click(AppCtx& c) {
-    if (RefusedWhileBusy(c, "Load EEP Data from File")) return;
-    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
-    if (!path) return;
-    LoadEEPDataPath(c, *path);
-}
-
-void LoadEEPDataPath(AppCtx& c, const std::string& path) {
-    State& s = c.s;
-    const FileBytes data = ReadLoadFile(c, path);
-    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
-    // An aborted read is a failed load: the EEP image stays as it was. It is not erased first.
-    const ImageBuf before(s.EEPImage);
-    const ReadTally t = ReadImageFile(s, c.box, format, data, s.EEPImage);
-    if (t.aborted) {
-        s.EEPImage = before;
-        return;
-    }
-    s.EepFileSum = t.sum;
-    ShowEEPChecksums(s, c.view);
-    ShowEEPView(s, c.view);
-    WarnAfterLoad(c, t);
-}
-
 void SaveEEDatatoFile1Click(AppCtx& c) {
     const auto path = c.files.SaveFile({}, DialogFilter(kSaveFilter));
     if (!path) return;
     SaveBinFile(*path, c.s.EEPImage, 0, int64_t{c.s.EepDataSize} - 1);
-}
-
-void LoadBootFlashFromFile1Click(AppCtx& c) {
-    if (RefusedWhileBusy(c, "Load Boot Flash From File")) return;
-    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
-    if (!path) return;
-    LoadBootFlashPath(c, *path);
-}
-
-void LoadBootFlashPath(AppCtx& c, const std::string& path) {
-    State& s = c.s;
-    const FileBytes data = ReadLoadFile(c, path);
-    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
-    // An aborted read is a failed load: the boot image stays as it was.
-    const ImageBuf before(s.BootImage);
-    s.BootImage.fillAll(0xFF);
-    const ReadTally t = ReadImageFile(s, c.box, format, data, s.BootImage);
-    if (t.aborted) {
-        s.BootImage = before;
-        return;
-    }
-    s.BootFileSum = t.sum;
-    ShowBootFlashChecksums(s, c.view);
-    ShowBootFlashView(s, c.view);
-    WarnAfterLoad(c, t);
 }
 
 void SaveBootFlashtoFile1Click(AppCtx& c) {

@@ -1,6 +1,7 @@
 // Memory images on screen and on disk: byte sums and check words, the checksum lines, the
 // masking of bits a chip does not implement, the hexadecimal views, the merge of edited
-// configuration words into the flash image, and the image file commands.
+// configuration words into the flash image, and the image save commands (the loads read files
+// as the object-file readers do, and live with them).
 #pragma once
 
 #include <cstdint>
@@ -42,16 +43,10 @@ void ApplyConfigToImage(State& s, IAppView& v);
 // Creates or replaces the file with bytes first..last of `buf` (an empty file when last < first).
 void SaveBinFile(const std::string& path, const ImageBuf& buf, int64_t first, int64_t last);
 
-// The image file commands. The loads are refused while any device runs (RefusedWhileBusy).
+// The image save commands.
 void FileSaveBtnClick(AppCtx& c);
-void LoadEEPData1Click(AppCtx& c);
 void SaveEEDatatoFile1Click(AppCtx& c);
-void LoadBootFlashFromFile1Click(AppCtx& c);
 void SaveBootFlashtoFile1Click(AppCtx& c);
-// The EEP and boot loads after the file was chosen; a file that is no regular file of at most
-// kMaxLoadFileBytes is refused unread (ReadLoadFile).
-void LoadEEPDataPath(AppCtx& c, const std::string& path);
-void LoadBootFlashPath(AppCtx& c, const std::string& path);
 // The last main-image byte that the main-image save writes.
 int64_t MainImageSaveLast(const State& s);
 

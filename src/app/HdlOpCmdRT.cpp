@@ -262,7 +262,7 @@ void CollectSettings(State& s, IFormControls& ui, IAppView& view, IInfoMemo& mem
         const FamilyRecord& family = FamilyOf(s);
         s.ChipOptions4 = static_cast<uint8_t>((s.ChipOptions4 & ~chipopt4::Pic24EVariant) |
                                               family.options4Variant);
-        if (!family.cfgInFlash)
+        if (family.cfgNotInFlash)
             s.ChipOptions &= static_cast<uint8_t>(~chipopt::CfgInFlash);
         else
             s.ChipOptions |= chipopt::CfgInFlash;

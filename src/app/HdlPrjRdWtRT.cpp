@@ -10,7 +10,7 @@
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/HdlChipSetRT.h"
-#include "core/P2xxIniCfgRT.h"
+#include "core/PicComRout.h"
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
 
@@ -557,7 +557,8 @@ int LoadProjectBytes(AppCtx& c, const FileBytes& data, bool reset) {
     s.ImageEnd = s.Pic24CfgPageAddr;
     UnpackSettingsBlock(s);
     RestoreChipLayout(s);
-    if (!c.view.ShowChipName(s.ChipName)) ShowMemoryInfo(s, c.view.Panel());
+    SetMemoryRange(s);
+    if (!c.view.ShowChipName(s.ChipName)) ShowMemoryLabels(s, c.view.Panel());
     c.view.Controls().StatusBarX[2] = s.DataFileName;
     UnpackSettingsBlock(s);
     // Only the catalogue's choice shows the chip ID; without this the panel kept the ID of the
@@ -567,8 +568,7 @@ int LoadProjectBytes(AppCtx& c, const FileBytes& data, bool reset) {
     // Words kept in flash: the chip gets what the project's image holds, so the boxes show that.
     if (s.ChipOptions & chipopt::CfgInFlash) {
         s.DataLoaded = 1;
-        FamilyOf(s).loadCfg(s);
-        KeepFlashCfgAsShown(s);
+        TakeCfgFromImages(s);
     }
     c.view.ShowCfgAfterLoad();
     c.view.ShowUserIdArea();

@@ -52,14 +52,6 @@ const HexGrid::Segment* HexGrid::Find(int row, uint32_t& r) const {
     return nullptr;
 }
 
-bool HexGrid::CellByte(int row, int col, uint8_t& value) const {
-    uint32_t r = 0;
-    const Segment* sg = Find(row, r);
-    if (!sg || sg->empty || col < 1 || col > 16) return false;
-    value = bytes_[sg->bytesAt + size_t{r} * 16 + static_cast<size_t>(col - 1)];
-    return true;
-}
-
 std::string HexGrid::Cell(int row, int col) const {
     if (col < 0 || col >= kColumns) return {};
     if (row == 0) return digitHeader_ && col >= 1 && col <= 16 ? Format("  %x", col - 1) : "";

@@ -32,8 +32,6 @@ class HexGrid {
     // Rows including the header row 0.
     int RowCount() const { return 1 + static_cast<int>(rows_); }
     std::string Cell(int row, int col) const;
-    // The byte a cell of columns 1 to 16 shows; false for the header, empty rows and other columns.
-    bool CellByte(int row, int col, uint8_t& value) const;
 
     bool headerFixed = true;
     // Grows by one with every change, so a view knows when to reload.

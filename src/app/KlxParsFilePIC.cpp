@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/HdlImageRT.h"
 #include "app/P32xLdFileRT.h"
@@ -465,6 +466,7 @@ void LoadObjectPath(AppCtx& c, const std::string& path) {
         else
             c.view.ShowCfgPic18();
     } else {
+        TakeCfgFromImages(s);
         c.view.ShowConfigWords();
     }
 
@@ -531,6 +533,61 @@ ReadTally LoadObjectFileAlt(AppCtx& c, ObjFormat format, const FileBytes& data) 
     if (format == ObjFormat::Hex) return LoadHexFile18Ext(s, c.box, Text(data));
     if (format == ObjFormat::SRec) return LoadS19File18Ext(s, c.box, Text(data));
     return LoadBinIntoMain(s, data);
+}
+
+// ---- the EEP and boot images from a file ----
+
+void LoadEEPData1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load EEP Data from File")) return;
+    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
+    if (!path) return;
+    LoadEEPDataPath(c, *path);
+}
+
+namespace {
+
+// An EEP or boot image file read into `target` by its format, erased first or not. A read the
+// operator aborts is a failed load: `target` stays as it was, and nothing is returned.
+std::optional<ReadTally> LoadIntoImage(AppCtx& c, const std::string& path, ImageBuf& target,
+                                       bool eraseFirst) {
+    const FileBytes data = ReadLoadFile(c, path);
+    const ObjFormat format = ObjectFormat(UpperCase(ExtractFileExt(path)), data);
+    const ImageBuf before(target);
+    if (eraseFirst) target.fillAll(0xFF);
+    const ReadTally t = ReadImageFile(c.s, c.box, format, data, target);
+    if (!t.aborted) return t;
+    target = before;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LoadEEPDataPath(AppCtx& c, const std::string& path) {
+    State& s = c.s;
+    // The EEP image is not erased first.
+    const auto t = LoadIntoImage(c, path, s.EEPImage, false);
+    if (!t) return;
+    s.EepFileSum = t->sum;
+    ShowEEPChecksums(s, c.view);
+    ShowEEPView(s, c.view);
+    WarnAfterLoad(c, *t);
+}
+
+void LoadBootFlashFromFile1Click(AppCtx& c) {
+    if (RefusedWhileBusy(c, "Load Boot Flash From File")) return;
+    const auto path = c.files.OpenFile({}, DialogFilter(kLoadFilter));
+    if (!path) return;
+    LoadBootFlashPath(c, *path);
+}
+
+void LoadBootFlashPath(AppCtx& c, const std::string& path) {
+    State& s = c.s;
+    const auto t = LoadIntoImage(c, path, s.BootImage, true);
+    if (!t) return;
+    s.BootFileSum = t->sum;
+    ShowBootFlashChecksums(s, c.view);
+    ShowBootFlashView(s, c.view);
+    WarnAfterLoad(c, *t);
 }
 
 }  // namespace kalmen

@@ -1,5 +1,6 @@
 // Object-file readers (Intel HEX, Motorola S-records, raw binary) by family branch, with the PIC18
-// and PIC24 address maps, and the Load command that picks the reader by extension and family.
+// and PIC24 address maps, the Load command that picks the reader by extension and family, and
+// the loads of the EEP and boot images from a file.
 #pragma once
 
 #include <cstdint>
@@ -83,5 +84,14 @@ void LoadObjectPath(AppCtx& c, const std::string& path);
 // one.
 ReadTally LoadObjectFile(AppCtx& c, ObjFormat format, const FileBytes& data);
 ReadTally LoadObjectFileAlt(AppCtx& c, ObjFormat format, const FileBytes& data);
+
+// The EEP and boot image loads (menu "Load EEP Data from File", "Load Boot Flash From File"),
+// refused while any device runs (RefusedWhileBusy).
+void LoadEEPData1Click(AppCtx& c);
+void LoadBootFlashFromFile1Click(AppCtx& c);
+// The same after the file was chosen; a file that is no regular file of at most kMaxLoadFileBytes
+// is refused unread (ReadLoadFile).
+void LoadEEPDataPath(AppCtx& c, const std::string& path);
+void LoadBootFlashPath(AppCtx& c, const std::string& path);
 
 }  // namespace kalmen

@@ -282,7 +282,8 @@ void ShowRdCfgWords(State& s, int n, ChannelHost& host) {
         case ReadBack::WordsCw3:
             add(16, 2, 0x0420);
             add(14, 1, s.ChipType < 0x20 ? 0x7808 : 0x0004);
-            add(12, 0, 0x1F00);
+            // CW3 bit 8 is the boundary page's ninth bit, which the reader and the dialog keep.
+            add(12, 0, 0x1E00);
             break;
         case ReadBack::WordsCw4:
             for (size_t k = 0; k < 4; ++k)

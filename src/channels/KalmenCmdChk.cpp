@@ -31,10 +31,6 @@ constexpr uint8_t kStatusAck = 6;
 constexpr uint8_t kStatusNotBlank = 21;
 constexpr uint16_t kDownloadParamRange = 65535;  // parameter 0 .. 65,534
 
-bool IsPic32(const State& s) {
-    return s.ChipFamily >= kPic32Family;
-}
-
 // Families 0xE0-0xEF keep an auxiliary flash where the others keep EEP data.
 bool HasAuxFlash(const State& s) {
     return IsPic24E(s.ChipFamily);
@@ -216,7 +212,7 @@ void KalmenCmdChk::SendEep() {
 }
 
 void KalmenCmdChk::SendAuxBoot() {
-    Sent(IsPic32(env_.s) ? cmd::BootBlock : cmd::EepBlock);
+    Sent(IsPic32(env_.s.ChipFamily) ? cmd::BootBlock : cmd::EepBlock);
     SendAuxBootBlock(env_.s, env_.rnd, n_);
 }
 
@@ -298,7 +294,7 @@ void KalmenCmdChk::StartProgram() {
 }
 
 void KalmenCmdChk::ProgramFirstBlock() {
-    if (IsPic32(env_.s)) {
+    if (IsPic32(env_.s.ChipFamily)) {
         Dev().ChanP32Start = 1;
         SendP32Start();
     } else {
@@ -338,12 +334,12 @@ void KalmenCmdChk::StartReadEep() {
 void KalmenCmdChk::StartReadProgram() {
     const State& s = env_.s;
     Dev().ChanP32Start = 0;
-    Begin(op::ReadProgram, 0, 0, IsPic32(s) ? s.MainFlashKB : ProgramKB());
+    Begin(op::ReadProgram, 0, 0, IsPic32(s.ChipFamily) ? s.MainFlashKB : ProgramKB());
     SendChip(cmd::ReadMain, 0);
 }
 
 bool KalmenCmdChk::StartReadBoot() {
-    if (!IsPic32(env_.s)) return false;
+    if (!IsPic32(env_.s.ChipFamily)) return false;
     Dev().ChanP32Start = 0;
     Begin(op::ReadBoot, 0, 0, BootKB());
     SendChip(cmd::ReadBoot, 0);
@@ -502,7 +498,7 @@ void KalmenCmdChk::OnSuccess() {
     const bool autoRun = Dev().ChanAuto != 0;
     switch (ChanState()) {
         case op::Download:
-            if (IsPic32(s)) {
+            if (IsPic32(s.ChipFamily)) {
                 StartStep(op::DownloadExec, kKeep, 100, std::nullopt);
                 SendExec();
             } else {
@@ -517,7 +513,7 @@ void KalmenCmdChk::OnSuccess() {
         case op::DownloadMain:
             if (StepBlock()) {
                 SendDownload(BlockKB());
-            } else if (IsPic32(s) && s.BootPresent == 1) {
+            } else if (IsPic32(s.ChipFamily) && s.BootPresent == 1) {
                 StartStep(op::DownloadBoot, kKeep, BootKB(), TextId::DownloadBoot);
                 SendDownloadBoot(0);
             } else if (HasAuxFlash(s) && s.EepDataCount > 0) {
@@ -531,7 +527,7 @@ void KalmenCmdChk::OnSuccess() {
         case op::DownloadBoot:
             if (!StepBlock())
                 DownloadEnd();
-            else if (IsPic32(s))
+            else if (IsPic32(s.ChipFamily))
                 SendDownloadBoot(BlockKB());
             else
                 SendDownloadAux(BlockKB());
@@ -599,7 +595,7 @@ void KalmenCmdChk::OnSuccess() {
             OnReadEep();
             return;
         case op::ReadBoot:
-            if (IsPic32(s))
+            if (IsPic32(s.ChipFamily))
                 OnReadBootBlock();
             else
                 OnReadAuxBlock();

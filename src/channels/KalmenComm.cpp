@@ -33,10 +33,6 @@ void Put16(uint8_t* p, uint16_t v) {
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 
-bool IsPic32(const State& s) {
-    return s.ChipFamily >= kPic32Family;
-}
-
 // CfgWords2 entries 0..7, then CfgMask entries 0..7.
 void PutCfgWordArea(const State& s, uint8_t* p) {
     for (size_t i = 0; i < 8; ++i) {
@@ -98,7 +94,7 @@ void FillChipParamBlock(State& s, IRandom& rnd, int n, size_t offset) {
     std::vector<uint8_t>& pkt = Pkt(s, n);
     if (offset + kChipParamBlockLen > pkt.size()) return;
     uint8_t* b = pkt.data() + offset;
-    const bool pic32 = IsPic32(s);
+    const bool pic32 = IsPic32(s.ChipFamily);
     b[0] = s.PartitionOpt;
     b[1] = s.FlashSize256;
     b[2] = s.ChipOptions3;
@@ -194,7 +190,8 @@ bool SendChipCmd(State& s, IRandom& rnd, int n, uint8_t code, uint16_t param) {
     PutCfgWordArea(s, pkt.data() + kAfterParamBlock);
     size_t len = kChipParamBlockLen + kCfgAreaLen;
     // A PIC32 read or verify of main flash sends the executive with its first block only.
-    const bool exec = IsPic32(s) && !(code == cmd::ReadMain && s.Device(n).ChanBlockKB != 0);
+    const bool exec =
+        IsPic32(s.ChipFamily) && !(code == cmd::ReadMain && s.Device(n).ChanBlockKB != 0);
     if (exec) len += AppendProgExec(pkt, s.ChipFamily, s.RowWords, kExecAfterCfgArea);
     return SendPkt(s, n, static_cast<uint16_t>(len));
 }
@@ -218,7 +215,8 @@ bool SendEepBlock(State& s, IRandom& rnd, int n) {
 bool SendAuxBootBlock(State& s, IRandom& rnd, int n) {
     const uint16_t kb = s.Device(n).ChanBlockKB;
     const uint64_t off = uint64_t{kb} * 1024;
-    if (IsPic32(s)) return SendImageBlock(s, rnd, n, cmd::BootBlock, kb, s.BootImage, off);
+    if (IsPic32(s.ChipFamily))
+        return SendImageBlock(s, rnd, n, cmd::BootBlock, kb, s.BootImage, off);
     return SendImageBlock(s, rnd, n, cmd::EepBlock, kb, s.MainImage, AuxBase(s.EepBaseAddr) + off);
 }
 
@@ -232,7 +230,7 @@ bool SendWriteConfig(State& s, IRandom& rnd, int n) {
         std::memcpy(p, s.IdBytes.data(), 32);
         std::memcpy(p + 32, s.CfgArea.data(), kCfgAreaSize);
         len = 0x160;
-    } else if (IsPic32(s)) {
+    } else if (IsPic32(s.ChipFamily)) {
         std::memcpy(p, s.CfgArea.data(), kCfgAreaSize);
         len = kChipParamBlockLen + kCfgAreaSize;
         len += AppendProgExec(pkt, s.ChipFamily, s.RowWords, kPktHeaderLen + len);
@@ -250,7 +248,8 @@ bool SendReadConfig(State& s, IRandom& rnd, int n) {
     FillChipParamBlock(s, rnd, n);
     // Bytes 72..103 are not written by this command and carry no meaning.
     size_t len = kChipParamBlockLen + kCfgAreaLen;
-    if (IsPic32(s)) len += AppendProgExec(Pkt(s, n), s.ChipFamily, s.RowWords, kExecAfterCfgArea);
+    if (IsPic32(s.ChipFamily))
+        len += AppendProgExec(Pkt(s, n), s.ChipFamily, s.RowWords, kExecAfterCfgArea);
     return SendPkt(s, n, static_cast<uint16_t>(len));
 }
 

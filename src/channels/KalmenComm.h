@@ -46,7 +46,6 @@ constexpr uint8_t kProductCode = 9;
 constexpr size_t kPktHeaderLen = 8;
 constexpr size_t kChipParamBlockLen = 64;
 constexpr size_t kDataBlockLen = 4096;  // one block of image data; parameters count KB
-constexpr uint8_t kPic32Family = 0xF0;  // this family code and above
 
 // Writes command, parameter, product code, `ChipFamily` and `ChipType` (bytes 0..5).
 void PutPktHeader(State& s, int n, uint8_t code, uint16_t param);

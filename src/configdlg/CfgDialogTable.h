@@ -59,7 +59,6 @@ struct Field {
     int32_t max = -1;              // -1: the field's width decides
     uint8_t maxLen = 0;            // hex edit: characters
     std::string_view fmt{};        // hex edit: how the value is shown ("0x%0.4x")
-    bool contributes = true;       // counts as covered when a word is rebuilt
 
     constexpr Field In(uint8_t g) const {
         Field f = *this;
@@ -90,17 +89,6 @@ struct Field {
     constexpr Field Split(std::span<const Seg> s) const {
         Field f = *this;
         f.segs = s;
-        return f;
-    }
-    constexpr Field Range(int32_t lo, int32_t hi) const {
-        Field f = *this;
-        f.min = lo;
-        f.max = hi;
-        return f;
-    }
-    constexpr Field NotCovered() const {
-        Field f = *this;
-        f.contributes = false;
         return f;
     }
 };
@@ -191,9 +179,7 @@ struct Word {
     Term altStoreAnd = K(0xFFFFFFFFu);
     Term altStoreOr = K(0);
     ChipPred when = nullptr;  // present for this chip
-    bool store = true;        // OK writes it back
     bool atCfgBase = false;   // ref.index counts from the low byte of CfgBaseAddr
-    bool orCovers = false;    // the OK constant sets bits that fields also cover, by intent
 
     constexpr Word Load(Term a, Term o = K(0)) const {
         Word w = *this;
@@ -231,16 +217,6 @@ struct Word {
     constexpr Word When(ChipPred p) const {
         Word w = *this;
         w.when = p;
-        return w;
-    }
-    constexpr Word ReadOnly() const {
-        Word w = *this;
-        w.store = false;
-        return w;
-    }
-    constexpr Word OrCoversFields() const {
-        Word w = *this;
-        w.orCovers = true;
         return w;
     }
     constexpr Word FromCfgBase() const {

@@ -108,7 +108,6 @@ void ConfigModel::InsertValue(const Field& f, uint32_t value) {
 uint32_t ConfigModel::Covered(size_t word) const {
     uint32_t bits = 0;
     for (const auto& [name, c] : controls_) {
-        if (!c.field->contributes) continue;
         for (const Seg& g : SegsOf(*c.field))
             if (g.word == word) bits |= Ones(g.width) << g.shift;
     }
@@ -191,7 +190,7 @@ void ConfigModel::Load() {
     if (table_.hooks && table_.hooks->afterLoad) table_.hooks->afterLoad(*this);
     if (table_.storeAtShow)
         for (size_t i = 0; i < n; ++i)
-            if (present_[i] && table_.words[i].store) {
+            if (present_[i]) {
                 CfgWrite(s_, RefOf(i), StoreValue(i));
                 words_[i] = CfgRead(s_, RefOf(i));
             }
@@ -255,7 +254,7 @@ void ConfigModel::Changed(ControlState& c, const std::vector<uint32_t>& touched)
     if (table_.hooks && table_.hooks->afterChange) table_.hooks->afterChange(*this, c.field->name);
     if (table_.writes != Writes::AtOnce) return;
     for (size_t i = 0; i < words_.size(); ++i) {
-        if (!touched[i] || !present_[i] || !table_.words[i].store) continue;
+        if (!touched[i] || !present_[i]) continue;
         CfgWrite(s_, RefOf(i), OnceValue(i));
         const uint32_t before = words_[i];
         words_[i] = CfgRead(s_, RefOf(i));
@@ -410,7 +409,7 @@ std::optional<std::string> ConfigModel::Ok() {
         InsertValue(*f, v);
     if (table_.hooks && table_.hooks->beforeStore) table_.hooks->beforeStore(*this);
     for (size_t i = 0; i < words_.size(); ++i)
-        if (present_[i] && table_.words[i].store) CfgWrite(s_, RefOf(i), StoreValue(i));
+        if (present_[i]) CfgWrite(s_, RefOf(i), StoreValue(i));
     if (table_.okWordCount >= 0) s_.CfgWordCount = static_cast<uint8_t>(table_.okWordCount);
     if (table_.hooks && table_.hooks->afterStore) table_.hooks->afterStore(*this, s_);
     return std::nullopt;

@@ -16,16 +16,22 @@ const DispatchRow* FindIn(std::span<const DispatchRow> rows, const State& s) {
     return nullptr;
 }
 
-std::span<const DispatchRow> RowsOf(CfgDialogs dialogs) {
+// The dispatch table and routine of a range.
+struct Range {
+    std::span<const DispatchRow> rows;
+    void (*show)(ConfigDialogCtx&);
+};
+
+Range RangeOf(CfgDialogs dialogs) {
     switch (dialogs) {
         case CfgDialogs::Pic16:
-            return DispatchRows16();
+            return {DispatchRows16(), ShowCfgDialog16};
         case CfgDialogs::Pic18:
-            return DispatchRows18();
+            return {DispatchRows18(), ShowCfgDialog18};
         case CfgDialogs::Pic24:
-            return DispatchRows24();
+            return {DispatchRows24(), ShowCfgDialog24};
         case CfgDialogs::Pic32:
-            return DispatchRows32();
+            return {DispatchRows32(), ShowCfgDialog32};
         case CfgDialogs::None:
             break;
     }
@@ -36,7 +42,7 @@ std::span<const DispatchRow> RowsOf(CfgDialogs dialogs) {
 void RefreshAfter(ConfigDialogCtx& c) {
     State& s = c.s;
     const FamilyRecord& family = FamilyOf(s);
-    ShowCfgDisplay(s, c.ui, c.memo, family.afterDialog, Pic1xxShow::AfterDialog);
+    ShowCfgDisplay(s, c.ui, c.memo, family.DisplayAfterDialog(), Pic1xxShow::AfterDialog);
     if (!family.mergeAfterDialog) return;
     family.mergeAfterDialog(s);
     ShowImageChecksums(s, c.view, s.ImageStart, s.ImageEnd);
@@ -57,12 +63,28 @@ void ShowFrom(ConfigDialogCtx& c, std::span<const DispatchRow> rows) {
 }  // namespace
 
 const DispatchRow* FindDispatchRow(const State& s) {
-    return FindIn(RowsOf(FamilyOf(s).dialogs), s);
+    return FindIn(RangeOf(FamilyOf(s).dialogs).rows, s);
 }
 
 void ShowConfigDialog(ConfigDialogCtx& c) {
-    ShowFrom(c, RowsOf(FamilyOf(c.s).dialogs));
+    if (const Range range = RangeOf(FamilyOf(c.s).dialogs); range.show) range.show(c);
     c.s.CfgUpdated = 1;
+}
+
+void ShowCfgDialog16(ConfigDialogCtx& c) {
+    ShowFrom(c, DispatchRows16());
+}
+
+void ShowCfgDialog18(ConfigDialogCtx& c) {
+    ShowFrom(c, DispatchRows18());
+}
+
+void ShowCfgDialog24(ConfigDialogCtx& c) {
+    ShowFrom(c, DispatchRows24());
+}
+
+void ShowCfgDialog32(ConfigDialogCtx& c) {
+    ShowFrom(c, DispatchRows32());
 }
 
 }  // namespace kalmen::cfgdlg

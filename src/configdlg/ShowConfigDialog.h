@@ -50,8 +50,14 @@ struct ConfigDialogCtx {
     IAppView& view;
 };
 
-// The dialog of the chip's family from its dispatch table, then the family's display after a
-// dialog; the configuration is marked as edited whatever the outcome.
+// The dialog of the chip's family from its range's dispatch table, then the family's display
+// after a dialog; the configuration is marked as edited whatever the outcome.
 void ShowConfigDialog(ConfigDialogCtx& c);
+
+// The dispatch of each range: the first matching row's dialog, then the refresh.
+void ShowCfgDialog16(ConfigDialogCtx& c);
+void ShowCfgDialog18(ConfigDialogCtx& c);
+void ShowCfgDialog24(ConfigDialogCtx& c);
+void ShowCfgDialog32(ConfigDialogCtx& c);
 
 }  // namespace kalmen::cfgdlg

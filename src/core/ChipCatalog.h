@@ -158,11 +158,11 @@ struct TopItem {
     uint8_t seriesCount = 0;  // Group: how many series menus it holds
 };
 
-// The 19 items of the top-level menu in order.
+// The items of the top-level menu in order.
 std::span<const TopItem> TopMenu();
 
-// Row 0 holds the single part entry of the top level; rows 1 to 94 are the series menus in menu
-// order.
+// Row 0 holds the single part entry of the top level; the other rows are the series menus in
+// menu order, each top item's rows together.
 std::span<const Series> SeriesTable();
 
 struct EntryRef {

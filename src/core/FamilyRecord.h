@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/DefDIVo4In1.h"
@@ -132,25 +133,26 @@ struct UserIdMask {
     uint16_t hi = 0x3F80;
 };
 
+// Each builder bears the name of the field it sets, which for some fields is the name of the
+// field's type too: inside the record those types are written with their namespace.
 struct FamilyRecord {
     uint8_t code = 0;
-    bool own = false;  // false: the record of a range, for a code no catalogue part has
 
     // Chip set-up.
     FamilyRoutine defaults = nullptr;               // a routine with branches, or
     const famrow::FamilyRow* defaultRow = nullptr;  // one row of data
     FamilyRoutine setUpCfgArea = nullptr;           // PIC32: what CfgArea starts as
-    ImageMap imageMap = ImageMap::None;
+    kalmen::ImageMap imageMap = kalmen::ImageMap::None;
     bool core12 = false;  // 12-bit instruction words
     UserIdMask idMask;
-    LowVolt lowVolt = LowVolt::ByName;
+    kalmen::LowVolt lowVolt = kalmen::LowVolt::ByName;
     bool uidPanel = false;       // PIC24/dsPIC: the user-ID boxes stay shown
     bool rstErsChecked = false;  // "Reset Chip After Erased" checked on selection
 
     // Object files and the configuration in the images.
-    ObjectMap objectMap = ObjectMap::None;
+    kalmen::ObjectMap objectMap = kalmen::ObjectMap::None;
     FamilyRoutine loadCfg = nullptr;  // after a load: configuration, IDs and EEP data
-    ImageWords imageWords = ImageWords::Own;
+    kalmen::ImageWords imageWords = kalmen::ImageWords::Own;
     FamilyRoutine writeFlashCfg = nullptr;  // the words back into flash before sending or saving
     // Image bytes at the end of program flash that the configuration words take (their reader
     // and writer stay inside them); 0 for a family that keeps its words elsewhere.
@@ -158,25 +160,25 @@ struct FamilyRecord {
     bool keepsBootCfgPage = false;  // PIC32: the configuration page stays in BootImage
 
     // Display and dialogs.
-    CfgDisplay display = CfgDisplay::None;      // after a load
-    CfgDisplay afterDialog = CfgDisplay::None;  // after a dialog
-    FamilyRoutine mergeAfterDialog = nullptr;   // after a dialog: the words into the image
+    CfgDisplay display = CfgDisplay::None;     // after a load
+    std::optional<CfgDisplay> afterDialog;     // after a dialog, where it is not `display`
+    FamilyRoutine mergeAfterDialog = nullptr;  // after a dialog: the words into the image
     CfgDialogs dialogs = CfgDialogs::None;
 
     // Packets and replies.
-    ReadBack readBack = ReadBack::None;
-    IdField idField = IdField::UserIds;
+    kalmen::ReadBack readBack = kalmen::ReadBack::None;
+    kalmen::IdField idField = kalmen::IdField::UserIds;
     bool idHighNibble = false;  // the high ID bytes go out as 0x0F
     bool wideIdArea = false;    // 32 ID bytes and the whole CfgArea in the settings
     bool eepPerWord = false;    // one EEP byte in every reply word
     bool auxAsBoot = false;     // the auxiliary flash is written and verified as boot flash
     uint8_t cfgRowsAtEnd = 4;   // rows the verify leaves to the configuration write
-    BlankCfg blankCfg = BlankCfg::AlwaysBlank;
+    kalmen::BlankCfg blankCfg = kalmen::BlankCfg::AlwaysBlank;
     Pic32Exec exec = Pic32Exec::None;
-    // PIC24E: the variant bits of ChipOptions4 and whether the words go with the flash image,
-    // as the settings of an operation set them.
+    // PIC24E: the variant bits of ChipOptions4 and whether the words stay out of the flash
+    // image, as the settings of an operation set them.
     uint8_t options4Variant = 1;
-    bool cfgInFlash = true;
+    bool cfgNotInFlash = false;
 
   private:
     // Defined ahead of the builders: clang evaluates the constant records only then.
@@ -186,51 +188,65 @@ struct FamilyRecord {
         r.*field = v;
         return r;
     }
-    constexpr FamilyRecord Own() const { return With(&FamilyRecord::own, true); }
 
   public:
-    // Builders for the tables: a copy with one value changed.
-    constexpr FamilyRecord Code(uint8_t v) const { return With(&FamilyRecord::code, v).Own(); }
+    // Builders for the tables: a copy with one field set; a builder without a value sets a flag.
+    constexpr FamilyRecord Code(uint8_t v) const { return With(&FamilyRecord::code, v); }
     constexpr FamilyRecord Defaults(FamilyRoutine v) const {
         return With(&FamilyRecord::defaults, v);
     }
-    constexpr FamilyRecord Defaults(const famrow::FamilyRow& row) const {
+    constexpr FamilyRecord DefaultRow(const famrow::FamilyRow& row) const {
         return With(&FamilyRecord::defaultRow, &row);
     }
-    constexpr FamilyRecord CfgArea(FamilyRoutine v) const {
+    constexpr FamilyRecord SetUpCfgArea(FamilyRoutine v) const {
         return With(&FamilyRecord::setUpCfgArea, v);
     }
-    constexpr FamilyRecord Map(ImageMap v) const { return With(&FamilyRecord::imageMap, v); }
+    constexpr FamilyRecord ImageMap(kalmen::ImageMap v) const {
+        return With(&FamilyRecord::imageMap, v);
+    }
     constexpr FamilyRecord Core12() const { return With(&FamilyRecord::core12, true); }
-    constexpr FamilyRecord Ids(uint16_t lo, uint16_t hi) const {
+    constexpr FamilyRecord IdMask(uint16_t lo, uint16_t hi) const {
         return With(&FamilyRecord::idMask, UserIdMask{lo, hi});
     }
-    constexpr FamilyRecord Volt(LowVolt v) const { return With(&FamilyRecord::lowVolt, v); }
+    constexpr FamilyRecord LowVolt(kalmen::LowVolt v) const {
+        return With(&FamilyRecord::lowVolt, v);
+    }
     constexpr FamilyRecord UidPanel() const { return With(&FamilyRecord::uidPanel, true); }
-    constexpr FamilyRecord RstErs() const { return With(&FamilyRecord::rstErsChecked, true); }
-    constexpr FamilyRecord Objects(ObjectMap v) const { return With(&FamilyRecord::objectMap, v); }
-    constexpr FamilyRecord Load(FamilyRoutine v) const { return With(&FamilyRecord::loadCfg, v); }
-    constexpr FamilyRecord Read(ImageWords v) const { return With(&FamilyRecord::imageWords, v); }
-    constexpr FamilyRecord Write(FamilyRoutine v) const {
+    constexpr FamilyRecord RstErsChecked() const {
+        return With(&FamilyRecord::rstErsChecked, true);
+    }
+    constexpr FamilyRecord ObjectMap(kalmen::ObjectMap v) const {
+        return With(&FamilyRecord::objectMap, v);
+    }
+    constexpr FamilyRecord LoadCfg(FamilyRoutine v) const {
+        return With(&FamilyRecord::loadCfg, v);
+    }
+    constexpr FamilyRecord ImageWords(kalmen::ImageWords v) const {
+        return With(&FamilyRecord::imageWords, v);
+    }
+    constexpr FamilyRecord WriteFlashCfg(FamilyRoutine v) const {
         return With(&FamilyRecord::writeFlashCfg, v);
     }
-    constexpr FamilyRecord CfgTail(uint16_t v) const {
+    constexpr FamilyRecord CfgTailBytes(uint16_t v) const {
         return With(&FamilyRecord::cfgTailBytes, v);
     }
     constexpr FamilyRecord KeepsBootCfgPage() const {
         return With(&FamilyRecord::keepsBootCfgPage, true);
     }
-    // The same display after a load and after a dialog.
-    constexpr FamilyRecord Shows(CfgDisplay v) const { return Shows(v, v); }
-    constexpr FamilyRecord Shows(CfgDisplay load, CfgDisplay dialog) const {
-        return With(&FamilyRecord::display, load).With(&FamilyRecord::afterDialog, dialog);
+    constexpr FamilyRecord Display(CfgDisplay v) const { return With(&FamilyRecord::display, v); }
+    constexpr FamilyRecord AfterDialog(CfgDisplay v) const {
+        return With(&FamilyRecord::afterDialog, std::optional<CfgDisplay>(v));
     }
-    constexpr FamilyRecord Merge(FamilyRoutine v) const {
+    constexpr FamilyRecord MergeAfterDialog(FamilyRoutine v) const {
         return With(&FamilyRecord::mergeAfterDialog, v);
     }
     constexpr FamilyRecord Dialogs(CfgDialogs v) const { return With(&FamilyRecord::dialogs, v); }
-    constexpr FamilyRecord Decoder(ReadBack v) const { return With(&FamilyRecord::readBack, v); }
-    constexpr FamilyRecord Ids(IdField v) const { return With(&FamilyRecord::idField, v); }
+    constexpr FamilyRecord ReadBack(kalmen::ReadBack v) const {
+        return With(&FamilyRecord::readBack, v);
+    }
+    constexpr FamilyRecord IdField(kalmen::IdField v) const {
+        return With(&FamilyRecord::idField, v);
+    }
     constexpr FamilyRecord IdHighNibble() const { return With(&FamilyRecord::idHighNibble, true); }
     constexpr FamilyRecord WideIdArea() const { return With(&FamilyRecord::wideIdArea, true); }
     constexpr FamilyRecord EepPerWord() const { return With(&FamilyRecord::eepPerWord, true); }
@@ -238,17 +254,26 @@ struct FamilyRecord {
     constexpr FamilyRecord CfgRowsAtEnd(uint8_t v) const {
         return With(&FamilyRecord::cfgRowsAtEnd, v);
     }
-    constexpr FamilyRecord Blank(BlankCfg v) const { return With(&FamilyRecord::blankCfg, v); }
+    constexpr FamilyRecord BlankCfg(kalmen::BlankCfg v) const {
+        return With(&FamilyRecord::blankCfg, v);
+    }
     constexpr FamilyRecord Exec(Pic32Exec v) const { return With(&FamilyRecord::exec, v); }
     constexpr FamilyRecord Options4Variant(uint8_t v) const {
         return With(&FamilyRecord::options4Variant, v);
     }
-    constexpr FamilyRecord CfgNotInFlash() const { return With(&FamilyRecord::cfgInFlash, false); }
+    constexpr FamilyRecord CfgNotInFlash() const {
+        return With(&FamilyRecord::cfgNotInFlash, true);
+    }
+
+    // The display after a dialog.
+    constexpr CfgDisplay DisplayAfterDialog() const { return afterDialog.value_or(display); }
 };
 
 // The record of a family code: its own, or the record of its range for a code without one.
 // With the variant code, the record of the family's parts of that variant where they differ.
 const FamilyRecord& FamilyOf(uint8_t family, uint8_t type = 0);
+// Whether `f` is a family's own record (or one of its variants'), not that of a range.
+bool IsOwnRecord(const FamilyRecord& f);
 inline const FamilyRecord& FamilyOf(const State& s) {
     return FamilyOf(s.ChipFamily, s.ChipType);
 }

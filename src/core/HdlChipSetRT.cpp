@@ -148,6 +148,36 @@ void SelectConfigDefaults(State& s) {
 }
 
 void ShowMemoryInfo(State& s, ChipPanelView& v) {
+    SetMemoryRange(s);
+    ShowMemoryLabels(s, v);
+}
+
+void SetMemoryRange(State& s) {
+    const uint8_t fam = s.ChipFamily;
+    if (!IsPic24E(fam) && FamilyOf(s).imageMap == ImageMap::Pic24EepAtTop)
+        s.EepBaseAddr = 0x800000u - s.EepDataSize;
+    const uint32_t words = static_cast<uint32_t>(s.FlashSizeK) * 1024 + s.FlashSize256 * 256u;
+    if (Is8Bit(fam)) {
+        s.ImageBase = 0;
+        s.Pic24CfgPageAddr = words - 1;
+        s.ImageStart = 0;
+        s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1;
+        if (IsPic1x(fam))
+            SetPic16ImageMap(s, fam);
+        else
+            SetPic18ImageMap(s);
+    } else if (IsPic24(fam)) {
+        s.ImageBase = 0;
+        s.Pic24CfgPageAddr = static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
+        s.ImageStart = 0;
+        s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1 + (s.FlashSize256 ? 0x400 : 0);
+    } else {
+        s.ImageStart = 0x1D000000;
+        s.ImageEnd = s.Pic24CfgPageAddr;
+    }
+}
+
+void ShowMemoryLabels(const State& s, ChipPanelView& v) {
     const uint8_t fam = s.ChipFamily;
     const FamilyRecord& family = FamilyOf(s);
     if (Is8Bit(fam)) {
@@ -166,46 +196,27 @@ void ShowMemoryInfo(State& s, ChipPanelView& v) {
         v.WriteConfigByte1.Enabled = s.WrtCfgByteEnabled != 0;
     }
 
-    auto eepLabel = [&] {
-        return s.EepDataSize ? Format("Data EEP:%d Bytes", s.EepDataSize)
-                             : std::string("Data EEP:NILL");
-    };
     if (IsPic24E(fam)) {
         v.TabSheetEEP.Visible = false;
         v.lbEEPSize.Caption = "Data EEP:NILL";
     } else {
-        if (family.imageMap == ImageMap::Pic24EepAtTop) s.EepBaseAddr = 0x800000u - s.EepDataSize;
-        v.lbEEPSize.Caption = eepLabel();
+        v.lbEEPSize.Caption = s.EepDataSize ? Format("Data EEP:%d Bytes", s.EepDataSize)
+                                            : std::string("Data EEP:NILL");
     }
 
-    const uint32_t words = static_cast<uint32_t>(s.FlashSizeK) * 1024 + s.FlashSize256 * 256u;
-    if (Is8Bit(fam)) {
-        s.ImageBase = 0;
-        s.Pic24CfgPageAddr = words - 1;
-        s.ImageStart = 0;
-        s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1;
-        if (IsPic1x(fam)) {
-            SetPic16ImageMap(s, fam);
-            v.lbFlashSize.Caption = s.FlashSizeK
-                                        ? Format("Flash Memory: %d KW.", s.FlashSizeK)
-                                        : Format("Flash Memory: %d Word.", s.FlashSize256 * 256);
-        } else {
-            SetPic18ImageMap(s);
-            v.lbFlashSize.Caption = Format("Flash Memory: %d KW.", s.FlashSizeK);
-        }
+    if (IsPic1x(fam)) {
+        v.lbFlashSize.Caption = s.FlashSizeK
+                                    ? Format("Flash Memory: %d KW.", s.FlashSizeK)
+                                    : Format("Flash Memory: %d Word.", s.FlashSize256 * 256);
+    } else if (IsPic18(fam)) {
+        v.lbFlashSize.Caption = Format("Flash Memory: %d KW.", s.FlashSizeK);
     } else if (IsPic24(fam)) {
-        s.ImageBase = 0;
-        s.Pic24CfgPageAddr = static_cast<uint32_t>(s.FlashSizeK) * 1024 - 1;
         v.RadioGpVolt.ItemIndex = 0;
-        s.ImageStart = 0;
-        s.ImageEnd = s.Pic24CfgPageAddr * 2 + 1 + (s.FlashSize256 ? 0x400 : 0);
         v.lbFlashSize.Caption = s.FlashSize256 ? Format("Flash Memory: %d.5 KW.", s.FlashSizeK)
                                                : Format("Flash Memory: %d KW.", s.FlashSizeK);
     } else {
         v.RadioGpVolt.ItemIndex = 0;
         v.TabSheetBTF.Visible = (s.Pic32ParamB & 0x02) != 0;
-        s.ImageStart = 0x1D000000;
-        s.ImageEnd = s.Pic24CfgPageAddr;
         v.lbFlashSize.Caption = Format("Flash Memory: %dKB.", s.MainFlashKB);
     }
 }

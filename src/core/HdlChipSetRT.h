@@ -20,8 +20,11 @@ void ApplyChipSelection(State& s, ChipPanelView& v);
 // Runs the default-configuration routine of the chip's family; nothing for a family without one.
 void SelectConfigDefaults(State& s);
 
-// Memory-size labels, interface level, image address range and image map of the chip shown.
+// The chip shown: its image address range and image map (SetMemoryRange), then its memory-size
+// labels and interface level (ShowMemoryLabels).
 void ShowMemoryInfo(State& s, ChipPanelView& v);
+void SetMemoryRange(State& s);
+void ShowMemoryLabels(const State& s, ChipPanelView& v);
 
 // True for a low-voltage "LF" part name: the two letters right after the series digits
 // ("PIC16LF1847", "PIC18LF46K22", and the catalogue's "PC16LF1613").

@@ -10,15 +10,66 @@
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/P16xIniCfgRow.h"
-#include "core/P2xxIniCfgRow.h"
 
 namespace kalmen {
 
 namespace {
 
 using namespace famrow;
-using namespace famrow::pic24;
 
+// Count, class (`ChipOptions3`) and calibration mode, with the rest of a row; every row starts
+// with the family class of the PIC24F/H and dsPIC30F/33F parts (Row) or of the PIC24E ones (RowE).
+constexpr DefaultRow RowOfClass(uint8_t familyClass, int32_t count, uint8_t cls, int32_t cal,
+                                Entries masks, Entries words, OptionList more) {
+    return DefaultRow{}.Count(count).Masks(masks).Words(words).Cal(cal).Options(
+        OptionList{Set(Opt::FamilyClass, familyClass), Set(Opt::ChipOptions3, cls)} + more);
+}
+constexpr DefaultRow Row(int32_t count, uint8_t cls, int32_t cal, Entries masks, Entries words,
+                         OptionList more = {}) {
+    return RowOfClass(FamilyClassOf(0xA0), count, cls, cal, masks, words, more);
+}
+constexpr DefaultRow RowE(int32_t count, uint8_t cls, int32_t cal, Entries masks, Entries words,
+                          OptionList more = {}) {
+    return RowOfClass(FamilyClassOf(0xE0), count, cls, cal, masks, words, more);
+}
+
+// The words live in the last flash page, or in registers of their own.
+constexpr OptionList kInFlash{Or(Opt::ChipOptions, chipopt::CfgInFlash)};
+constexpr OptionList kNotInFlash{Clear(Opt::ChipOptions, chipopt::CfgInFlash)};
+constexpr Entries kAllFFFF = E(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
+
+// The families whose defaults are one row.
+constexpr Entries kA0 = E(0xFFBF, 0x7FFF, 0, 0, 0, 0, 0, 0);
+constexpr FamilyRow kRowA0{Row(2, 1, 2, E(0xFFFF, 0x7FFF, 0, 0, 0, 0, 0, 0), kA0, kInFlash)};
+
+constexpr Entries kA3 = E(0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0, 0);
+constexpr FamilyRow kRowA3{Row(3, 9, 2, kA3, kA3, kInFlash)};
+
+constexpr Entries kA4 = E(0xFFFF, 0xFFFF, 0xFFFF, 0x7FFF, 0, 0, 0, 0);
+constexpr FamilyRow kRowA4{
+    Row(4, 9, 2, kA4, kA4, kInFlash + OptionList{Set(Opt::ChipOptions4, 0)})};
+constexpr FamilyRow kRowA5{Row(4, 9, 2, kA4, kA4, kInFlash)};
+
+constexpr Entries kA7 = E(0xFFFF, 0xFFFF, 0x7FFF, 0xFCFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
+constexpr FamilyRow kRowA7{Row(9, 0x19, 2, kA7, kA7, kInFlash),
+                           {kKeep, 0xFFFF, kKeep, kKeep},
+                           {0xFFFF, kKeep, kKeep, kKeep}};
+
+constexpr FamilyRow kRowAC{
+    Row(14, 0x19, 2, E(0xFFFF, 0xFFFF, 0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF),
+        E(0x8FEF, 0x1FFF, 0, 0x00FF, 0x00FF, 0x65FF, 0x000F, 0x0023), kInFlash),
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+    {0xFFFF, 0x0FFF, kKeep, kKeep},
+    {0x0001, 0x041E, kKeep, kKeep}};
+
+constexpr Entries kE0 = E(0xFFEF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);
+constexpr FamilyRow kRowE0{RowE(6, 0, 2, kE0, kE0, kInFlash)};
+
+constexpr FamilyRow kRowE2{RowE(
+    6, 0, 2, kE0, E(0xFFAB, 0xFFF8, 0xFFFF, 0xFFE7, 0xFFC7, 0xFF03, 0xFF00, 0xFF00), kInFlash)};
+
+// The families whose defaults need a routine.
 constexpr Entries kA1 = E(0xFFFF, 0x00FF, 0x37FF, 0x00FF, 0, 0, 0, 0);
 constexpr FamilyRow kRowA1{Row(4, 1, 2, kA1, kA1, kInFlash)};
 constexpr FamilyRow kRowA6{
@@ -261,6 +312,17 @@ constexpr int64_t kA1Cw1FromEnd = 4;
 constexpr int64_t kA1Cw2FromEnd = 8;
 
 }  // namespace
+
+// --- Defaults of the families that are one row ---
+
+constexpr FamilyRow DefaultCfgFamA0 = kRowA0;
+constexpr FamilyRow DefaultCfgFamA3 = kRowA3;
+constexpr FamilyRow DefaultCfgFamA4 = kRowA4;
+constexpr FamilyRow DefaultCfgFamA5 = kRowA5;
+constexpr FamilyRow DefaultCfgFamA7 = kRowA7;
+constexpr FamilyRow DefaultCfgFamAC = kRowAC;
+constexpr FamilyRow DefaultCfgFamE0 = kRowE0;
+constexpr FamilyRow DefaultCfgFamE2 = kRowE2;
 
 // --- Defaults of the families that need a routine ---
 

@@ -11,8 +11,21 @@
 
 namespace kalmen {
 
-// The families whose defaults are a routine; those whose defaults are one row carry it in their
-// record (FamilyTable.cpp).
+namespace famrow {
+struct FamilyRow;
+}
+
+// The families whose defaults are one row.
+extern const famrow::FamilyRow DefaultCfgFamA0;
+extern const famrow::FamilyRow DefaultCfgFamA3;
+extern const famrow::FamilyRow DefaultCfgFamA4;
+extern const famrow::FamilyRow DefaultCfgFamA5;
+extern const famrow::FamilyRow DefaultCfgFamA7;
+extern const famrow::FamilyRow DefaultCfgFamAC;
+extern const famrow::FamilyRow DefaultCfgFamE0;
+extern const famrow::FamilyRow DefaultCfgFamE2;
+
+// The routines of the others.
 void DefaultCfgFamA1(State& s);
 void DefaultCfgFamA6(State& s);
 void DefaultCfgFamA8(State& s);

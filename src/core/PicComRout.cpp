@@ -277,4 +277,9 @@ void LoadCfgFamE4(State& s) {
                         s.MainImage.get(static_cast<uint64_t>(at)) & 0x7F);
 }
 
+void TakeCfgFromImages(State& s) {
+    FamilyOf(s).loadCfg(s);
+    KeepFlashCfgAsShown(s);
+}
+
 }  // namespace kalmen

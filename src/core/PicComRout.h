@@ -38,4 +38,8 @@ void LoadCfgFamA8(State& s);
 // Family 0xE4 also clears bit 7 of a marker byte below the configuration page.
 void LoadCfgFamE4(State& s);
 
+// After an object file or a project was read: the family's load routine, then words a family
+// keeps in flash go back there as they will be shown (KeepFlashCfgAsShown).
+void TakeCfgFromImages(State& s);
+
 }  // namespace kalmen

@@ -51,7 +51,6 @@ class FirmWareUG {
     void FormClose();
     void ShowResult(uint8_t code);
 
-    int Timer1Tag() const { return tag_; }
     bool PollingActive() const { return timer1_->Active(); }
 
   private:

@@ -80,6 +80,11 @@ std::optional<uint32_t> CfgFlashOffset(const ChipParams& p, int k) {
         case CfgFlashPlace::Tail:
             if (f < at.back) return std::nullopt;
             return f - at.back + at.step * static_cast<uint32_t>(k);
+        case CfgFlashPlace::TailPairs: {
+            const uint32_t below = at.back + at.step * static_cast<uint32_t>(k / 2);
+            if (f < below) return std::nullopt;
+            return f - below + 2 * static_cast<uint32_t>(k % 2);
+        }
         case CfgFlashPlace::LastRowPage: {
             if (p.flashSizeK == 0) return std::nullopt;
             const uint32_t lastWord = uint32_t{p.flashSizeK} * 1024 - 1;

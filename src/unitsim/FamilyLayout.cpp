@@ -32,6 +32,9 @@ constexpr CfgReply kPic32{.deviceIdAt = 8, .zeroAt = 10, .areaAt = 16, .areaCoun
 constexpr CfgInFlash Tail(uint8_t back, uint8_t step, uint8_t count) {
     return {.place = CfgFlashPlace::Tail, .back = back, .step = step, .count = count};
 }
+constexpr CfgInFlash TailPairs(uint8_t back, uint8_t step, uint8_t count) {
+    return {.place = CfgFlashPlace::TailPairs, .back = back, .step = step, .count = count};
+}
 constexpr CfgInFlash LastRowPage(uint8_t count) {
     return {.place = CfgFlashPlace::LastRowPage, .count = count};
 }
@@ -80,6 +83,9 @@ constexpr std::array kRows = {
     FamilyLayout{.first = 0xA0, .last = 0xDF,
                  .reply = k16Bit, .serialEep = WhenEep, .serialFlash = SkipPhantom},
     FamilyLayout{.first = 0xA0, .last = 0xA0, .cfgFlash = Tail(8, 4, 2),
+                 .reply = k16Bit, .serialEep = WhenEep, .serialFlash = SkipPhantom},
+    // CW1 in the last instruction word, CW2 in the one before.
+    FamilyLayout{.first = 0xA1, .last = 0xA1, .cfgFlash = TailPairs(4, 4, 4),
                  .reply = k16Bit, .serialEep = WhenEep, .serialFlash = SkipPhantom},
     FamilyLayout{.first = 0xA3, .last = 0xA3, .cfgFlash = Tail(12, 4, 3),
                  .reply = k16Bit, .serialEep = WhenEep, .serialFlash = SkipPhantom},

@@ -43,6 +43,8 @@ enum class CfgStore : uint8_t {
 enum class CfgFlashPlace : uint8_t {
     None,         // the family keeps them elsewhere
     Tail,         // word k at the flash end less `back`, plus `step` * k
+    TailPairs,    // two words per 24-bit register, the registers down from the flash end less
+                  // `back`, `step` apart: word 2r its low 16 bits, word 2r + 1 its upper byte
     LastRowPage,  // in the page of the last 256-word row: word 0 at its start, word k (k >= 1)
                   // 32 + 8 * (k - 1) bytes on
     LastPage,     // the same layout in the last 256 bytes of flash

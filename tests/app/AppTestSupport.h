@@ -23,8 +23,6 @@ namespace kalmen::test {
 
 class RecordingView final : public IAppView {
   public:
-    explicit RecordingView(State& s) : s_(s) {}
-
     std::vector<std::string> memo;   // info lines start with "> "
     std::vector<std::string> calls;  // the window routines called, in order
     ImageViewControls controls;
@@ -41,17 +39,10 @@ class RecordingView final : public IAppView {
     void ShowCfgPic18() override { calls.emplace_back("ShowCfgPic18"); }
     void ShowCfgPic18Area() override { calls.emplace_back("ShowCfgPic18Area"); }
     void ShowUserIdArea() override { calls.emplace_back("ShowUserIdArea"); }
-    // The chip-name handling's part that sets the state: memory map and PIC32 boot size.
     bool ShowChipName(const std::string& name) override {
         calls.push_back("ShowChipName " + name);
         if (panel.MCUNameEdit == name) return false;
         panel.MCUNameEdit = name;
-        ShowMemoryInfo(s_, panel);
-        if (s_.ChipFamily >= 0xF0) {
-            s_.BootFlashSize = 0;
-            for (uint32_t len : s_.Pic32BootLen)
-                s_.BootFlashSize += len;
-        }
         return true;
     }
     void CollectSettings() override { calls.emplace_back("CollectSettings"); }
@@ -69,9 +60,6 @@ class RecordingView final : public IAppView {
             if (m == line) return true;
         return false;
     }
-
-  private:
-    State& s_;
 };
 
 // The chip button's choice of a catalogue part by name, with the chip-name handling's state.

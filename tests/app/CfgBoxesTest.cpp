@@ -215,7 +215,7 @@ TEST(CfgBoxes, ShowTheWordsEveryChipGets) {
         cfgdlg::ConfigDialogCtx dialog{s, runner, rig.ui, rig.memo, rig.view};
         cfgdlg::ShowConfigDialog(dialog);
         ASSERT_TRUE(Auto(rig));
-        EXPECT_EQ(Mismatches(rig, family.afterDialog), "") << "after a dialog OK";
+        EXPECT_EQ(Mismatches(rig, family.DisplayAfterDialog()), "") << "after a dialog OK";
 
         // Saved as a project and opened again.
         const std::string project = rig.dir / "p.TBP";

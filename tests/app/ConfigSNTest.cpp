@@ -25,7 +25,7 @@ struct Fixture {
     MemoryFormControls ui = kit::MainWindowControls();
     MemoryInfoMemo memo;
     FixedClock clock{MakeLocalTime(2024, 1, 2, 3, 4, 5)};
-    test::RecordingView view{s};
+    test::RecordingView view;
     Fixture() {
         ui.SetText("SNEdit", "0x00000000");
         ui.SetText("GainEdit", "0x01");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/HdlCurCfgDP.h"
+#include "core/PicComRout.h"
 #include "kit/TestKit.h"
 #include "platform/Format.h"
 
@@ -270,6 +271,12 @@ TEST(ShowCfgAfterLoad, Pic32DevcfgWordsInTheirBoxesForEveryLayout) {
     }
 }
 
+// After a load: the model takes the words out of the images, then the boxes show them.
+void TakeAndShow(Fixture& f) {
+    TakeCfgFromImages(f.s);
+    ShowConfigWords(f.s, f.ui);
+}
+
 TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
     // PIC16: ID and configuration words from the image map, EEP data from the words' low bytes.
     Fixture a(0x20);
@@ -285,7 +292,7 @@ TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
     a.s.MainImage.set16(0x400E, 0x1234);
     a.s.MainImage.set16(0x4010, 0x2345);
     a.s.MainImage.set(0x4202, 0x5A);
-    ShowConfigWords(a.s, a.ui);
+    TakeAndShow(a);
     EXPECT_EQ(a.ui.Text("EditCfg1"), "0x1234");
     EXPECT_EQ(a.ui.Text("EditCfg2"), "0x2345");
     EXPECT_EQ(a.s.EEPImage.get(1), 0x5A);
@@ -298,7 +305,7 @@ TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
     for (int i = 0; i < 8; ++i)
         e.s.MainImage.set16(0xF0008 + 4 * i, static_cast<uint16_t>(0x10 + i));
     e.s.UserId = {1, 2, 3, 4};
-    ShowConfigWords(e.s, e.ui);
+    TakeAndShow(e);
     EXPECT_EQ(e.Boxes(8), (Boxes{"0x10", "0x11", "0x12", "0x13", "0x14", "0x15", "0x16", "0x17"}));
     EXPECT_EQ(e.ui.Text("EditUID1"), "0xFF");
     EXPECT_FALSE(e.ui.Visible("PanelUID"));
@@ -314,7 +321,7 @@ TEST(ShowConfigWords, TakesWordsOutOfTheImageThenShowsThem) {
     d.s.EepDataSize = 1024;
     d.s.EepBaseAddr = 0x800000 - 1024;
     d.s.MainImage.set(2 * d.s.EepBaseAddr - 0xF10000, 0x77);
-    ShowConfigWords(d.s, d.ui);
+    TakeAndShow(d);
     EXPECT_EQ(d.Box(1), "0xC0DE");
     // The eighth word is not the part's: no box shows it.
     EXPECT_FALSE(d.ui.Visible(CfgBoxEdit(8)));
@@ -331,7 +338,7 @@ TEST(ShowConfigWords, HighAreaOnlyWhenTheFileReachedItForOtherPic24Families) {
         f.s.CfgMask.fill(0xFFFF);
         f.s.MainImage.fillAll(0xFF);
         f.s.MainImage.set16(0xF0000, 0x00CF);
-        ShowConfigWords(f.s, f.ui);
+        TakeAndShow(f);
         EXPECT_EQ(f.Box(1), high ? "0xCF" : "0xA0");
     }
 }
@@ -341,7 +348,7 @@ TEST(ShowConfigWords, Ep_GsClearsTheTopBitOfItsMarkerByte) {
     f.s.DataLoaded = 1;
     f.s.FlashSizeK = 64;
     f.s.MainImage.fillAll(0xFF);
-    ShowConfigWords(f.s, f.ui);
+    TakeAndShow(f);
     EXPECT_EQ(f.s.MainImage.get(64 * 2048 - 215), 0x7F);
     EXPECT_TRUE(f.ui.Visible("PanelCFGx"));
 }
@@ -352,7 +359,7 @@ TEST(ShowConfigWords, Pic32ConfigurationPageLeavesTheBootImage) {
     f.s.CfgWordCount = 4;
     f.s.BootImage.fillAll(0xFF);
     f.s.BootImage.set32(0x2FF0, 0x01020304);
-    ShowConfigWords(f.s, f.ui);
+    TakeAndShow(f);
     EXPECT_EQ(f.ui.Text("P32xEditCfg3"), "0x01020304");
     EXPECT_EQ(f.s.BootImage.get(0x2FF0), 0xFF);
 }

@@ -19,7 +19,7 @@ using test::RecordingView;
 
 struct ImageFixture : ::testing::Test {
     State s;
-    RecordingView v{s};
+    RecordingView v;
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{5};
@@ -138,7 +138,7 @@ TEST_F(ImageFixture, MainViewRowsAndCells) {
 
     // PIC32 addresses and image offsets differ by the image base.
     State p;
-    RecordingView pv(p);
+    RecordingView pv;
     ChooseChip(p, pv, "PIC32MX795F512L");
     p.MainImage.set(0x20, 0x42);
     UpdateHexView(p, pv, p.ImageStart, p.ImageEnd);
@@ -160,7 +160,7 @@ TEST_F(ImageFixture, EepViewsByFamily) {
     };
     for (const Case& k : cases) {
         State st;
-        RecordingView vw(st);
+        RecordingView vw;
         ChooseChip(st, vw, k.chip);
         st.EEPImage.fillAll(0xFF);
         ShowEEPView(st, vw);
@@ -230,7 +230,7 @@ TEST_F(ImageFixture, EepAndBootChecksumLines) {
     EXPECT_EQ(v.memo[2], Format("> EEP Data CRC CheckSum  = 0x%0.4x", s.EepCrc));
 
     State p;
-    RecordingView pv(p);
+    RecordingView pv;
     ChooseChip(p, pv, "PIC32MX795F512L");
     p.BootImage.fillAll(0xFF);
     p.BootImage.set(0, 0xFE);
@@ -292,7 +292,7 @@ TEST_F(ImageFixture, MainImageSaveTakesTheFlashSize) {
     test::TempDir dir;
     for (const Case& k : cases) {
         State st;
-        RecordingView vw(st);
+        RecordingView vw;
         ChooseChip(st, vw, k.chip);
         ScriptedFileDialog fd;
         AppCtx cx{st, vw, box, fd, rng};

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "app/HdlPrjRdWtRT.h"
 #include "app/IntelHexText.h"
 #include "app/KlxParsFilePIC.h"
+#include "app/MainAppView.h"
 
 namespace kalmen {
 namespace {
@@ -24,7 +27,7 @@ using test::RecordingView;
 
 struct LoadFixture : ::testing::Test {
     State s;
-    RecordingView v{s};
+    RecordingView v;
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{3};
@@ -68,7 +71,7 @@ TEST_F(LoadFixture, UnreadableFileLeavesTheLoadedData) {
     EXPECT_EQ(v.memo.size(), lines);
 
     State fresh;
-    RecordingView v2(fresh);
+    RecordingView v2;
     AppCtx c2{fresh, v2, box, files, rng};
     ChooseChip(fresh, v2, "PIC16F877A");
     EXPECT_THROW(LoadObjectPath(c2, Fixture("objfile")), EFileError);  // a folder
@@ -164,7 +167,7 @@ TEST_F(LoadFixture, PhantomBitsAfterLoad) {
     } cases[] = {{"PIC16F877A", 0x3F}, {"PIC12F508", 0x0F}, {"PIC18F4520", 0xFF}};
     for (const auto& k : cases) {
         State st;
-        RecordingView vw(st);
+        RecordingView vw;
         AppCtx cx{st, vw, box, files, rng};
         ChooseChip(st, vw, k.chip);
         LoadObjectPath(cx, dir / "ff.hex");
@@ -186,6 +189,56 @@ TEST_F(LoadFixture, ExtendedPic18MapTakesIdsAndConfigurationAfterTheLoad) {
     EXPECT_EQ(s.EEPImage.get(0), 0x44);
     EXPECT_TRUE(v.HasLine("> PIC Chip CheckSum(Main Flash+Config): 0x" +
                           Format("%0.4x", s.Pic18Checksum) + "."));
+}
+
+// The first offset at which two images differ; -1 when they do not.
+int64_t FirstDifference(const ImageBuf& a, const ImageBuf& b) {
+    const auto at = std::mismatch(a.data(), a.data() + a.size(), b.data());
+    return at.first == a.data() + a.size() ? -1 : at.first - a.data();
+}
+
+// The load takes the configuration, IDs and EEP data out of the images itself and then asks the
+// view to show them: a view that only records leaves the state as the window's own view does.
+TEST(LoadCommand, TakesTheWordsWhicheverViewShowsThem) {
+    const struct {
+        const char* chip;
+        const char* file;
+    } cases[] = {
+        {"PIC16F877A", "objfile/pic16.hex"},                    // IDs, word and EEP data
+        {"dsPIC33EP512GP502", "config/dspic33ep512gp502.hex"},  // words kept in flash
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.chip);
+        ScriptedMessageBox box;
+        ScriptedFileDialog files;
+        SeededRandom rng{3};
+
+        State shown;
+        MemoryFormControls ui = kit::MainWindowControls();
+        MemoryInfoMemo memo;
+        const FixedClock clock(WallTime{});
+        ImageViewControls images;
+        ChipPanelView panel;
+        kit::ChooseChip(shown, k.chip, ui);
+        MainAppView window(shown, ui, memo, clock, images, panel);
+        AppCtx byWindow{shown, window, box, files, rng};
+        LoadObjectPath(byWindow, Fixture(k.file));
+
+        State recorded;
+        RecordingView v;
+        ChooseChip(recorded, v, k.chip);
+        const std::array<uint16_t, 8> defaults = recorded.CfgWords;
+        AppCtx byRecorder{recorded, v, box, files, rng};
+        LoadObjectPath(byRecorder, Fixture(k.file));
+
+        EXPECT_NE(recorded.CfgWords, defaults);
+        test::ExpectSameFields(shown, recorded, test::StateField{"CfgWords", &State::CfgWords},
+                               test::StateField{"CfgWordsExt", &State::CfgWordsExt},
+                               test::StateField{"UserId", &State::UserId},
+                               test::StateField{"IdBytes", &State::IdBytes});
+        EXPECT_EQ(FirstDifference(recorded.MainImage, shown.MainImage), -1);
+        EXPECT_EQ(FirstDifference(recorded.EEPImage, shown.EEPImage), -1);
+    }
 }
 
 TEST_F(LoadFixture, BinaryForAnyOtherExtension) {
@@ -272,7 +325,7 @@ TEST_F(LoadFixture, WarningsOnlyForDataBeyondTheChip) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file);
         State st;
-        RecordingView vw(st);
+        RecordingView vw;
         ScriptedMessageBox b;
         AppCtx cx{st, vw, b, files, rng};
         ChooseChip(st, vw, k.chip);
@@ -319,7 +372,7 @@ TEST_F(LoadFixture, MissingEndRecordAndDataBeyondTheChipAreToldAfterTheLoad) {
     EXPECT_EQ(v.memo.back(), "> " + outside);
 
     State cn;
-    RecordingView vcn(cn);
+    RecordingView vcn;
     ScriptedMessageBox bcn;
     AppCtx ccn{cn, vcn, bcn, files, rng};
     cn.AppEdition = Edition::Chinese;
@@ -370,7 +423,7 @@ TEST_F(LoadFixture, IdsTheChipDoesNotGetAsFiledAreTold) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.chip);
         State st;
-        RecordingView vw(st);
+        RecordingView vw;
         ScriptedMessageBox b;
         AppCtx cx{st, vw, b, files, rng};
         ChooseChip(st, vw, k.chip);
@@ -448,7 +501,7 @@ TEST_F(LoadFixture, AbortedLoadChangesNothing) {
 
     // A first load aborted leaves no data loaded.
     State fresh;
-    RecordingView vf(fresh);
+    RecordingView vf;
     ScriptedMessageBox bf;
     bf.answers = {MsgResult::Abort};
     AppCtx cf{fresh, vf, bf, files, rng};
@@ -507,7 +560,7 @@ TEST_F(LoadFixture, ExtendedMapReadsSRecordsAndUnnamedFiles) {
 
     // The other families read such files by what they hold too.
     State p16;
-    RecordingView v16(p16);
+    RecordingView v16;
     AppCtx c16{p16, v16, box, files, rng};
     ChooseChip(p16, v16, "PIC16F877A");
     LoadObjectPath(c16, dir / "a");

@@ -63,7 +63,7 @@ TEST(ObjReaderGolden, EachFamilyMap) {
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.fixture);
         State s;
-        RecordingView v(s);
+        RecordingView v;
         ChooseChip(s, v, c.chip);
         Erase(s);
         ScriptedMessageBox box;
@@ -276,7 +276,7 @@ TEST(ObjReader, DataOutsideTheChipIsCounted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.chip) + Format(" 0x%0.8x", c.blocks.front().first));
         State s;
-        RecordingView v(s);
+        RecordingView v;
         ChooseChip(s, v, c.chip);
         Erase(s);
         ScriptedMessageBox box;
@@ -289,7 +289,7 @@ TEST(ObjReader, DataOutsideTheChipIsCounted) {
     // A PIC32 address folded like the PIC24 configuration base would land over flash: it stays
     // out of the image.
     State s;
-    RecordingView v(s);
+    RecordingView v;
     ChooseChip(s, v, "PIC24FJ64GA002");
     Erase(s);
     ScriptedMessageBox box;
@@ -378,7 +378,7 @@ TEST(Pic32Place, FamilyMaps) {
     };
     for (const Case& c : cases) {
         State s;
-        RecordingView v(s);
+        RecordingView v;
         ChooseChip(s, v, c.chip);
         const P32Place p = Pic32Place(s, c.addr);
         EXPECT_EQ(p.dest, c.dest) << c.chip << std::hex << " " << c.addr;
@@ -390,7 +390,7 @@ TEST(Pic32Place, FamilyMaps) {
 TEST(Pic32Place, ConfigurationPageReachesCfgArea) {
     for (const char* chip : {"PIC32MZ2048EFH144", "PIC32MK1024GPD064"}) {
         State s;
-        RecordingView v(s);
+        RecordingView v;
         ChooseChip(s, v, chip);
         Erase(s);
         ScriptedMessageBox box;
@@ -502,7 +502,7 @@ TEST_F(SrecCat, ExtendedPic18MapFromSRecords) {
     const std::string files[2] = {Fixture("objfile/pic18ext.hex"), dir_ / "ext.s19"};
     for (int i = 0; i < 2; ++i) {
         State s;
-        RecordingView v(s);
+        RecordingView v;
         ChooseChip(s, v, "PIC18F45K40");
         Erase(s);
         ScriptedMessageBox box;
@@ -545,7 +545,7 @@ TEST_F(SrecCat, EveryFamilyLoadsSRecordsAsItsHexFile) {
         std::string got[2];
         for (int i = 0; i < 2; ++i) {
             State s;
-            RecordingView v(s);
+            RecordingView v;
             ScriptedMessageBox box;
             ScriptedFileDialog files;
             SeededRandom rng{3};
@@ -575,7 +575,7 @@ TEST_F(SrecCat, EveryFamilyLoadsSRecordsAsItsHexFile) {
 // base of its own 64 KB would be: here the PIC24 configuration words after a byte beyond them.
 TEST(ObjReader, SRecordAcrossA64KBoundaryFoldsEachPart) {
     State s;
-    RecordingView v(s);
+    RecordingView v;
     ChooseChip(s, v, "dsPIC33FJ32MC202");
     Erase(s);
     ScriptedMessageBox box;
@@ -593,7 +593,7 @@ TEST(ObjReader, SRecordAcrossA64KBoundaryFoldsEachPart) {
 
     // The classic PIC18 map folds 0x1F0000 to 0x1F000 and 0x200000 to 0x20000.
     State p;
-    RecordingView pv(p);
+    RecordingView pv;
     ChooseChip(p, pv, "PIC18F45K50");
     Erase(p);
     ReadObjectText(p, box, ObjReader::S19_18, "S2081FFFFE55AA4B355C\nS804000000FB\n");
@@ -611,7 +611,7 @@ TEST_F(SrecCat, Pic32FileFromSrecCat) {
     EXPECT_NE(srec.find("\nS6"), std::string::npos);
     for (ObjReader r : {ObjReader::Hex32, ObjReader::S19_32}) {
         State s;
-        RecordingView v(s);
+        RecordingView v;
         ChooseChip(s, v, "PIC32MX795F512L");
         Erase(s);
         ScriptedMessageBox box;

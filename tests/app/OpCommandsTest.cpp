@@ -10,6 +10,7 @@
 #include "OpRig.h"
 #include "app/HdlImageRT.h"
 #include "app/HdlPrjRdWtRT.h"
+#include "app/KlxParsFilePIC.h"
 #include "app/MainWindowNames.h"
 #include "channels/KalmenComm.h"
 #include "core/ChipFamilies.h"

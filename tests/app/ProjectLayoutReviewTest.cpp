@@ -375,7 +375,7 @@ size_t FirstDifference(const FileBytes& a, const FileBytes& b) {
 // another, so that a field put in the wrong place shows.
 struct Bench {
     State s;
-    test::RecordingView v{s};
+    test::RecordingView v;
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{23};

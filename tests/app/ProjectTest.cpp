@@ -16,6 +16,7 @@
 #include "core/FamilyRecord.h"
 #include "core/HdlPIC32xxChipS.h"
 #include "core/P2xxIniCfgRT.h"
+#include "core/PicComRout.h"
 
 namespace kalmen {
 namespace {
@@ -33,7 +34,7 @@ uint32_t Get32(const FileBytes& f, size_t at) {
 // options set, and the sums shown.
 struct Session {
     State s;
-    RecordingView v{s};
+    RecordingView v;
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{9};
@@ -77,10 +78,7 @@ struct Session {
         s.ChipOffTime = 20;
         s.CfgWords[0] ^= 0x0001;
         // Words kept in flash are what the image holds, as a load leaves them.
-        if (s.ChipOptions & chipopt::CfgInFlash) {
-            FamilyOf(s).loadCfg(s);
-            KeepFlashCfgAsShown(s);
-        }
+        if (s.ChipOptions & chipopt::CfgInFlash) TakeCfgFromImages(s);
         if (s.ChipFamily == 0xE4) s.CfgWordsExt = {0x0059, 0x7777, 0xFFFE, 0x0003};
         if (s.ChipFamily >= 0xF0) {
             ShowBootFlashView(s, v);
@@ -262,6 +260,8 @@ void ExpectSameChip(const State& a, const State& b) {
         StateField{"ImageStart", &State::ImageStart}, StateField{"ImageEnd", &State::ImageEnd},
         StateField{"Pic24CfgPageAddr", &State::Pic24CfgPageAddr},
         StateField{"EepBaseAddr", &State::EepBaseAddr},
+        StateField{"IdImageAddr", &State::IdImageAddr},
+        StateField{"CfgImageAddr", &State::CfgImageAddr},
         StateField{"CfgBaseAddr", &State::CfgBaseAddr},
         StateField{"Pic32CfgAddrs", &State::Pic32CfgAddrs},
         StateField{"Pic32BootLen", &State::Pic32BootLen},

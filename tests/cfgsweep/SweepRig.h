@@ -33,7 +33,7 @@ enum class WriteBy {
 // Loads the file into the state as the Load command does. Empty when the reader took it, else
 // what it said.
 inline std::string LoadFile(State& s, const std::string& hexPath) {
-    kit::LoadView view(s);
+    kit::NullAppView view;
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{3};
@@ -50,7 +50,7 @@ inline std::string LoadFile(State& s, const std::string& hexPath) {
 inline std::string LoadAndWrite(chantest::SimRig& rig, const std::string& hexPath, WriteBy by,
                                 bool edited = false) {
     State& s = rig.s;
-    kit::LoadView view(s);
+    kit::NullAppView view;
     if (std::string complaint = LoadFile(s, hexPath); !complaint.empty()) return complaint;
     if (IsPic32(s.ChipFamily)) Pic32CfgToWords(s);
     if (edited) s.CfgUpdated = 1;

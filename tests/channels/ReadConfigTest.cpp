@@ -102,7 +102,9 @@ TEST(ReadConfig, Pic24FjGa1ShowsWordsAsReadAndStoresFixedBits) {
         const uint16_t w1 = type < 0x20 ? 0x780A : 0x0006;
         EXPECT_EQ(d.s.CfgWords[2], 0x0421);
         EXPECT_EQ(d.s.CfgWords[1], w1);
-        EXPECT_EQ(d.s.CfgWords[0], 0x1F03);
+        // CW3 bit 8 is the boundary page's ninth bit: stored as read, as the reader and the
+        // dialog keep it.
+        EXPECT_EQ(d.s.CfgWords[0], 0x1E03);
         EXPECT_EQ(d.Shown(), 1);
     }
 }

@@ -1,12 +1,18 @@
-// Every operation against the simulated units, one family per branch, four devices at once:
-// from the first command to the final text, with the chips, downloads and images compared.
+// Every operation against the simulated units, one part of every family record, four devices at
+// once: from the first command to the final text, with the chips, downloads and images compared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "SimRig.h"
 #include "channels/SettingsBlock.h"
+#include "core/FamilyRecord.h"
+#include "core/PicComRout.h"
 #include "platform/Format.h"
 
 namespace kalmen::chantest {
@@ -14,11 +20,29 @@ namespace {
 
 using unitsim::SimUnit;
 
-struct FamilyCase {
-    const char* chip;
-};
+// The first catalogue part of every family record (a family's own, or that of the variant codes
+// whose parts differ), by its position in the catalogue.
+std::vector<size_t> OnePartOfEveryFamilyRecord() {
+    std::vector<size_t> parts;
+    std::set<const FamilyRecord*> seen;
+    State s;
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        ClearForCatalog(s);
+        SelectCatalogEntry(s, i);
+        if (seen.insert(&FamilyOf(s)).second) parts.push_back(i);
+    }
+    return parts;
+}
 
-class EveryOperation : public ::testing::TestWithParam<FamilyCase> {};
+// The part's name as a test name: letters and digits only.
+std::string PartName(const ::testing::TestParamInfo<size_t>& info) {
+    std::string name = catalog::EntryAt(info.param).entry->name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+class EveryOperation : public ::testing::TestWithParam<size_t> {};
 
 // The image bytes a chip of this rig holds: main flash, EEP data and boot flash.
 struct Images {
@@ -34,6 +58,15 @@ Images Capture(const State& s) {
     };
     return {take(s.MainImage, MainBytes(s)), take(s.EEPImage, s.EepDataSize),
             take(s.BootImage, s.BootFlashSize)};
+}
+
+// Empty when the bytes are the same, else where they first differ.
+std::string Diff(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
+    if (got.size() != want.size()) return Format("%d bytes, not %d", got.size(), want.size());
+    const auto at = std::mismatch(got.begin(), got.end(), want.begin());
+    if (at.first == got.end()) return {};
+    return Format("at 0x%0.6x: 0x%0.2x, not 0x%0.2x", at.first - got.begin(), *at.first,
+                  *at.second);
 }
 
 std::vector<uint8_t> Head(const std::vector<uint8_t>& v, size_t n) {
@@ -56,22 +89,112 @@ void RunAll(SimRig& rig, const std::function<void(KalmenCmdChk&)>& start, const 
     EXPECT_GT(rig.host.memo.size(), before);
 }
 
+// Where a family's second memory lies: the EEP data, or the auxiliary flash that the PIC24E and
+// dsPIC33E parts that have one keep in the main image.
+struct SecondMemory {
+    bool aux = false;
+    uint64_t at = 0;  // image offset
+    uint32_t size = 0;
+
+    explicit SecondMemory(const State& s)
+        : aux(IsPic24E(s.ChipFamily) && s.EepDataSize > 0),
+          at(aux ? s.EepBaseAddr & ~0xFu : 0),
+          size(s.EepDataSize) {}
+    ImageBuf& In(State& s) const { return aux ? s.MainImage : s.EEPImage; }
+    std::vector<uint8_t> Of(State& s) const {
+        std::vector<uint8_t> v(size);
+        if (!v.empty()) In(s).read(at, v.data(), v.size());
+        return v;
+    }
+    const std::vector<uint8_t>& On(const unitsim::ChipModel& chip) const {
+        return aux ? chip.Aux() : chip.Eep();
+    }
+    const char* Programmed() const {
+        return aux ? "Auxiliary Flash Program Success!" : "EEP Data Program Success!";
+    }
+    const char* Verified() const {
+        return aux ? "Auxiliary Flash Verify Success!" : "EEP Data Verify Success!";
+    }
+    const char* Read() const {
+        return aux ? "Read Chip Auxially Flash Memory Success!" : "Read EEP Data Success!";
+    }
+};
+
+// The main flash a chip holds after `image` was programmed: a chip with a calibration word keeps
+// its own.
+std::vector<uint8_t> OnChip(std::vector<uint8_t> image, const unitsim::ChipModel& chip) {
+    if (!chip.HasCalibration()) return image;
+    const uint32_t at = chip.CalibrationOffset();
+    if (at + 1 < image.size()) {
+        image[at] = static_cast<uint8_t>(chip.Calibration());
+        image[at + 1] = static_cast<uint8_t>(chip.Calibration() >> 8);
+    }
+    return image;
+}
+
+// What a family's read-configuration decoder shows: the device ID line, and whether device 1's
+// read replaces the words shown.
+struct ReadShows {
+    bool deviceIdLine;
+    bool takesWords;
+};
+ReadShows ShowsOf(ReadBack decoder) {
+    switch (decoder) {
+        case ReadBack::UserIds:
+            return {true, false};
+        case ReadBack::WordsCw1Cw2:
+        case ReadBack::WordsCw3:
+        case ReadBack::WordsCw4:
+        case ReadBack::WordsKA:
+        case ReadBack::WordsDsPic30:
+        case ReadBack::WordsAll8:
+        case ReadBack::Words:
+        case ReadBack::BytesPic24E:
+        case ReadBack::BytesEP81x:
+            return {true, true};
+        case ReadBack::FourWords:
+        case ReadBack::Fboot:
+        case ReadBack::Words10To14:
+        case ReadBack::Pic32:
+            return {false, true};
+        case ReadBack::Crc:
+        case ReadBack::Fdevopt:
+        case ReadBack::Fdmt:
+        case ReadBack::None:
+            break;
+    }
+    return {false, false};
+}
+
+bool AnyLine(const std::vector<std::string>& lines,
+             const std::function<bool(const std::string&)>& p) {
+    return std::any_of(lines.begin(), lines.end(), p);
+}
+
 TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     SimRig rig;
     State& s = rig.s;
-    ChooseChip(s, GetParam().chip);
+    ChooseEntry(s, GetParam());
     const uint8_t fam = s.ChipFamily;
-    const bool pic32 = fam >= 0xF0;
+    const bool pic32 = IsPic32(fam);
+    const SecondMemory second(s);
     FillPattern(s.MainImage, 0, MainBytes(s), fam);
-    FillPattern(s.EEPImage, 0, s.EepDataSize, fam + 1u);
+    FillPattern(second.In(s), second.at, second.size, fam + 1u);
+    // Words kept in flash stand in the image as a load leaves them.
+    const bool wordsInFlash = (s.ChipOptions & chipopt::CfgInFlash) != 0;
+    if (wordsInFlash) TakeCfgFromImages(s);
     if (pic32) {
         FillPattern(s.BootImage, 0, s.BootFlashSize, fam + 2u);
         s.BootPresent = 1;
         Pic32CfgToWords(s);
     }
-    s.EepDataCount = s.EepDataSize;
+    // A PIC32 part's boot flash takes the step where the others write their EEP data: the EEP
+    // data of a PIC32MK part are not written with it.
+    s.EepDataCount = pic32 ? 0 : s.EepDataSize;
+    const bool withSecond = s.EepDataCount > 0;
     s.DataLoaded = 1;
     Images want = Capture(s);
+    const std::vector<uint8_t> wantSecond = second.Of(s);
 
     rig.Connect();
     EXPECT_EQ(s.FoundDevCount, 4);
@@ -90,11 +213,16 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
         const unitsim::DownloadStore& d = rig.Unit(n).Download();
         ASSERT_TRUE(d.valid);
         EXPECT_EQ(d.settings.chipName, s.ChipName.substr(0, 16));
-        EXPECT_EQ(Head(d.image, want.main.size()), want.main);
+        EXPECT_EQ(Diff(Head(d.image, want.main.size()), want.main), "");
         if (pic32) {
             std::vector<uint8_t> boot(want.boot.size());
             d.Get(static_cast<uint32_t>(want.main.size()), boot);
-            EXPECT_EQ(boot, want.boot);
+            EXPECT_EQ(Diff(boot, want.boot), "");
+        }
+        if (second.aux) {
+            std::vector<uint8_t> aux(second.size);
+            d.Get(static_cast<uint32_t>(second.at & ~0x3FFu), aux);
+            EXPECT_EQ(Diff(aux, wantSecond), "");
         }
     }
 
@@ -103,40 +231,40 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     for (int n = 1; n <= 4; ++n)
         EXPECT_TRUE(rig.Unit(n).Chip().MainBlank());
 
-    if (fam < 0xA0) {
+    if (Is8Bit(fam)) {
         RunAll(
             rig, [](KalmenCmdChk& c) { c.StartBlankCheck(); }, "Config Data is Blank!");
         EXPECT_TRUE(rig.HasDevText(2, "Program Memory is Blank!"));
-        EXPECT_EQ(rig.HasDevText(2, "Data Memory is Blank!"), s.EepDataCount > 0);
+        EXPECT_EQ(rig.HasDevText(2, "Data Memory is Blank!"), withSecond);
     } else {
         RunAll(
             rig, [](KalmenCmdChk& c) { c.StartBlankCheck(); }, "Chip is Blank!");
     }
     EXPECT_EQ(rig.host.gauges[0].ForeColor, GaugeColor::Blue);
 
-    // Program: main flash, then boot flash or EEP data.
+    // Program: main flash, then boot flash, EEP data or auxiliary flash.
     std::string programmed = "Main Flash Program Success!";
     if (pic32) programmed = "Auxiliary Flash Program Success!";
-    if (!pic32 && s.EepDataCount > 0) programmed = "EEP Data Program Success!";
+    if (withSecond) programmed = second.Programmed();
     rig.host.snOn = true;  // every programmed chip steps the serial number
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartProgram(); }, programmed);
     EXPECT_EQ(rig.host.snIncrements, 4);
     for (int n = 1; n <= 4; ++n) {
         const auto& chip = rig.Unit(n).Chip();
-        EXPECT_EQ(Head(chip.Main(), want.main.size()), want.main) << n;
+        EXPECT_EQ(Diff(Head(chip.Main(), want.main.size()), OnChip(want.main, chip)), "") << n;
         if (pic32) {
-            EXPECT_EQ(Head(chip.Boot(), want.boot.size()), want.boot) << n;
-        } else {
-            EXPECT_EQ(Head(chip.Eep(), want.eep.size()), want.eep) << n;
+            EXPECT_EQ(Diff(Head(chip.Boot(), want.boot.size()), want.boot), "") << n;
+        } else if (withSecond) {
+            EXPECT_EQ(Diff(Head(second.On(chip), wantSecond.size()), wantSecond), "") << n;
         }
     }
 
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartVerify(); },
-        s.EepDataCount > 0 ? "EEP Data Verify Success!" : "Main Flash Verify Success!");
+        withSecond ? second.Verified() : "Main Flash Verify Success!");
 
-    if (fam < 0xA0) {
+    if (Is8Bit(fam)) {
         RunAll(
             rig, [](KalmenCmdChk& c) { c.StartBlankCheck(); }, "Config Data is Blank!");
         EXPECT_TRUE(rig.HasDevText(4, "Program Memory is not Blank!"));
@@ -147,13 +275,13 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
         EXPECT_EQ(rig.host.gauges[3].ForeColor, GaugeColor::Red);
     }
 
-    // Configuration written, then read back through the family's decoder.
-    if (pic32) {
-        s.CfgArea[0xF0] = 0x5A;
-        s.CfgArea[0xFC] = 0x12;
-    } else {
+    // Configuration written, then read back through the family's decoder: a word, or the first
+    // byte of the configuration area where the family keeps its configuration there.
+    const size_t area = pic32 ? s.CfgBaseAddr & 0xFF : 0;
+    if (pic32 || IsPic18Area(fam))
+        s.CfgArea[area] = 0x5A;
+    else
         s.CfgWords[0] = 0x2E4A;
-    }
     if (s.CfgWriteEnabled)
         RunAll(
             rig, [](KalmenCmdChk& c) { c.StartWriteConfig(); },
@@ -164,33 +292,35 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartReadConfig(); }, "Read Config Byte Scuuess!");
     EXPECT_EQ(rig.host.Lines("...........................................").size(), 8u);
-    std::vector<std::string> cfgLines(rig.host.memo.begin() + static_cast<long>(memoBefore),
-                                      rig.host.memo.end());
+    const std::vector<std::string> cfgLines(rig.host.memo.begin() + static_cast<long>(memoBefore),
+                                            rig.host.memo.end());
+    const ReadShows shows = ShowsOf(FamilyOf(s).readBack);
+    EXPECT_EQ(rig.host.Lines("> Chip 4 Device ID=0x").size(), shows.deviceIdLine ? 1u : 0u);
     if (pic32) {
-        EXPECT_EQ(s.CfgWords[6], 0xFF5A);
+        EXPECT_EQ(s.CfgWords[6] & 0xFF, 0x5A);
         EXPECT_EQ(rig.host.Lines("> The Chip Device ID is : ").size(), 4u);
         EXPECT_EQ(
             rig.host.Lines(Format("> Config Word 3 = 0x%0.4x%0.4x", s.CfgWords[7], s.CfgWords[6]))
                 .size(),
             4u);
-    } else {
-        EXPECT_EQ(rig.host.Lines("> Chip 4 Device ID=0x").size(), 1u);
-        if (s.CfgWriteEnabled) {
-            const bool pic24 = fam >= 0xA0;
-            // PIC24 families store what they read; the PIC16/18 decoder shows it.
-            if (pic24) {
-                EXPECT_EQ(s.CfgWords[0], written[0]);
-            }
-            EXPECT_NE(std::find_if(cfgLines.begin(), cfgLines.end(),
-                                   [](const std::string& l) {
-                                       return l.find("= 0x2E4A.") != std::string::npos;
-                                   }),
-                      cfgLines.end());
+    } else if (IsPic18Area(fam)) {
+        EXPECT_TRUE(AnyLine(cfgLines, [](const std::string& l) {
+            return l.starts_with("> Read Config 1-") && l.find(": 5A") != std::string::npos;
+        }));
+    } else if (s.CfgWriteEnabled) {
+        if (shows.takesWords) {
+            EXPECT_EQ(s.CfgWords[0], written[0]);
         }
+        EXPECT_TRUE(AnyLine(cfgLines, [](const std::string& l) {
+            return l.find("= 0x2E4A.") != std::string::npos;
+        }));
+    }
+    // Words kept in flash: device 1's read puts the chip's words back into the image, which is
+    // the image the chips were programmed with.
+    if (wordsInFlash && shows.takesWords) {
+        EXPECT_EQ(Diff(Capture(s).main, want.main), "");
     }
     s.CfgWords = written;
-    // Words kept in flash: the read put device 1's words into the image the chips now get.
-    if (s.ChipOptions & chipopt::CfgInFlash) want.main = Capture(s).main;
 
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartAutoProgram(); }, "Chip Programming Success!");
@@ -198,33 +328,33 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     EXPECT_EQ(rig.host.memo.back(), "---------------------------------------------");
     EXPECT_TRUE(rig.HasDevText(3, "Chip Erased, Start Programming..."));
 
-    if (s.EepDataSize > 0 && !pic32)
+    if (withSecond)
         RunAll(
-            rig, [](KalmenCmdChk& c) { c.StartWriteEep(); }, "EEP Data Program Success!");
+            rig, [](KalmenCmdChk& c) { c.StartWriteEep(); }, second.Programmed());
 
     // Read-backs on device 1 equal what was programmed.
     s.MainImage.fill(0, MainBytes(s), 0x00);
-    s.EEPImage.fill(0, s.EepDataSize, 0x00);
+    second.In(s).fill(second.at, second.size, 0x00);
     s.BootImage.fill(0, s.BootFlashSize, 0x00);
     s.DataLoaded = 0;
     rig.host.calls.clear();
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartReadProgram(); }, "Read Main Flash Memory Success!", 1);
-    EXPECT_EQ(Capture(s).main, want.main);
+    EXPECT_EQ(Diff(Capture(s).main, OnChip(want.main, rig.Unit(1).Chip())), "");
     EXPECT_EQ(s.DataLoaded, 1);
     EXPECT_EQ(s.FileStartAddr, s.ImageBase);
     EXPECT_EQ(s.FileEndAddr, s.ImageEnd);
     EXPECT_EQ(rig.host.calls, (std::vector<std::string>{"ShowImageChecksums", "UpdateHexView"}));
-    if (s.EepDataSize > 0 && !pic32) {
+    if (withSecond) {
         RunAll(
-            rig, [](KalmenCmdChk& c) { c.StartReadEep(); }, "Read EEP Data Success!", 1);
-        EXPECT_EQ(Capture(s).eep, want.eep);
+            rig, [](KalmenCmdChk& c) { c.StartReadEep(); }, second.Read(), 1);
+        EXPECT_EQ(Diff(second.Of(s), wantSecond), "");
     }
     if (pic32) {
         RunAll(
             rig, [](KalmenCmdChk& c) { EXPECT_TRUE(c.StartReadBoot()); },
             "Read Chip Boot Flash Memory Success!", 1);
-        EXPECT_EQ(Capture(s).boot, want.boot);
+        EXPECT_EQ(Diff(Capture(s).boot, want.boot), "");
         EXPECT_EQ(rig.host.calls.back(), "ShowBootFlashView");
     } else {
         EXPECT_FALSE(rig.Chan(1).StartReadBoot());
@@ -232,11 +362,8 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneFamilyPerBranch, EveryOperation,
-                         ::testing::Values(FamilyCase{"PIC16F1847"}, FamilyCase{"PIC18F45K22"},
-                                           FamilyCase{"PIC24FJ64GA002"}, FamilyCase{"dsPIC30F4013"},
-                                           FamilyCase{"PIC32MX110F016B"}),
-                         [](const auto& param_info) { return std::string(param_info.param.chip); });
+INSTANTIATE_TEST_SUITE_P(EveryFamilyRecord, EveryOperation,
+                         ::testing::ValuesIn(OnePartOfEveryFamilyRecord()), PartName);
 
 // The auxiliary flash of family 0xE8: written after main flash, verified after it, read back
 // into the image from 0xE8000, and downloaded behind the main blocks.

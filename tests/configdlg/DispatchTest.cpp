@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "app/HdlImageRT.h"
 #include "configdlg/ShowConfigDialog.h"
+#include "core/ChipCatalog.h"
+#include "core/ChipSelPIC.h"
 #include "core/P2xxIniCfgRT.h"
 #include "kit/TestKit.h"
 #include "platform/Format.h"
@@ -40,33 +43,33 @@ TEST(Dispatch, FamilyAndVariantPickTheForm) {
         const char* form;
     };
     const Case cases[] = {
-        {24, 16, 0, "TP12FxConfigForm"},
-        {24, 17, 0, "TCfg16F50xFrm"},
-        {28, 127, 0, "TCfg16F153xxForm"},
-        {28, 128, 0, "TCfg16F152xxForm"},
-        {52, 63, 0, "TCfg16F188xxForm"},
-        {52, 64, 0, "TCfg16F184xForm"},
-        {141, 63, 0, "TCfgFrm18F2xK42"},
-        {141, 64, 0, "TCfgFrm18FxxQ10"},
-        {138, 0, 0, "TCfgFrm18F6x8xJxx"},
-        {138, 0, 3, "TCfgFrm18F2x4xJxx"},
-        {138, 0, 5, "TCfgFrm18F2x4xJxx"},
-        {16, 0, 0, "TConfig10FxxForm"},
-        {0, 16, 0, "TP12FxConfigForm"},
-        {22, 0, 0, "TP12FxConfigForm"},
-        {26, 0, 0, "TP12FxConfigForm"},
-        {56, 16, 0, "TCfgFrmP16FxCfg1W"},
-        {65, 0, 0, "TCfgFrm16Fx6xxCfg"},
-        {125, 0, 0, "TMCPxCfgForm"},
-        {29, 0, 0, "TCfg16F180XForm"},
-        {130, 0, 0, "TCfgFrm18Fxx23"},
-        {144, 0, 0, "TCfgFrm18F2xQxx"},
+        {0x18, 16, 0, "TP12FxConfigForm"},
+        {0x18, 17, 0, "TCfg16F50xFrm"},
+        {0x1C, 127, 0, "TCfg16F153xxForm"},
+        {0x1C, 128, 0, "TCfg16F152xxForm"},
+        {0x34, 63, 0, "TCfg16F188xxForm"},
+        {0x34, 64, 0, "TCfg16F184xForm"},
+        {0x8D, 63, 0, "TCfgFrm18F2xK42"},
+        {0x8D, 64, 0, "TCfgFrm18FxxQ10"},
+        {0x8A, 0, 0, "TCfgFrm18F6x8xJxx"},
+        {0x8A, 0, 3, "TCfgFrm18F2x4xJxx"},
+        {0x8A, 0, 5, "TCfgFrm18F2x4xJxx"},
+        {0x10, 0, 0, "TConfig10FxxForm"},
+        {0x00, 16, 0, "TP12FxConfigForm"},
+        {0x16, 0, 0, "TP12FxConfigForm"},
+        {0x1A, 0, 0, "TP12FxConfigForm"},
+        {0x38, 16, 0, "TCfgFrmP16FxCfg1W"},
+        {0x41, 0, 0, "TCfgFrm16Fx6xxCfg"},
+        {0x7D, 0, 0, "TMCPxCfgForm"},
+        {0x1D, 0, 0, "TCfg16F180XForm"},
+        {0x82, 0, 0, "TCfgFrm18Fxx23"},
+        {0x90, 0, 0, "TCfgFrm18F2xQxx"},
         {0xF2, 0, 0, "TFormCfgP32MXxx"},
         // No row of their own: the default forms.
-        {48, 0, 0, "TConfig16FxForm"},
-        {51, 0, 0, "TConfig16FxForm"},
-        {64, 0, 0, "TConfig16FxForm"},
-        {82, 0, 0, "TConfig16FxForm"},
+        {0x30, 0, 0, "TConfig16FxForm"},
+        {0x33, 0, 0, "TConfig16FxForm"},
+        {0x40, 0, 0, "TConfig16FxForm"},
+        {0x52, 0, 0, "TConfig16FxForm"},
         {0x8E, 0, 0, "TCfgFrm18xxxx"},
         {0x9F, 0, 0, "TCfgFrm18xxxx"},
         // PIC24 codes in hexadecimal; some rows have no dialog, some codes no row.
@@ -90,6 +93,19 @@ TEST(Dispatch, EveryTableIsTheFormItsRowNames) {
             if (r.table) {
                 EXPECT_EQ(r.table->formClass, r.form);
             }
+}
+
+// Every catalogue part's family states its dialog, or that it has none, in a row of its range:
+// a new family's forgotten row is said here rather than leaving its parts without a dialog.
+TEST(Dispatch, EveryCataloguePartHasARow) {
+    std::set<std::string> without;
+    State s;
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        ClearForCatalog(s);
+        SelectCatalogEntry(s, i);
+        if (!FindDispatchRow(s)) without.insert(Format("0x%0.2x", s.ChipFamily));
+    }
+    EXPECT_EQ(without, std::set<std::string>{});
 }
 
 struct Host {

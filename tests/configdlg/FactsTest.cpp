@@ -365,7 +365,7 @@ using sweep::CfgSnapshot;
 std::string LoadBytes(State& s, const std::map<uint32_t, uint8_t>& bytes, const fs::path& dir) {
     const fs::path path = dir / "marked.hex";
     std::ofstream(path, std::ios::binary) << HexText(bytes);
-    kit::LoadView view(s);
+    kit::NullAppView view;
     ScriptedMessageBox box;
     ScriptedFileDialog files;
     SeededRandom rng{3};

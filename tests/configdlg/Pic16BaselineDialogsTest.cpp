@@ -205,7 +205,7 @@ TEST(Config16F6xx, Family67PanelRowsAndAClearedFcmenSurvivingOk) {
     EXPECT_EQ(m.FormCaption(), "Configuration Word for PIC16F684");
     EXPECT_TRUE(m.GroupVisible(1));
     EXPECT_FALSE(d.Visible("ComBox6xxWURE"));
-    // Family 67 has CPD, IESO and FCMEN where family 65 has IOSCFS and WRT.
+    // Family 0x43 has CPD, IESO and FCMEN where family 0x41 has IOSCFS and WRT.
     EXPECT_FALSE(m.HasControl("ComBoxIOSCFS"));
     EXPECT_FALSE(m.HasControl("ComBoxWRT"));
     ASSERT_TRUE(d.PickText("ComBox6xxFCMEN", "0 = Fail-Safe Clock Monitor disabled"));

@@ -1,15 +1,97 @@
 // Every PIC24 and dsPIC dialog on a part of each of its layouts, loaded from the family's own
 // defaults: Cancel after changes stores nothing, OK twice stores what OK once stores; the words
-// each table edits are the family's registers in their bank order; every item names its bits.
+// each table edits are the family's registers in their bank order, which this test states for
+// every family with a dialog; every item names its bits.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include "Pic24DialogKit.h"
-#include "core/P2xxIniCfgRegs.h"
+#include "core/CfgWordRef.h"
+#include "core/P2xxIniCfgRT.h"
 
 namespace kalmen::cfgdlg::pic24test {
 namespace {
+
+// ---- the registers of each family in its word banks ----
+
+// Which part of the register an entry holds (family 0xA1 splits its 24-bit words in two).
+enum class CfgPart : uint8_t { Whole, Low16, UpperByte };
+
+struct CfgRegister {
+    std::string_view name;
+    CfgRef ref;
+    CfgPart part = CfgPart::Whole;
+};
+
+constexpr CfgRegister W(std::string_view name, uint8_t i, CfgPart part = CfgPart::Whole) {
+    return {name, CfgWord(i), part};
+}
+constexpr CfgRegister X(std::string_view name, uint8_t i) {
+    return {name, CfgExt(i)};
+}
+constexpr CfgRegister X2(std::string_view name, uint8_t i) {
+    return {name, CfgExt2(i)};
+}
+
+// PIC24FJ flash configuration words: the highest-numbered word comes first.
+constexpr std::array kRegsA0{W("CW2", 0), W("CW1", 1)};
+constexpr std::array kRegsA1{W("CW1", 0, CfgPart::Low16), W("CW1", 1, CfgPart::UpperByte),
+                             W("CW2", 2, CfgPart::Low16), W("CW2", 3, CfgPart::UpperByte)};
+constexpr std::array kRegsA3{W("CW3", 0), W("CW2", 1), W("CW1", 2)};
+constexpr std::array kRegsA4A5{W("CW4", 0), W("CW3", 1), W("CW2", 2), W("CW1", 3)};
+constexpr std::array kRegsA8{W("FBS", 0),  W("FGS", 1),  W("FOSCSEL", 2), W("FOSC", 3),
+                             W("FWDT", 4), W("FPOR", 5), W("FICD", 6),    W("FDS", 7)};
+constexpr std::array kRegsAC{
+    W("FSEC", 0),     W("FBSLIM", 1),   W("FSIGN", 2), W("FOSCSEL", 3),   W("FOSC", 4),
+    W("FWDT", 5),     W("FPOR", 6),     W("FICD", 7),  X("FDMTINTVL", 0), X("FDMTINTVH", 1),
+    X("FDMTCNTL", 2), X("FDMTCNTH", 3), X2("FDMT", 0), X2("FDEVOPT1", 1)};
+// dsPIC30F: entry 7 holds no register.
+constexpr std::array kRegsB0{W("FOSC", 0), W("FWDT", 1), W("FBORPOR", 2), W("FBS", 3),
+                             W("FSS", 4),  W("FGS", 5),  W("FICD", 6)};
+// PIC24H and dsPIC33F: the registers at 0xF80000 to 0xF8000E.
+constexpr std::array kRegsC0D0{W("FBS", 0),  W("FSS", 1),  W("FGS", 2),  W("FOSCSEL", 3),
+                               W("FOSC", 4), W("FWDT", 5), W("FPOR", 6), W("FICD", 7)};
+// PIC24EP and dsPIC33EP GP/MC/GM: entries 6 and 7 hold no register.
+constexpr std::array kRegsE0E2{W("FICD", 0), W("FPOR", 1),    W("FWDT", 2),
+                               W("FOSC", 3), W("FOSCSEL", 4), W("FGS", 5)};
+constexpr std::array kRegsE8{
+    W("FGS", 0),  W("FOSCSEL", 1),           W("FOSC", 2), W("FWDT", 3), W("FPOR", 4),
+    W("FICD", 5), W("auxiliary segment", 6), W("FUID0", 7)};
+constexpr std::array kRegsE4{W("FSEC", 0),    W("FBSLIM", 1),  W("FSIGN", 2),  W("FOSCSEL", 3),
+                             W("FOSC", 4),    W("FWDT", 5),    W("FPOR", 6),   W("FICD", 7),
+                             X("FDEVOPT", 0), X("FALTREG", 1), X("FBTSEQ", 2), X("FBOOT", 3)};
+constexpr std::array kRegsE1{
+    W("FSEC", 0),      W("FBSLIM", 1),    W("FSIGN", 2),    W("FOSCSEL", 3),
+    W("FOSC", 4),      W("FWDT", 5),      W("FPOR", 6),     W("FICD", 7),
+    X("FDMTINTVL", 0), X("FDMTINTVH", 1), X("FDMTCNTL", 2), X("FDMTCNTH", 3),
+    X2("FDMT", 0),     X2("FDEVOPT", 1),  X2("FALTREG", 2), X2("spare", 3)};
+
+struct FamilyRegs {
+    uint8_t family;
+    std::span<const CfgRegister> regs;
+};
+
+constexpr std::array kFamilies{
+    FamilyRegs{0xA0, kRegsA0},   FamilyRegs{0xA1, kRegsA1},   FamilyRegs{0xA3, kRegsA3},
+    FamilyRegs{0xA4, kRegsA4A5}, FamilyRegs{0xA5, kRegsA4A5}, FamilyRegs{0xA8, kRegsA8},
+    FamilyRegs{0xAC, kRegsAC},   FamilyRegs{0xB0, kRegsB0},   FamilyRegs{0xC0, kRegsC0D0},
+    FamilyRegs{0xD0, kRegsC0D0}, FamilyRegs{0xE0, kRegsE0E2}, FamilyRegs{0xE1, kRegsE1},
+    FamilyRegs{0xE2, kRegsE0E2}, FamilyRegs{0xE4, kRegsE4},   FamilyRegs{0xE8, kRegsE8},
+};
+
+// The registers of `family` in bank order (entries that hold no register are left out); empty
+// for a family whose registers no dialog names.
+std::span<const CfgRegister> CfgRegisterOrder(uint8_t family) {
+    for (const FamilyRegs& f : kFamilies)
+        if (f.family == family) return f.regs;
+    return {};
+}
 
 // A part of every layout, variant and feature set of each dialog.
 constexpr const char* kParts[] = {
@@ -169,6 +251,90 @@ TEST(Pic24Dialogs, EveryItemNamesItsBitsAndMeaning) {
         }
     }
     EXPECT_GT(checked, 1000u);
+}
+
+TEST(Pic24Registers, EveryTableFitsTheWordBanks) {
+    for (const FamilyRegs& f : kFamilies) {
+        SCOPED_TRACE(int{f.family});
+        const auto regs = f.regs;
+        ASSERT_FALSE(regs.empty());
+        std::set<std::tuple<CfgSrc, uint8_t>> slots;
+        for (const CfgRegister& r : regs) {
+            EXPECT_FALSE(r.name.empty());
+            EXPECT_TRUE(CfgRefValid(r.ref)) << r.name;
+            EXPECT_NE(r.ref.src, CfgSrc::AreaByte) << r.name;
+            EXPECT_TRUE(slots.insert({r.ref.src, r.ref.index}).second)
+                << r.name << " shares its entry";
+        }
+    }
+    EXPECT_TRUE(CfgRegisterOrder(0xA6).empty());  // no dialog names them
+    EXPECT_TRUE(CfgRegisterOrder(0x80).empty());
+}
+
+TEST(Pic24Registers, OrderOfTheDialogs) {
+    auto names = [](uint8_t family) {
+        std::string out;
+        for (const CfgRegister& r : CfgRegisterOrder(family)) {
+            out += std::string(r.name);
+            if (r.part == CfgPart::Low16) out += ".L";
+            if (r.part == CfgPart::UpperByte) out += ".U";
+            out += r.ref.src == CfgSrc::Words ? "/" : r.ref.src == CfgSrc::Ext ? "/x" : "/y";
+            out += std::to_string(r.ref.index) + " ";
+        }
+        return out;
+    };
+    EXPECT_EQ(names(0xA0), "CW2/0 CW1/1 ");
+    EXPECT_EQ(names(0xA1), "CW1.L/0 CW1.U/1 CW2.L/2 CW2.U/3 ");
+    EXPECT_EQ(names(0xA3), "CW3/0 CW2/1 CW1/2 ");
+    EXPECT_EQ(names(0xA5), "CW4/0 CW3/1 CW2/2 CW1/3 ");
+    EXPECT_EQ(names(0xB0), "FOSC/0 FWDT/1 FBORPOR/2 FBS/3 FSS/4 FGS/5 FICD/6 ");
+    EXPECT_EQ(names(0xE2), "FICD/0 FPOR/1 FWDT/2 FOSC/3 FOSCSEL/4 FGS/5 ");
+    EXPECT_EQ(names(0xE4),
+              "FSEC/0 FBSLIM/1 FSIGN/2 FOSCSEL/3 FOSC/4 FWDT/5 FPOR/6 FICD/7 "
+              "FDEVOPT/x0 FALTREG/x1 FBTSEQ/x2 FBOOT/x3 ");
+    EXPECT_EQ(names(0xE1),
+              "FSEC/0 FBSLIM/1 FSIGN/2 FOSCSEL/3 FOSC/4 FWDT/5 FPOR/6 FICD/7 "
+              "FDMTINTVL/x0 FDMTINTVH/x1 FDMTCNTL/x2 FDMTCNTH/x3 "
+              "FDMT/y0 FDEVOPT/y1 FALTREG/y2 spare/y3 ");
+}
+
+TEST(Pic24Registers, ExtensionWordsPairCrosswiseWithTheirMasks) {
+    EXPECT_EQ(CfgMaskExtIndex(0), 1);
+    EXPECT_EQ(CfgMaskExtIndex(1), 0);
+    EXPECT_EQ(CfgMaskExtIndex(2), 3);
+    EXPECT_EQ(CfgMaskExtIndex(3), 2);
+
+    State s;
+    s.CfgMaskExt = {0x1000, 0x2000, 0x3000, 0x4000};
+    s.CfgMaskExt2 = {0x5000, 0x6000, 0x7000, 0x8000};
+    const uint16_t expected[] = {0x2000, 0x1000, 0x4000, 0x3000};
+    for (const CfgRegister& r : CfgRegisterOrder(0xAC)) {
+        if (r.ref.src == CfgSrc::Ext) {
+            EXPECT_EQ(CfgMaskRead(s, r.ref), expected[r.ref.index]) << r.name;
+        } else if (r.ref.src == CfgSrc::Ext2) {
+            EXPECT_EQ(CfgMaskRead(s, r.ref), s.CfgMaskExt2[r.ref.index]) << r.name;
+        }
+    }
+    const CfgRegister fboot = CfgRegisterOrder(0xE4).back();
+    CfgWrite(s, fboot.ref, 0xABCD);
+    EXPECT_EQ(s.CfgWordsExt[3], 0xABCD);
+    CfgMaskWrite(s, CfgExt(0), 0x1234);
+    EXPECT_EQ(s.CfgMaskExt[1], 0x1234);
+}
+
+// The defaults of the families that OR their masks in hold every mask bit in its register, with
+// the pairing the register table gives.
+TEST(Pic24Registers, DefaultsHoldTheirMaskBitsThroughThePairing) {
+    for (const char* part :
+         {"dsPIC33EV128GM0xx", "dsPIC33EP16GS202", "dsPIC33EP32GS502", "dsPIC33EP128GS702"}) {
+        SCOPED_TRACE(part);
+        State s;
+        kit::ChooseChip(s, part);
+        for (const CfgRegister& r : CfgRegisterOrder(s.ChipFamily)) {
+            const uint32_t mask = CfgMaskRead(s, r.ref);
+            EXPECT_EQ(CfgRead(s, r.ref) & mask, mask) << r.name;
+        }
+    }
 }
 
 }  // namespace

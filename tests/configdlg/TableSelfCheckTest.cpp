@@ -83,10 +83,9 @@ TEST(TableSelfCheck, EveryTableIsWellFormed) {
                 EXPECT_GT(f.maxLen, 0);
             }
         }
-        // An OK constant sets no bit a field covers, unless the dialog does so by intent.
+        // An OK constant sets no bit a field covers.
         for (size_t i = 0; i < t->words.size(); ++i) {
             const Word& w = t->words[i];
-            if (w.orCovers) continue;
             for (const Term& o : {w.storeOr, w.altStoreOr})
                 if (o.kind == TermKind::Const) {
                     EXPECT_EQ(o.c & covered[i], 0u) << w.name;

@@ -304,20 +304,22 @@ TEST(CatalogSelect, Pic24AndDsPic33SizesFromNames) {
         "PIC24EPxxxGPxxx",   "PIC24EPxxxMCxxx",   "dsPIC33EPxxxGPxxx", "dsPIC33EPxxxMCxxx",
         "dsPIC33EPxxxGMxxx", "dsPIC33EPxxxGSxxx", "PIC24FJGPxx/GUxx"};
     State s;
-    int checked = 0;
     for (size_t i = 0; i < EntryCount(); ++i) {
         const auto& ref = EntryAt(i);
         const std::string name = ref.entry->name;
         const std::string series = ref.series->caption;
-        if (!(name.starts_with("PIC24") || name.starts_with("dsPIC33"))) continue;
+        ClearForCatalog(s);
+        SelectCatalogEntry(s, i);
+        // Every PIC24 and dsPIC33 part, and no other, is named so.
+        const bool named = name.starts_with("PIC24") || name.starts_with("dsPIC33");
+        EXPECT_EQ(named, IsPic24(s.ChipFamily) && s.ChipFamily != 0xB0) << name;
+        if (!named) continue;
         const size_t digits = name.find_first_of("0123456789", name.starts_with("ds") ? 7 : 5);
         const int figure = std::stoi(name.substr(digits));
         const auto& column = series == "PIC24FJxxGx6xx" || series == "PIC24FJxxGx7xx" ? gx67
                              : newerSeries.contains(series)                           ? newer
                                                                                       : other;
         ASSERT_TRUE(column.contains(figure)) << name;
-        ClearForCatalog(s);
-        SelectCatalogEntry(s, i);
         // The 128 and 256 KB dsPIC33EP GM parts end lower (0x15600 and 0x2AC00).
         const bool gm = series == "dsPIC33EPxxxGMxxx";
         const bool gm128 = gm && figure == 128;
@@ -325,9 +327,7 @@ TEST(CatalogSelect, Pic24AndDsPic33SizesFromNames) {
         if (series.starts_with("dsPIC33EP") || series.starts_with("PIC24EP")) {
             EXPECT_EQ(s.FlashSize256, gm128 ? 2 : 0) << name;
         }
-        ++checked;
     }
-    EXPECT_EQ(checked, 131 + 28 + 37 + 64 + 101 + 8);
 }
 
 TEST(CatalogSelect, DsPic30SizesFromNames) {

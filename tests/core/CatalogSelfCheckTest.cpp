@@ -1,10 +1,11 @@
-// Walks every catalogue table: menu structure, counts, separators, and what each of the 1,251
-// entries writes into the descriptor.
+// Walks every catalogue table: menu structure, separators, and what each entry writes into the
+// descriptor. The catalogue digest pins every row and so every count.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ChipCatalog.h"
@@ -20,108 +21,108 @@ using namespace catalog;
 struct SeriesExpect {
     const char* caption;
     uint8_t tag;
-    int parts;
     std::set<int> families;  // every family an entry of the series may store
     int codeLo, codeHi;      // range of the variant codes the series states
 };
 
-// The series menus in menu order with their tag, part count, families and codes.
+// The series menus in menu order with their tag, families and codes (the catalogue digest pins
+// their parts).
 const std::vector<SeriesExpect>& Expected() {
     static const std::vector<SeriesExpect> rows = {
-        {"PIC10F2xxx", 0x10, 6, {0x10}, 0, 5},
-        {"PIC10(L)F32xxx", 0x10, 4, {0x10}, 16, 19},
-        {"PIC12(L)F15xxx", 0x00, 11, {0x1A}, 0, 52},
-        {"PIC12(L)F161x", 0x00, 2, {0x35}, 0, 16},
-        {"PIC12F5xxx", 0x00, 4, {0x18, 0x16}, 0, 9},
-        {"PIC12F6xxx", 0x43, 10, {0x41, 0x00, 0x43}, 0, 32},
-        {"PIC12(L)F18xx", 0x00, 4, {0x23, 0x33}, 0, 1},
-        {"PIC16(L)F14xxx", 0x20, 6, {0x20}, 192, 197},
-        {"PIC16F157x", 0x25, 8, {0x25}, 0, 19},
-        {"PIC16F152xxx", 0x1C, 14, {0x1C}, 128, 141},
-        {"PIC16(L)F15xxx", 0x20, 26, {0x20, 0x1A}, 0, 65},
-        {"PIC16(L)F153xxx", 0x1C, 13, {0x1C}, 0, 12},
-        {"PIC16(L)F16xxx", 0x00, 10, {0x35}, 1, 21},
-        {"PIC16(L)F170x/1x", 0x00, 22, {0x3A}, 0, 20},
-        {"PIC16(L)F178xx", 0x00, 14, {0x3A}, 32, 46},
-        {"PIC16(L)F18xxx", 0x00, 17, {0x34, 0x23}, 0, 71},
-        {"PIC16F180xx", 0x60, 16, {0x1D}, 0, 15},
-        {"PIC16(L)F19xxx", 0x30, 21, {0x30}, 0, 164},
-        {"PIC16(L)F182xx", 0x33, 14, {0x33}, 16, 29},
-        {"PIC16(L)F183xx", 0x33, 8, {0x33}, 64, 71},
-        {"PIC16F5xx/7x", 0x50, 12, {0x50, 0x18, 0x38, 0x16}, 0, 32},
-        {"PIC16F6xxx", 0x43, 12, {0x43, 0x00}, 1, 24},
-        {"PIC16(L)F610/616", 0x00, 4, {0x41}, 4, 18},
-        {"PIC16F7x7/785", 0x51, 7, {0x51, 0x40}, 0, 192},
-        {"PIC16(L)F72xx", 0x51, 18, {0x51}, 0, 67},
-        {"PIC16F87xA", 0x50, 4, {0x50}, 0, 3},
-        {"PIC16F87x", 0x50, 7, {0x50}, 0, 6},
-        {"PIC16F8xxx", 0x40, 9, {0x40}, 0, 33},
-        {"PIC16F9xxx", 0x52, 5, {0x52}, 0, 4},
-        {"PIC18Fxx31", 0x80, 4, {0x80}, 1, 10},
-        {"PIC18Fxx2/xx8", 0x85, 8, {0x85}, 0, 19},
-        {"PIC18Fxx2x", 0x82, 14, {0x82}, 0, 35},
-        {"PIC18(L)F2x/4x/5xK42", 0x8D, 20, {0x8D}, 0, 25},
-        {"PIC18(L)F2xK22/4xK22", 0x83, 16, {0x83}, 0, 0},
-        {"PIC18F6xKxx/8xKxx", 0x84, 12, {0x84}, 0, 18},
-        {"PIC18FxxK80", 0x81, 12, {0x81}, 0, 11},
-        {"PIC18Fx6J6x/x7J6x", 0x87, 9, {0x87}, 0, 0},
-        {"PIC18(L)F1xKxx", 0x88, 8, {0x88}, 0, 19},
-        {"PIC18F2xK20/4xK20", 0x89, 8, {0x89}, 0, 0},
-        {"PIC18(L)F2x/4xK50", 0x88, 10, {0x88}, 64, 73},
-        {"PIC18F2xJxx", 0x8A, 12, {0x8A}, 0, 11},
-        {"PIC18F4xJxx", 0x8A, 12, {0x8A}, 0, 11},
-        {"PIC18F6xJxx", 0x8A, 18, {0x8A}, 0, 17},
-        {"PIC18F8xJxx", 0x8A, 18, {0x8A}, 0, 17},
-        {"PIC18F2xxxx", 0x86, 22, {0x86}, 0, 0},
-        {"PIC18F4xxxx", 0x86, 23, {0x86}, 0, 0},
-        {"PIC18(L)FxxK40", 0x8B, 20, {0x8B}, 0, 19},
-        {"PIC18(L)F2xK83", 0x8C, 4, {0x8C}, 0, 0},
-        {"PIC18FxxQ10", 0x8D, 7, {0x8D}, 64, 70},
-        {"PIC18F26Q8x", 0x90, 12, {0x90}, 0, 0},
-        {"PIC18FxxQ4x", 0x90, 15, {0x90}, 32, 72},
-        {"MCPxxxx", 0x7D, 10, {0x7D}, 0, 33},
-        {"PIC24FJxxDAxxx", 0xA5, 8, {0xA5}, 0, 7},
-        {"PIC24Fxx(FVxx)KAxx", 0xA8, 16, {0xA8}, 0, 21},
-        {"PIC24FJxxGA0xxx", 0xA0, 17, {0xA0}, 0, 40},
-        {"PIC24FJxxGx1xx", 0xA3, 24, {0xA3}, 0, 43},
-        {"PIC24FJxxGx2xx", 0xA4, 12, {0xA4, 0xA5}, 0, 35},
-        {"PIC24FJxxGx3xx", 0xA5, 6, {0xA5}, 32, 37},
-        {"PIC24FJxxGx6xx", 0xA6, 16, {0xA6}, 0, 16},
-        {"PIC24FJxxGx7xx", 0xA7, 9, {0xA7}, 128, 136},
-        {"PIC24FJxxGCxxx", 0xA5, 6, {0xA5}, 48, 53},
-        {"PIC24FJxxMCxxx", 0xA1, 5, {0xA1}, 0, 0},
-        {"PIC24FJGPxx/GUxx", 0xAC, 12, {0xAC}, 16, 21},
-        {"PIC24HJxxx", 0xC0, 28, {0xC0}, 0, 137},
-        {"PIC24EPxxxGPxxx", 0xE0, 16, {0xE0}, 0, 0},
-        {"PIC24EPxxxGUxxx", 0xE8, 5, {0xE8}, 0, 0},
-        {"PIC24EPxxxMCxxx", 0xE0, 16, {0xE0}, 0, 0},
-        {"dsPIC30Fxxx", 0xB0, 29, {0xB0}, 0, 25},
-        {"dsPIC33FJ0x/1x/3x", 0xD0, 21, {0xD0}, 0, 51},
-        {"dsPIC33FJ64xx", 0xD0, 19, {0xD0}, 0, 136},
-        {"dsPIC33FJ128xx", 0xD0, 19, {0xD0}, 6, 137},
-        {"dsPIC33FJ256xx", 0xD0, 5, {0xD0}, 0, 4},
-        {"dsPIC33EPxxxGMxxx", 0xE2, 18, {0xE2}, 0, 0},
-        {"dsPIC33EPxxxGPxxx", 0xE0, 16, {0xE0}, 0, 0},
-        {"dsPIC33EPxxxGSxxx", 0xE4, 28, {0xE4}, 0, 168},
-        {"dsPIC33EPxxxMCxxx", 0xE0, 32, {0xE0}, 0, 0},
-        {"dsPIC33EPxxxMx8xx/GP8xx", 0xE8, 7, {0xE8}, 0, 0},
-        {"dsPIC33EVxxxx", 0xE1, 8, {0xE1}, 0, 7},
-        {"PIC32MKxxx", 0x00, 12, {0xF0}, 0, 0},
-        {"PIC32MMxxx", 0x00, 21, {0xF1}, 0, 0},
-        {"PIC32MX1xxx", 0x00, 23, {0xF2}, 0, 0},
-        {"PIC32MX2xxx", 0x00, 24, {0xF2}, 0, 0},
-        {"PIC32MX3xxx", 0x00, 14, {0xF2}, 0, 0},
-        {"PIC32MX4xxx", 0x00, 16, {0xF2}, 0, 0},
-        {"PIC32MX5xxxx", 0x00, 16, {0xF2}, 0, 0},
-        {"PIC32MX6xxx", 0x00, 10, {0xF2}, 0, 0},
-        {"PIC32MX7xxxx", 0x00, 8, {0xF2}, 0, 0},
-        {"PIC32MZ0512xxx", 0x00, 11, {0xF4}, 0, 0},
-        {"PIC32MZ1024xxx", 0x00, 32, {0xF4}, 0, 0},
-        {"PIC32MZ1025xxx", 0x00, 10, {0xF4}, 0, 0},
-        {"PIC32MZ1064xxx", 0x00, 10, {0xF4}, 0, 0},
-        {"PIC32MZ2048xxx", 0x00, 23, {0xF4}, 0, 0},
-        {"PIC32MZ2025xxx", 0x00, 10, {0xF4}, 0, 0},
-        {"PIC32MZ2064xxx", 0x00, 10, {0xF4}, 0, 0},
+        {"PIC10F2xxx", 0x10, {0x10}, 0, 5},
+        {"PIC10(L)F32xxx", 0x10, {0x10}, 16, 19},
+        {"PIC12(L)F15xxx", 0x00, {0x1A}, 0, 52},
+        {"PIC12(L)F161x", 0x00, {0x35}, 0, 16},
+        {"PIC12F5xxx", 0x00, {0x18, 0x16}, 0, 9},
+        {"PIC12F6xxx", 0x43, {0x41, 0x00, 0x43}, 0, 32},
+        {"PIC12(L)F18xx", 0x00, {0x23, 0x33}, 0, 1},
+        {"PIC16(L)F14xxx", 0x20, {0x20}, 192, 197},
+        {"PIC16F157x", 0x25, {0x25}, 0, 19},
+        {"PIC16F152xxx", 0x1C, {0x1C}, 128, 141},
+        {"PIC16(L)F15xxx", 0x20, {0x20, 0x1A}, 0, 65},
+        {"PIC16(L)F153xxx", 0x1C, {0x1C}, 0, 12},
+        {"PIC16(L)F16xxx", 0x00, {0x35}, 1, 21},
+        {"PIC16(L)F170x/1x", 0x00, {0x3A}, 0, 20},
+        {"PIC16(L)F178xx", 0x00, {0x3A}, 32, 46},
+        {"PIC16(L)F18xxx", 0x00, {0x34, 0x23}, 0, 71},
+        {"PIC16F180xx", 0x60, {0x1D}, 0, 15},
+        {"PIC16(L)F19xxx", 0x30, {0x30}, 0, 164},
+        {"PIC16(L)F182xx", 0x33, {0x33}, 16, 29},
+        {"PIC16(L)F183xx", 0x33, {0x33}, 64, 71},
+        {"PIC16F5xx/7x", 0x50, {0x50, 0x18, 0x38, 0x16}, 0, 32},
+        {"PIC16F6xxx", 0x43, {0x43, 0x00}, 1, 24},
+        {"PIC16(L)F610/616", 0x00, {0x41}, 4, 18},
+        {"PIC16F7x7/785", 0x51, {0x51, 0x40}, 0, 192},
+        {"PIC16(L)F72xx", 0x51, {0x51}, 0, 67},
+        {"PIC16F87xA", 0x50, {0x50}, 0, 3},
+        {"PIC16F87x", 0x50, {0x50}, 0, 6},
+        {"PIC16F8xxx", 0x40, {0x40}, 0, 33},
+        {"PIC16F9xxx", 0x52, {0x52}, 0, 4},
+        {"PIC18Fxx31", 0x80, {0x80}, 1, 10},
+        {"PIC18Fxx2/xx8", 0x85, {0x85}, 0, 19},
+        {"PIC18Fxx2x", 0x82, {0x82}, 0, 35},
+        {"PIC18(L)F2x/4x/5xK42", 0x8D, {0x8D}, 0, 25},
+        {"PIC18(L)F2xK22/4xK22", 0x83, {0x83}, 0, 0},
+        {"PIC18F6xKxx/8xKxx", 0x84, {0x84}, 0, 18},
+        {"PIC18FxxK80", 0x81, {0x81}, 0, 11},
+        {"PIC18Fx6J6x/x7J6x", 0x87, {0x87}, 0, 0},
+        {"PIC18(L)F1xKxx", 0x88, {0x88}, 0, 19},
+        {"PIC18F2xK20/4xK20", 0x89, {0x89}, 0, 0},
+        {"PIC18(L)F2x/4xK50", 0x88, {0x88}, 64, 73},
+        {"PIC18F2xJxx", 0x8A, {0x8A}, 0, 11},
+        {"PIC18F4xJxx", 0x8A, {0x8A}, 0, 11},
+        {"PIC18F6xJxx", 0x8A, {0x8A}, 0, 17},
+        {"PIC18F8xJxx", 0x8A, {0x8A}, 0, 17},
+        {"PIC18F2xxxx", 0x86, {0x86}, 0, 0},
+        {"PIC18F4xxxx", 0x86, {0x86}, 0, 0},
+        {"PIC18(L)FxxK40", 0x8B, {0x8B}, 0, 19},
+        {"PIC18(L)F2xK83", 0x8C, {0x8C}, 0, 0},
+        {"PIC18FxxQ10", 0x8D, {0x8D}, 64, 70},
+        {"PIC18F26Q8x", 0x90, {0x90}, 0, 0},
+        {"PIC18FxxQ4x", 0x90, {0x90}, 32, 72},
+        {"MCPxxxx", 0x7D, {0x7D}, 0, 33},
+        {"PIC24FJxxDAxxx", 0xA5, {0xA5}, 0, 7},
+        {"PIC24Fxx(FVxx)KAxx", 0xA8, {0xA8}, 0, 21},
+        {"PIC24FJxxGA0xxx", 0xA0, {0xA0}, 0, 40},
+        {"PIC24FJxxGx1xx", 0xA3, {0xA3}, 0, 43},
+        {"PIC24FJxxGx2xx", 0xA4, {0xA4, 0xA5}, 0, 35},
+        {"PIC24FJxxGx3xx", 0xA5, {0xA5}, 32, 37},
+        {"PIC24FJxxGx6xx", 0xA6, {0xA6}, 0, 16},
+        {"PIC24FJxxGx7xx", 0xA7, {0xA7}, 128, 136},
+        {"PIC24FJxxGCxxx", 0xA5, {0xA5}, 48, 53},
+        {"PIC24FJxxMCxxx", 0xA1, {0xA1}, 0, 0},
+        {"PIC24FJGPxx/GUxx", 0xAC, {0xAC}, 16, 21},
+        {"PIC24HJxxx", 0xC0, {0xC0}, 0, 137},
+        {"PIC24EPxxxGPxxx", 0xE0, {0xE0}, 0, 0},
+        {"PIC24EPxxxGUxxx", 0xE8, {0xE8}, 0, 0},
+        {"PIC24EPxxxMCxxx", 0xE0, {0xE0}, 0, 0},
+        {"dsPIC30Fxxx", 0xB0, {0xB0}, 0, 25},
+        {"dsPIC33FJ0x/1x/3x", 0xD0, {0xD0}, 0, 51},
+        {"dsPIC33FJ64xx", 0xD0, {0xD0}, 0, 136},
+        {"dsPIC33FJ128xx", 0xD0, {0xD0}, 6, 137},
+        {"dsPIC33FJ256xx", 0xD0, {0xD0}, 0, 4},
+        {"dsPIC33EPxxxGMxxx", 0xE2, {0xE2}, 0, 0},
+        {"dsPIC33EPxxxGPxxx", 0xE0, {0xE0}, 0, 0},
+        {"dsPIC33EPxxxGSxxx", 0xE4, {0xE4}, 0, 168},
+        {"dsPIC33EPxxxMCxxx", 0xE0, {0xE0}, 0, 0},
+        {"dsPIC33EPxxxMx8xx/GP8xx", 0xE8, {0xE8}, 0, 0},
+        {"dsPIC33EVxxxx", 0xE1, {0xE1}, 0, 7},
+        {"PIC32MKxxx", 0x00, {0xF0}, 0, 0},
+        {"PIC32MMxxx", 0x00, {0xF1}, 0, 0},
+        {"PIC32MX1xxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MX2xxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MX3xxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MX4xxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MX5xxxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MX6xxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MX7xxxx", 0x00, {0xF2}, 0, 0},
+        {"PIC32MZ0512xxx", 0x00, {0xF4}, 0, 0},
+        {"PIC32MZ1024xxx", 0x00, {0xF4}, 0, 0},
+        {"PIC32MZ1025xxx", 0x00, {0xF4}, 0, 0},
+        {"PIC32MZ1064xxx", 0x00, {0xF4}, 0, 0},
+        {"PIC32MZ2048xxx", 0x00, {0xF4}, 0, 0},
+        {"PIC32MZ2025xxx", 0x00, {0xF4}, 0, 0},
+        {"PIC32MZ2064xxx", 0x00, {0xF4}, 0, 0},
     };
     return rows;
 }
@@ -138,34 +139,23 @@ TEST(CatalogSelfCheck, TopMenu) {
         TopKind kind;
         const char* caption;
         uint8_t tag;
-        int seriesMenus;
-        int parts;
     };
     const Top expected[] = {
-        {TopKind::Part, "MCV08A", 0x00, 0, 1},
-        {TopKind::Group, "PIC10Fxxxx", 0x00, 2, 10},
-        {TopKind::Group, "PIC12Fxxxx", 0x00, 5, 31},
-        {TopKind::Group, "PIC16Fxxxx", 0x00, 22, 267},
-        {TopKind::Group, "PIC18Fxxxx", 0x00, 22, 284},
-        {TopKind::Series, "MCPxxxx", 0x7D, 1, 10},
-        {TopKind::Separator, nullptr, 0x00, 0, 0},
-        {TopKind::Group, "PIC24Fxxxx", 0x00, 11, 131},
-        {TopKind::Series, "PIC24HJxxx", 0xC0, 1, 28},
-        {TopKind::Group, "PIC24EPxxx", 0x00, 3, 37},
-        {TopKind::Series, "dsPIC30Fxxx", 0xB0, 1, 29},
-        {TopKind::Group, "dsPIC33Fxxx", 0x00, 4, 64},
-        {TopKind::Group, "dsPIC33EPxxxx", 0x00, 5, 101},
-        {TopKind::Series, "dsPIC33EVxxxx", 0xE1, 1, 8},
-        {TopKind::Separator, nullptr, 0x00, 0, 0},
-        {TopKind::Series, "PIC32MKxxx", 0x00, 1, 12},
-        {TopKind::Series, "PIC32MMxxx", 0x00, 1, 21},
-        {TopKind::Group, "PIC32MXxxx", 0x00, 7, 111},
-        {TopKind::Group, "PIC32MZxxx", 0x00, 7, 106},
+        {TopKind::Part, "MCV08A", 0x00},         {TopKind::Group, "PIC10Fxxxx", 0x00},
+        {TopKind::Group, "PIC12Fxxxx", 0x00},    {TopKind::Group, "PIC16Fxxxx", 0x00},
+        {TopKind::Group, "PIC18Fxxxx", 0x00},    {TopKind::Series, "MCPxxxx", 0x7D},
+        {TopKind::Separator, nullptr, 0x00},     {TopKind::Group, "PIC24Fxxxx", 0x00},
+        {TopKind::Series, "PIC24HJxxx", 0xC0},   {TopKind::Group, "PIC24EPxxx", 0x00},
+        {TopKind::Series, "dsPIC30Fxxx", 0xB0},  {TopKind::Group, "dsPIC33Fxxx", 0x00},
+        {TopKind::Group, "dsPIC33EPxxxx", 0x00}, {TopKind::Series, "dsPIC33EVxxxx", 0xE1},
+        {TopKind::Separator, nullptr, 0x00},     {TopKind::Series, "PIC32MKxxx", 0x00},
+        {TopKind::Series, "PIC32MMxxx", 0x00},   {TopKind::Group, "PIC32MXxxx", 0x00},
+        {TopKind::Group, "PIC32MZxxx", 0x00},
     };
     const auto top = TopMenu();
     ASSERT_EQ(top.size(), std::size(expected));
     const auto series = SeriesTable();
-    int nextRow = 0, menusInGroups = 0, menusAtTop = 0, parts = 0;
+    int nextRow = 0, parts = 0;
     for (size_t i = 0; i < top.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(top[i].kind, expected[i].kind);
@@ -174,50 +164,43 @@ TEST(CatalogSelfCheck, TopMenu) {
             EXPECT_STREQ(top[i].caption, expected[i].caption);
         }
         if (top[i].kind == TopKind::Separator) continue;
-        // Series rows are laid out in menu order, without gaps.
+        // Series rows are laid out in menu order, without gaps; a part or a series of the top
+        // menu is one series row, a group holds at least one.
         EXPECT_EQ(top[i].firstSeries, nextRow);
-        const int menus = top[i].kind == TopKind::Part ? 0 : top[i].seriesCount;
-        EXPECT_EQ(menus, expected[i].seriesMenus);
-        int groupParts = 0;
-        for (int r = 0; r < top[i].seriesCount; ++r)
-            groupParts += PartsIn(series[nextRow + r]);
-        EXPECT_EQ(groupParts, expected[i].parts);
-        if (top[i].kind == TopKind::Series) {
+        EXPECT_GE(top[i].seriesCount, 1);
+        if (top[i].kind != TopKind::Group) {
+            EXPECT_EQ(top[i].seriesCount, 1);
             EXPECT_STREQ(series[nextRow].caption, top[i].caption);
         }
+        for (int r = 0; r < top[i].seriesCount; ++r)
+            parts += PartsIn(series[nextRow + r]);
         nextRow += top[i].seriesCount;
-        (top[i].kind == TopKind::Group ? menusInGroups : menusAtTop) += menus;
-        parts += groupParts;
     }
+    // Every series row belongs to one top item, and every part entry to one series row.
     EXPECT_EQ(nextRow, static_cast<int>(series.size()));
-    EXPECT_EQ(menusInGroups, 88);
-    EXPECT_EQ(menusAtTop, 6);
-    EXPECT_EQ(parts, 1251);
-    EXPECT_EQ(EntryCount(), 1251u);
+    EXPECT_EQ(parts, static_cast<int>(EntryCount()));
+    EXPECT_EQ(top.front().kind, TopKind::Part);
+    EXPECT_EQ(PartsIn(series[top.front().firstSeries]), 1);
 }
 
 TEST(CatalogSelfCheck, SeriesRowsAndSeparators) {
     const auto series = SeriesTable();
     ASSERT_EQ(series.size(), Expected().size() + 1);
-    int separators = 0;
     for (size_t row = 1; row < series.size(); ++row) {
         const Series& ser = series[row];
         const SeriesExpect& want = Expected()[row - 1];
         SCOPED_TRACE(want.caption);
         EXPECT_STREQ(ser.caption, want.caption);
         EXPECT_EQ(ser.tag, want.tag);
-        EXPECT_EQ(PartsIn(ser), want.parts);
         // Separators only group entries: never first, last or doubled.
         ASSERT_FALSE(ser.items.empty());
         EXPECT_NE(ser.items.front().name, nullptr);
         EXPECT_NE(ser.items.back().name, nullptr);
         for (size_t pos = 0; pos < ser.items.size(); ++pos) {
             if (ser.items[pos].name) continue;
-            ++separators;
             EXPECT_NE(ser.items[pos + 1].name, nullptr);
         }
     }
-    EXPECT_EQ(separators, 57);
     EXPECT_EQ(SeriesOfRule(Rule::Pic18K42).items[10].name, nullptr);
     EXPECT_EQ(SeriesOfRule(Rule::Pic24FJGx6).items[8].name, nullptr);
 }
@@ -283,8 +266,9 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         for (int r = 0; r < top.seriesCount; ++r)
             groupOf[&series[top.firstSeries + r]] = top.caption;
     std::map<const Series*, const SeriesExpect*> expectOf;
-    for (size_t row = 1; row < series.size(); ++row)
-        expectOf[&series[row]] = &Expected()[row - 1];
+    for (const SeriesExpect& want : Expected())
+        for (const Series& ser : series)
+            if (want.caption == std::string_view(ser.caption)) expectOf[&ser] = &want;
 
     State s;
     for (size_t i = 0; i < EntryCount(); ++i) {
@@ -305,7 +289,7 @@ TEST(CatalogSelfCheck, EveryEntryFillsTheDescriptor) {
         EXPECT_TRUE(s.FlashSizeK != 0 || s.FlashSize256 != 0);
         EXPECT_EQ(s.ChipID == 0, WithoutChipId(ref));
         EXPECT_TRUE(InGroupRange(groupOf[ref.series], s.ChipFamily)) << int{s.ChipFamily};
-        EXPECT_TRUE(FamilyOf(s).own) << int{s.ChipFamily};
+        EXPECT_TRUE(IsOwnRecord(FamilyOf(s))) << int{s.ChipFamily};
         if (const SeriesExpect* want = expectOf[ref.series]) {
             EXPECT_TRUE(want->families.contains(s.ChipFamily)) << int{s.ChipFamily};
             EXPECT_GE(s.ChipType, want->codeLo);

@@ -39,12 +39,12 @@ TEST(FamilyRecord, EveryCataloguePartHasACompleteRecord) {
         SelectConfigDefaults(s);
 
         const FamilyRecord& f = FamilyOf(s);
-        EXPECT_TRUE(f.own) << int{s.ChipFamily};
+        EXPECT_TRUE(IsOwnRecord(f)) << int{s.ChipFamily};
         EXPECT_TRUE(HasFamilyDefaults(f));
         EXPECT_NE(f.imageMap, ImageMap::None);
         EXPECT_NE(f.loadCfg, nullptr);
         EXPECT_NE(f.display, CfgDisplay::None);
-        EXPECT_NE(f.afterDialog, CfgDisplay::None);
+        EXPECT_NE(f.DisplayAfterDialog(), CfgDisplay::None);
         EXPECT_NE(f.readBack, ReadBack::None);
         const RangeKind kind = KindOf(s.ChipFamily);
         EXPECT_EQ(f.dialogs, kind.dialogs);
@@ -82,7 +82,7 @@ TEST(FamilyRecord, CodesWithoutARecordTakeTheirRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.code});
         const FamilyRecord& f = FamilyOf(c.code);
-        EXPECT_FALSE(f.own);
+        EXPECT_FALSE(IsOwnRecord(f));
         EXPECT_FALSE(HasFamilyDefaults(f));
         EXPECT_EQ(f.display, c.display);
         EXPECT_EQ(f.readBack, c.readBack);

@@ -3,11 +3,15 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "FamilyDefaultsFixture.h"
+#include "core/ChipCatalog.h"
 #include "core/ChipFamilies.h"
+#include "core/ChipSelPIC.h"
+#include "core/HdlChipSetRT.h"
 #include "core/P2xxIniCfgRT.h"
 #include "platform/Format.h"
 
@@ -514,8 +518,24 @@ TEST(P2xxFlashConfig, FamilyE1ReaderErasesThePageAndMarksTheWordsForWriteBack) {
 // A family that keeps its words in flash names the bytes they take at the end of flash; its
 // load routine and writer touch nothing before them, so data there (a serial number) is refused
 // exactly where the words lie.
+// The families whose catalogue parts keep their words in flash, as their defaults say.
+std::set<uint8_t> FamiliesWithWordsInFlash() {
+    std::set<uint8_t> codes;
+    State s;
+    for (size_t i = 0; i < catalog::EntryCount(); ++i) {
+        s.ChipOptions &= chipopt::OperatorBits;
+        ClearForCatalog(s);
+        SelectCatalogEntry(s, i);
+        ChipPanelView v;
+        ApplyChipSelection(s, v);
+        SelectConfigDefaults(s);
+        if (s.ChipOptions & chipopt::CfgInFlash) codes.insert(s.ChipFamily);
+    }
+    return codes;
+}
+
 TEST(P2xxFlashConfig, ConfigurationTailHoldsWhatTheReaderAndWriterTouch) {
-    int families = 0;
+    std::set<uint8_t> families;
     for (const FamilyRecord& f : FamilyRecords()) {
         const bool inFlash = f.writeFlashCfg != nullptr || f.code == 0xE4;
         EXPECT_EQ(f.cfgTailBytes != 0, inFlash) << int{f.code};
@@ -541,9 +561,12 @@ TEST(P2xxFlashConfig, ConfigurationTailHoldsWhatTheReaderAndWriterTouch) {
             EXPECT_TRUE(UnchangedOutside(before, s.MainImage, int64_t(*first), FlashEnd(s)));
             EXPECT_FALSE(SameImage(before, s.MainImage));
         }
-        ++families;
+        families.insert(f.code);
     }
-    EXPECT_EQ(families, 14);
+    // Family 0xE4 keeps its words at the end of flash too, though its parts' settings say not.
+    std::set<uint8_t> want = FamiliesWithWordsInFlash();
+    want.insert(0xE4);
+    EXPECT_EQ(families, want);
 }
 
 // Addresses derived from the flash size may lie before or beyond the image: such bytes read as

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/AppView.h"
-#include "app/HdlCurCfgDP.h"
 #include "core/DefDIVo4In1.h"
 #include "platform/FormControls.h"
 
@@ -62,18 +61,6 @@ class NullAppView : public IAppView {
   private:
     ImageViewControls controls_;
     ChipPanelView panel_;
-};
-
-// The main window as the Load command sees it: the configuration display takes the words out of
-// the images; the rest shows nothing.
-class LoadView final : public NullAppView {
-  public:
-    explicit LoadView(State& s) : s_(s) {}
-    void ShowConfigWords() override { kalmen::ShowConfigWords(s_, form_); }
-
-  private:
-    State& s_;
-    MemoryFormControls form_ = MainWindowControls();
 };
 
 }  // namespace kalmen::kit

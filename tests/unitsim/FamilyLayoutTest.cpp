@@ -1,12 +1,16 @@
-// The unit's table of chip families walked row by row: every code has a row, the rows nest, and
-// each row's layouts fit the memories and the reply they describe.
+// The unit's table of chip families walked row by row: every code has a row, the rows nest, each
+// row's layouts fit the memories and the reply they describe, and the words a family keeps in
+// flash lie where the program's family record puts them.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/FamilyRecord.h"
 #include "platform/Format.h"
 #include "unitsim/ChipModel.h"
+#include "unitsim/ChipParams.h"
 #include "unitsim/FamilyLayout.h"
 #include "unitsim/WireDefs.h"
 
@@ -128,12 +132,43 @@ TEST(UnitFamilyTable, WordsInFlashHaveRoom) {
                 EXPECT_GE(at.step, 2);
                 EXPECT_LE(at.step * at.count, at.back);
                 break;
+            case CfgFlashPlace::TailPairs:
+                // A 24-bit register takes four bytes: its low word and its upper byte.
+                EXPECT_GE(at.step, 4);
+                EXPECT_GE(at.back, 4);
+                EXPECT_EQ(at.count % 2, 0);
+                break;
             case CfgFlashPlace::LastRowPage:
             case CfgFlashPlace::LastPage:
                 // Word 0 and then from 32 bytes on, eight bytes apart, inside one 256-byte page.
                 EXPECT_GT(at.count, 0);
                 EXPECT_LE(32 + 8 * (at.count - 1), 256);
                 break;
+        }
+    }
+}
+
+// The unit was written apart from the program: a family whose words live in flash (its record
+// names a writer) keeps them in flash on the unit too, each word inside the bytes at the end of
+// flash that the record gives them and no two on one byte; no other family keeps words there.
+TEST(UnitFamilyTable, WordsInFlashLieWhereTheProgramPutsThem) {
+    for (int code = 0; code < 256; ++code) {
+        SCOPED_TRACE(Format("family 0x%0.2x", code));
+        const FamilyRecord& record = FamilyOf(static_cast<uint8_t>(code));
+        ChipParams p;
+        p.family = static_cast<uint8_t>(code);
+        p.flashSizeK = 64;
+        const CfgInFlash& at = p.Layout().cfgFlash;
+        ASSERT_EQ(at.place != CfgFlashPlace::None, record.writeFlashCfg != nullptr);
+        if (!record.writeFlashCfg) continue;
+        const uint32_t end = p.MainBytes();
+        std::set<uint32_t> taken;
+        for (int k = 0; k < at.count; ++k) {
+            const auto offset = CfgFlashOffset(p, k);
+            ASSERT_TRUE(offset.has_value()) << k;
+            EXPECT_GE(*offset, end - record.cfgTailBytes) << k;
+            EXPECT_LE(*offset + 2, end) << k;
+            EXPECT_TRUE(taken.insert(*offset).second && taken.insert(*offset + 1).second) << k;
         }
     }
 }

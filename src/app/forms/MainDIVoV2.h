@@ -113,7 +113,6 @@ class TPicProgrammer : public QMainWindow {
     AppCtx& Ctx() { return *ctx_; }
     // The window as the operation commands see it.
     OpCtx& Ops() { return *ops_; }
-    ImageViewControls& ViewControls() { return viewCtl_; }
     ChipPanelView& Panel() { return panel_; }
     // Shows on the widgets what the routines wrote into the view state.
     void Publish();

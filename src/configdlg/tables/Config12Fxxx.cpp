@@ -1,5 +1,5 @@
 // TP12FxConfigForm: the baseline PIC12F5xx/PIC16F52x parts, the PIC12F629/675 group and the
-// PIC12/16(L)F15xx parts of family 26, one tab per layout; the words are stored as edited.
+// PIC12/16(L)F15xx parts of family 0x1A, one tab per layout; the words are stored as edited.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
 #include "configdlg/tables/Pic16Items.h"
@@ -20,7 +20,7 @@ constexpr auto kNarrow = AllOf<LayoutIs<3>, Not<NameIs<"PIC16F526">>>;
 constexpr auto k62x = LayoutIs<4>;
 constexpr auto k150x = LayoutIs<2>;
 
-// Family 26 groups by ChipType: below 16 the PIC12(L)F1501, PIC16(L)F1503/1507, then these.
+// Family 0x1A groups by ChipType: below 16 the PIC12(L)F1501, PIC16(L)F1503/1507, then these.
 constexpr auto k1508 = TypeIn<16, 30>;  // PIC16(L)F1508/1509
 constexpr auto k157x = TypeIn<31, 47>;  // PIC12(L)F1571/1572
 constexpr auto kOsc2Bits = Not<k1508>;
@@ -63,7 +63,7 @@ constexpr Item kBg[] = {{0, "00 = Lowest bandgap voltage"},
                         {2, "10 = Second highest bandgap voltage"},
                         {3, "11 = Highest bandgap voltage"}};
 
-// Family 26
+// Family 0x1A
 constexpr Item kBoren[] = {{0, "00 = BOR Disabled"},
                            {1, "01 = BOR controlled by the SBOREN bit in the BORCON register"},
                            {2, "10 = BOR Enabled during operation and disabled in sleep"},

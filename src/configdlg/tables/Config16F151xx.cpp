@@ -1,5 +1,5 @@
 // TP16F15xConfigForm: the two configuration words of the PIC16(L)F151x/152x, PIC16LF1554/1559
-// and PIC16(L)F145x parts (family 32). The words are loaded as they are (the PIC16LF155x with
+// and PIC16(L)F145x parts (family 0x20). The words are loaded as they are (the PIC16LF155x with
 // their unimplemented bits set) and stored as edited; showing the dialog writes nothing.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"

@@ -1,4 +1,4 @@
-// TCfg16F152xxForm: the configuration words of the PIC16F152xx parts (family 28 from ChipType
+// TCfg16F152xxForm: the configuration words of the PIC16F152xx parts (family 0x1C from ChipType
 // 128), loaded with only their implemented bits; OK sets every bit the part does not implement,
 // over all 16 bits and in CONFIG3 too, which has no field. The boot block sizes follow the part's
 // program memory.

@@ -1,4 +1,4 @@
-// TCfg16F153xxForm: the five configuration words of the PIC16(L)F153xx parts (family 28 below
+// TCfg16F153xxForm: the five configuration words of the PIC16(L)F153xx parts (family 0x1C below
 // ChipType 128), loaded with only their implemented bits and stored as edited, so the bits no
 // part implements are written 0. The boot block sizes follow the part's program memory, and the
 // secondary-oscillator settings only the parts that have one.

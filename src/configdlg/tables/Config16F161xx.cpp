@@ -1,5 +1,5 @@
 // TConfigForm16F161x: the three configuration words of the PIC12(L)F1612 and PIC16(L)F161x
-// parts (family 53), each shown in its group box; OK also sets the word count to 3. The words are
+// parts (family 0x35), each shown in its group box; OK also sets the word count to 3. The words are
 // stored as edited, so a hidden control's bits keep what was loaded.
 #include <array>
 

@@ -1,5 +1,5 @@
 // TConfigForm16F171x: the two configuration words of the PIC16(L)F170x/171x and
-// PIC16(L)F178x parts (family 58), each shown in its group box; OK also sets the word count to 2
+// PIC16(L)F178x parts (family 0x3A), each shown in its group box; OK also sets the word count to 2
 // and clears the third word. Words 1 and 2 are stored as edited, so a hidden control's bits keep
 // what was loaded.
 #include "configdlg/CfgPredicates.h"

@@ -1,4 +1,4 @@
-// TCfg16F180XForm: the five configuration words of the PIC16F180xx parts (family 29), each word
+// TCfg16F180XForm: the five configuration words of the PIC16F180xx parts (family 0x1D), each word
 // loaded with its always-one bits set and shown in its group box. The boot block sizes follow the
 // part's program memory.
 #include "configdlg/CfgPredicates.h"

@@ -1,4 +1,4 @@
-// TCfg16F184xForm: the five configuration words of the PIC16(L)F184xx parts (family 52 from
+// TCfg16F184xForm: the five configuration words of the PIC16(L)F184xx parts (family 0x34 from
 // ChipType 64), loaded with every bit the part does not implement set within bits 0-13 and
 // stored as edited. The boot block sizes follow the part's program memory.
 #include "configdlg/Tables16.h"

@@ -1,4 +1,4 @@
-// TCfg16F188xxForm: the five configuration words of the PIC16(L)F188xx parts (family 52 below
+// TCfg16F188xxForm: the five configuration words of the PIC16(L)F188xx parts (family 0x34 below
 // ChipType 64), loaded with every bit the part does not implement set within bits 0-13 and
 // stored as edited. The write-protected ranges follow the part's program memory.
 #include "configdlg/Tables16.h"

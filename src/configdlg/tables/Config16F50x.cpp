@@ -1,4 +1,4 @@
-// TCfg16F50xFrm: the one configuration word of the PIC16F505/506 (family 24 above ChipType 16),
+// TCfg16F50xFrm: the one configuration word of the PIC16F505/506 (family 0x18 above ChipType 16),
 // stored as edited.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"

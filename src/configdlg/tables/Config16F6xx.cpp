@@ -1,5 +1,5 @@
-// TCfgFrm16Fx6xxCfg: the one configuration word of the PIC12F6xx/PIC16F6xx parts of families 65
-// and 67; OK sets the family's always-one bits.
+// TCfgFrm16Fx6xxCfg: the one configuration word of the PIC12F6xx/PIC16F6xx parts of families 0x41
+// and 0x43; OK sets the family's always-one bits.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/Tables16.h"
 #include "configdlg/tables/Pic16Items.h"
@@ -10,8 +10,8 @@ namespace {
 
 using namespace pic16;
 
-constexpr auto k65 = FamilyIs<65>;
-constexpr auto k67 = FamilyIs<67>;
+constexpr auto kFam41 = FamilyIs<0x41>;
+constexpr auto kFam43 = FamilyIs<0x43>;
 
 constexpr Item kFosc6xx[] = {
     {0, "000 = LP oscillator: Low-power crystal on OSC2/CLKOUT and OSC1/CLKIN"},
@@ -23,10 +23,10 @@ constexpr Item kFosc6xx[] = {
     {6, "110 = EXTRCIO oscillator: I/O function on OSC2/CLKOUT pin, RC on OSC1/CLKIN"},
     {7, "111 = EXTRC oscillator: CLKOUT function on OSC2/CLKOUT pin, RC on OSC1/CLKIN"}};
 constexpr Item kIoscfs[] = {{0, "0 = 4 MHz"}, {1, "1 = 8 MHz"}};
-constexpr Item kBoren67[] = {{0, "00 = BOR disabled"},
-                             {1, "01 = SBOREN in the PCOM register controls BOR function"},
-                             {2, "10 = BOR enabled during operation and disabled in Sleep"},
-                             {3, "11 = BOR enabled"}};
+constexpr Item kBorenFam43[] = {{0, "00 = BOR disabled"},
+                                {1, "01 = SBOREN in the PCOM register controls BOR function"},
+                                {2, "10 = BOR enabled during operation and disabled in Sleep"},
+                                {3, "11 = BOR enabled"}};
 constexpr Item kIeso6xx[] = {{0, "0 = Internal External Switchover mode is disabled"},
                              {1, "1 = Internal External Switchover mode is enabled"}};
 constexpr Item kWrt617[] = {
@@ -46,7 +46,7 @@ constexpr Word kWords[] = {
 enum : uint8_t { kForm, kPanel };
 constexpr Group kGroups[] = {
     {"", ""},
-    {"PanelF6xx", "", -1, k67},
+    {"PanelF6xx", "", -1, kFam43},
 };
 
 constexpr Field kFields[] = {
@@ -55,23 +55,23 @@ constexpr Field kFields[] = {
     Combo("ComBox6xxPWR", 0, 4, 1, kPwrte).Label("PWRTE:"),
     Combo("ComBox6xxMCLR", 0, 5, 1, kMclreTied).Label("MCLRE:"),
     Combo("ComBox6xxCP", 0, 6, 1, kCp).Label("CP:"),
-    // Family 67 shows its own rows on the panel in place of IOSCFS and WRT.
+    // Family 0x43 shows its own rows on the panel in place of IOSCFS and WRT.
     Combo("ComBoxIOSCFS", 0, 7, 1, kIoscfs)
         .Label("Internal Oscillator Frequency Select  bit:  ")
-        .When(k65),
-    Combo("ComBox6xxBOR", 0, 8, 2, kBorenNoSoftware).Label("BOREN:").When(k65),
-    Combo("ComBox6xxBOR", 0, 8, 2, kBoren67).Label("BOREN:").When(k67),
+        .When(kFam41),
+    Combo("ComBox6xxBOR", 0, 8, 2, kBorenNoSoftware).Label("BOREN:").When(kFam41),
+    Combo("ComBox6xxBOR", 0, 8, 2, kBorenFam43).Label("BOREN:").When(kFam43),
     Combo("ComBoxWRT", 0, 10, 2, kWrt617)
         .Label("WRT:", "LabelFPMSWE")
-        .When(k65)
+        .When(kFam41)
         .Show(TypeAtLeast<32>),  // the PIC12F617: the PIC16(HV)F616 (17, 18) have no WRT
-    Combo("ComBox6xxCPD", 0, 7, 1, kCpd).In(kPanel).Label("CPD:").When(k67),
-    Combo("ComBox6xxIESO", 0, 10, 1, kIeso6xx).In(kPanel).Label("IESO:").When(k67),
-    Combo("ComBox6xxFCMEN", 0, 11, 1, kFcmenBrief).In(kPanel).Label("FCMEN:").When(k67),
+    Combo("ComBox6xxCPD", 0, 7, 1, kCpd).In(kPanel).Label("CPD:").When(kFam43),
+    Combo("ComBox6xxIESO", 0, 10, 1, kIeso6xx).In(kPanel).Label("IESO:").When(kFam43),
+    Combo("ComBox6xxFCMEN", 0, 11, 1, kFcmenBrief).In(kPanel).Label("FCMEN:").When(kFam43),
     Combo("ComBox6xxWURE", 0, 12, 1, kWure)
         .In(kPanel)
         .Label("WURE:", "Label6xxWURE")
-        .When(k67)
+        .When(kFam43)
         .Show(TypeBelow<16>),
 };
 

@@ -1,5 +1,5 @@
 // TCfgFrmP16FxCfg1W: the one configuration word of the PIC16F87xA, PIC16F7x/716, PIC16F57/59
-// and PIC16F87x parts (families 80 and 56), one tab per Fam80Variant; the word is stored as
+// and PIC16F87x parts (families 0x50 and 0x38), one tab per Fam80Variant; the word is stored as
 // edited.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"

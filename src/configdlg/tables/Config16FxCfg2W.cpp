@@ -1,5 +1,5 @@
 // TCfgFrmP16FxCfg2W: the two configuration words of the PIC16(L)F72x, PIC16(L)F720/721 and
-// PIC16F7x7 parts (family 81), one tab per Fam81Variant pair; the words are stored as edited.
+// PIC16F7x7 parts (family 0x51), one tab per Fam81Variant pair; the words are stored as edited.
 #include "configdlg/CfgPredicates.h"
 #include "configdlg/ConfigModel.h"
 #include "configdlg/Tables16.h"

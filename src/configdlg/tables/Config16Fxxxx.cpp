@@ -19,7 +19,7 @@ constexpr auto k88xTab = LayoutIs<1>;
 constexpr auto k9xx = LayoutIs<2>;
 constexpr auto k183x = LayoutIs<5>;
 // The PIC16LF1902-1907 (ChipType 160 on) have a 2-bit FOSC and no PLL.
-constexpr auto kLf190x = AllOf<k19xx, FamilyIs<48>, TypeAtLeast<160>>;
+constexpr auto kLf190x = AllOf<k19xx, FamilyIs<0x30>, TypeAtLeast<160>>;
 // The PIC16F87/88 (ChipType 16, 17) and PIC16F818/819 (32, 33) share the tab of the PIC16F88x
 // but keep their fields elsewhere: FOSC<2> at bit 4, CP at bit 13, FCMEN and IESO in word 2.
 constexpr auto k88x = AllOf<LayoutIs<1>, TypeBelow<16>>;
@@ -280,18 +280,18 @@ constexpr Field kFields[] = {
         .Label("WRT:", "LabelF19xWRT")
         .When(k19xx)
         .Show(FlashKIs<16>),
-    // Family 48 shows both VCAP rows, the one of the part's kind enabled.
+    // Family 0x30 shows both VCAP rows, the one of the part's kind enabled.
     Combo("ComBoxF193xVcap", W2, 4, 2, kVcap193x)
         .In(kOn19)
         .Label("VCAPEN:", "LabelVCAP")
         .When(k19xx)
-        .Show(FamilyIs<48>)
+        .Show(FamilyIs<0x30>)
         .Enable(TypeBelow<10>),
     Combo("ComBoxF194xVcap", W2, 4, 1, kVcap194x)
         .In(kOn19)
         .Label("VCAPEN:")
         .When(k19xx)
-        .Show(FamilyIs<48>)
+        .Show(FamilyIs<0x30>)
         .Enable(TypeIn<10, 15>),
     Combo("ComBoxPLL", W2, 8, 1, kPllen).In(kOn19).Label("PLLEN:").When(k19xx).Show(Not<kLf190x>),
     Combo("ComBoxF19xSOR", W2, 9, 1, kStvren3).In(kOn19).Label("STVREN:").When(k19xx),
@@ -300,7 +300,7 @@ constexpr Field kFields[] = {
         .In(kOn19)
         .Label("LPBOR:", "LabelUBOR")
         .When(k19xx)
-        .Show(FamilyIs<48>)
+        .Show(FamilyIs<0x30>)
         .Enable(TypeAtLeast<160>),
     Combo("ComBoxF19xICD", W2, 12, 1, kDebug).In(kOn19).Label("DEBUG:").When(k19xx),
     Combo("ComBoxF19xLVP", W2, 13, 1, kLvp).In(kOn19).Label("LVP:").When(k19xx),
@@ -371,7 +371,7 @@ constexpr Field kFields[] = {
         .In(kOn9x)
         .Label("DEBUG:", "LabelDebug")
         .When(k9xx)
-        .Show(FamilyIs<82>),
+        .Show(FamilyIs<0x52>),
 
     // Layout 5
     Combo("ComBox183xFXOSC", W1, 0, 3, kFextosc183).In(kC1).Label("FEXTOSC:").When(k183x),

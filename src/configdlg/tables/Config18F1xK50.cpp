@@ -1,5 +1,5 @@
 // TCfgFrm18F1xK50: the seven configuration words of the PIC18(L)F13K50/14K50, 13K22/14K22 and
-// 2x/4xK50 parts (family 136), edited as working copies. The K22 parts show the enhanced-CPU bit
+// 2x/4xK50 parts (family 0x88), edited as working copies. The K22 parts show the enhanced-CPU bit
 // of CONFIG4L in a group of its own in place of the USB clock settings and XINST; the debugger
 // bit stands in that group on every part. The 2x/4xK50 parts have a layout of their own: PLL and
 // USB clock settings in CONFIG1L, a low-power BOR, the pin multiplexers of CONFIG3H with MCLR on

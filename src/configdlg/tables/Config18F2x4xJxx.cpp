@@ -1,5 +1,5 @@
 // TCfgFrm18F2x4xJxx: the four configuration words of the PIC18(L)F24J10 to 27J53 and 44J10 to
-// 47J53 parts (family 138 with a J series), edited as working copies, one tab per word whose
+// 47J53 parts (family 0x8A with a J series), edited as working copies, one tab per word whose
 // caption shows the word. CONFIG1H<3> is always written 0. Controls for bits a line lacks are
 // hidden there, their bits kept as loaded; the J13/J53 parts keep WPEND in CONFIG4H, and the
 // 128 KB parts WPFP6 in CONFIG4L<6>.

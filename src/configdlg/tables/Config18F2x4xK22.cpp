@@ -1,5 +1,5 @@
 // TCfgFrm18F2x4xK22: the seven configuration words of the PIC18(L)F23K22 to 46K22 parts
-// (family 131), rebuilt on OK from the selections. The 8 and 16 KB parts have protection blocks
+// (family 0x83), rebuilt on OK from the selections. The 8 and 16 KB parts have protection blocks
 // 0-1 only: blocks 2-3 are hidden there and keep the bits they loaded. The 28-pin parts
 // multiplex P2B and CCP3 with other pins than the 40/44-pin parts.
 #include "configdlg/CfgPredicates.h"

@@ -1,4 +1,4 @@
-// TCfgFrm18F2xK40: the six configuration words of the PIC18(L)FxxK40 parts (family 139), each a
+// TCfgFrm18F2xK40: the six configuration words of the PIC18(L)FxxK40 parts (family 0x8B), each a
 // CONFIGnL/H pair, loaded with the unimplemented bits cleared and edited as working copies; each
 // byte's group box shows its value. The write-protect and table-read blocks follow the part's
 // program memory.

@@ -1,5 +1,5 @@
 // TCfgFrm18F2xK42: the configuration bytes CONFIG1L to CONFIG5L of the PIC18(L)F24K42 to 57K42
-// parts (family 141 below type 64), edited as working copies of the word pairs; each byte's
+// parts (family 0x8D below type 64), edited as working copies of the word pairs; each byte's
 // group box shows its value. OK writes CONFIG1 to CONFIG6. A part offers the boot block sizes up to
 // half of its program memory.
 #include "configdlg/CfgPredicates.h"

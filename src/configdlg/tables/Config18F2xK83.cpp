@@ -1,4 +1,4 @@
-// TCfgFrm18F2xK83: the configuration words of the PIC18(L)F25K83/26K83 parts (family 140), each
+// TCfgFrm18F2xK83: the configuration words of the PIC18(L)F25K83/26K83 parts (family 0x8C), each
 // a CONFIGnL/H pair, loaded with the unimplemented bits cleared and edited as working copies;
 // each byte's group box shows its value. OK writes CONFIG1 to CONFIG6. A part offers the boot block
 // sizes up to half of its program memory.

@@ -1,5 +1,5 @@
 // TCfgFrm18F2xx4xx: the seven configuration words of the PIC18F2221 to 2685 and 4221 to 4685
-// parts (family 134), rebuilt on OK from the selections. Three rows of CONFIG4L change their
+// parts (family 0x86), rebuilt on OK from the selections. Three rows of CONFIG4L change their
 // bits, label and items with the part name, read with its seventh character as '4' so that a
 // 28-pin part takes the rows of its 40/44-pin sibling. Controls of bits a part lacks (protection
 // blocks past its memory, the data EEPROM bits, the USB clock and regulator bits, CCP2MX, the

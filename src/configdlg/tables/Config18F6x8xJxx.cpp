@@ -1,5 +1,5 @@
 // TCfgFrm18F6x8xJxx: the three configuration words of the PIC18F63J11 to 67J50 and PIC18F83J11
-// to 87J50 parts (family 138 without a J series), edited as working copies; each group box
+// to 87J50 parts (family 0x8A without a J series), edited as working copies; each group box
 // shows its whole word. Rows a part lacks are hidden by the part's feature flags or its name, their
 // bits kept as loaded.
 #include "configdlg/CfgPredicates.h"

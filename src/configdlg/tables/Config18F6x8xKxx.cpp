@@ -1,5 +1,5 @@
 // TCfgFrm18F6x8xKxx: the seven configuration words of the PIC18F65K22 to 87K22 and PIC18F65K90
-// to 87K90 parts (family 132), rebuilt on OK from the selections. Only the 80-pin K22 parts have
+// to 87K90 parts (family 0x84), rebuilt on OK from the selections. Only the 80-pin K22 parts have
 // the external bus, only the 80-pin parts ECCPMX and only the 128 KB parts protection blocks 4-7:
 // those controls are hidden on the other parts and keep the bits they loaded.
 #include "configdlg/CfgPredicates.h"

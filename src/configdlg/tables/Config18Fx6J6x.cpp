@@ -1,5 +1,5 @@
 // TCfgFrm18x6J6x: the three configuration words of the PIC18F66J60 to 97J60 and PIC18F66J65 to
-// 96J65 Ethernet parts (family 135), edited as working copies; each group box shows its whole
+// 96J65 Ethernet parts (family 0x87), edited as working copies; each group box shows its whole
 // word. Only the 100-pin parts have the external bus and the 64-pin parts no CCP2/ECCP mux: those
 // controls are hidden where the part lacks the bits, which are kept as loaded.
 #include "configdlg/CfgPredicates.h"

@@ -1,5 +1,5 @@
 // TCfgFrm18Fxx23: the seven configuration words of the PIC18F6520/8720, 6525/8621 and
-// 2423/4523 parts (family 130). The 2423/4523 words are rebuilt on OK from the selections: every
+// 2423/4523 parts (family 0x82). The 2423/4523 words are rebuilt on OK from the selections: every
 // bit that no field covers is written 0. The older parts have implemented bits no field shows
 // (OSCSEN, the CONFIG3L bus mode), so their words load with the unimplemented bits cleared and
 // are stored as edited. The 64-pin parts have CCP2 on RE7 and, with MCLRE, MCLR on RG5; the

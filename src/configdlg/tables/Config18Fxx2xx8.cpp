@@ -1,5 +1,5 @@
 // TCfgFrm18Fxx2xx8: the seven configuration words of the PIC18F242/252/442/452 and
-// PIC18F248/258/448/458 parts (family 133), rebuilt on OK from the selections. The 16 KB parts
+// PIC18F248/258/448/458 parts (family 0x85), rebuilt on OK from the selections. The 16 KB parts
 // have protection blocks 0-1 only and the 248 line no CCP2 mux: those controls are hidden there
 // and keep the bits they loaded.
 #include "configdlg/CfgPredicates.h"

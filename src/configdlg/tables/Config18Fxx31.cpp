@@ -1,5 +1,5 @@
 // TCfgFrm18xx31: the seven configuration words of the PIC18F2331/2431/4331/4431 parts
-// (family 128), edited as working copies; each byte's group box shows its value. The 28-pin
+// (family 0x80), edited as working copies; each byte's group box shows its value. The 28-pin
 // parts have none of the pin-mux bits of CONFIG3H: those controls are hidden there and keep their
 // bits.
 #include "configdlg/CfgPredicates.h"

@@ -1,5 +1,5 @@
 // TCfgFrm18FxxK80: the seven configuration words of the PIC18(L)F25K80 to 66K80 parts
-// (family 129), edited as working copies loaded with the unimplemented bits cleared. The package
+// (family 0x81), edited as working copies loaded with the unimplemented bits cleared. The package
 // group decides whether the 64-pin clock input multiplexers T3CKMX and T0CKMX can be set, and
 // with it the implemented bits of CONFIG3, which travel to the unit with the chip parameters.
 // Only the 64-pin parts have the multiplexers: elsewhere the package group is hidden, so the

@@ -1,4 +1,4 @@
-// TCfgFrm18FxxQ10: the six configuration words of the PIC18FxxQ10 parts (family 141 from
+// TCfgFrm18FxxQ10: the six configuration words of the PIC18FxxQ10 parts (family 0x8D from
 // type 64), each a CONFIGnL/H pair, loaded and stored as they are and edited as working copies;
 // each byte's group box shows its value. The eight write-protect and eight table-read bits lie
 // on tabs inside their group boxes, each named after its block (0-7); the blocks a part's memory

@@ -1,4 +1,4 @@
-// TMCPxCfgForm: the configuration words of the MCP19xxx parts (family 125), changed in the shared
+// TMCPxCfgForm: the configuration words of the MCP19xxx parts (family 0x7D), changed in the shared
 // words with every choice, so Cancel keeps what was chosen; OK also sets the always-one bits.
 // The MCP19118/19119 and MCP19122 to 19215 have one word (the MCP19118/19119 without BOREN); the
 // MCP19132/19133 have five, CONFIG1 to CONFIG5, laid out as the newer PIC16 parts lay theirs.

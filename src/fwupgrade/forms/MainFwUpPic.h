@@ -24,8 +24,6 @@ class TFirmWareUG final : public QMainWindow, public IMainView {
     // The About box and the progress dialog, created after the window.
     void SetForms(QDialog* about, TProgressForm* progress);
 
-    FirmWareUG& Logic() { return logic_; }
-
     void SetCaption(const std::string& text) override;
     void AddMemoLine(const std::string& text) override;
     void SetDevLabel(const std::string& text) override;

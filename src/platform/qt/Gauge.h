@@ -21,7 +21,6 @@ class TGauge : public QWidget {
     int Progress() const { return progress_; }
     // Kept within 0 .. MaxValue, as the gauge shows it.
     void SetProgress(int value);
-    void AddProgress(int delta) { SetProgress(progress_ + delta); }
     int MaxValue() const { return maxValue_; }
     // A maximum below 1 is taken as 1, so the bar never divides by zero.
     void SetMaxValue(int value);

@@ -16,12 +16,13 @@ namespace kalmen {
 
 namespace {
 
-// Without low-latency mode the FTDI bridge holds each reply up to its latency timer (16 ms).
-bool SetLowLatency(int fd) {
+// Without low-latency mode the FTDI bridge holds each reply up to its latency timer (16 ms). A
+// pty refuses it, which is harmless.
+void SetLowLatency(int fd) {
     serial_struct ss{};
-    if (::ioctl(fd, TIOCGSERIAL, &ss) != 0) return false;
+    if (::ioctl(fd, TIOCGSERIAL, &ss) != 0) return;
     ss.flags |= ASYNC_LOW_LATENCY;
-    return ::ioctl(fd, TIOCSSERIAL, &ss) == 0;
+    ::ioctl(fd, TIOCSSERIAL, &ss);
 }
 
 // A line whose far end went away (a unit unplugged, a pty whose master closed) reads as empty,
@@ -70,7 +71,7 @@ void QtSerialComm::OpenPort() {
     // The units want DTR and RTS off; a pty has no modem lines and refuses, which is harmless.
     port_->setDataTerminalReady(false);
     port_->setRequestToSend(false);
-    lowLatency_ = SetLowLatency(static_cast<int>(port_->handle()));
+    SetLowLatency(static_cast<int>(port_->handle()));
     port_->clearError();
     configuring_ = false;
 }
@@ -79,7 +80,6 @@ void QtSerialComm::ClosePort() {
     if (!port_->isOpen()) return;
     port_->close();
     port_->clearError();
-    lowLatency_ = false;
 }
 
 bool QtSerialComm::WritePortData(const uint8_t* data, size_t len) {

@@ -27,15 +27,11 @@ class QtSerialComm final : public TComm {
     bool WritePortData(const uint8_t* data, size_t len) override;
     intptr_t PortHandle() const override;
 
-    // Whether the driver accepted low-latency mode at the last open (FTDI ports do, ptys not).
-    bool LowLatency() const { return lowLatency_; }
-
   private:
     void OnReadyRead();
     void OnError(int error);
 
     std::unique_ptr<QSerialPort> port_;
-    bool lowLatency_ = false;
     bool configuring_ = false;
 };
 

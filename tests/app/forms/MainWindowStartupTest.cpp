@@ -11,6 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/MainWindowTexts.h"
+#include "core/ChipCatalog.h"
 #include "kit/DialogTestApp.h"
 
 namespace kalmen::test {
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, GridsTakeTheirColumnsWhenFirstShown) {
     EXPECT_EQ(Main().HexViewer()->columnWidth(0), 73);
 }
 
-// The catalogue's menu of 1,251 parts is built when the chip button first needs it, not while
+// The catalogue's menu of every part is built when the chip button first needs it, not while
 // the window starts up.
 TEST_F(MainWindowTest, TheCatalogueMenuIsBuiltAtTheChipButton) {
     MakeUnits(1);
@@ -150,10 +151,11 @@ TEST_F(MainWindowTest, TheCatalogueMenuIsBuiltAtTheChipButton) {
     EXPECT_EQ(parts(), 0);
     ChooseChip("PIC16F877");
     EXPECT_EQ(S().ChipName, "PIC16F877");
-    EXPECT_EQ(parts(), 1251);
+    const auto all = static_cast<int>(catalog::EntryCount());
+    EXPECT_EQ(parts(), all);
     ChooseChip("PIC18F4520");
     EXPECT_EQ(S().ChipName, "PIC18F4520");
-    EXPECT_EQ(parts(), 1251);
+    EXPECT_EQ(parts(), all);
 }
 
 class EditionCaptionTest : public MainWindowTest, public ::testing::WithParamInterface<Edition> {};

@@ -34,12 +34,17 @@ class ChipSelFormTest : public ::testing::Test {
 };
 
 TEST_F(ChipSelFormTest, MenuTreeIsBuiltFromTheCatalogue) {
+    // The top menu's items as the catalogue lists them.
     QMenu* top = form.PopupMenuPIC();
-    ASSERT_EQ(top->actions().size(), 19);
-    EXPECT_TRUE(top->actions()[6]->isSeparator());
-    EXPECT_TRUE(top->actions()[14]->isSeparator());
-    EXPECT_EQ(top->actions()[0]->text(), "MCV08A");
-    EXPECT_EQ(top->actions()[18]->text(), "PIC32MZxxx");
+    const auto items = catalog::TopMenu();
+    ASSERT_EQ(top->actions().size(), static_cast<qsizetype>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QAction* a = top->actions()[static_cast<qsizetype>(i)];
+        EXPECT_EQ(a->isSeparator(), items[i].kind == catalog::TopKind::Separator) << i;
+        if (items[i].caption) {
+            EXPECT_EQ(a->text(), items[i].caption) << i;
+        }
+    }
 
     // Every part entry is one action with its caption and a name of its own.
     QSet<QString> names;
@@ -53,8 +58,8 @@ TEST_F(ChipSelFormTest, MenuTreeIsBuiltFromTheCatalogue) {
         ASSERT_LT(index, catalog::EntryCount());
         EXPECT_EQ(a->text(), catalog::EntryAt(index).entry->name);
     }
-    EXPECT_EQ(parts, 1251);
-    EXPECT_EQ(names.size(), 1251);
+    EXPECT_EQ(parts, static_cast<int>(catalog::EntryCount()));
+    EXPECT_EQ(names.size(), static_cast<qsizetype>(catalog::EntryCount()));
 
     EXPECT_EQ(Item("PIC16F19331")->text(), "PIC16F1933");
     EXPECT_EQ(Item("PIC16LF188551")->text(), "PIC16(L)F18855");
