@@ -14,9 +14,8 @@ class ChipWordsRunTest : public ProgramTest {
   protected:
     // Waits for the units, chooses `part` and loads `file` (a fixture).
     static std::string Loaded(const std::string& part, const std::string& file) {
-        return "wait 2 Found Device\ntrigger DevButton\ntrigger " + part + "1\nwait 1 Chip \"" +
-               part + "\" is selectd.\nfile " + (fs::path(KALMEN_FIXTURES) / file).string() +
-               "\ntrigger SpdBtnOpen\nwait 1 Load object file of\n";
+        return "wait 2 Found Device\n" + ChooseLines(part) +
+               LoadLines(fs::path(KALMEN_FIXTURES) / file);
     }
 };
 

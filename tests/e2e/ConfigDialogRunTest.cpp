@@ -3,7 +3,6 @@
 // recorded configuration words holding the change.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,18 +41,7 @@ class ConfigDialogRunTest : public ::testing::Test {
         const int code = app.Wait(kPatience, [&] { return units.Proc().Ended(); });
         units.Stop();
         EXPECT_EQ(code, 0) << ReadAll(dir / "app.out");
-        std::vector<unsigned> words;
-        const std::string config = ReadAll(dir / "rec" / "unit1" / "chip" / "config.txt");
-        std::istringstream in(config);
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind("words =", 0) == 0) {
-                std::istringstream w(line.substr(7));
-                unsigned v = 0;
-                while (w >> std::hex >> v)
-                    words.push_back(v);
-            }
-        return words;
+        return RecordedValues(dir / "rec" / "unit1" / "chip" / "config.txt", "words");
     }
     fs::path dir;
 };
@@ -87,17 +75,7 @@ TEST_F(ConfigDialogRunTest, Pic16F180xxFieldsReachTheChip) {
 // The bytes of the unit's recorded configuration area (the PIC18 Q-series keep their
 // configuration there).
 std::vector<unsigned> RecordedArea(const fs::path& dir) {
-    std::vector<unsigned> bytes;
-    std::istringstream in(ReadAll(dir / "rec" / "unit1" / "chip" / "config.txt"));
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("cfgarea =", 0) == 0) {
-            std::istringstream b(line.substr(9));
-            unsigned v = 0;
-            while (b >> std::hex >> v)
-                bytes.push_back(v);
-        }
-    return bytes;
+    return RecordedValues(dir / "rec" / "unit1" / "chip" / "config.txt", "cfgarea");
 }
 
 std::string Pic18Hex() {

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +48,37 @@ inline bool WaitUntil(const std::function<bool()>& done,
 
 inline bool WaitForFile(const fs::path& p) {
     return WaitUntil([&] { return fs::exists(p); });
+}
+
+// The script lines that choose `part` with the chip button. Its catalogue item is named after
+// it without the characters a name cannot hold: PIC18LF46J501 for "PIC18(L)F46J50".
+inline std::string ChooseLines(const std::string& part) {
+    std::string item;
+    for (const char c : part)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') item += c;
+    return "trigger DevButton\ntrigger " + item + "1\nwait 1 Chip \"" + part + "\" is selectd.\n";
+}
+
+// The script lines that load `file` with F3, the `n`th load of the run.
+inline std::string LoadLines(const fs::path& file, int n = 1) {
+    return "file " + file.string() + "\ntrigger SpdBtnOpen\nwait " + std::to_string(n) +
+           " Load object file of\n";
+}
+
+// The hexadecimal numbers of the line "KEY = ..." of a unit's recorded chip/config.txt ("words",
+// "ids", "cfgarea"); none when it has no such line.
+inline std::vector<unsigned> RecordedValues(const fs::path& config, const std::string& key) {
+    std::vector<unsigned> values;
+    std::istringstream in(ReadAll(config));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + " =", 0) == 0) {
+            std::istringstream v(line.substr(key.size() + 2));
+            unsigned x = 0;
+            while (v >> std::hex >> x)
+                values.push_back(x);
+        }
+    return values;
 }
 
 // A fresh folder with the simulated units in `units/` and the program in `app/`, beside its port
@@ -134,6 +168,13 @@ class ProgramTest : public ::testing::Test {
         return code;
     }
 
+    // Run with the log files of earlier runs gone, so that `log` holds this run's lines alone.
+    int RunAlone(const std::vector<std::string>& args, const std::string& script) {
+        std::error_code ec;
+        fs::remove_all(dir / "app" / "Log", ec);
+        return Run(args, script);
+    }
+
     // Waits until the program wrote `text`; false as soon as it or the units ended without.
     bool AwaitOutput(Process& app, const std::string& text) {
         const auto wrote = [&] { return ReadAll(dir / "app.out").find(text) != std::string::npos; };
@@ -170,6 +211,35 @@ class ProgramTest : public ::testing::Test {
     std::string Chip(int u, size_t at, size_t n) const {
         const std::string chip = ChipFlash(u);
         return chip.size() >= at + n ? chip.substr(at, n) : std::string();
+    }
+    // The little-endian word of unit `u`'s program flash at byte `at`; nothing where it holds
+    // none.
+    std::optional<unsigned> ChipWord(int u, size_t at) const {
+        const std::string w = Chip(u, at, 2);
+        if (w.empty()) return std::nullopt;
+        return static_cast<uint8_t>(w[0]) | static_cast<unsigned>(static_cast<uint8_t>(w[1])) << 8;
+    }
+    // What unit `u` recorded of its chip under `key` (see RecordedValues).
+    std::vector<unsigned> ChipRecord(int u, const std::string& key) const {
+        return RecordedValues(dir / "rec" / ("unit" + std::to_string(u)) / "chip" / "config.txt",
+                              key);
+    }
+    // What the run's last `show NAME` line wrote of the control; nothing when it wrote none.
+    std::optional<std::string> Shown(const std::string& name) const {
+        const std::string key = "show: " + name + " = ";
+        const size_t at = output.rfind(key);
+        if (at == std::string::npos) return std::nullopt;
+        const size_t from = at + key.size();
+        return output.substr(from, output.find('\n', from) - from);
+    }
+    // The word a configuration box showed ("0x3F7F"); nothing when it was not shown or hidden.
+    std::optional<unsigned> ShownWord(const std::string& box) const {
+        const std::optional<std::string> text = Shown(box);
+        if (!text || text->find(" (hidden)") != std::string::npos) return std::nullopt;
+        char* end = nullptr;
+        const unsigned long word = std::strtoul(text->c_str(), &end, 16);
+        if (text->empty() || *end != '\0') return std::nullopt;
+        return static_cast<unsigned>(word);
     }
     static size_t Count(const std::string& text, const std::string& what) {
         size_t n = 0;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "channels/ChanTexts.h"
 #include "platform/EditionTexts.h"
 #include "platform/qt/Gauge.h"
+#include "platform/qt/QtFormControls.h"
 
 namespace kalmen {
 
@@ -103,6 +105,13 @@ int DeviceOfLine(const std::string& line) {
     if (at == std::string::npos || at + key.size() >= line.size()) return 0;
     const char d = line[at + key.size()];
     return d >= '1' && d <= '0' + kDeviceCount ? d - '0' : 0;
+}
+
+// Hidden by the program: the control or a panel around it, not a tab page merely not in front.
+bool HiddenInWindow(const QWidget* w) {
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return true;
+    return false;
 }
 
 }  // namespace
@@ -346,9 +355,9 @@ const std::map<std::string, TWindowDriver::Handler, std::less<>>& TWindowDriver:
         {"file", &TWindowDriver::File},       {"answer", &TWindowDriver::Answer},
         {"wait", &TWindowDriver::Wait},       {"painted", &TWindowDriver::Painted},
         {"ready", &TWindowDriver::Ready},     {"gauge", &TWindowDriver::GaugeShows},
-        {"mark", &TWindowDriver::Mark},       {"hide", &TWindowDriver::Hide},
-        {"pause", &TWindowDriver::Pause},     {"close", &TWindowDriver::Close},
-        {"end", &TWindowDriver::End},
+        {"mark", &TWindowDriver::Mark},       {"show", &TWindowDriver::Show},
+        {"hide", &TWindowDriver::Hide},       {"pause", &TWindowDriver::Pause},
+        {"close", &TWindowDriver::Close},     {"end", &TWindowDriver::End},
     };
     return kCommands;
 }
@@ -461,6 +470,21 @@ TWindowDriver::Ran TWindowDriver::GaugeShows(const Line& line) {
 
 TWindowDriver::Ran TWindowDriver::Mark(const Line& line) {
     std::fprintf(stderr, "mark: %s\n", line.rest.c_str());
+    std::fflush(stderr);
+    return Ran::Next;
+}
+
+TWindowDriver::Ran TWindowDriver::Show(const Line& line) {
+    auto* control = qobject_cast<QWidget*>(
+        line.rest.empty() ? nullptr : FindAnywhere(QString::fromStdString(line.rest)));
+    if (!control) {
+        Fail("no control " + line.rest);
+        return Ran::NotYet;
+    }
+    // The window's own reading of its controls, so a box reads as the program itself reads it.
+    const std::string text = QtFormControls(control->window()).Text(line.rest);
+    std::fprintf(stderr, "show: %s = %s%s\n", line.rest.c_str(), text.c_str(),
+                 HiddenInWindow(control) ? " (hidden)" : "");
     std::fflush(stderr);
     return Ran::Next;
 }

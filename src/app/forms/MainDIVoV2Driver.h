@@ -81,6 +81,10 @@ class TStartupWatch final : public QObject {
 //                       answer since the first paint (inputs are posted one after another from
 //                       the first paint on, in a script that holds this command)
 //   mark TEXT           write "mark: TEXT" to standard error at once (for a watching process)
+//   show NAME           write "show: NAME = TEXT" to standard error at once: what the control
+//                       NAME (in any window) shows, a box's text or a label's caption, with
+//                       " (hidden)" after it when it or a panel around it is hidden (a tab
+//                       page merely not in front does not count)
 //   hide                hide the main window; the program runs on until `close`
 //   close               close the main window
 //   end                 wait until the program ends by itself (an unattended batch run)
@@ -156,6 +160,7 @@ class TWindowDriver final : public QObject {
     Ran Ready(const Line& line);
     Ran GaugeShows(const Line& line);
     Ran Mark(const Line& line);
+    Ran Show(const Line& line);
     Ran Hide(const Line& line);
     Ran Pause(const Line& line);
     Ran Close(const Line& line);

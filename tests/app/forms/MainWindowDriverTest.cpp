@@ -38,11 +38,29 @@ TEST_F(DriverTest, CommandsReachTheWindowTheBoxesAndTheFileDialogs) {
     EXPECT_EQ(msg.answers, (std::deque<MsgResult>{MsgResult::No, MsgResult::Retry}));
 }
 
+// `show` writes what a control shows as the window itself reads it, and says when it is hidden.
+TEST_F(DriverTest, ShowWritesAControlsText) {
+    MakeUnits(0);
+    Start();
+    C().SetText("P2xEditCFG2", "0x1234");
+    C().SetVisible("P2xEditCFG2", false);
+    testing::internal::CaptureStderr();
+    const bool ran = RunScript(
+        {"edit GainEdit 0x0007", "show GainEdit", "show P2xEditCFG2", "show BitBtnFindDev"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ran) << err;
+    EXPECT_NE(err.find("show: GainEdit = 0x0007\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("show: P2xEditCFG2 = 0x1234 (hidden)\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("show: BitBtnFindDev = " + C().Text("BitBtnFindDev") + "\n"),
+              std::string::npos)
+        << err;
+}
+
 TEST_F(DriverTest, ALineItCannotCarryOutFailsTheRun) {
-    for (const char* line :
-         {"press SpdBtnProg", "trigger NoSuchButton", "trigger", "answer Maybe",
-          "pick NoSuchList 1", "pick RadioGpVolt 5", "spin SpinEditPow 999999",
-          "edit RadioGpVolt text", "gauge 9 red 100%", "wait 1 a line nobody writes"}) {
+    for (const char* line : {"press SpdBtnProg", "trigger NoSuchButton", "trigger", "answer Maybe",
+                             "pick NoSuchList 1", "pick RadioGpVolt 5", "spin SpinEditPow 999999",
+                             "edit RadioGpVolt text", "gauge 9 red 100%", "show NoSuchBox", "show",
+                             "wait 1 a line nobody writes"}) {
         SCOPED_TRACE(line);
         MakeUnits(0);
         Start();
