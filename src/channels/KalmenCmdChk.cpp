@@ -563,6 +563,10 @@ void KalmenCmdChk::OnSuccess() {
         case op::WriteBoot:
             if (StepBlock()) {
                 SendAuxBoot();
+            } else if (IsPic32(s.ChipFamily) && s.EepDataCount > 0) {
+                // A PIC32MK keeps EEP data beside its boot flash: both are written.
+                StartStep(op::WriteEep, 0, 4, TextId::BootOkStartEep);
+                SendEep();
             } else if (autoRun) {
                 StartStep(op::Verify, 0, ProgramKB(), TextId::AuxOkStartVerify);
                 SendChip(cmd::ReadMain, 0);

@@ -58,6 +58,7 @@ class ImageBuf {
 
     // Copies count bytes from addr into dst; bytes outside the image read as 0xFF.
     void read(uint64_t addr, uint8_t* dst, size_t count) const {
+        if (count == 0) return;  // an empty buffer's pointer may be null, which memcpy must not get
         size_t done = 0;
         if (addr < size_) {
             done = static_cast<size_t>(std::min<uint64_t>(count, size_ - addr));
@@ -67,7 +68,7 @@ class ImageBuf {
     }
     // Copies count bytes from src to addr; the part outside the image is dropped.
     void write(uint64_t addr, const uint8_t* src, size_t count) {
-        if (addr >= size_) return;
+        if (addr >= size_ || count == 0) return;
         const size_t n = static_cast<size_t>(std::min<uint64_t>(count, size_ - addr));
         std::memcpy(data_.get() + addr, src, n);
     }

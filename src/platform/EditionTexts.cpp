@@ -55,6 +55,8 @@ constexpr EditionRow kTable[] = {
      "Main Flash编程完成,开始写Auxiliary Flash数据......"},
     {TextId::MainOkStartEep, "Main Flash Program success, Start to Program EEP Data......",
      "Main Flash编程完成,开始写EEP数据......"},
+    {TextId::BootOkStartEep, "Boot Flash Program success, Start to Program EEP Data......",
+     "Boot Flash编程完成,开始写EEP数据......"},
     {TextId::MainOkStartVerify, "Main Flash Program success,start to verify Data......",
      "Main Flash编程完成,开始数据校验......"},
     {TextId::MainProgramSuccess, "Main Flash Program Success!", "Main Flash编程完成!"},

@@ -45,6 +45,7 @@ enum class TextId : uint16_t {
     MainOkStartBoot,
     MainOkStartAux,
     MainOkStartEep,
+    BootOkStartEep,
     MainOkStartVerify,
     MainProgramSuccess,
     EepOkStartVerify,

@@ -188,9 +188,8 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
         s.BootPresent = 1;
         Pic32CfgToWords(s);
     }
-    // A PIC32 part's boot flash takes the step where the others write their EEP data: the EEP
-    // data of a PIC32MK part are not written with it.
-    s.EepDataCount = pic32 ? 0 : s.EepDataSize;
+    // A PIC32MK keeps EEP data beside its boot flash: a program writes both.
+    s.EepDataCount = s.EepDataSize;
     const bool withSecond = s.EepDataCount > 0;
     s.DataLoaded = 1;
     Images want = Capture(s);
@@ -250,12 +249,15 @@ TEST_P(EveryOperation, FromFirstCommandToFinalText) {
     RunAll(
         rig, [](KalmenCmdChk& c) { c.StartProgram(); }, programmed);
     EXPECT_EQ(rig.host.snIncrements, 4);
+    EXPECT_EQ(rig.HasDevText(1, "Boot Flash Program success, Start to Program EEP Data......"),
+              pic32 && withSecond);
     for (int n = 1; n <= 4; ++n) {
         const auto& chip = rig.Unit(n).Chip();
         EXPECT_EQ(Diff(Head(chip.Main(), want.main.size()), OnChip(want.main, chip)), "") << n;
         if (pic32) {
             EXPECT_EQ(Diff(Head(chip.Boot(), want.boot.size()), want.boot), "") << n;
-        } else if (withSecond) {
+        }
+        if (withSecond) {
             EXPECT_EQ(Diff(Head(second.On(chip), wantSecond.size()), wantSecond), "") << n;
         }
     }

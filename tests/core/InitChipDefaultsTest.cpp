@@ -87,6 +87,8 @@ TEST(ImageBuf, OutsideReadsErasedAndWritesAreDropped) {
     img.write(end - 1, src, 3);
     EXPECT_EQ(img.get(end - 1), 1);
     img.write(~0ull, src, 3);  // far outside: nothing happens
+    img.read(0, nullptr, 0);   // an empty vector's data(): nothing copied, nothing touched
+    img.write(0, nullptr, 0);
     img.set(0, 0x42);
     EXPECT_EQ(img.get16(~0ull), 0xFFFF);  // the byte after the last address is not address 0
     img.set16(~0ull, 0x1234);
