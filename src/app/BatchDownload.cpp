@@ -9,6 +9,7 @@
 
 #include "app/AppFileIO.h"
 #include "app/ExitLog.h"
+#include "channels/SettingsBlock.h"
 #include "core/SerialNumber.h"
 #include "platform/EditionTexts.h"
 #include "platform/Format.h"
@@ -96,6 +97,7 @@ void BatchDownload::Timer2Timer() {
             return;
         }
     }
+    if (const auto left = EepBeyondDownload(s_, s_.AppEdition)) w_.AddInfoLine(*left);
     for (int n : devices) {
         s_.Device(n).ChanRxCount = 0;
         w_.StartDownload(n);

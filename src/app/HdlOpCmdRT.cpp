@@ -13,6 +13,7 @@
 #include "app/HdlUIDxxRT.h"
 #include "app/MainWindowTexts.h"
 #include "app/RunGuard.h"
+#include "channels/SettingsBlock.h"
 #include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/HdlPIC32xxChipS.h"
@@ -325,6 +326,10 @@ void SpdBtnDownLoadClick(OpCtx& c) {
     if (!SerialNumberFits(c)) return;
     ApplyConfigIfKept(c);
     if (!AssignSerialNumbers(c, ReadyDevices(c.s), true)) return;
+    if (const auto left = EepBeyondDownload(c.s, c.s.AppEdition)) {
+        AddInfo(c, *left);
+        c.box.MessageDlg(*left, MsgType::Warning, MsgButtons::Ok);
+    }
     NoDeviceLine(
         c, StartOnDevices(
                c, [&c](int n) { AddInfo(c, SerialStartLine(c, TextId::StartDownload, n, true)); },

@@ -5,8 +5,10 @@
 
 #include "channels/KalmenComm.h"
 #include "channels/link/SlipLink.h"
+#include "core/ChipFamilies.h"
 #include "core/FamilyRecord.h"
 #include "core/SerialNumber.h"
+#include "platform/Format.h"
 
 namespace kalmen {
 
@@ -80,6 +82,18 @@ bool SendSettingsBlock(State& s, IRandom& rnd, int n, uint8_t code, uint16_t par
     for (size_t i = first; i < eep + kSettingsEepLen; ++i)
         p[i] ^= (i % 2 == 0) ? m0 : m1;
     return SendPkt(s, n, kSettingsPayloadLen);
+}
+
+std::optional<std::string> EepBeyondDownload(const State& s, Edition ed) {
+    // The auxiliary flash of the PIC24E parts travels in blocks of its own.
+    if (IsPic24E(s.ChipFamily) || s.EepDataCount <= kSettingsEepLen) return std::nullopt;
+    for (size_t a = kSettingsEepLen; a < s.EepDataCount; ++a) {
+        if (s.EEPImage.get(a) == 0xFF) continue;
+        return Format(
+            EditionText(TextId::EepBeyondDownload, ed), static_cast<unsigned>(kSettingsEepLen),
+            static_cast<unsigned>(s.EepDataCount - 1u), static_cast<unsigned>(kSettingsEepLen));
+    }
+    return std::nullopt;
 }
 
 }  // namespace kalmen

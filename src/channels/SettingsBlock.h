@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "channels/link/MaskKeys.h"
 #include "core/DefDIVo4In1.h"
+#include "platform/EditionTexts.h"
 #include "platform/Random.h"
 
 namespace kalmen {
@@ -26,5 +29,10 @@ void BuildSettingsBlock(State& s, IRandom& rnd, int n = 1, bool forDevice = fals
 // twice and EEPImage bytes 0..1,023, all masked with the bytes derived from `param` and `keys`.
 bool SendSettingsBlock(State& s, IRandom& rnd, int n, uint8_t code, uint16_t param,
                        MaskKeys keys = CurrentMaskKeys());
+
+// The memo line that tells which EEP data a download leaves out: the packet carries the first
+// 1,024 bytes, and a part with more (dsPIC30F, PIC32MK: 4 KB) would run stand-alone without the
+// rest. Nothing when every byte beyond is erased.
+std::optional<std::string> EepBeyondDownload(const State& s, Edition ed);
 
 }  // namespace kalmen

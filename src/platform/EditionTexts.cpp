@@ -245,6 +245,10 @@ constexpr EditionRow kTable[] = {
      "%u data bytes at file address 0x%0.8x-0x%0.8x are ID bytes the programmer cannot pass on "
      "to the chip and were not loaded!",
      "%u个数据字节（文件地址0x%0.8x-0x%0.8x）是编程器无法写入芯片的ID字节，未被加载！"},
+    {TextId::EepBeyondDownload,
+     "EEP data at 0x%0.4x-0x%0.4x is not part of the download: the units program only its first "
+     "%u bytes on their own!",
+     "EEP数据0x%0.4x-0x%0.4x不在下载数据中：编程器脱机只编程其前%u个字节！"},
     {TextId::IdBitsCut,
      "%u user-ID words at file address 0x%0.8x-0x%0.8x hold bits the chip does not keep: 0x%0.4x "
      "is programmed as 0x%0.4x!",

@@ -183,6 +183,7 @@ enum class TextId : uint16_t {
     NoEndRecord,
     DataOutsideChip,
     DataNotSent,
+    EepBeyondDownload,
     IdBitsCut,
     CfgFromChip,
     CfgReadErased,

@@ -191,6 +191,20 @@ TEST_F(BatchTest, SerialNumberOutsideTheChipStartsNothing) {
     EXPECT_EQ(Result(), "Error: " + text + "\r\n");
 }
 
+// EEP data beyond what a download carries is told in the log; the downloads still start.
+TEST_F(BatchTest, EepDataBeyondTheDownloadIsTold) {
+    s.ComPortCount = 1;
+    s.FoundDevCount = 1;
+    s.ChipFamily = 0xF0;  // PIC32MK: 4 KB of EEP data
+    s.EepDataCount = 4096;
+    s.EEPImage.fillAll(0xFF);
+    s.EEPImage.set(0xFFF, 0x00);
+    batch.Timer2Timer();
+    EXPECT_EQ(w.started, (std::vector<int>{1}));
+    EXPECT_TRUE(w.MemoHas("EEP data at 0x0400-0x0FFF is not part of the download"));
+    EXPECT_TRUE(w.box.shown.empty());
+}
+
 TEST_F(BatchTest, UnreadableProjectStartsNothing) {
     s.ComPortCount = 2;
     s.FoundDevCount = 2;

@@ -426,6 +426,35 @@ TEST(OpCommands, DownloadWithSerialNumbers) {
     EXPECT_EQ(r.Sent(1, cmd::Settings), settings);
 }
 
+// A download carries the first 1,024 EEP bytes: data beyond them is told, line and box, and the
+// download still runs; data inside them, or erased bytes beyond, tell nothing.
+TEST(OpCommands, DownloadTellsTheEepDataItLeavesOut) {
+    OpRig r;
+    r.Connect(1);
+    r.Choose("dsPIC30F6014A");
+    ASSERT_EQ(r.s.EepDataSize, 4096);
+    r.Load({{0x0000, {0x00, 0x01, 0x02, 0x00}}});
+    r.ui.SetChecked("EnWrtEep", true);
+    r.s.EEPImage.fillAll(0xFF);
+    r.s.EEPImage.set(0x3FF, 0x5A);
+    const std::string told =
+        "EEP data at 0x0400-0x0FFF is not part of the download: the units program only its first "
+        "1024 bytes on their own!";
+    r.Run("SpdBtnDownLoad");
+    r.Pump();
+    EXPECT_EQ(r.Count("Data Download Success!"), 1);
+    EXPECT_EQ(r.Count(told), 0);
+    EXPECT_TRUE(r.box.shown.empty());
+
+    r.s.EEPImage.set(0x400, 0x5A);
+    r.Run("SpdBtnDownLoad");
+    r.Pump();
+    EXPECT_EQ(r.Count(told), 1);
+    ASSERT_EQ(r.box.shown.size(), 1u);
+    EXPECT_EQ(r.box.shown[0].type, MsgType::Warning);
+    EXPECT_EQ(r.Count("Data Download Success!"), 2);
+}
+
 // A serial number beyond the chip stops the run before anything is sent.
 TEST(OpCommands, SerialNumberOutsideTheChipStopsTheRun) {
     OpRig r;
