@@ -93,10 +93,10 @@ BEGIN {
     rest = substr($0, c1 + 1)
     text = substr(rest, index(rest, ":") + 1)
     if (!match(text, /include[[:space:]]*["<][^">]*[">]/)) next
-    spec = substr(text, RSTART, RLENGTH)
-    sub(/^include[[:space:]]*/, "", spec)
-    quoted = substr(spec, 1, 1) == "\""
-    target = substr(spec, 2, length(spec) - 2)
+    directive = substr(text, RSTART, RLENGTH)
+    sub(/^include[[:space:]]*/, "", directive)
+    quoted = substr(directive, 1, 1) == "\""
+    target = substr(directive, 2, length(directive) - 2)
 
     why = ""
     if (target ~ /^(Qt[A-Za-z]*\/)?Q[A-Za-z0-9_]*$/ || target ~ /^q[a-z0-9_]*\.h$/) {
