@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "AppTestSupport.h"
 #include "app/HdlImageRT.h"
@@ -32,6 +33,21 @@ struct LoadFixture : ::testing::Test {
     ScriptedFileDialog files;
     SeededRandom rng{3};
     AppCtx c{s, v, box, files, rng};
+
+    // A program state of its own for each case of a table.
+    struct Fresh {
+        State s;
+        RecordingView v;
+        ScriptedMessageBox box;
+    };
+    // Loads `path` for `chip` in a fresh state: its boxes and memo show what this load told.
+    std::unique_ptr<Fresh> LoadFresh(const std::string& chip, const std::string& path) {
+        auto f = std::make_unique<Fresh>();
+        AppCtx cx{f->s, f->v, f->box, files, rng};
+        ChooseChip(f->s, f->v, chip);
+        LoadObjectPath(cx, path);
+        return f;
+    }
 };
 
 TEST_F(LoadFixture, NeedsAChipAndADialogAnswer) {
@@ -324,21 +340,16 @@ TEST_F(LoadFixture, WarningsOnlyForDataBeyondTheChip) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file);
-        State st;
-        RecordingView vw;
-        ScriptedMessageBox b;
-        AppCtx cx{st, vw, b, files, rng};
-        ChooseChip(st, vw, k.chip);
-        LoadObjectPath(cx, k.file);
-        EXPECT_EQ(st.DataLoaded, 1);
+        const auto f = LoadFresh(k.chip, k.file);
+        EXPECT_EQ(f->s.DataLoaded, 1);
         if (k.warning.empty()) {
-            for (const auto& shown : b.shown)
+            for (const auto& shown : f->box.shown)
                 ADD_FAILURE() << shown.text;
         } else {
-            ASSERT_EQ(b.shown.size(), k.ids.empty() ? 1u : 2u);
-            EXPECT_EQ(b.shown[0].text, k.warning);
+            ASSERT_EQ(f->box.shown.size(), k.ids.empty() ? 1u : 2u);
+            EXPECT_EQ(f->box.shown[0].text, k.warning);
             if (!k.ids.empty()) {
-                EXPECT_EQ(b.shown[1].text, k.ids);
+                EXPECT_EQ(f->box.shown[1].text, k.ids);
             }
         }
     }
@@ -422,20 +433,15 @@ TEST_F(LoadFixture, IdsTheChipDoesNotGetAsFiledAreTold) {
     test::TempDir dir;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.chip);
-        State st;
-        RecordingView vw;
-        ScriptedMessageBox b;
-        AppCtx cx{st, vw, b, files, rng};
-        ChooseChip(st, vw, k.chip);
         test::WriteText(dir / "ids.hex", IntelHexText(k.blocks));
-        LoadObjectPath(cx, dir / "ids.hex");
+        const auto f = LoadFresh(k.chip, dir / "ids.hex");
         if (k.warning.empty()) {
-            for (const auto& shown : b.shown)
+            for (const auto& shown : f->box.shown)
                 ADD_FAILURE() << shown.text;
         } else {
-            ASSERT_EQ(b.shown.size(), 1u);
-            EXPECT_EQ(b.shown[0].text, k.warning);
-            EXPECT_TRUE(vw.HasLine("> " + k.warning));
+            ASSERT_EQ(f->box.shown.size(), 1u);
+            EXPECT_EQ(f->box.shown[0].text, k.warning);
+            EXPECT_TRUE(f->v.HasLine("> " + k.warning));
         }
     }
 }

@@ -164,6 +164,19 @@ struct Case {
     const char* why;   // a word the reason holds; nullptr: no contradiction
 };
 
+// The comparator's verdict on one case: no contradiction, or one whose reason holds `why`.
+void ExpectVerdict(const Case& c) {
+    SCOPED_TRACE(std::string("\"") + c.item + "\" on " + c.setting.values[c.value].name + " (" +
+                 c.part + ")");
+    const auto why = MeaningContradiction(c.item, c.setting, c.value, {c.part, {}});
+    if (!c.why) {
+        EXPECT_FALSE(why) << *why;
+    } else {
+        ASSERT_TRUE(why);
+        EXPECT_NE(why->find(c.why), std::string::npos) << *why;
+    }
+}
+
 TEST(CfgMeaningTest, ReadsFiguresPolarityReservedAndModes) {
     // Brown-out levels in the compiler headers' wording.
     const SettingFacts borvQ10 =
@@ -266,17 +279,8 @@ TEST(CfgMeaningTest, ReadsFiguresPolarityReservedAndModes) {
         {"0 = Block 0 write-protected", wrtBlock, 0, "", "block"},
         {"0 = Block 1 not write-protected", wrtBlock, 0, "", "opposite"},
     };
-    for (const Case& c : cases) {
-        const auto why = MeaningContradiction(c.item, c.setting, c.value, {c.part, {}});
-        if (!c.why) {
-            EXPECT_FALSE(why) << "\"" << c.item << "\" on " << c.setting.values[c.value].name
-                              << " (" << c.part << "): " << *why;
-        } else {
-            ASSERT_TRUE(why) << "\"" << c.item << "\" on " << c.setting.values[c.value].name << " ("
-                             << c.part << ")";
-            EXPECT_NE(why->find(c.why), std::string::npos) << *why;
-        }
-    }
+    for (const Case& c : cases)
+        ExpectVerdict(c);
 }
 
 TEST(CfgMeaningTest, AnItemNamingAnotherPinContradicts) {
@@ -317,15 +321,8 @@ TEST(CfgMeaningTest, AnItemNamingAnotherPinContradicts) {
         {"000 = INTOSC, port function on RA6 and RA7", osc, 0, "", nullptr},
         {"0 = RA3 input pin enabled; MCLR disabled", mcpMclre, 0, "", nullptr},
     };
-    for (const Case& c : cases) {
-        const auto why = MeaningContradiction(c.item, c.setting, c.value, {c.part, {}});
-        if (!c.why) {
-            EXPECT_FALSE(why) << "\"" << c.item << "\": " << *why;
-        } else {
-            ASSERT_TRUE(why) << "\"" << c.item << "\"";
-            EXPECT_NE(why->find(c.why), std::string::npos) << *why;
-        }
-    }
+    for (const Case& c : cases)
+        ExpectVerdict(c);
 }
 
 TEST(CfgMeaningTest, AnItemNamingAnotherSettingContradicts) {
