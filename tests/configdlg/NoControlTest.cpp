@@ -24,14 +24,6 @@ std::string Readme() {
     return ss.str();
 }
 
-std::vector<std::string> Words(std::string_view list) {
-    std::vector<std::string> out;
-    std::istringstream in{std::string(list)};
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
-}
-
 TEST(NoControlTest, TheReadmeListsExactlyTheRowsBullets) {
     const std::string readme = Readme();
     ASSERT_FALSE(readme.empty()) << "README.md";

@@ -11,8 +11,6 @@
 
 namespace kalmen::kit {
 
-namespace {
-
 std::vector<std::string> Words(std::string_view list) {
     std::vector<std::string> out;
     std::istringstream in{std::string(list)};
@@ -20,6 +18,8 @@ std::vector<std::string> Words(std::string_view list) {
         out.push_back(w);
     return out;
 }
+
+namespace {
 
 bool HasWord(std::string_view list, std::string_view word) {
     const std::vector<std::string> w = Words(list);

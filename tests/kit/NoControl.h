@@ -18,6 +18,9 @@ struct NoControlRow {
     std::string_view bullet;    // the README's bullet that names them, its lines joined by a blank
 };
 
+// The names of a row's space-separated list (its parts or its settings).
+std::vector<std::string> Words(std::string_view list);
+
 // The rows of the 8-bit dialogs and of the PIC24, dsPIC and PIC32 dialogs, in that order.
 std::span<const NoControlRow> NoControlRows8();
 std::span<const NoControlRow> NoControlRows16();
